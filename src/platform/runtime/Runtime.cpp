@@ -1,0 +1,305 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/core/ScopeExit.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <thread>
+
+extern "C" __attribute__((weak)) void __lsan_do_leak_check();
+
+namespace mq::runtime {
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr auto MAX_IO_WAIT = std::chrono::seconds(5);
+constexpr auto IO_POLL_PERIOD = std::chrono::microseconds(200);
+
+struct PendingCall {
+    Handler<> handler;
+    /// A time of getTimer(), or a frame number.
+    double due = 0;
+    bool countsFrames = false;
+    std::optional<double> interval;
+};
+
+struct State {
+    RealClock::time_point start = RealClock::now();
+    std::optional<double> virtualNow;
+    std::int64_t virtualWallOffset = 0;
+
+    std::array<GuardedSignal, static_cast<std::size_t>(Phase::Render) + 1> phases;
+    double frameRate = 60;
+    std::int64_t frameNumber = 0;
+    std::optional<int> exitStatus;
+
+    std::map<TimerId, PendingCall> calls;
+    TimerId lastId = 0;
+    int ioInFlight = 0;
+
+    SignalAny<const Error&> onUncaughtError;
+    bool reporting = false;
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+double now()
+{
+    return state().virtualNow ? *state().virtualNow : Milliseconds(RealClock::now() - state().start).count();
+}
+
+TimerId schedule(PendingCall call)
+{
+    state().calls.emplace(++state().lastId, std::move(call));
+    return state().lastId;
+}
+
+/// What is due is decided before the first call, so a call that schedules another cannot hold up the frame.
+void runDueCalls(bool countsFrames, double reached)
+{
+    auto& calls = state().calls;
+    std::vector<std::pair<double, TimerId>> due;
+    for (const auto& [id, call] : calls)
+        if (call.countsFrames == countsFrames && call.due <= reached)
+            due.emplace_back(call.due, id);
+    std::sort(due.begin(), due.end());
+
+    for (const auto& [time, id] : due) {
+        const auto found = calls.find(id);
+        if (found == calls.end())
+            continue;
+        PendingCall& call = found->second;
+        const Handler<> handler = call.handler;
+        if (call.interval && handler)
+            call.due = time + *call.interval > reached ? time + *call.interval : reached + *call.interval;
+        else
+            calls.erase(found);
+        guarded(handler);
+    }
+}
+
+void waitForIo()
+{
+    const auto deadline = RealClock::now() + MAX_IO_WAIT;
+    while (state().ioInFlight > 0 && RealClock::now() < deadline) {
+        onPhase(Phase::Io).send();
+        if (state().ioInFlight > 0)
+            std::this_thread::sleep_for(IO_POLL_PERIOD);
+    }
+}
+
+void waitUntil(double time)
+{
+    if (isVirtualTime()) {
+        waitForIo();
+        state().virtualNow = std::max(time, now());
+    } else {
+        std::this_thread::sleep_for(Milliseconds(time - now()));
+    }
+}
+
+void runFramesUntil(double end)
+{
+    for (double frameTime = now(); frameTime < end && !isQuitting();) {
+        // A late frame moves the beat instead of being made up for with a burst.
+        frameTime = std::min(std::max(frameTime + 1000 / frameRate(), now()), end);
+        waitUntil(frameTime);
+        runFrame();
+    }
+}
+
+void printError(const Error& error)
+{
+    std::fprintf(stderr, "Uncaught %s: %s\n", error.name(), error.what());
+}
+
+void deliver(const Error& error)
+{
+    // An error in the listeners themselves must not start the round again.
+    if (state().reporting || !onUncaughtError().hasHandlers())
+        return printError(error);
+    state().reporting = true;
+    const ScopeExit done([] { state().reporting = false; });
+    guarded([&] { onUncaughtError().send(error); });
+}
+
+} // namespace
+
+std::int64_t getTimer()
+{
+    return trunc64(now());
+}
+
+std::int64_t wallTime()
+{
+    if (isVirtualTime())
+        return state().virtualWallOffset + getTimer();
+    return trunc64(Milliseconds(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+void useVirtualTime(std::int64_t wallTimeNow)
+{
+    state().virtualNow = static_cast<double>(getTimer());
+    state().virtualWallOffset = wallTimeNow - getTimer();
+}
+
+bool isVirtualTime()
+{
+    return state().virtualNow.has_value();
+}
+
+void advanceVirtualTime(std::int64_t milliseconds)
+{
+    if (!isVirtualTime())
+        throw Error("The real clock cannot be advanced");
+    *state().virtualNow += static_cast<double>(milliseconds);
+}
+
+void GuardedSignal::send() const
+{
+    dispatch(nullptr,
+             [](const HandlerBase& handler, void* const* arguments) { guarded([&] { handler.invoke(arguments); }); });
+}
+
+GuardedSignal& onPhase(Phase phase)
+{
+    return state().phases[static_cast<std::size_t>(phase)];
+}
+
+double frameRate()
+{
+    return state().frameRate;
+}
+
+void setFrameRate(double framesPerSecond)
+{
+    if (framesPerSecond > 0)
+        state().frameRate = framesPerSecond;
+}
+
+std::int64_t frameNumber()
+{
+    return state().frameNumber;
+}
+
+void runFrame()
+{
+    ++state().frameNumber;
+    onPhase(Phase::Input).send();
+    onPhase(Phase::Io).send();
+    runDueCalls(false, static_cast<double>(getTimer()));
+    runDueCalls(true, static_cast<double>(frameNumber()));
+    onPhase(Phase::Animate).send();
+    onPhase(Phase::EnterFrame).send();
+    onPhase(Phase::Render).send();
+}
+
+void runFor(std::int64_t milliseconds)
+{
+    runFramesUntil(now() + static_cast<double>(milliseconds));
+}
+
+int run()
+{
+    runFramesUntil(Infinity);
+    return state().exitStatus.value_or(0);
+}
+
+void quit(int status)
+{
+    state().exitStatus = status;
+}
+
+bool isQuitting()
+{
+    return state().exitStatus.has_value();
+}
+
+void exitProcess(int status)
+{
+    std::fflush(nullptr);
+    if (__lsan_do_leak_check)
+        __lsan_do_leak_check();
+    std::_Exit(status);
+}
+
+TimerId setTimeout(double milliseconds, const Handler<>& handler)
+{
+    return schedule({handler, static_cast<double>(getTimer()) + std::max(0.0, milliseconds), false, {}});
+}
+
+TimerId setInterval(double milliseconds, const Handler<>& handler)
+{
+    const TimerId id = setTimeout(milliseconds, handler);
+    state().calls[id].interval = std::max(0.0, milliseconds);
+    return id;
+}
+
+TimerId callAfterFrames(int frames, const Handler<>& handler)
+{
+    return schedule({handler, static_cast<double>(frameNumber() + std::max(1, frames)), true, {}});
+}
+
+bool isPending(TimerId id)
+{
+    const auto found = state().calls.find(id);
+    return found != state().calls.end() && found->second.handler;
+}
+
+void cancel(TimerId id)
+{
+    // Taken out first: releasing the closure may cancel other calls.
+    const auto released = state().calls.extract(id);
+}
+
+void cancelAllOf(const Handler<>& handler)
+{
+    std::vector<TimerId> ids;
+    for (const auto& [id, call] : state().calls)
+        if (call.handler == handler)
+            ids.push_back(id);
+    std::for_each(ids.begin(), ids.end(), cancel);
+}
+
+IoInFlight::IoInFlight()
+{
+    ++state().ioInFlight;
+}
+
+IoInFlight::~IoInFlight()
+{
+    --state().ioInFlight;
+}
+
+SignalAny<const Error&>& onUncaughtError()
+{
+    return state().onUncaughtError;
+}
+
+void reportUncaughtError()
+{
+    try {
+        throw;
+    } catch (const Error& error) {
+        deliver(error);
+    } catch (const std::exception& error) {
+        deliver(Error(error.what()));
+    } catch (...) {
+        deliver(Error("Unknown error"));
+    }
+}
+
+} // namespace mq::runtime

@@ -1,0 +1,80 @@
+// Every test starts on virtual time, without display or sound device, in an empty home folder.
+
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "tests/support/UncaughtErrors.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace mq::test {
+
+namespace {
+
+/// 2030-01-01 12:00 UTC.
+constexpr std::int64_t START_OF_TESTS = 1'893'499'200'000;
+
+std::vector<std::string>& uncaughtErrors()
+{
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+class UncaughtErrorCheck : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        for (const std::string& message : takeUncaughtErrors())
+            ADD_FAILURE() << "Uncaught error: " << message;
+    }
+};
+
+std::filesystem::path makeTemporaryFolder()
+{
+    std::string path = std::filesystem::temp_directory_path() / "moonquarry-test-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw Error("Cannot make " + path);
+    return path;
+}
+
+int runTests(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("TZ", "UTC", 1);
+    const std::filesystem::path home = makeTemporaryFolder();
+    runtime::settings().home = home;
+    runtime::useVirtualTime(START_OF_TESTS);
+    runtime::onUncaughtError().addHandler([](const Error& error) { uncaughtErrors().emplace_back(error.what()); });
+
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new UncaughtErrorCheck);
+    const int status = RUN_ALL_TESTS();
+    std::filesystem::remove_all(home);
+    return status;
+}
+
+} // namespace
+
+std::vector<std::string> takeUncaughtErrors()
+{
+    return std::exchange(uncaughtErrors(), {});
+}
+
+} // namespace mq::test
+
+/// What the graphics driver and the font libraries keep until the process ends is not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libLLVM\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+int main(int argc, char** argv)
+{
+    mq::runtime::exitProcess(mq::test::runTests(argc, argv));
+}

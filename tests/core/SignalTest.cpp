@@ -1,0 +1,148 @@
+#include "platform/core/Signal.h"
+
+#include "platform/core/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace mq {
+namespace {
+
+/// Handlers a to d write their letter to `calls`; b then does whatever the test asks.
+template <class S> class SignalFixture : public testing::Test, public Object {
+protected:
+    Handler<> letter(char name)
+    {
+        return {this, [this, name] { calls += name; }};
+    }
+
+    void addAbc()
+    {
+        for (const Handler<>& handler : {a, b, c})
+            signal->addHandler(handler);
+    }
+
+    std::string send()
+    {
+        signal->send();
+        return std::exchange(calls, {});
+    }
+
+    Ref<S> signal = create<S>();
+    std::string calls;
+    Handler<> duringB;
+    Handler<> a = letter('a'), c = letter('c'), d = letter('d');
+    Handler<> b{this, [this] {
+                    calls += 'b';
+                    std::exchange(duringB, {})();
+                }};
+};
+
+template <class S> using AnySignal = SignalFixture<S>;
+using SignalKinds = testing::Types<Signal, SignalMax<>>;
+TYPED_TEST_SUITE(AnySignal, SignalKinds);
+
+TYPED_TEST(AnySignal, RemovalDuringASendSkipsOnlyWhatWasRemoved)
+{
+    const struct {
+        Handler<> removed;
+        const char* first;
+        const char* second;
+    } cases[] = {{this->a, "abc", "bc"}, {this->b, "abc", "ac"}, {this->c, "ab", "ab"}};
+    for (const auto& row : cases) {
+        this->signal->removeAllHandlers();
+        this->addAbc();
+        this->duringB = {this, [&] { this->signal->removeHandler(row.removed); }};
+        EXPECT_EQ(this->send(), row.first);
+        EXPECT_EQ(this->send(), row.second);
+    }
+}
+
+TYPED_TEST(AnySignal, AHandlerAddedDuringASendWaitsForTheNext)
+{
+    this->addAbc();
+    this->duringB = {this, [&] {
+                         this->signal->removeHandler(this->b);
+                         this->signal->addHandler(this->b);
+                     }};
+    EXPECT_EQ(this->send(), "abc");
+    EXPECT_EQ(this->send(), "acb");
+}
+
+TYPED_TEST(AnySignal, ClearingOrDestroyingItEndsTheSend)
+{
+    this->addAbc();
+    this->duringB = {this, [&] { this->signal->removeAllHandlers(); }};
+    EXPECT_EQ(this->send(), "ab");
+    EXPECT_FALSE(this->signal->hasHandlers());
+
+    this->addAbc();
+    this->duringB = {this, [&] { this->signal.reset(); }};
+    EXPECT_EQ(this->send(), "ab");
+}
+
+TYPED_TEST(AnySignal, ANestedSendCallsAOneShotHandlerOnce)
+{
+    this->addAbc();
+    this->signal->addOnce(this->d);
+    this->duringB = {this, [&] { this->signal->send(); }};
+    EXPECT_EQ(this->send(), "ababcdc");
+    EXPECT_EQ(this->send(), "abc");
+}
+
+TYPED_TEST(AnySignal, StaysUsableAfterAHandlerThrew)
+{
+    this->addAbc();
+    this->duringB = [] { throw Error("broken"); };
+    EXPECT_THROW(this->signal->send(), Error);
+    this->signal->addHandler(this->d);
+    EXPECT_EQ(this->send(), "ab"
+                            "abcd");
+}
+
+TYPED_TEST(AnySignal, ForgetsTheHandlersOfADeadOwner)
+{
+    auto owner = create<Object>();
+    this->signal->addHandler({owner, [&] { this->calls += 'x'; }});
+    owner.reset();
+    EXPECT_FALSE(this->signal->hasHandlers());
+    EXPECT_EQ(this->send(), "");
+}
+
+using PlainSignal = SignalFixture<Signal>;
+
+TEST_F(PlainSignal, CountsEveryRegistrationAndCallsOneShotsLast)
+{
+    signal->addOnce(c);
+    signal->addHandler(a);
+    signal->addHandler(a);
+    signal->addHandlerIfNotExists(a);
+    signal->addHandlerIfNotExists(c);
+    signal->addHandler(b);
+    duringB = {this, [&] { signal->addOnce(d); }};
+    EXPECT_EQ(send(), "aacb"
+                      "cd");
+
+    signal->removeHandler(a);
+    EXPECT_EQ(send(), "acb");
+}
+
+using MaxSignal = SignalFixture<SignalMax<>>;
+
+TEST_F(MaxSignal, HoldsEachHandlerOnceInOneOrder)
+{
+    signal->addHandler(a);
+    signal->addOnce(b);
+    signal->addHandler(c);
+    signal->addHandler(a);
+    EXPECT_THROW(signal->addOnce(a), Error);
+    EXPECT_THROW(signal->addHandler(b), Error);
+    duringB = {this, [&] {
+                   signal->addHandler(d);
+                   signal->removeHandler(d);
+               }};
+    EXPECT_EQ(send(), "abc");
+    EXPECT_EQ(send(), "ac");
+}
+
+} // namespace
+} // namespace mq

@@ -1,0 +1,103 @@
+#include "platform/runtime/Runtime.h"
+
+#include "tests/support/UncaughtErrors.h"
+
+#include <gmock/gmock.h>
+
+namespace mq::runtime {
+namespace {
+
+class RuntimeTest : public testing::Test, public Object {
+protected:
+    Handler<> note(char letter)
+    {
+        return {this, [this, letter] { calls += letter; }};
+    }
+
+    std::string calls;
+};
+
+TEST_F(RuntimeTest, TimeoutsRunInOrderOfTimeThenOfRequest)
+{
+    setTimeout(110, note('c'));
+    setTimeout(105, note('a'));
+    setTimeout(105, note('b'));
+    runFor(100);
+    EXPECT_EQ(calls, "");
+    runFor(50);
+    EXPECT_EQ(calls, "abc");
+}
+
+TEST_F(RuntimeTest, AnIntervalKeepsItsBeatButDoesNotCatchUpAfterAStall)
+{
+    const TimerId id = setInterval(100, note('x'));
+    runFor(1050);
+    EXPECT_EQ(calls.size(), 10u);
+    advanceVirtualTime(5000);
+    runFor(50);
+    EXPECT_EQ(calls.size(), 11u);
+    cancel(id);
+    runFor(500);
+    EXPECT_EQ(calls.size(), 11u);
+}
+
+TEST_F(RuntimeTest, AFrameCallRequestedByAFrameCallWaitsAFrame)
+{
+    callAfterFrames(2, note('b'));
+    callAfterFrames(1, {this, [this] {
+                            calls += 'a';
+                            callAfterFrames(1, note('c'));
+                        }});
+    runFrame();
+    EXPECT_EQ(calls, "a");
+    runFrame();
+    EXPECT_EQ(calls, "abc");
+}
+
+TEST_F(RuntimeTest, CancelledCallsAndThoseOfADeadOwnerAreNotMade)
+{
+    auto owner = create<Object>();
+    const Handler<> ofOwner(owner, [this] { calls += 'o'; });
+    const Handler<> cancelled = note('c');
+    setTimeout(1, {this, [&] {
+                       owner.reset();
+                       cancelAllOf(cancelled);
+                   }});
+    for (const Handler<>& handler : {ofOwner, cancelled}) {
+        setTimeout(1, handler);
+        setInterval(1, handler);
+        callAfterFrames(1, handler);
+    }
+    onEnterFrame().addHandler(ofOwner);
+    runFor(100);
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(RuntimeTest, AnErrorReachesTheListenersAndTheFrameGoesOn)
+{
+    setTimeout(0, [] { throw Error("timer"); });
+    onEnterFrame().addOnce([] { throw std::out_of_range("frame"); });
+    onEnterFrame().addOnce(note('a'));
+    runFrame();
+    EXPECT_EQ(calls, "a");
+    EXPECT_THAT(test::takeUncaughtErrors(), testing::ElementsAre("timer", "frame"));
+}
+
+TEST_F(RuntimeTest, VirtualTimeWaitsForIoInFlight)
+{
+    std::optional<IoInFlight> io(std::in_place);
+    int polls = 0;
+    std::int64_t finishedAt = -1;
+    onPhase(Phase::Io).addHandler({this, [&] {
+                                       if (++polls == 20) {
+                                           io.reset();
+                                           finishedAt = getTimer();
+                                       }
+                                   }});
+    const std::int64_t start = getTimer();
+    runFor(50);
+    EXPECT_EQ(finishedAt, start);
+}
+
+} // namespace
+} // namespace mq::runtime

@@ -1,0 +1,220 @@
+#include "platform/net/HttpLoader.h"
+
+#include "platform/codec/CodecError.h"
+#include "platform/core/Text.h"
+#include "platform/runtime/Settings.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <fcntl.h>
+
+namespace mq::net {
+
+namespace {
+
+constexpr long HTTP_CONNECT_TIMEOUT_SECONDS = 30;
+constexpr long HTTP_STALL_TIMEOUT_SECONDS = 60;
+constexpr long MAX_HTTP_REDIRECTS = 5;
+/// Transfers are served once a frame, so each turn has to take a large bite.
+constexpr long HTTP_BUFFER_SIZE = 512 * 1024;
+constexpr int FIRST_ERROR_STATUS = 400;
+
+CURLM* multiHandle()
+{
+    static CURLM* const handle = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return curl_multi_init();
+    }();
+    return handle;
+}
+
+std::vector<Ref<HttpLoader>>& runningLoaders()
+{
+    static std::vector<Ref<HttpLoader>> loaders;
+    return loaders;
+}
+
+int closeOnExec(void*, curl_socket_t socket, curlsocktype)
+{
+    fcntl(socket, F_SETFD, FD_CLOEXEC);
+    return CURL_SOCKOPT_OK;
+}
+
+} // namespace
+
+/// The libcurl side of a loader.
+class HttpLoader::Transfer {
+public:
+    explicit Transfer(HttpRequest request) : _request(std::move(request))
+    {
+        configureConnection();
+        configureRequest();
+        if (curl_multi_add_handle(_multi, _easy) != CURLM_OK)
+            _result = CURLE_FAILED_INIT;
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer()
+    {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    static void performAll()
+    {
+        int count = 0;
+        curl_multi_perform(multiHandle(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multiHandle(), &count)) {
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            transfer->_result = message->data.result;
+        }
+    }
+
+    bool isDone() const { return _result.has_value(); }
+    std::int64_t bytesLoaded() const { return std::ssize(_body); }
+
+    std::int64_t bytesTotal() const
+    {
+        curl_off_t total = 0;
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        return std::max<std::int64_t>(total, 0);
+    }
+
+    HttpResponse takeResponse()
+    {
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response{static_cast<int>(status), std::move(_body)};
+        if (_result != CURLE_OK)
+            response.error = errorOf(curl_easy_strerror(*_result), *_result);
+        else if (status >= FIRST_ERROR_STATUS)
+            response.error = errorOf(fmt::format("HTTP status {}", status), response.status);
+        return response;
+    }
+
+private:
+    template <class T> void set(CURLoption option, T value)
+    {
+        if (const CURLcode code = curl_easy_setopt(_easy, option, value); code != CURLE_OK)
+            _result = code;
+    }
+
+    void configureConnection()
+    {
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_SOCKOPTFUNCTION, closeOnExec);
+        // The game's socket goes to the same host directly, so a proxy would only make the two disagree.
+        set(CURLOPT_PROXY, "");
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MAX_HTTP_REDIRECTS);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("http:") ? "http,https" : "https");
+        set(CURLOPT_CONNECTTIMEOUT, HTTP_CONNECT_TIMEOUT_SECONDS);
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, HTTP_STALL_TIMEOUT_SECONDS);
+        set(CURLOPT_BUFFERSIZE, HTTP_BUFFER_SIZE);
+        // This replaces the system's bundle file; its folder of certificates is still consulted.
+        if (const std::filesystem::path& certificate = runtime::settings().trustedCertificate; !certificate.empty())
+            set(CURLOPT_CAINFO, certificate.c_str());
+    }
+
+    void configureRequest()
+    {
+        set(CURLOPT_URL, replaceAll(_request.url, " ", "%20").c_str());
+        set(CURLOPT_WRITEFUNCTION, receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (_request.body) {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
+            set(CURLOPT_POSTFIELDS, _request.body->data());
+        }
+        // Large bodies go out at once instead of waiting for the server's leave.
+        _headers = curl_slist_append(_headers, "Expect:");
+        for (const auto& [name, value] : _request.headers)
+            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
+        set(CURLOPT_HTTPHEADER, _headers);
+    }
+
+    static std::size_t receive(char* data, std::size_t, std::size_t size, void* transfer)
+    {
+        Bytes& body = static_cast<Transfer*>(transfer)->_body;
+        if (body.size() + size > codec::MAX_DECODED_SIZE)
+            return 0;
+        const ByteView bytes = asBytes({data, size});
+        body.insert(body.end(), bytes.begin(), bytes.end());
+        return size;
+    }
+
+    /// The text ends up in logs, so it leaves out the query, which can identify the player.
+    NetError errorOf(std::string_view reason, int code) const
+    {
+        return NetError(fmt::format("{}. URL: {}", reason, _request.url.substr(0, _request.url.find('?'))), code);
+    }
+
+    HttpRequest _request;
+    CURLM* _multi = multiHandle();
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    Bytes _body;
+    std::optional<CURLcode> _result;
+};
+
+Ref<HttpLoader> HttpLoader::start(HttpRequest request, const DoneHandler& onDone, const ProgressHandler& onProgress)
+{
+    runtime::onPhase(runtime::Phase::Io).addHandlerIfNotExists(pollAll);
+    return runningLoaders().emplace_back(create<HttpLoader>(std::move(request), onDone, onProgress));
+}
+
+HttpLoader::HttpLoader(HttpRequest request, const DoneHandler& onDone, const ProgressHandler& onProgress)
+    : _transfer(std::make_unique<Transfer>(std::move(request))), _onDone(onDone), _onProgress(onProgress)
+{
+    _wait.begin();
+}
+
+HttpLoader::~HttpLoader() = default;
+
+void HttpLoader::close()
+{
+    const Ref<HttpLoader> self = this;
+    _transfer.reset();
+    _wait.end();
+    _onDone = nullptr;
+    _onProgress = nullptr;
+    std::erase(runningLoaders(), self);
+}
+
+void HttpLoader::pollAll()
+{
+    if (runningLoaders().empty())
+        return;
+    Transfer::performAll();
+    // Handlers start and close loaders, hence the copy.
+    for (const Ref<HttpLoader>& loader : std::vector(runningLoaders())) {
+        runtime::guarded([&] { loader->reportProgress(); });
+        if (loader->_transfer && loader->_transfer->isDone())
+            runtime::guarded([&] { loader->finish(); });
+    }
+}
+
+void HttpLoader::reportProgress()
+{
+    if (!_transfer || _transfer->bytesLoaded() == _reportedBytes)
+        return;
+    _reportedBytes = _transfer->bytesLoaded();
+    _wait.begin();
+    const ProgressHandler onProgress = _onProgress;
+    onProgress(_reportedBytes, _transfer->bytesTotal());
+}
+
+void HttpLoader::finish()
+{
+    HttpResponse response = _transfer->takeResponse();
+    const DoneHandler onDone = _onDone;
+    close();
+    onDone(response);
+}
+
+} // namespace mq::net

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/net/NetError.h"
+#include "platform/net/PeerWait.h"
+
+#include <memory>
+
+namespace mq::net {
+
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+
+struct HttpRequest {
+    std::string url;
+    /// With a body the request is a POST, of a URL-encoded form unless a header names another type.
+    std::optional<std::string> body;
+    std::vector<HttpHeader> headers;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    /// Whatever arrived, also beside an error.
+    Bytes body;
+    /// Set for a failed transfer and for a status of 400 or above.
+    std::optional<NetError> error;
+};
+
+/// One HTTP or HTTPS transfer. Certificates are always verified. The handlers are called from the frame's I/O phase,
+/// never from within start(); a running transfer lives on whether or not anybody holds it.
+class HttpLoader : public Object {
+public:
+    using DoneHandler = Handler<HttpResponse&>;
+    /// Bytes loaded and bytes in all; the total is 0 while it is unknown.
+    using ProgressHandler = Handler<std::int64_t, std::int64_t>;
+
+    static Ref<HttpLoader> start(HttpRequest request, const DoneHandler& onDone,
+                                 const ProgressHandler& onProgress = {});
+
+    /// Use start().
+    HttpLoader(HttpRequest request, const DoneHandler& onDone, const ProgressHandler& onProgress);
+    ~HttpLoader() override;
+
+    /// Abandons the transfer; no handler is called afterwards.
+    void close();
+
+private:
+    class Transfer;
+
+    static void pollAll();
+    void reportProgress();
+    void finish();
+
+    std::unique_ptr<Transfer> _transfer;
+    DoneHandler _onDone;
+    ProgressHandler _onProgress;
+    std::int64_t _reportedBytes = 0;
+    PeerWait _wait;
+};
+
+} // namespace mq::net

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/core/Geometry.h"
+
+#include <optional>
+
+namespace mq::gpu {
+
+/// A picture in main memory: rows of premultiplied 0xAARRGGBB words without gaps, which is Cairo's ARGB32.
+///
+/// Colours passed in and out are not premultiplied. Rectangles are cut to whole pixels and clipped to the picture.
+class BitmapData {
+public:
+    static constexpr int MAX_SIDE = 8192;
+
+    BitmapData() = default;
+    /// Throws when a side is negative or above MAX_SIDE.
+    BitmapData(int width, int height, std::uint32_t argb = 0);
+
+    /// Throws an error that names `name` when the bytes are no whole PNG file.
+    static BitmapData fromPng(ByteView png, std::string_view name = "picture");
+    Bytes toPng() const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Rectangle rect() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
+
+    /// In bytes.
+    int stride() const { return _width * 4; }
+    std::uint32_t* pixels() { return _pixels.data(); }
+    const std::uint32_t* pixels() const { return _pixels.data(); }
+    std::uint32_t* row(int y) { return pixels() + y * _width; }
+    const std::uint32_t* row(int y) const { return pixels() + y * _width; }
+
+    /// 0 outside the picture.
+    std::uint32_t getPixel32(int x, int y) const;
+    /// Replaces the pixels; nothing is blended.
+    void fillRect(const Rectangle& area, std::uint32_t argb);
+    /// Replaces the pixels at `destination` by an area of another picture.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceArea, Point destination);
+    /// Blends another picture over this one, smoothly resampled.
+    void draw(const BitmapData& source, const Matrix& matrix = {}, const std::optional<Rectangle>& clip = {});
+
+    /// The whole pixels of `area` that lie inside the picture.
+    Rectangle clipped(const Rectangle& area) const;
+
+    bool operator==(const BitmapData&) const = default;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<std::uint32_t> _pixels;
+};
+
+} // namespace mq::gpu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/gpu/Mesh.h"
+
+namespace mq::gpu {
+
+class RenderTexture;
+
+/// Walks display objects and hands their quads to the GPU, carrying transform, alpha, mask and filter down the tree.
+class Painter {
+public:
+    /// Draws an object, unless it is hidden, as a child of the one being drawn.
+    void drawObject(DisplayObject& object);
+    /// The same under `matrix` in place of the object's own transform.
+    void drawObject(DisplayObject& object, const Matrix& matrix, double alpha = 1);
+    /// Draws quads in the current space, with the mesh's texture and style.
+    void drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads);
+    /// Draws what has been waiting for that layer.
+    void drawLayer(const RenderLayer& layer);
+
+    /// One pass over a window of that size, which starts black.
+    void paintWindow(int width, int height, const Handler<Painter&>& drawing);
+    /// One pass over what the texture already holds.
+    void paintTexture(RenderTexture& texture, const Handler<Painter&>& drawing);
+    /// For this pass, only render layers below `top` defer their objects.
+    void limitLayersTo(const DisplayObject& top) { _layerScope = &top; }
+
+private:
+    struct State {
+        Matrix matrix;
+        double alpha = 1;
+        /// In the target's pixels.
+        Rectangle clip;
+        /// An index into _filters, or -1.
+        int filter = -1;
+        BlendMode blendMode = BlendMode::Normal;
+    };
+
+    struct Deferred {
+        const RenderLayer* layer;
+        Ref<DisplayObject> object;
+        State state;
+    };
+
+    void runPass(int width, int height, const Handler<Painter&>& drawing);
+    bool isStillToCome(const RenderLayer& layer) const;
+    /// The index of `inner` followed by the filter with index `outer`.
+    int addFilter(const ColorMatrix& inner, int outer);
+
+    State _state;
+    std::vector<ColorMatrix> _filters;
+    std::vector<Deferred> _deferred;
+    std::vector<const RenderLayer*> _drawnLayers;
+    const DisplayObject* _layerScope = nullptr;
+};
+
+} // namespace mq::gpu

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/gpu/BitmapData.h"
+
+namespace mq::gpu {
+
+class RootTexture;
+class SubTexture;
+
+/// A picture that meshes draw from. Sizes are in points: pixels divided by the scale.
+///
+/// Textures can be made, cut and measured without a graphics context; pixels reach the GPU when first drawn.
+class Texture : public Object {
+public:
+    /// The longest side that may be asked of a texture.
+    static constexpr int MAX_SIZE = 4096;
+
+    /// Copies the pixels. Throws for an empty bitmap, or one above MAX_SIZE.
+    static Ref<RootTexture> fromBitmapData(BitmapData bitmap, double scale = 1);
+    /// Transparent; the size is in pixels.
+    static Ref<RootTexture> empty(int width, int height, double scale = 1);
+    /// One colour at any size, in the memory of a single pixel.
+    static Ref<Texture> fromColor(double width, double height, std::uint32_t rgb, double alpha = 1);
+    static Ref<SubTexture> fromTexture(Ref<Texture> parent, const Rectangle& region,
+                                       const std::optional<Rectangle>& frame = {});
+
+    /// These include the margins that were trimmed off.
+    double width() const { return _width; }
+    double height() const { return _height; }
+    double scale() const { return _scale; }
+
+    /// The texture that owns the pixels.
+    RootTexture* root() const { return _root; }
+    /// Where within width by height there are pixels: everywhere, unless the picture was trimmed.
+    const Rectangle& content() const { return _content; }
+    /// Where the content lies in the root, whose sides count as 1.
+    const Rectangle& rootArea() const { return _rootArea; }
+
+    /// Frees the pixels now rather than with the last reference. What still shows them draws nothing.
+    virtual void dispose() = 0;
+
+protected:
+    double _width = 0;
+    double _height = 0;
+    double _scale = 1;
+    RootTexture* _root = nullptr;
+    Rectangle _content;
+    Rectangle _rootArea;
+};
+
+/// A texture that owns its pixels.
+class RootTexture : public Texture {
+public:
+    RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels = {});
+    RootTexture(const RootTexture&) = delete;
+    ~RootTexture() override { release(); }
+
+    int pixelWidth() const { return _pixelWidth; }
+    int pixelHeight() const { return _pixelHeight; }
+    bool isDisposed() const { return _isDisposed; }
+
+    /// Replaces the pixels of `area`, or all, by those at the same place in the bitmap.
+    void uploadBitmapData(const BitmapData& bitmap, const std::optional<Rectangle>& area = {});
+    /// How many pixels uploadBitmapData has taken so far.
+    std::int64_t uploadedPixels() const { return _uploadedPixels; }
+
+    void dispose() override;
+
+    /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
+    /// samples are only built when one asks for them.
+    unsigned bind(bool minified);
+
+protected:
+    void invalidateMipmaps() { _hasMipmaps = false; }
+
+private:
+    void allocate();
+    void transfer(const BitmapData& bitmap, const Rectangle& area);
+    void release();
+
+    int _pixelWidth;
+    int _pixelHeight;
+    /// Holds the picture until there is a GL texture.
+    BitmapData _waiting;
+    std::int64_t _uploadedPixels = 0;
+    unsigned _name = 0;
+    bool _hasMipmaps = false;
+    bool _isDisposed = false;
+};
+
+/// A region of another texture, whose pixels it shares and keeps alive.
+class SubTexture : public Texture {
+public:
+    /// Sent when the region has changed.
+    Signal onChanged;
+
+    /// For a trimmed picture, `frame` is the untrimmed one as seen from the region's top left corner: its x and y
+    /// are minus the margins cut off at the left and the top.
+    SubTexture(Ref<Texture> parent, const Rectangle& region, const std::optional<Rectangle>& frame = {});
+
+    const Ref<Texture>& parent() const { return _parent; }
+    const Rectangle& region() const { return _region; }
+    const std::optional<Rectangle>& frame() const { return _frame; }
+    /// Meshes that show this texture follow at once.
+    void setRegion(const Rectangle& region);
+
+    /// Drops the handlers; the pixels are the parent's and stay.
+    void dispose() override { onChanged.removeAllHandlers(); }
+
+private:
+    void locate();
+
+    Ref<Texture> _parent;
+    Rectangle _region;
+    std::optional<Rectangle> _frame;
+};
+
+} // namespace mq::gpu

@@ -1,0 +1,176 @@
+#include "platform/net/HttpLoader.h"
+#include "platform/net/TcpSocket.h"
+#include "platform/runtime/Settings.h"
+#include "tests/support/LoopbackPeer.h"
+
+#include <gmock/gmock.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+namespace mq::net {
+
+namespace {
+
+HttpResponse fetch(HttpRequest request, const HttpLoader::ProgressHandler& onProgress = {})
+{
+    std::optional<HttpResponse> result;
+    HttpLoader::start(std::move(request), unowned([&](HttpResponse& response) { result = response; }), onProgress);
+    EXPECT_FALSE(result);
+    runtime::runFor(20);
+    return result.value();
+}
+
+/// Answers every request with "secret" over TLS, under a self-signed certificate for 127.0.0.1.
+class TlsPeer : public Object {
+public:
+    test::LoopbackPeer tcp;
+
+    explicit TlsPeer(const std::filesystem::path& certificateFile)
+    {
+        EVP_PKEY* key = EVP_EC_gen("P-256");
+        X509* certificate = X509_new();
+        X509_set_version(certificate, X509_VERSION_3);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC, asBytes("peer").data(), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
+        X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+        X509_add_ext(certificate, names, -1);
+        X509_set_pubkey(certificate, key);
+        X509_sign(certificate, key, EVP_sha256());
+
+        BIO* file = BIO_new_file(certificateFile.c_str(), "w");
+        PEM_write_bio_X509(file, certificate);
+        SSL_CTX_use_certificate(_context.get(), certificate);
+        SSL_CTX_use_PrivateKey(_context.get(), key);
+        BIO_free(file);
+        X509_EXTENSION_free(names);
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+        tcp.onData.addHandler({this, &TlsPeer::serve});
+    }
+
+private:
+    void serve(int connection, std::string& received)
+    {
+        if (std::exchange(_connection, connection) != connection) {
+            _session.reset(SSL_new(_context.get()));
+            SSL_set_bio(_session.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+            SSL_set_accept_state(_session.get());
+        }
+        BIO_write(SSL_get_rbio(_session.get()), received.data(), static_cast<int>(received.size()));
+        received.clear();
+        char chunk[4096];
+        const std::string_view answer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 6\r\n\r\nsecret";
+        if (SSL_read(_session.get(), chunk, sizeof chunk) > 0)
+            SSL_write(_session.get(), answer.data(), static_cast<int>(answer.size()));
+        for (int count; (count = BIO_read(SSL_get_wbio(_session.get()), chunk, sizeof chunk)) > 0;)
+            tcp.send(connection, std::string_view(chunk, count));
+    }
+
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> _context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, void (*)(SSL*)> _session{nullptr, SSL_free};
+    int _connection = 0;
+};
+
+} // namespace
+
+TEST(TcpSocket, CarriesLargeWritesInOrderAndTellsWhoClosed)
+{
+    test::LoopbackPeer echo;
+    echo.onData.addHandler(
+        unowned([&](int connection, std::string& received) { echo.send(connection, std::exchange(received, "")); }));
+    Bytes sent(3'000'000);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i] = i % 251;
+
+    TcpSocket socket;
+    int closes = 0;
+    socket.onClose.addHandler(unowned([&] { ++closes; }));
+    socket.onData.addHandler(unowned([&] {
+        if (socket.buffered().size() < sent.size())
+            socket.expectData();
+    }));
+    EXPECT_THROW(socket.write(sent), NetError);
+    socket.connect("localhost", echo.port());
+    runtime::runFor(20);
+    socket.write(ByteView(sent).first(2'000'000));
+    socket.write(ByteView(sent).subspan(2'000'000));
+    socket.expectData();
+    runtime::runFor(20);
+    EXPECT_TRUE(socket.read(sent.size()) == sent);
+    EXPECT_THROW(socket.read(1), NetError);
+
+    socket.connect("127.0.0.1", echo.port());
+    runtime::runFor(20);
+    EXPECT_EQ(closes, 0);
+    echo.hangUp(2);
+    socket.expectData();
+    runtime::runFor(20);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(socket.connected());
+}
+
+TEST(TcpSocket, ReportsARefusedConnectionOnce)
+{
+    test::LoopbackPeer peer;
+    peer.setListening(false);
+    TcpSocket socket;
+    int errors = 0;
+    socket.onError.addHandler(unowned([&] { ++errors; }));
+    socket.connect("127.0.0.1", peer.port(), 1000);
+    runtime::runFor(20);
+    EXPECT_EQ(errors, 1);
+    runtime::runFor(2000);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(hostWithoutPort("localhost:8443"), "localhost");
+    EXPECT_EQ(hostWithoutPort("[::1]:8443"), "::1");
+}
+
+TEST(HttpLoader, PostsAndReportsProgress)
+{
+    test::HttpPeer peer;
+    peer.files["/a%20b"] = std::string(2'000'000, 'x');
+    std::pair<std::int64_t, std::int64_t> progress;
+    const HttpResponse response =
+        fetch({peer.url("/a b"), std::string("x\0y", 3), {{"Request-From", "here"}}},
+              unowned([&](std::int64_t loaded, std::int64_t total) { progress = {loaded, total}; }));
+    EXPECT_FALSE(response.error);
+    EXPECT_EQ(response.body.size(), 2'000'000u);
+    EXPECT_THAT(progress, testing::Pair(2'000'000, 2'000'000));
+    EXPECT_EQ(peer.requests.at(0).method, "POST");
+    EXPECT_EQ(peer.requests[0].body, std::string("x\0y", 3));
+    EXPECT_EQ(peer.requests[0].headers["Request-From"], "here");
+}
+
+TEST(HttpLoader, FailuresKeepTheBodyAndHideTheQuery)
+{
+    test::HttpPeer peer;
+    const HttpResponse missing = fetch({peer.url("/none?id=42x")});
+    EXPECT_EQ(asText(missing.body), "Not found");
+    EXPECT_EQ(missing.error.value().what(), "HTTP status 404. URL: " + peer.url("/none"));
+    EXPECT_TRUE(fetch({"file:///etc/passwd"}).error);
+
+    peer.script = unowned([&](const test::HttpPeer::Request& request) {
+        peer.tcp.send(request.connection, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\ncut");
+        peer.tcp.hangUp(request.connection);
+    });
+    EXPECT_TRUE(fetch({peer.url("/")}).error);
+
+    HttpLoader::start({peer.url("/")}, [] { ADD_FAILURE() << "A closed loader called back"; })->close();
+    runtime::runFor(20);
+}
+
+TEST(HttpLoader, TrustsOnlyTheConfiguredCertificateAndOnlyForItsHost)
+{
+    const std::filesystem::path certificate = runtime::settings().home / "peer.pem";
+    TlsPeer peer(certificate);
+    const std::string port = std::to_string(peer.tcp.port());
+    EXPECT_TRUE(fetch({"https://127.0.0.1:" + port}).error);
+    runtime::settings().trustedCertificate = certificate;
+    EXPECT_EQ(asText(fetch({"https://127.0.0.1:" + port}).body), "secret");
+    EXPECT_TRUE(fetch({"https://localhost:" + port}).error);
+}
+
+} // namespace mq::net

@@ -19,6 +19,8 @@ add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-overloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+    # Clang reports the insides of this standard library's stable_sort as deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
 

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mq::battle {
+
+/// The only transcendental functions that a battle rule may call. They give the same bits on every processor and with
+/// every compiler, which the C library's do not. (std::sqrt and std::fmod are exact everywhere.)
+namespace exact {
+
+double sin(double radians);
+double cos(double radians);
+double asin(double value);
+double atan2(double y, double x);
+double pow(double base, double exponent);
+
+} // namespace exact
+
+} // namespace mq::battle

@@ -1,0 +1,70 @@
+#include "game/logicServer/math/RandomInstance.h"
+
+#include "game/logicServer/FieldTable.h"
+#include "game/logicServer/math/ExactMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace mq::battle {
+
+namespace {
+
+constexpr double MULTIPLIER = 16807;
+constexpr double MODULUS = 2147483647;
+constexpr double SEED_INSTEAD_OF_ZERO = 10;
+constexpr double LIFT_ABOVE_ZERO = 2.33e-10;
+
+constexpr double HASH_RANGE = 4294967295;
+constexpr int HASH_ROUNDS = 80;
+
+} // namespace
+
+double RandomInstance::getNumber()
+{
+    ++requestCount;
+    seed = std::fmod(seed * MULTIPLIER, MODULUS);
+    if (seed == 0)
+        seed = SEED_INSTEAD_OF_ZERO;
+    return seed / MODULUS + LIFT_ABOVE_ZERO;
+}
+
+double RandomInstance::getNumberFromVariety(double min, double max)
+{
+    using Limits = std::numeric_limits<double>;
+    if (std::isnan(max))
+        return std::isnan(min) ? getNumberBetween(Limits::denorm_min(), Limits::max()) : getNumberBetween(0, min);
+    if (std::isnan(min))
+        throw Error("A random range with a maximum needs a minimum");
+    return getNumberBetween(min, max);
+}
+
+double RandomInstance::hash(double value) const
+{
+    double h = std::fmod(seed + value, HASH_RANGE) / HASH_RANGE;
+    // The logistic map would take these two straight to 0.
+    if (h == 0 || h == 0.5)
+        h = std::min(h + 0.2, 0.7);
+    for (int round = 0; round < HASH_ROUNDS; ++round)
+        h = 4 * h * (1 - h);
+    return 0.5 + exact::asin(2 * h - 1) / std::numbers::pi;
+}
+
+std::size_t RandomInstance::drawIndex(std::size_t first, std::size_t end)
+{
+    if (end == 0)
+        throw Error("Cannot draw from an empty list");
+    const int index = trunc32(static_cast<double>(end - first) * getNumber() + static_cast<double>(first));
+    // A negative seed draws negative numbers.
+    return std::min(static_cast<std::size_t>(std::max(index, 0)), end - 1);
+}
+
+void RandomInstance::describe(FieldTable& table)
+{
+    table("seed", seed);
+    table("requestCount", requestCount);
+}
+
+} // namespace mq::battle

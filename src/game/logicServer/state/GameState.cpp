@@ -1,0 +1,95 @@
+#include "game/logicServer/state/GameState.h"
+
+#include "game/logicServer/FieldTable.h"
+
+namespace mq::battle {
+
+template <> struct Codec<ClientLogger> {
+    static void read(const Value& value, ClientLogger& log) { log = ClientLogger::parse(value); }
+    static Value write(const ClientLogger& log) { return FieldTable::write(log); }
+};
+
+namespace {
+
+template <class Record, class Id> Ref<Record> findById(const std::vector<Ref<Record>>& list, Id id)
+{
+    for (const Ref<Record>& record : list) {
+        if (record->id == id)
+            return record;
+    }
+    return nullptr;
+}
+
+template <class Record> void cloneEach(std::vector<Ref<Record>>& list)
+{
+    for (Ref<Record>& record : list)
+        record = record->clone();
+}
+
+} // namespace
+
+Ref<PlayerData> GameState::playerById(std::string_view id) const
+{
+    return findById(players, id);
+}
+
+Ref<Unit> GameState::unitById(double id) const
+{
+    return findById(units, id);
+}
+
+Ref<Unit> GameState::buildingById(double id) const
+{
+    return findById(buildings, id);
+}
+
+Ref<Projectile> GameState::projectileById(double id) const
+{
+    return findById(projectiles, id);
+}
+
+PlayerData& GameState::requirePlayer(std::string_view id) const
+{
+    const Ref<PlayerData> player = playerById(id);
+    if (!player)
+        throw Error("Unknown player id=" + std::string(id));
+    return *player;
+}
+
+Ref<GameState> GameState::snapshot() const
+{
+    // The queued commands stay shared: nothing changes a command once the world has it.
+    Ref<GameState> copy = create<GameState>(*this);
+    copy->clientLogger = {};
+    cloneEach(copy->players);
+    cloneEach(copy->units);
+    cloneEach(copy->buildings);
+    for (Ref<Projectile>& projectile : copy->projectiles)
+        projectile = create<Projectile>(*projectile);
+    return copy;
+}
+
+void GameState::describe(FieldTable& table)
+{
+    table.ignoreMarks();
+    table("gameEnded", gameEnded);
+    table("idCounter", idCounter);
+    table("ghostIdCounter", ghostIdCounter);
+    table("isDisjoined", isDisjoined);
+    table("handsAreFixed", handsAreFixed);
+    table("unlimitedMana", unlimitedMana);
+    table("noZone", noZone);
+    table("timeLeft", timeLeft);
+    table("timeAdded", timeAdded);
+    table("fieldId", fieldId);
+    table("arenaId", arenaId);
+    table("players", players);
+    table("units", units);
+    table("buildings", buildings);
+    table("projectiles", projectiles);
+    table("random", random);
+    table("commandQueue", commandQueue);
+    table("clientLogger", clientLogger);
+}
+
+} // namespace mq::battle

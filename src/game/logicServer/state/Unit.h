@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/logicServer/math/Dot.h"
+#include "game/logicServer/state/AbilityState.h"
+#include "platform/core/Numbers.h"
+
+#include <string>
+#include <vector>
+
+namespace mq::battle {
+
+/// A troop, spell, building or tower on the field. It is its own position.
+struct Unit : Dot {
+    double id = NaN;
+    /// The unit kind.
+    double libId = NaN;
+    /// A player id.
+    std::string owner;
+    double level = 0;
+
+    double health = NaN;
+    /// The health less the damage of the homing projectiles under way; nobody aims at a unit that has none left.
+    double virtualHealth = NaN;
+    /// The game time of the last damage taken; -1 before the first.
+    double lastDamageStamp = -1;
+
+    /// The point that the unit moves or faces toward.
+    double targetX = NaN;
+    double targetY = NaN;
+
+    /// Milliseconds left of each effect. They are counted down while positive and may end below 0.
+    double stunLeft = 0;
+    double slowLeft = 0;
+    double hasteLeft = 0;
+    double noclipLeft = 0;
+    double deployLeft = 0;
+    double invulnerabilityLeft = 0;
+
+    double collisionWeight = 1;
+    bool isInObstacle = false;
+    bool isUntargetable = false;
+    /// Holds its attack weight.
+    bool isHeavy = false;
+    /// A lighter ally has been pushed around this heavy unit.
+    bool isNudged = false;
+
+    /// One state for each ability of the kind, in the kind's order.
+    std::vector<Ref<AbilityState>> abilities;
+
+    bool isStunnedOrDeploying() const { return stunLeft > 0 || deployLeft > 0; }
+    /// Sets the level and fills both kinds of health.
+    void setStrength(double newLevel, double fullHealth);
+
+    /// A copy with ability states of its own.
+    Ref<Unit> clone() const;
+    Value toJSON() const;
+    void describe(FieldTable& table);
+};
+
+using UnitList = std::vector<Ref<Unit>>;
+
+} // namespace mq::battle

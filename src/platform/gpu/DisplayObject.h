@@ -37,6 +37,8 @@ public:
     DisplayObjectContainer* parent() const { return _parent; }
     /// Null unless the object is in the stage's tree.
     Stage* stage() const;
+    /// Whether it is that object or one of its descendants.
+    bool isWithin(const DisplayObject* ancestor) const;
     void removeFromParent(bool dispose = false);
 
     double x() const override { return _x; }

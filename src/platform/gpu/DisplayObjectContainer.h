@@ -54,6 +54,7 @@ public:
 
 private:
     std::size_t indexOfOwn(const Ref<const DisplayObject>& child) const;
+    void unlink(DisplayObject& child);
     static void broadcast(DisplayObject& top, const EventType<Event>& type);
     static void collectListening(DisplayObject& object, const EventKind& type, std::vector<Ref<DisplayObject>>& found);
 

@@ -1,0 +1,209 @@
+#include "platform/gpu/Painter.h"
+
+#include "platform/core/ScopeExit.h"
+#include "platform/gpu/RenderLayer.h"
+#include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mq::gpu {
+
+namespace {
+
+/// Below this many pixels a texel, bilinear filtering skips so many texels that a picture shimmers.
+constexpr double MIPMAP_BELOW_SCALE = 0.4;
+
+std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
+{
+    const auto channel = [alpha](std::uint32_t value) {
+        return static_cast<std::uint32_t>((value & 0xFF) * alpha + 0.5);
+    };
+    return channel(rgb >> 16) | channel(rgb >> 8) << 8 | channel(rgb) << 16 | channel(0xFF) << 24;
+}
+
+/// `inner` is given in fractions of `outer`.
+Rectangle partOf(const Rectangle& outer, const Rectangle& inner)
+{
+    return {outer.x + inner.x * outer.width, outer.y + inner.y * outer.height, inner.width * outer.width,
+            inner.height * outer.height};
+}
+
+/// The reverse of partOf().
+Rectangle fractionsOf(const Rectangle& outer, const Rectangle& part)
+{
+    return {(part.x - outer.x) / outer.width, (part.y - outer.y) / outer.height, part.width / outer.width,
+            part.height / outer.height};
+}
+
+/// Turns a quad's texture coordinates into its root texture's, and cuts away what lies in trimmed margins. False
+/// when nothing is left.
+bool aimAtRoot(MeshQuad& quad, const Texture& texture)
+{
+    const Rectangle whole{0, 0, texture.width(), texture.height()};
+    if (texture.content() != whole) {
+        const Rectangle wanted = partOf(whole, quad.texCoords);
+        const Rectangle present = wanted.intersection(texture.content());
+        if (present.isEmpty())
+            return false;
+        quad.place = partOf(quad.place, fractionsOf(wanted, present));
+        quad.texCoords = fractionsOf(texture.content(), present);
+    }
+    quad.texCoords = partOf(texture.rootArea(), quad.texCoords);
+    return !whole.isEmpty();
+}
+
+/// False for NaN too, so that an object with a broken transform is skipped.
+bool overlaps(const Rectangle& box, const Rectangle& clip)
+{
+    return box.x < clip.right() && box.right() > clip.x && box.y < clip.bottom() && box.bottom() > clip.y;
+}
+
+bool isMinified(const MeshQuad& quad, const Matrix& matrix, const RootTexture& root)
+{
+    const double pixels = std::abs((matrix.a * matrix.d - matrix.b * matrix.c) * quad.place.width * quad.place.height);
+    const double texels = quad.texCoords.width * root.pixelWidth() * quad.texCoords.height * root.pixelHeight();
+    return pixels < MIPMAP_BELOW_SCALE * MIPMAP_BELOW_SCALE * texels;
+}
+
+void writeCorners(Renderer::Vertex* corners, const MeshQuad& quad, const Matrix& matrix, std::uint32_t color)
+{
+    const auto corner = [&](double x, double y, double u, double v) {
+        const Point point = matrix.transformPoint({x, y});
+        return Renderer::Vertex{static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
+                                static_cast<float>(v), color};
+    };
+    const Rectangle& place = quad.place;
+    const Rectangle& uv = quad.texCoords;
+    corners[0] = corner(place.x, place.y, uv.x, uv.y);
+    corners[1] = corner(place.right(), place.y, uv.right(), uv.y);
+    corners[2] = corner(place.x, place.bottom(), uv.x, uv.bottom());
+    corners[3] = corner(place.right(), place.bottom(), uv.right(), uv.bottom());
+}
+
+} // namespace
+
+void Painter::paintWindow(int width, int height, const Handler<Painter&>& drawing)
+{
+    Renderer::instance().setTarget({0, width, height});
+    Renderer::instance().clear(1);
+    runPass(width, height, drawing);
+}
+
+void Painter::paintTexture(RenderTexture& texture, const Handler<Painter&>& drawing)
+{
+    Renderer& renderer = Renderer::instance();
+    const auto previous = renderer.setTarget({texture.bind(false), texture.pixelWidth(), texture.pixelHeight()});
+    const ScopeExit restore([&] { renderer.setTarget(previous); });
+    runPass(texture.pixelWidth(), texture.pixelHeight(), drawing);
+}
+
+void Painter::runPass(int width, int height, const Handler<Painter&>& drawing)
+{
+    const ScopeExit forget([this] {
+        _filters.clear();
+        _deferred.clear();
+        _drawnLayers.clear();
+        _layerScope = nullptr;
+    });
+    _state = {.clip = {0, 0, static_cast<double>(width), static_cast<double>(height)}};
+    drawing(*this);
+    Renderer::instance().flush();
+}
+
+void Painter::drawObject(DisplayObject& object)
+{
+    drawObject(object, object.transformationMatrix());
+}
+
+void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha)
+{
+    if (!object.visible() || object.alpha() == 0)
+        return;
+
+    const State outer = _state;
+    const ScopeExit restore([&] { _state = outer; });
+    _state.matrix = matrix.then(outer.matrix);
+    _state.alpha *= object.alpha() * alpha;
+    if (object.blendMode() != BlendMode::Auto)
+        _state.blendMode = object.blendMode();
+    if (object.mask())
+        _state.clip = outer.clip.intersection(_state.matrix.transformBounds(*object.mask()));
+    if (object.filter())
+        _state.filter = addFilter(*object.filter(), outer.filter);
+
+    if (object.renderLayer() && isStillToCome(*object.renderLayer()))
+        _deferred.push_back({object.renderLayer(), &object, _state});
+    else if (!_state.clip.isEmpty())
+        object.render(*this);
+}
+
+bool Painter::isStillToCome(const RenderLayer& layer) const
+{
+    return std::find(_drawnLayers.begin(), _drawnLayers.end(), &layer) == _drawnLayers.end() &&
+           (!_layerScope || layer.isWithin(_layerScope));
+}
+
+void Painter::drawLayer(const RenderLayer& layer)
+{
+    _drawnLayers.push_back(&layer);
+    const State own = _state;
+    // By index: what is drawn here may defer its own children to a later layer.
+    for (std::size_t i = 0; i < _deferred.size(); ++i) {
+        if (_deferred[i].layer != &layer)
+            continue;
+        _state = _deferred[i].state;
+        _state.clip = _state.clip.intersection(own.clip);
+        if (layer.filter())
+            _state.filter =
+                addFilter(_state.filter < 0 ? *layer.filter() : _filters[_state.filter].then(*layer.filter()), -1);
+        if (!_state.clip.isEmpty())
+            _deferred[i].object->render(*this);
+    }
+    _state = own;
+}
+
+int Painter::addFilter(const ColorMatrix& inner, int outer)
+{
+    _filters.push_back(outer < 0 ? inner : inner.then(_filters[outer]));
+    return static_cast<int>(_filters.size()) - 1;
+}
+
+void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
+{
+    const Texture* texture = mesh.texture().get();
+    Renderer::Look look{texture ? texture->root() : nullptr, _state.blendMode, _state.clip};
+    if (look.texture && look.texture->isDisposed())
+        return;
+
+    double alpha = _state.alpha;
+    std::optional<ColorMatrix> recolouring;
+    if (mesh.style() || _state.filter >= 0) {
+        recolouring = mesh.style() ? mesh.style()->colorMatrix() : ColorMatrix();
+        if (_state.filter >= 0)
+            recolouring = recolouring->then(_filters[_state.filter]);
+        alpha *= std::exchange(recolouring->opacity, 1.0f);
+        look.colorMatrix = recolouring == ColorMatrix() ? nullptr : &*recolouring;
+        look.distanceField = mesh.style() ? mesh.style()->distanceField() : nullptr;
+    }
+    if (!(alpha > 0))
+        return;
+    alpha = std::min(alpha, 1.0);
+
+    Matrix matrix = _state.matrix;
+    if (mesh.pixelSnapping()) {
+        matrix.tx = std::round(matrix.tx);
+        matrix.ty = std::round(matrix.ty);
+    }
+
+    Renderer& renderer = Renderer::instance();
+    for (MeshQuad quad : quads) {
+        if ((texture && !aimAtRoot(quad, *texture)) || !overlaps(matrix.transformBounds(quad.place), look.clip))
+            continue;
+        const bool minified = texture && isMinified(quad, matrix, *look.texture);
+        writeCorners(renderer.addQuad(look, minified), quad, matrix, vertexColor(quad.color, alpha));
+    }
+}
+
+} // namespace mq::gpu

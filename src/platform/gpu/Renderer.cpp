@@ -1,0 +1,169 @@
+#include "platform/gpu/Renderer.h"
+
+#include "platform/core/Numbers.h"
+
+#include <GLES3/gl3.h>
+
+namespace mq::gpu {
+
+namespace {
+
+/// As many as 16-bit indices can address.
+constexpr std::size_t MAX_QUADS = 16384;
+
+template <class T> bool same(const std::optional<T>& held, const T* wanted)
+{
+    return wanted ? held == *wanted : !held;
+}
+
+template <class T> std::optional<T> copyOf(const T* value)
+{
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+} // namespace
+
+Renderer& Renderer::instance()
+{
+    static Renderer renderer;
+    return renderer;
+}
+
+Renderer::Target Renderer::setTarget(const Target& target)
+{
+    flush();
+    if (!_vertexArray)
+        createBuffers();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (!target.texture)
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target.width, target.height);
+    return std::exchange(_target, target);
+}
+
+void Renderer::clear(float alpha)
+{
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+BitmapData Renderer::readPixels()
+{
+    flush();
+    BitmapData bitmap(_target.width, _target.height);
+    glReadPixels(0, 0, _target.width, _target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels());
+    return bitmap;
+}
+
+Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified)
+{
+    if (!continuesBatch(look))
+        beginBatch(look);
+    _isMinified |= minified;
+    return &_vertices[4 * _quadCount++];
+}
+
+bool Renderer::continuesBatch(const Look& look) const
+{
+    return _quadCount > 0 && _quadCount < MAX_QUADS && _texture == look.texture && _blendMode == look.blendMode &&
+           _clip == look.clip && same(_colorMatrix, look.colorMatrix) && same(_distanceField, look.distanceField);
+}
+
+void Renderer::beginBatch(const Look& look)
+{
+    flush();
+    _texture = look.texture;
+    _blendMode = look.blendMode;
+    _clip = look.clip;
+    _colorMatrix = copyOf(look.colorMatrix);
+    _distanceField = copyOf(look.distanceField);
+    _isMinified = false;
+}
+
+void Renderer::flush()
+{
+    const std::size_t quads = std::exchange(_quadCount, 0);
+    if (quads == 0)
+        return;
+
+    if (_texture)
+        _texture->bind(_isMinified);
+    useProgram();
+    applyClip();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, _blendMode == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(4 * quads * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_SHORT, nullptr);
+    ++_drawCalls;
+    _texture.reset();
+}
+
+void Renderer::createBuffers()
+{
+    _vertices.resize(4 * MAX_QUADS);
+    std::vector<GLushort> indices;
+    indices.reserve(6 * MAX_QUADS);
+    for (std::size_t quad = 0; quad < MAX_QUADS; ++quad)
+        for (const std::size_t corner : {0, 1, 2, 1, 3, 2})
+            indices.push_back(static_cast<GLushort>(4 * quad + corner));
+
+    glGenFramebuffers(1, &_framebuffer);
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+
+    GLuint indexBuffer = 0;
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDisable(GL_DITHER);
+}
+
+void Renderer::useProgram()
+{
+    const ShaderFeatures features{.textured = static_cast<bool>(_texture),
+                                  .mipmapped = _texture && _isMinified,
+                                  .colorMatrix = _colorMatrix.has_value(),
+                                  .distanceField = _texture && _distanceField,
+                                  .intoTexture = _target.texture != 0};
+    const ShaderProgram& program = _programs.try_emplace(features, features).first->second;
+    program.use(_target.width, _target.height);
+    if (features.colorMatrix)
+        program.setColorMatrix(*_colorMatrix);
+    if (features.distanceField)
+        program.setDistanceField(*_distanceField, {_texture->width(), _texture->height()});
+}
+
+void Renderer::applyClip() const
+{
+    const int left = trunc32(std::round(_clip.x));
+    const int top = trunc32(std::round(_clip.y));
+    const int right = trunc32(std::round(_clip.right()));
+    const int bottom = trunc32(std::round(_clip.bottom()));
+    glEnable(GL_SCISSOR_TEST);
+    // A window's rows count from the bottom.
+    glScissor(left, _target.texture ? top : _target.height - bottom, right - left, bottom - top);
+}
+
+} // namespace mq::gpu

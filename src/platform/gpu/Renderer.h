@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/gpu/Mesh.h"
+#include "platform/gpu/ShaderProgram.h"
+
+#include <map>
+
+namespace mq::gpu {
+
+/// Collects quads, and draws each run of them that shares one look with a single GL call.
+class Renderer {
+public:
+    struct Vertex {
+        float x, y;
+        float u, v;
+        /// Premultiplied; red in the lowest byte.
+        std::uint32_t color;
+    };
+
+    /// Everything that the quads of one batch have in common.
+    struct Look {
+        RootTexture* texture = nullptr;
+        BlendMode blendMode = BlendMode::Normal;
+        Rectangle clip;
+        const ColorMatrix* colorMatrix = nullptr;
+        const DistanceField* distanceField = nullptr;
+    };
+
+    struct Target {
+        /// The GL name of a texture, or 0 for the window.
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    static Renderer& instance();
+
+    /// Returns the target that was set before.
+    Target setTarget(const Target& target);
+    void clear(float alpha);
+    BitmapData readPixels();
+
+    /// Room for the corners of one quad, in the target's pixels: top left, top right, bottom left, bottom right.
+    /// `minified` says that it shrinks its texture too much for plain bilinear filtering.
+    Vertex* addQuad(const Look& look, bool minified);
+    void flush();
+
+    /// Since the process started.
+    std::int64_t drawCalls() const { return _drawCalls; }
+
+private:
+    bool continuesBatch(const Look& look) const;
+    void beginBatch(const Look& look);
+    void createBuffers();
+    void useProgram();
+    void applyClip() const;
+
+    Target _target;
+    std::vector<Vertex> _vertices;
+    std::size_t _quadCount = 0;
+
+    Ref<RootTexture> _texture;
+    BlendMode _blendMode = BlendMode::Normal;
+    Rectangle _clip;
+    std::optional<ColorMatrix> _colorMatrix;
+    std::optional<DistanceField> _distanceField;
+    bool _isMinified = false;
+
+    std::map<ShaderFeatures, ShaderProgram> _programs;
+    unsigned _framebuffer = 0;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    std::int64_t _drawCalls = 0;
+};
+
+} // namespace mq::gpu

@@ -1,0 +1,168 @@
+#include "platform/gpu/Texture.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/runtime/Window.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace mq::gpu {
+
+namespace {
+
+/// Smaller copies would blend neighbours in an atlas into each other.
+constexpr int LAST_MIPMAP_LEVEL = 2;
+
+} // namespace
+
+Ref<RootTexture> Texture::fromBitmapData(BitmapData bitmap, double scale)
+{
+    return create<RootTexture>(bitmap.width(), bitmap.height(), scale, std::move(bitmap));
+}
+
+Ref<RootTexture> Texture::empty(int width, int height, double scale)
+{
+    return create<RootTexture>(width, height, scale);
+}
+
+Ref<Texture> Texture::fromColor(double width, double height, std::uint32_t rgb, double alpha)
+{
+    const auto opacity = static_cast<std::uint32_t>(std::clamp(trunc32(alpha * 255 + 0.5), 0, 255));
+    const Ref<Texture> texture = fromBitmapData(BitmapData(1, 1, opacity << 24 | (rgb & 0xFFFFFF)));
+    texture->_width = width;
+    texture->_height = height;
+    texture->_content = {0, 0, width, height};
+    return texture;
+}
+
+Ref<SubTexture> Texture::fromTexture(Ref<Texture> parent, const Rectangle& region,
+                                     const std::optional<Rectangle>& frame)
+{
+    return create<SubTexture>(std::move(parent), region, frame);
+}
+
+RootTexture::RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels)
+    : _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _waiting(std::move(pixels))
+{
+    if (std::min(pixelWidth, pixelHeight) < 1 || std::max(pixelWidth, pixelHeight) > MAX_SIZE || !(scale > 0))
+        throw Error(fmt::format("A texture cannot be {}x{} at scale {}", pixelWidth, pixelHeight, scale));
+    _width = pixelWidth / scale;
+    _height = pixelHeight / scale;
+    _scale = scale;
+    _root = this;
+    _content = {0, 0, _width, _height};
+    _rootArea = WHOLE_TEXTURE;
+}
+
+void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional<Rectangle>& area)
+{
+    const Rectangle part =
+        bitmap.clipped(area.value_or(bitmap.rect()))
+            .intersection({0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)});
+    if (part.isEmpty() || _isDisposed)
+        return;
+    _uploadedPixels += trunc64(part.width * part.height);
+
+    // Quads that are already queued were meant to show the pixels as they are now.
+    Renderer::instance().flush();
+    if (_name) {
+        transfer(bitmap, part);
+        return;
+    }
+    if (_waiting.width() == 0)
+        _waiting = BitmapData(_pixelWidth, _pixelHeight);
+    _waiting.copyPixels(bitmap, part, part.topLeft());
+}
+
+void RootTexture::dispose()
+{
+    Renderer::instance().flush();
+    _isDisposed = true;
+    release();
+}
+
+unsigned RootTexture::bind(bool minified)
+{
+    if (_isDisposed)
+        throw Error("The texture has been disposed");
+    if (!_name)
+        allocate();
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (minified && !std::exchange(_hasMipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    return _name;
+}
+
+void RootTexture::allocate()
+{
+    runtime::Window::requireContext();
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
+
+    const BitmapData pixels =
+        _waiting.width() == 0 ? BitmapData(_pixelWidth, _pixelHeight) : std::exchange(_waiting, {});
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels());
+}
+
+void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
+{
+    const int left = trunc32(area.x);
+    const int top = trunc32(area.y);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, trunc32(area.width), trunc32(area.height), GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.row(top) + left);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    invalidateMipmaps();
+}
+
+void RootTexture::release()
+{
+    _waiting = {};
+    if (_name)
+        glDeleteTextures(1, &_name);
+    _name = 0;
+}
+
+SubTexture::SubTexture(Ref<Texture> parent, const Rectangle& region, const std::optional<Rectangle>& frame)
+    : _parent(std::move(parent)), _region(region), _frame(frame)
+{
+    _root = _parent->root();
+    _scale = _parent->scale();
+    locate();
+}
+
+void SubTexture::setRegion(const Rectangle& region)
+{
+    _region = region;
+    locate();
+    const Ref self(this);
+    onChanged.send();
+}
+
+void SubTexture::locate()
+{
+    const Rectangle frame = _frame.value_or(Rectangle{0, 0, _region.width, _region.height});
+    _width = frame.width;
+    _height = frame.height;
+
+    const Rectangle& available = _parent->content();
+    const Rectangle present = _region.intersection(available);
+    _content = {present.x - _region.x - frame.x, present.y - _region.y - frame.y, present.width, present.height};
+
+    const Rectangle& area = _parent->rootArea();
+    const double perPointX = area.width / available.width;
+    const double perPointY = area.height / available.height;
+    _rootArea = {area.x + (present.x - available.x) * perPointX, area.y + (present.y - available.y) * perPointY,
+                 present.width * perPointX, present.height * perPointY};
+}
+
+} // namespace mq::gpu

@@ -31,7 +31,7 @@ public:
 
     /// The newest general entry, if there is one.
     Ref<Note> getLastNote() const;
-    /// The newest general entry as a log line.
+    /// The newest general entry as a log line, with its content whether that is reportable or not.
     std::string getLastNoteReport() const;
     /// The newest entries first, cut after `maxChars` UTF-16 units; the line breaks between entries do not count.
     std::string getLogReport(std::size_t maxChars = 65535) const;

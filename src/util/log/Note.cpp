@@ -43,23 +43,23 @@ Value copyOfError(const Value& error)
 
 bool checkContentType(LoggerContentType type, const Value& content)
 {
-    const auto require = [](bool suits, const std::string& complaint) {
+    const auto require = [](bool suits, const char* complaint) {
         if (!suits)
-            logger().logWarning("LoggerContentType warning: " + complaint);
+            logger().logWarning(complaint);
         return suits;
     };
     switch (type) {
     case LoggerContentType::NONE:
-        return require(!content.truthy(), "NONE must be a NULL!");
+        return require(!content.truthy(), "LoggerContentType warning: NONE must be a NULL!");
     case LoggerContentType::OBJECT:
     case LoggerContentType::OBJECT_LAZYPACKING:
         return content.truthy();
     case LoggerContentType::STRING:
-        return require(content.isString(), "STRING must be a String!");
+        return require(content.isString(), "LoggerContentType warning: STRING must be a String!");
     case LoggerContentType::JSON:
-        return require(content.isString(), "JSON must be a String!");
+        return require(content.isString(), "LoggerContentType warning: JSON must be a String!");
     }
-    return require(false, "contentType isn't a LoggerContentType");
+    return require(false, "LoggerContentType warning: contentType isn't a LoggerContentType");
 }
 
 } // namespace

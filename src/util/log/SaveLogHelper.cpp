@@ -1,7 +1,12 @@
 #include "util/log/SaveLogHelper.h"
 
+#include "app/AppSYS.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/runtime/Desktop.h"
+#include "root/RootSYS.h"
+#include "util/ErrorProxy.h"
+#include "util/IBaseCorePAPI.h"
 #include "util/log/LogProcessor.h"
 #include "util/process/SerialProcess.h"
 
@@ -76,6 +81,28 @@ void getFullLogAsync(IAbstractLogger& logger, const Handler<const std::string&>&
     for (int first = 0; first < log->slotCount(); first += sliceSize)
         chain->addFunc(unowned([log, first, sliceSize] { log->gather(first, sliceSize); }));
     chain->execute(unowned([log, callback] { callback(log->text()); }));
+}
+
+std::string getLogFileName(std::int64_t serverTimeInSec)
+{
+    std::string name = "log";
+    if (!RootSYS::projectName.empty())
+        name += "_" + RootSYS::projectName + (RootSYS::platformCode.empty() ? "" : "-" + RootSYS::platformCode);
+    // The id comes from outside, and must not lead into another folder.
+    if (AppSYS::corePAPI && !AppSYS::corePAPI->playerID().empty())
+        name += "_pid" + replaceAll(AppSYS::corePAPI->playerID(), "/", "_");
+    if (serverTimeInSec != 0)
+        name += fmt::format("_{}", serverTimeInSec);
+    return name + ".txt";
+}
+
+void saveToFile(IAbstractLogger& logger, std::int64_t serverTimeInSec)
+{
+    try {
+        runtime::saveWithDialog(getLogFileName(serverTimeInSec), getFullLog(logger));
+    } catch (const Error& error) {
+        mq::logger().logError("Can't save the log", ErrorProxyFactory::create(error).toValue());
+    }
 }
 
 } // namespace mq::SaveLogHelper

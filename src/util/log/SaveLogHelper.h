@@ -22,4 +22,10 @@ std::string getFullLog(IAbstractLogger& logger, bool includeNonReportable = true
 void getFullLogAsync(IAbstractLogger& logger, const Handler<const std::string&>& callback,
                      bool includeNonReportable = true);
 
+/// "log_kavra-and_pid7_1500000000.txt", less what is not known yet. The server API lies above this layer, so the caller
+/// passes its `currentTimeInSec`, or 0 when there is none.
+std::string getLogFileName(std::int64_t serverTimeInSec);
+/// Offers the whole log, under that name, through the save dialog. A failure to write it is logged.
+void saveToFile(IAbstractLogger& logger, std::int64_t serverTimeInSec);
+
 } // namespace mq::SaveLogHelper

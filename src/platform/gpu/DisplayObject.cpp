@@ -14,7 +14,7 @@ double scaleToFit(double wanted, double natural, double current)
 {
     if (natural == 0)
         return std::isfinite(current) ? current : 1;
-    return current < 0 ? -wanted / natural : wanted / natural;
+    return std::signbit(current) ? -wanted / natural : wanted / natural;
 }
 
 struct Axis {

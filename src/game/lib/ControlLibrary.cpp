@@ -1,0 +1,96 @@
+#include "game/lib/ControlLibrary.h"
+
+#include "platform/core/Numbers.h"
+
+namespace mq::game {
+
+namespace {
+
+constexpr double MINUTE = 60 * 1000;
+constexpr int HOURS_A_DAY = 24;
+constexpr double DEFAULT_SEARCH_TIME = 30;
+constexpr double DEFAULT_TUTORIAL_MANA_REGEN = 1.3;
+
+} // namespace
+
+void ControlLibrary::load(const DataProxy& data)
+{
+    const DataProxy client = data.getChild("client");
+    font_eu32 = client.getString("fonts.eu32");
+    font_eu42 = client.getString("fonts.eu42");
+    font_eu52 = client.getString("fonts.eu52");
+    loadBattleValues(client);
+    loadClanValues(client);
+    loadMenuValues(client);
+    loadNotificationValues(client);
+}
+
+void ControlLibrary::loadBattleValues(const DataProxy& client)
+{
+    fieldZeroCornerX = client.getInt("fieldZeroCorner.x");
+    fieldZeroCornerY = client.getInt("fieldZeroCorner.y");
+    cursorOffset = client.getNumber("cursorOffset");
+    smilesCooldown = client.getNumber("smilesCoolDown");
+    showTutorial = client.getBool("tutorial.show");
+    tutorialManaRegenCoef = client.getNumber("tutorial.playerManaRegen", true, DEFAULT_TUTORIAL_MANA_REGEN);
+    _searchTimes.clear();
+    for (const DataProxy& seconds : client.getList("searchingTime"))
+        _searchTimes.push_back(seconds.getNumber());
+}
+
+void ControlLibrary::loadClanValues(const DataProxy& client)
+{
+    cardAskInterval = client.getInt("clan.cardAskInterval") * MINUTE;
+    cardAskIntervalOnJoin = client.getInt("clan.cardAskIntervalOnJoin") * MINUTE;
+    cardDonatInterval = client.getInt("clan.cardDonatInterval") * MINUTE;
+    clanCreatePrice = DropFactory::parsePriceList(client.getValue("clan.create.price.price"));
+}
+
+void ControlLibrary::loadMenuValues(const DataProxy& client)
+{
+    replayTVRequestInterval = client.getInt("replay.requestPeriod");
+    maxReplaysOnArena = client.getInt("clan.maxReplaysOnArena");
+    seasonEndDate = client.getNumber("seasonEndDate");
+    _unlockLevels = client.getObject("unlockLevels");
+    screenAnimationSpeedCoef = 1 / client.getNumber("settings.screenAnimationSpeedCoef");
+    maxNameChangedTimes = client.getInt("settings.maxNameChangedTimes");
+    helpEmail = client.getString("helpEmail");
+    rateAppActive = client.getBool("rateApp.active");
+    rateDayCount = client.getNumber("rateApp.dayCount");
+    rateLinks.clear();
+    for (const auto& [store, link] : client.getMap("rateApp.links"))
+        rateLinks.push_back(link.getString());
+}
+
+void ControlLibrary::loadNotificationValues(const DataProxy& client)
+{
+    andNotificationsWeight.clear();
+    for (const auto& [id, weight] : client.getMap("andNotificationsWeight"))
+        andNotificationsWeight[trunc32(parseInt(id))] = weight.getNumber();
+    andNotificationsPeriod.start = client.getNumber("andNotificationsPeriod.start");
+    andNotificationsPeriod.end = client.getNumber("andNotificationsPeriod.end");
+    andNotificationsTime = client.getInt("andNotificationsTime");
+}
+
+double ControlLibrary::searchTimeAt(int hour) const
+{
+    if (_searchTimes.empty() || hour < 0 || hour >= HOURS_A_DAY)
+        return DEFAULT_SEARCH_TIME;
+    return _searchTimes[hour * _searchTimes.size() / HOURS_A_DAY];
+}
+
+int ControlLibrary::unlockLevel(ScreenKind screen) const
+{
+    switch (screen) {
+    case ScreenKind::Market:
+        return _unlockLevels["Market"].toInt();
+    case ScreenKind::PVE:
+        return _unlockLevels["PVE"].toInt();
+    case ScreenKind::Clan:
+        return _unlockLevels["Clan"].toInt();
+    default:
+        return 0;
+    }
+}
+
+} // namespace mq::game

@@ -1,0 +1,155 @@
+// What the server API does about a failed call that its caller does not take over, and about a broken socket.
+
+#include "sapi/BaseSAPI.h"
+
+#include "app/AppSYS.h"
+#include "sapi/job/SAPIJobQueue.h"
+#include "sapi/socket/SocketAPI.h"
+#include "sapi/statistic/RequestDurationReporter.h"
+#include "sapi/tools/Secrets.h"
+#include "util/IFatalErrorManager.h"
+#include "util/ServerReporter.h"
+#include "util/log/ILogger.h"
+
+namespace mq::sapi {
+
+namespace {
+
+constexpr int HTTP_RESTORE_DELAY = 1000;
+
+void logRequestDump(const SAPIResult& result)
+{
+    const Value& requests = result.data.value()["requests"];
+    if (!result.data)
+        logger().logWarning("REQ LIST: hasn't result");
+    else if (!requests.isArray())
+        logger().logWarning("REQ LIST: null array");
+    else
+        logger().logWarning("REQ LIST", LoggerContentType::OBJECT_LAZYPACKING, maskSecrets(requests));
+}
+
+} // namespace
+
+void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transport)
+{
+    const SAPIJob& job = *call.job;
+    reportError(*job.sapiError);
+    reportDuration(job, transport, RequestDurationReporter::RESPONSE_TYPE_ERROR);
+    logger().logWarning("BaseSAPI: onJobDone -> Error");
+    connectionLost.send();
+    removeReconnectListeners();
+
+    const bool isFatal = _isFatal(*job.sapiError);
+    if (socketsAvailable)
+        reconnectFor(call);
+    else if (!isFatal)
+        runtime::setTimeout(HTTP_RESTORE_DELAY, {this, &BaseSAPI::onHttpRestored});
+    if (isFatal)
+        endFatally(job);
+    job.options.dropCallback();
+}
+
+/// The report of the first time-out waits for the server's own list of requests, so that its log shows both sides.
+void BaseSAPI::reportError(const SAPIError& error)
+{
+    if (error.code != REQUEST_MAX_TIMEOUT_CODE || std::exchange(_dumpRequestSent, true))
+        return ServerReporter::instance().logSAPIError(error);
+    pushRequest(SAPIRequest("dumpRequests"), unowned([error](const SAPIResult& result) {
+                    logRequestDump(result);
+                    ServerReporter::instance().logSAPIError(error);
+                }),
+                SAPIOptions{.passSAPIError = true, .useQueue = false, .prefferedConnectionType = HTTP_CONNECTION_TYPE});
+}
+
+void BaseSAPI::reconnectFor(const FailedCall& call)
+{
+    _failedCalls.push_back(call);
+    call.queue->halt();
+    _socket->reconnectAfterSoftError();
+}
+
+void BaseSAPI::onFailedCallsReconnected()
+{
+    for (const FailedCall& call : std::exchange(_failedCalls, {})) {
+        logger().logWarning("BaseSAPI: onJobDone -> reconnect onSuccess");
+        call.queue->resume();
+        connectionRestored.send();
+        attachReconnectListeners();
+    }
+}
+
+void BaseSAPI::onFailedCallsReconnectFailed()
+{
+    for (const FailedCall& call : std::exchange(_failedCalls, {})) {
+        logger().logWarning("BaseSAPI: onJobDone -> reconnect onFailed");
+        endFatally(*call.job);
+    }
+}
+
+void BaseSAPI::onHttpRestored()
+{
+    // The socket may yet come into use, and its loss must not go unnoticed then.
+    attachReconnectListeners();
+    connectionRestored.send();
+}
+
+void BaseSAPI::endFatally(const SAPIJob& job)
+{
+    std::erase_if(_failedCalls, [&](const FailedCall& call) { return call.job == &job; });
+    triggerFatalError(*job.sapiError, job.request);
+    closeForGood();
+}
+
+void BaseSAPI::closeForGood()
+{
+    _socket->forceClose();
+    connectionForcedClosed.send();
+}
+
+void BaseSAPI::triggerFatalError(const SAPIError& error, const SAPIRequest&)
+{
+    AppSYS::fatalErrorManager->triggerFatalError(
+        ErrorProxyFactory::create(maskSecretsInText(error.message), error.code, {}, maskSecretsInText(error.stack)),
+        error.details.hasValue() ? DataProxy(maskSecrets(error.details)) : DataProxy());
+}
+
+void BaseSAPI::triggerConnectionError()
+{
+    AppSYS::fatalErrorManager->triggerFatalError(ErrorProxyFactory::create("Failed to connect socket " + _host));
+}
+
+void BaseSAPI::attachReconnectListeners()
+{
+    logger().logWarning("BaseSAPI: attachReconnectListeners");
+    _socket->addEventListener(SocketEvent::RECONNECT_SUCCESSED, {this, &BaseSAPI::onUpdateProcessAndHostSuccess});
+    _socket->addEventListener(SocketEvent::RECONNECT_FAILED, {this, &BaseSAPI::onUpdateProcessAndHostFailed});
+}
+
+void BaseSAPI::removeReconnectListeners()
+{
+    logger().logWarning("BaseSAPI: removeReconnectListeners");
+    _socket->removeEventListener(SocketEvent::RECONNECT_SUCCESSED, {this, &BaseSAPI::onUpdateProcessAndHostSuccess});
+    _socket->removeEventListener(SocketEvent::RECONNECT_FAILED, {this, &BaseSAPI::onUpdateProcessAndHostFailed});
+}
+
+void BaseSAPI::onUpdateProcessAndHostSuccess()
+{
+    logger().logWarning("BaseSAPI: onUpdateProcessAndHostSuccess");
+    onSocketReconnectedBetweenRequests();
+}
+
+void BaseSAPI::onSocketReconnectedBetweenRequests()
+{
+    connectionRestoredBetweenRequestsSignal.send();
+}
+
+void BaseSAPI::onUpdateProcessAndHostFailed()
+{
+    logger().logWarning("BaseSAPI: onUpdateProcessAndHostFailed");
+    halt();
+    closeForGood();
+    removeReconnectListeners();
+    triggerConnectionError();
+}
+
+} // namespace mq::sapi

@@ -68,6 +68,21 @@ const CardData* PlayerData::getCardById(double cardId) const
     return card == cards.end() ? nullptr : &*card;
 }
 
+const CardData& PlayerData::requireCard(double cardId) const
+{
+    const CardData* card = getCardById(cardId);
+    if (!card)
+        throw Error("Player " + id + " doesn't have card " + numberToString(cardId));
+    return *card;
+}
+
+void PlayerData::dealCards(RandomInstance& random)
+{
+    for (const CardData& card : cards)
+        nextCards.push_back(card.id);
+    random.shuffle(nextCards);
+}
+
 Ref<PlayerData> PlayerData::clone() const
 {
     Ref<PlayerData> copy = create<PlayerData>(*this);

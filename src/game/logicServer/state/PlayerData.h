@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logicServer/math/RandomInstance.h"
 #include "game/logicServer/state/PlayerAbilityStates.h"
 
 #include <optional>
@@ -77,6 +78,10 @@ struct PlayerData {
 
     /// The first card of the deck with that id, or null.
     const CardData* getCardById(double cardId) const;
+    /// Throws when the deck has no such card.
+    const CardData& requireCard(double cardId) const;
+    /// Appends the whole deck to `nextCards` and shuffles that list.
+    void dealCards(RandomInstance& random);
 
     /// A copy with ability states of its own.
     Ref<PlayerData> clone() const;

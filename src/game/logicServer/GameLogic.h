@@ -1,0 +1,142 @@
+#pragma once
+
+#include "game/logicServer/field/DerivedFieldData.h"
+#include "game/logicServer/lib/BattleLibs.h"
+#include "game/logicServer/state/WorldState.h"
+
+#include <optional>
+
+namespace mq::battle {
+
+class WorldLogic;
+
+/// The areas where something may be deployed.
+using ZoneList = std::vector<Rect>;
+
+/// The rules of a battle: it runs one logic step, and answers what the rules and the views ask about the battle.
+/// Between steps it keeps nothing that could not be worked out again from the world state.
+class GameLogic {
+public:
+    BattleLibs libraries;
+    /// The state being stepped, and its game state.
+    Ref<WorldState> worldState;
+    Ref<GameState> gameState;
+    DerivedFieldData field;
+    /// The two player ids; empty until the first logic step.
+    std::string player1;
+    std::string player2;
+    /// The length of the current logic step.
+    double timePassed = 0;
+
+    explicit GameLogic(WorldLogic& worldLogic) : _worldLogic(worldLogic) {}
+    GameLogic(const GameLogic&) = delete;
+    GameLogic& operator=(const GameLogic&) = delete;
+
+    /// Throws when the state names an unknown field layout or does not have two players.
+    void init(const Ref<WorldState>& state, BattleLibs libs);
+    /// Takes up the state, which may be another one than before, and brings the field data up to date with it.
+    void validate(const Ref<WorldState>& state);
+    /// Queues the commands until they fall due.
+    void handleNewInput(const CommandList& commands);
+    /// One logic step of `dt` milliseconds of game time.
+    void advance(double dt, const Ref<WorldState>& state);
+
+    const BalanceLibrary& balance() const { return *libraries.balance; }
+    const UnitLibItem& libByUnit(const Unit& unit) const { return libraries.unit->require(unit.libId); }
+    double gameTime() const { return worldState->timeManager.gameTime; }
+    void writeLine(const std::string& line) const;
+
+    /// The number of the other player's fallen side towers, or 3 once the main tower has fallen.
+    int getScore(std::string_view playerId);
+    /// The first player, unless the id is that one's.
+    Ref<PlayerData> getTheOtherPlayer(std::string_view playerId) const;
+    bool isFirstPlayer(std::string_view playerId) const { return worldState->players[0] == playerId; }
+    const TowerSlots& enemyTowersOf(std::string_view playerId) const;
+    /// Where the player's units head along y: -1 for the first player, 1 for the second. NaN for anybody else, and
+    /// before the first logic step.
+    double directionYByPlayer(std::string_view playerId) const;
+
+    /// value × multiplier^(level − 1), cut to a whole number.
+    static int getStatAtLevel(double value, double level, double multiplier);
+    /// The same with the balance's `unitStrengthPerLevel`.
+    int getStatAtLevel(double value, double level) const;
+    /// How fast the unit walks, attacks and summons under its slow and haste.
+    double getUnitSpeedMulti(const Unit& unit) const;
+
+    /// The unit or building with that id; empty when there is none.
+    Ref<Unit> getTargetById(double id) const;
+    /// The first building of that kind and owner that stands in one of the halves asked for.
+    Ref<Unit> findBuilding(int kind, std::string_view owner, bool inLeftHalf, bool inRightHalf) const;
+    /// The targetable units, then buildings, whose collision circle is within `radius` + `extra` of the point (or whose
+    /// centre is within `radius`) and for which `accept(const Unit&)` holds.
+    template <class Accept>
+    UnitList findAllTargetsInProximity(Accept accept, const Dot& centre, double radius, double extra = 0,
+                                       bool centreToCentre = false) const;
+    /// The same search without a list: calls `visit(const Ref<Unit>&, const UnitLibItem&, double centreDistance)`.
+    template <class Visitor>
+    void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
+                                  bool centreToCentre) const;
+
+    /// Each gives its argument the next id.
+    void addUnit(const Ref<Unit>& unit);
+    void addBuiding(const Ref<Unit>& building);
+    void addProjectile(const Ref<Projectile>& projectile);
+    /// The one way in which attacks harm a unit. `attackerKind` is null when no unit attacked.
+    void attackUnit(double damage, Unit& target, const UnitLibItem* attackerKind, double slowTime = 0);
+
+    // Where a card would come down. The drag preview asks the same questions as the deploy.
+
+    /// The usual zones, whether or not a cheat has switched them off.
+    ZoneList getAllowedZones(std::string_view playerId, double unitLibId) const;
+    ZoneList getPlayerAllowedZones(const UnitLibItem& kind, std::string_view playerId) const;
+    const SnappingController& getSnapByCard(double cardId) const;
+    /// The dropped point, snapped and pulled into the zones; nothing when it is too far from them.
+    std::optional<Dot> getActualLocation(double x, double y, const CardLibItem& card, const ZoneList& zones) const;
+    /// One position for each entry of the card's grid; nothing when a building finds no free spot.
+    std::optional<std::vector<Dot>> getPositions(const Dot& place, const CardLibItem& card, std::string_view playerId,
+                                                 const ZoneList& zones) const;
+
+private:
+    /// Returns whether the battle goes on.
+    bool runBattleClock();
+    void runPhases();
+    void updatePlayerAbilities();
+    void regenerateMana();
+    void updateUnits(const UnitList& list);
+    void updateProjectiles();
+    void removeDead(UnitList& list);
+    void onUnitDied(Unit& unit);
+    void addToList(UnitList& list, const Ref<Unit>& unit, double lookAhead);
+
+    WorldLogic& _worldLogic;
+};
+
+template <class Visitor>
+void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
+                                         bool centreToCentre) const
+{
+    const double reach = centreToCentre ? radius : radius + extra;
+    gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
+        if (unit->isUntargetable)
+            return;
+        const UnitLibItem& kind = libByUnit(*unit);
+        const double distance = unit->distanceTo(centre);
+        if ((centreToCentre ? distance : distance - kind.collisionRadius) <= reach)
+            visit(unit, kind, distance);
+    });
+}
+
+template <class Accept>
+UnitList GameLogic::findAllTargetsInProximity(Accept accept, const Dot& centre, double radius, double extra,
+                                              bool centreToCentre) const
+{
+    UnitList found;
+    const auto collect = [&](const Ref<Unit>& unit, const UnitLibItem&, double) {
+        if (accept(std::as_const(*unit)))
+            found.push_back(unit);
+    };
+    forEachTargetInProximity(collect, centre, radius, extra, centreToCentre);
+    return found;
+}
+
+} // namespace mq::battle

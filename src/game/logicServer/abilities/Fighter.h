@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/logicServer/GameLogic.h"
+#include "game/logicServer/lib/AttackAbilityLibItem.h"
+#include "game/logicServer/state/UnitAbilityStates.h"
+
+namespace mq::battle {
+
+/// Everything about one unit that its fighting step needs, looked up once for that step.
+struct Fighter {
+    Unit& unit;
+    const UnitLibItem& kind;
+    const AttackAbilityLibItem& attack;
+    AttackState& state;
+    GameLogic& logic;
+    double dt;
+
+    bool isSwinging() const { return state.attackLeft > 0; }
+    bool isRunning() const { return state.runTime > attack.runMoveTimeNeeded && attack.runMoveTimeNeeded > 0; }
+    bool canCross(const Obstacle& obstacle) const { return attack.canJump && obstacle.isSkippable; }
+    /// Flyers and jumpers ignore the lanes and the bridges.
+    bool goesStraight() const { return kind.isFlying || attack.canJump; }
+
+    /// Whether the other unit is an enemy of a kind that this attack is for.
+    bool canAttack(const Unit& other, const UnitLibItem& otherKind) const
+    {
+        return other.owner != unit.owner && (attack.canTargetFlying || !otherKind.isFlying) &&
+               attack.agroTypes[otherKind.type] != 0;
+    }
+
+    /// The distance that range and sight are compared with.
+    double gapTo(const UnitLibItem& otherKind, double centreDistance) const
+    {
+        return attack.center2CenterRadius ? centreDistance
+                                          : centreDistance - kind.collisionRadius - otherKind.collisionRadius;
+    }
+    double gapTo(const Unit& other) const { return gapTo(logic.libByUnit(other), unit.distanceTo(other)); }
+};
+
+} // namespace mq::battle

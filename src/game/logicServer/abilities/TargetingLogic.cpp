@@ -1,0 +1,146 @@
+#include "game/logicServer/abilities/TargetingLogic.h"
+
+#include "game/logicServer/math/Nearest.h"
+
+namespace mq::battle {
+
+namespace {
+
+/// How far ahead a unit without a target looks.
+constexpr double IDLE_LOOK_AHEAD = 5;
+
+/// A swing in progress stays with its target for as long as that makes sense.
+Unit* keptTarget(const Fighter& fighter)
+{
+    if (!fighter.isSwinging() || fighter.state.agroTarget == -1)
+        return nullptr;
+    Unit* target = fighter.logic.getTargetById(fighter.state.agroTarget).get();
+    const bool keep = target && fighter.gapTo(*target) <= fighter.attack.agroRadius && !target->isUntargetable &&
+                      (!fighter.state.attackDamageDone || target->virtualHealth > 0);
+    return keep ? target : nullptr;
+}
+
+/// Finds the best of the enemies in sight: near before far, then by type, then by the attack's `agroPriority`.
+class TargetContest {
+public:
+    explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack) {}
+
+    Unit* winner() const { return _best; }
+
+    void enter(Unit& candidate, int type, double gap)
+    {
+        const double preference = _attack.agroTypes[type];
+        if (!_best) {
+            _preference = preference;
+        } else if (isNear(gap) != isNear(_bestGap)) {
+            if (!isNear(gap))
+                return;
+        } else if (preference != _preference) {
+            if (preference < _preference)
+                return;
+            _preference = preference;
+        } else if (!winsTie(candidate, gap)) {
+            return;
+        }
+        _best = &candidate;
+        _bestGap = gap;
+    }
+
+private:
+    bool isNear(double gap) const { return gap <= _attack.agroRadius / 2; }
+
+    bool winsTie(const Unit& candidate, double gap) const
+    {
+        if (_attack.agroPriority == AgroTypeLibrary::LOW)
+            return candidate.virtualHealth < _best->virtualHealth;
+        if (_attack.agroPriority == AgroTypeLibrary::HIGH)
+            return candidate.virtualHealth > _best->virtualHealth;
+        return _attack.agroPriority == AgroTypeLibrary::NONE && gap < _bestGap;
+    }
+
+    const AttackAbilityLibItem& _attack;
+    Unit* _best = nullptr;
+    double _bestGap = 0;
+    /// Not always the best's own: a win by nearness leaves it as it was, on every peer.
+    double _preference = 0;
+};
+
+Unit* bestNewTarget(const Fighter& fighter)
+{
+    const AttackAbilityLibItem& attack = fighter.attack;
+    TargetContest contest(attack);
+    const auto consider = [&](const Ref<Unit>& candidate, const UnitLibItem& kind, double centreDistance) {
+        const double gap = fighter.gapTo(kind, centreDistance);
+        if (fighter.canAttack(*candidate, kind) && (attack.minRange == 0 || gap > attack.minRange) &&
+            candidate->virtualHealth > 0)
+            contest.enter(*candidate, kind.type, gap);
+    };
+    fighter.logic.forEachTargetInProximity(consider, fighter.unit, attack.agroRadius, fighter.kind.collisionRadius,
+                                           attack.center2CenterRadius);
+    return contest.winner();
+}
+
+const Dot* nextWaypoint(const Fighter& fighter)
+{
+    if (fighter.goesStraight())
+        return nullptr;
+    const Unit& unit = fighter.unit;
+    const DerivedFieldData& field = fighter.logic.field;
+    const bool movesUp = fighter.logic.isFirstPlayer(unit.owner);
+
+    Nearest<const WayPoint*> next;
+    for (const WayPoint& waypoint : movesUp ? field.wayPoints1 : field.wayPoints2) {
+        const bool isBehind = movesUp ? waypoint.y > unit.y : waypoint.y < unit.y;
+        if (isBehind || waypoint.isLeft != field.isOnLeftLane(unit) || unit.distanceTo(waypoint) < waypoint.radius)
+            continue;
+        next.offer(&waypoint, std::abs(unit.y - waypoint.y));
+    }
+    if (!next.best)
+        return nullptr;
+
+    Nearest<const Dot*> nearestPoint;
+    for (const Dot& point : (*next.best)->points)
+        nearestPoint.offer(&point, unit.distanceTo(point));
+    return nearestPoint.best.value_or(nullptr);
+}
+
+Unit* enemyTower(const Fighter& fighter)
+{
+    const TowerSlots& towers = fighter.logic.enemyTowersOf(fighter.unit.owner);
+    const Ref<Unit>& laneTower = fighter.logic.field.isOnLeftLane(fighter.unit) ? towers.left : towers.right;
+    return (laneTower && laneTower->virtualHealth > 0 ? laneTower : towers.center).get();
+}
+
+} // namespace
+
+void TargetingLogic::updateTarget(const Fighter& fighter)
+{
+    targetUnit = keptTarget(fighter);
+    if (!targetUnit)
+        targetUnit = bestNewTarget(fighter);
+    target = targetUnit;
+    if (!target && !fighter.kind.isBuildingOrTower) {
+        target = nextWaypoint(fighter);
+        if (!target)
+            target = targetUnit = enemyTower(fighter);
+    }
+    targetUnitId = targetUnit ? targetUnit->id : -1;
+    targetIsWithinRange = targetUnit && fighter.gapTo(*targetUnit) < fighter.attack.range;
+}
+
+void TargetingLogic::saveResults(const Fighter& fighter) const
+{
+    Unit& unit = fighter.unit;
+    unit.targetX = target ? target->x : unit.x;
+    unit.targetY = target ? target->y : unit.y + IDLE_LOOK_AHEAD * fighter.logic.directionYByPlayer(unit.owner);
+
+    AttackState& state = fighter.state;
+    if (!targetUnit || targetUnitId != state.agroTarget) {
+        // A swing that was meant for another target runs out without a hit.
+        state.updateTargetsAfterAttack = false;
+        state.attackDamageDone = true;
+    }
+    state.agroTarget = targetUnitId;
+}
+
+} // namespace mq::battle

@@ -1,0 +1,103 @@
+#include "game/logicServer/field/DerivedFieldData.h"
+
+#include "game/logicServer/GameLogic.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
+
+namespace mq::battle {
+
+Ref<Unit> TowerSlots::byName(std::string_view side) const
+{
+    if (side == "left")
+        return left;
+    if (side == "right")
+        return right;
+    return side == "center" ? center : nullptr;
+}
+
+void DerivedFieldData::init(const GameLogic& gameLogic, Ref<const FieldLibItem> layout)
+{
+    *this = {};
+    _gameLogic = &gameLogic;
+    fieldLibItem = std::move(layout);
+    sizeX = fieldLibItem->sizeX;
+    sizeY = fieldLibItem->sizeY;
+    for (const WayPoint& waypoint : fieldLibItem->waypoints)
+        (waypoint.secondPlayer ? wayPoints2 : wayPoints1).push_back(waypoint);
+}
+
+void DerivedFieldData::build(const WorldState& state)
+{
+    obstacles = fieldLibItem->obstacles;
+    _buildingIds.clear();
+    for (const Ref<Unit>& building : state.gameState->buildings) {
+        const double halfSize = getBuildingSize(_gameLogic->libByUnit(*building).collisionRadius);
+        obstacles.push_back({Rect::square(*building, halfSize)});
+        _buildingIds.push_back(building->id);
+    }
+    invalid = false;
+    findBuildings(state);
+}
+
+void DerivedFieldData::validate(const WorldState& state)
+{
+    const auto idOf = [](const Ref<Unit>& building) { return building->id; };
+    if (invalid || !std::ranges::equal(state.gameState->buildings, _buildingIds, {}, idOf))
+        build(state);
+    else
+        findBuildings(state);
+}
+
+void DerivedFieldData::findBuildings(const WorldState& state)
+{
+    for (std::size_t seat = 0; seat < _towers.size(); ++seat) {
+        const std::string& owner = state.players.at(seat);
+        _towers[seat].playerId = owner;
+        _towers[seat].slots = {
+            .left = _gameLogic->findBuilding(UnitLibrary::SIDE_TOWER, owner, true, false),
+            .right = _gameLogic->findBuilding(UnitLibrary::SIDE_TOWER, owner, false, true),
+            .center = _gameLogic->findBuilding(UnitLibrary::MAIN_TOWER, owner, true, true),
+        };
+    }
+}
+
+const TowerSlots& DerivedFieldData::buildingsByPlayer(std::string_view playerId) const
+{
+    for (const PlayerTowers& towers : _towers) {
+        if (towers.playerId == playerId)
+            return towers.slots;
+    }
+    throw Error("Unknown player id=" + std::string(playerId));
+}
+
+double DerivedFieldData::getBuildingSize(double collisionRadius) const
+{
+    const double inscribed = std::sqrt(0.5);
+    return (inscribed + (1 - inscribed) * _gameLogic->balance().buildingInsideOutsideRatio) * collisionRadius;
+}
+
+const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
+{
+    for (const Obstacle& obstacle : obstacles) {
+        if (obstacle.polygon.contains(point))
+            return &obstacle;
+    }
+    return nullptr;
+}
+
+const NavRect* DerivedFieldData::navRectByDot(const Dot& point) const
+{
+    for (const NavRect& rect : fieldLibItem->navRects) {
+        if (rect.contains(point))
+            return &rect;
+    }
+    return nullptr;
+}
+
+bool DerivedFieldData::overlapsObstacle(const Polygon& shape) const
+{
+    return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) { return shape.overlaps(obstacle.polygon); });
+}
+
+} // namespace mq::battle

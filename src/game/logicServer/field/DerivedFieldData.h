@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/logicServer/field/FieldLibItem.h"
+#include "game/logicServer/state/Unit.h"
+
+namespace mq::battle {
+
+class GameLogic;
+struct WorldState;
+
+/// A player's towers; each is empty once it has fallen. Left and right are the field's, the same for both players.
+struct TowerSlots {
+    Ref<Unit> left;
+    Ref<Unit> right;
+    Ref<Unit> center;
+
+    /// The tower in the slot "left", "right" or "center"; empty for any other name.
+    Ref<Unit> byName(std::string_view side) const;
+};
+
+/// What follows from a battle's layout and its buildings. It is brought up to date once an advance, not at every logic
+/// step, so a fallen tower can stay in its slot for the rest of an advance; all peers must lag alike.
+class DerivedFieldData {
+public:
+    Ref<const FieldLibItem> fieldLibItem;
+    double sizeX = 0;
+    double sizeY = 0;
+    /// The lanes of the first and of the second player.
+    std::vector<WayPoint> wayPoints1;
+    std::vector<WayPoint> wayPoints2;
+    /// The layout's, then one square for each building.
+    std::vector<Obstacle> obstacles;
+    /// Makes the next validation rebuild everything.
+    bool invalid = true;
+
+    void init(const GameLogic& gameLogic, Ref<const FieldLibItem> layout);
+    void build(const WorldState& state);
+    void validate(const WorldState& state);
+
+    /// Throws when the id names neither player.
+    const TowerSlots& buildingsByPlayer(std::string_view playerId) const;
+    bool isOnLeftLane(const Dot& point) const { return point.x < sizeX / 2; }
+    /// Half the side of the square that a building of that radius takes up.
+    double getBuildingSize(double collisionRadius) const;
+
+    /// The first that contains the point, or null. Valid until the next validation.
+    const Obstacle* findObstacle(const Dot& point) const;
+    const NavRect* navRectByDot(const Dot& point) const;
+    bool overlapsObstacle(const Polygon& shape) const;
+
+private:
+    struct PlayerTowers {
+        std::string playerId;
+        TowerSlots slots;
+    };
+
+    void findBuildings(const WorldState& state);
+
+    const GameLogic* _gameLogic = nullptr;
+    /// The ids of the buildings that `obstacles` was built from.
+    std::vector<double> _buildingIds;
+    std::array<PlayerTowers, 2> _towers;
+};
+
+} // namespace mq::battle

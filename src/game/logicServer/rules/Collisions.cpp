@@ -1,0 +1,152 @@
+#include "game/logicServer/rules/Collisions.h"
+
+#include "game/logicServer/GameLogic.h"
+#include "game/logicServer/math/FieldMath.h"
+#include "game/logicServer/math/Nearest.h"
+
+#include <numbers>
+
+namespace mq::battle {
+
+namespace {
+
+constexpr double LARGEST_SEED = 2147483647;
+
+/// A unit that takes part in collisions.
+struct Body {
+    Unit& unit;
+    Dot position;
+    double radius;
+    bool isFlying;
+    std::optional<Dot> push;
+};
+
+/// Turns a move that would end in an obstacle along the obstacle's border, toward the corner ahead.
+void preventObstacleCollision(const DerivedFieldData& field, const Dot& from, Dot& move)
+{
+    const Dot destination = from.add(move);
+    const Obstacle* obstacle = field.findObstacle(destination);
+    if (!obstacle)
+        return;
+    Nearest<Segment> crossed;
+    for (const Segment& side : obstacle->polygon.sides) {
+        if (const auto crossing = FieldMath::segmentIntersection(from, destination, side.p1, side.p2))
+            crossed.offer(side, crossing->distanceTo(from));
+    }
+    if (!crossed.best)
+        return;
+    const auto& [a, b] = *crossed.best;
+    const bool aLiesAhead = a.x == b.x ? (a.y > b.y) == (move.y > 0) : (a.x > b.x) == (move.x > 0);
+    move = (aLiesAhead ? a : b).subtract(from).scaleToLength(move.getLength());
+}
+
+class CollisionPhase {
+public:
+    CollisionPhase(GameLogic& logic, double restitution) : _logic(logic), _restitution(restitution) {}
+
+    void run()
+    {
+        std::vector<Body> bodies = collectBodies();
+        for (auto a = bodies.begin(); a != bodies.end(); ++a) {
+            for (auto b = a + 1; b != bodies.end(); ++b) {
+                const Dot offset = a->position.subtract(b->position);
+                if (!(offset.dotProduct(offset) > MAX_SQ_COLLISION_DISTANCE) && a->isFlying == b->isFlying)
+                    collide(*a, *b, offset);
+            }
+        }
+        for (Body& body : bodies)
+            applyPush(body);
+    }
+
+private:
+    std::vector<Body> collectBodies() const
+    {
+        std::vector<Body> bodies;
+        bodies.reserve(_logic.gameState->units.size());
+        for (const Ref<Unit>& unit : _logic.gameState->units) {
+            const UnitLibItem& kind = _logic.libByUnit(*unit);
+            if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
+                bodies.push_back({*unit, *unit, kind.collisionRadius, kind.isFlying});
+        }
+        return bodies;
+    }
+
+    void collide(Body& a, Body& b, const Dot& offset)
+    {
+        const double overlap = a.radius + b.radius - offset.getLength();
+        if (overlap <= 0)
+            return;
+        a.push = a.push.value_or(Dot());
+        b.push = b.push.value_or(Dot());
+        if (a.unit.isHeavy == b.unit.isHeavy || a.unit.owner != b.unit.owner)
+            pushApart(a, b, offset.angle(), overlap);
+        else if (a.unit.isHeavy)
+            circle(b, a, overlap);
+        else
+            circle(a, b, overlap);
+    }
+
+    void pushApart(Body& a, Body& b, double angleToA, double overlap)
+    {
+        const double angleA = angleToA + drawSpread();
+        const double angleB = angleToA + std::numbers::pi + drawSpread();
+        const double weights = b.unit.collisionWeight + a.unit.collisionWeight;
+        double share = weights == 0 ? 1 : _restitution * overlap / weights;
+        // Only the earlier unit of the pair is asked, on every peer.
+        if (a.unit.isHeavy)
+            share *= _logic.balance().heavyUnitsCollisionMulti;
+        a.push->moveBy(Dot::fromAngle(angleA).multiply(b.unit.collisionWeight).multiply(share));
+        b.push->moveBy(Dot::fromAngle(angleB).multiply(a.unit.collisionWeight).multiply(share));
+    }
+
+    void circle(Body& light, Body& heavy, double overlap) const
+    {
+        if (std::isnan(light.unit.targetX))
+            return;
+        const double contactDistance = light.radius + heavy.radius;
+        const double turn = overlap / contactDistance * _logic.balance().circlingSpeedMulti;
+        const bool hasEvenId = std::fmod(light.unit.id, 2) == 0;
+        const Dot orbit =
+            light.position.subtract(heavy.position).rotate(hasEvenId ? -turn : turn).scaleToLength(contactDistance);
+        light.push->moveBy(heavy.position.add(orbit).subtract(light.position));
+
+        if (heavy.unit.collisionWeight != 0) {
+            const double recoil = overlap * _restitution * light.unit.collisionWeight / heavy.unit.collisionWeight;
+            heavy.push->moveBy(heavy.position.subtract(light.position).scaleToLength(recoil));
+        }
+        heavy.unit.isNudged = true;
+    }
+
+    /// From a generator of the phase's own, so that collisions leave the battle's generator where it is. It is seeded
+    /// on first use because the hash is dear.
+    double drawSpread()
+    {
+        if (!_random) {
+            _random.emplace();
+            _random->seed = trunc32(_logic.gameState->random.hash(_logic.gameTime()) * LARGEST_SEED);
+        }
+        return (_random->getNumber() - 0.5) * _logic.balance().randomCollisionAngle;
+    }
+
+    void applyPush(Body& body) const
+    {
+        if (!body.push || body.unit.isInObstacle)
+            return;
+        if (!body.isFlying)
+            preventObstacleCollision(_logic.field, body.position, *body.push);
+        body.unit.moveBy(*body.push);
+    }
+
+    GameLogic& _logic;
+    double _restitution;
+    std::optional<RandomInstance> _random;
+};
+
+} // namespace
+
+void resolveUnitCollisions(GameLogic& logic, double restitution)
+{
+    CollisionPhase(logic, restitution).run();
+}
+
+} // namespace mq::battle

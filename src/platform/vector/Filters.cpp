@@ -1,0 +1,154 @@
+#include "platform/vector/Filters.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/gpu/BitmapData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mq::vec {
+
+namespace {
+
+constexpr int ALPHA_SHIFT = 24;
+
+/// One channel of a picture, 0 to 255. It is kept in reals because a strong glow magnifies rounding errors.
+class Channel {
+public:
+    Channel(const gpu::BitmapData& picture, int shift) : _width(picture.width()), _height(picture.height())
+    {
+        _values.reserve(_width * _height);
+        for (std::uint32_t pixel : std::span(picture.pixels(), _width * _height))
+            _values.push_back(pixel >> shift & 0xFF);
+    }
+
+    float at(int x, int y) const { return x >= 0 && x < _width && y >= 0 && y < _height ? _values[y * _width + x] : 0; }
+
+    void blur(const BlurFilter& filter)
+    {
+        for (int pass = 0; pass < filter.quality; ++pass) {
+            for (int y = 0; y < _height; ++y)
+                blurLine(&_values[y * _width], _width, 1, filter.blurX);
+            for (int x = 0; x < _width; ++x)
+                blurLine(&_values[x], _height, _width, filter.blurY);
+        }
+    }
+
+private:
+    /// The box is centred on the pixel, so its two ends may cover only a part of a pixel each.
+    void blurLine(float* line, int count, int stride, double boxWidth)
+    {
+        if (boxWidth <= 1)
+            return;
+        const int radius = trunc32((boxWidth - 1) / 2);
+        const double endWeight = (boxWidth - 1) / 2 - radius;
+
+        _padded.assign(count + 2 * radius + 2, 0);
+        float* const source = _padded.data() + radius + 1;
+        for (int i = 0; i < count; ++i)
+            source[i] = line[i * stride];
+
+        double sum = 0;
+        for (int i = 0; i < radius; ++i)
+            sum += source[i];
+        for (int i = 0; i < count; ++i) {
+            const float before = source[i - radius - 1];
+            sum += source[i + radius] - before;
+            line[i * stride] = static_cast<float>((sum + endWeight * (before + source[i + radius + 1])) / boxWidth);
+        }
+    }
+
+    int _width;
+    int _height;
+    std::vector<float> _values;
+    std::vector<float> _padded;
+};
+
+std::uint32_t toByte(double value)
+{
+    return trunc32(std::clamp(value, 0.0, 255.0) + 0.5);
+}
+
+DropShadowFilter asShadow(const GlowFilter& glow)
+{
+    return {0, 0, glow.color, glow.alpha, glow.blurX, glow.blurY, glow.strength, glow.quality};
+}
+
+int reach(const BlurFilter& filter)
+{
+    return trunc32(std::ceil(std::max(filter.blurX, filter.blurY) / 2)) * filter.quality;
+}
+
+int reach(const DropShadowFilter& filter)
+{
+    return reach(BlurFilter{filter.blurX, filter.blurY, filter.quality}) +
+           trunc32(std::ceil(std::abs(filter.distance)));
+}
+
+int reach(const GlowFilter& filter)
+{
+    return reach(asShadow(filter));
+}
+
+void apply(gpu::BitmapData& picture, const BlurFilter& filter)
+{
+    if (filter.quality <= 0)
+        return;
+    for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8) {
+        Channel channel(picture, shift);
+        channel.blur(filter);
+        std::uint32_t* pixel = picture.pixels();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x, ++pixel)
+                *pixel = (*pixel & ~(0xFFu << shift)) | toByte(channel.at(x, y)) << shift;
+        }
+    }
+}
+
+void apply(gpu::BitmapData& picture, const DropShadowFilter& filter)
+{
+    Channel silhouette(picture, ALPHA_SHIFT);
+    silhouette.blur({filter.blurX, filter.blurY, filter.quality});
+    const double radians = filter.angle * std::numbers::pi / 180;
+    const int offsetX = trunc32(std::round(filter.distance * std::cos(radians)));
+    const int offsetY = trunc32(std::round(filter.distance * std::sin(radians)));
+    const std::uint32_t color = filter.color | 0xFF000000;
+
+    std::uint32_t* pixel = picture.pixels();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x, ++pixel) {
+            const double shadow = std::min(1.0, silhouette.at(x - offsetX, y - offsetY) * filter.strength / 255);
+            const double showing = shadow * filter.alpha * (1 - (*pixel >> ALPHA_SHIFT) / 255.0);
+            if (showing <= 0)
+                continue;
+            std::uint32_t blended = 0;
+            for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8)
+                blended |= toByte((*pixel >> shift & 0xFF) + (color >> shift & 0xFF) * showing) << shift;
+            *pixel = blended;
+        }
+    }
+}
+
+void apply(gpu::BitmapData& picture, const GlowFilter& filter)
+{
+    apply(picture, asShadow(filter));
+}
+
+} // namespace
+
+int reachOf(const Filters& filters)
+{
+    int total = 0;
+    for (const Filter& filter : filters)
+        total += std::visit([](const auto& kind) { return reach(kind); }, filter);
+    return total;
+}
+
+void applyFilters(gpu::BitmapData& picture, const Filters& filters)
+{
+    for (const Filter& filter : filters)
+        std::visit([&](const auto& kind) { vec::apply(picture, kind); }, filter);
+}
+
+} // namespace mq::vec

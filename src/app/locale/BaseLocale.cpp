@@ -3,6 +3,7 @@
 #include "app/locale/ChildLocale.h"
 #include "app/locale/MacroExpansion.h"
 #include "platform/core/Value.h"
+#include "util/ServerReporter.h"
 #include "util/log/ILogger.h"
 
 namespace mq::app {
@@ -15,6 +16,7 @@ void report(const MacroExpansion::Fault& fault, std::string_view text, std::stri
     if (!key.empty())
         record.set("sourcePath", key);
     logger().logWarning("LOCALE ERROR!", LoggerContentType::OBJECT_LAZYPACKING, record);
+    ServerReporter::instance().logInfo("Locale Error", fault.message);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "game/lib/ControlLibrary.h"
 
+#include "app/AppSYS.h"
 #include "platform/core/Numbers.h"
+#include "sapi/IBaseSAPI.h"
+
+#include <ctime>
 
 namespace mq::game {
 
@@ -70,6 +74,14 @@ void ControlLibrary::loadNotificationValues(const DataProxy& client)
     andNotificationsPeriod.start = client.getNumber("andNotificationsPeriod.start");
     andNotificationsPeriod.end = client.getNumber("andNotificationsPeriod.end");
     andNotificationsTime = client.getInt("andNotificationsTime");
+}
+
+double ControlLibrary::searchTime() const
+{
+    const std::time_t now = AppSYS::sapi->currentTimeInSec();
+    std::tm local{};
+    localtime_r(&now, &local);
+    return searchTimeAt(local.tm_hour);
 }
 
 double ControlLibrary::searchTimeAt(int hour) const

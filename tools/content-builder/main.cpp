@@ -2,6 +2,7 @@
 #include "art/ContactSheets.h"
 #include "pipeline/Files.h"
 #include "pipeline/Pipeline.h"
+#include "sound/SoundStage.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -12,7 +13,7 @@ namespace {
 
 using Stage = std::vector<Job> (*)(const std::filesystem::path& sources);
 
-constexpr Stage STAGES[] = {artJobs};
+constexpr Stage STAGES[] = {artJobs, soundJobs};
 
 std::vector<Job> listJobs(const std::filesystem::path& sources)
 {

@@ -24,6 +24,16 @@ Matrix Transform::toMatrix() const
     return {scaleX * cos, scaleX * sin, -scaleY * sin, scaleY * cos, x, y};
 }
 
+const BoneTimeline* AnimationData::getBoneTimeline(std::string_view boneName) const
+{
+    return findNamed(boneTimelines, boneName);
+}
+
+const SlotTimeline* AnimationData::getSlotTimeline(std::string_view slotName) const
+{
+    return findNamed(slotTimelines, slotName);
+}
+
 const BoneData* ArmatureData::getBoneData(std::string_view boneName) const
 {
     return findNamed(bones, boneName);

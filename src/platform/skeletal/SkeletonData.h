@@ -39,6 +39,8 @@ struct DisplayData {
     /// Relative to the slot's bone.
     Transform transform;
 
+    /// From the picture's space to the bone's.
+    Matrix toMatrix() const { return Matrix::translation(-pivot.x, -pivot.y).then(transform.toMatrix()); }
     bool operator==(const DisplayData&) const = default;
 };
 
@@ -124,6 +126,10 @@ struct AnimationData {
     std::vector<SlotTimeline> slotTimelines;
     /// In order of time.
     std::vector<FrameEventData> events;
+
+    /// These give null when there is none.
+    const BoneTimeline* getBoneTimeline(std::string_view boneName) const;
+    const SlotTimeline* getSlotTimeline(std::string_view slotName) const;
 
     bool operator==(const AnimationData&) const = default;
 };

@@ -1,0 +1,93 @@
+#include "frameworks/gpu/TBSimpleArmature.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
+#include "util/log/ILogger.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mq::display {
+
+void TBSimpleArmature::load(Ref<const SimpleArmatureData> data)
+{
+    _armatureData = std::move(data);
+    setName(_armatureData->name());
+    _img = addChild(create<gpu::Image>());
+}
+
+void TBSimpleArmature::dispose()
+{
+    _currrentAnimation.reset();
+    onAnimationComplete.removeAllHandlers();
+    onAnimationRoundComplete.removeAllHandlers();
+    Sprite::dispose();
+}
+
+Ref<const SimpleArmatureStruct> TBSimpleArmature::findAnimation(std::string_view label) const
+{
+    const auto found = std::ranges::find(animations(), label, &SimpleArmatureStruct::name);
+    return {_armatureData, found == animations().end() ? nullptr : &*found};
+}
+
+void TBSimpleArmature::gotoAndPlay(std::string_view label, int playTimes)
+{
+    _currentLabelName = label;
+    _currrentAnimation = findAnimation(label);
+    _playTimes = playTimes;
+    _playedTimes = 0;
+    _callbackSended = false;
+    _animationTime = 0;
+}
+
+void TBSimpleArmature::advanceTime(double milliseconds)
+{
+    if (!_currrentAnimation)
+        throw Error("armature '" + name() + "' is not playing an animation '" + _currentLabelName + "'");
+    if (_currrentAnimation->allDuration == 0)
+        return;
+
+    const Ref<TBSimpleArmature> self(this);
+    _animationTime += milliseconds;
+    countRounds();
+    // The round's handler may have disposed this, or started another label.
+    if (!_currrentAnimation || _currrentAnimation->allDuration == 0)
+        return;
+
+    if (_playTimes <= 0 || _playedTimes < _playTimes)
+        showCurrentFrame();
+    else if (!std::exchange(_callbackSended, true))
+        onAnimationComplete.send();
+}
+
+void TBSimpleArmature::countRounds()
+{
+    const int rounds = trunc32(_animationTime / _currrentAnimation->allDuration);
+    if (std::exchange(_playedTimes, rounds) != rounds)
+        onAnimationRoundComplete.send();
+}
+
+void TBSimpleArmature::showCurrentFrame()
+{
+    const double length = _currrentAnimation->allDuration;
+    const double time = _animationTime - std::floor(_animationTime / length) * length;
+    const auto& frames = _currrentAnimation->armatureFrameStructs;
+    const auto frame = std::ranges::find_if(
+        frames, [time](const SimpleArmatureFrameStuct& each) { return each.stratTime <= time && time < each.endTime; });
+    if (frame == frames.end())
+        return logger().log("getCurrentFrame error");
+
+    // A frame that repeats the picture does not move it either; the art is made for that.
+    if (frame->imgTexture == _img->texture())
+        return;
+    _img->setTexture(frame->imgTexture);
+    _img->setPosition(frame->x, frame->y);
+    _img->readjustSize();
+}
+
+void TBSimpleArmature::setColorTransform(const std::optional<gpu::ColorTransform>& colorTransform)
+{
+    _img->setStyle(colorTransform ? create<gpu::ColorOffsetStyle>(*colorTransform) : nullptr);
+}
+
+} // namespace mq::display

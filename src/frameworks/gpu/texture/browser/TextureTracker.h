@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/gpu/Texture.h"
+
+#include <string>
+
+namespace mq::display {
+
+/// When a texture was made, and by whom.
+struct TextureInfo {
+    /// Set only on the copies that getInfos returns.
+    Ref<gpu::Texture> texture;
+    /// Milliseconds since the program started.
+    std::int64_t creationStamp = 0;
+    std::optional<std::string> creator;
+
+    TextureInfo cloneWithTexture(Ref<gpu::Texture> live) const { return {std::move(live), creationStamp, creator}; }
+};
+
+/// Lists the live textures for a developer, without keeping any alive.
+class TextureTracker {
+public:
+    /// Recorded with new entries.
+    static inline std::optional<std::string> currentCreator;
+
+    /// A texture that is recorded again replaces its entry.
+    static void addEntry(const Ref<gpu::Texture>& texture);
+    /// Oldest first.
+    static std::vector<TextureInfo> getInfos();
+};
+
+} // namespace mq::display

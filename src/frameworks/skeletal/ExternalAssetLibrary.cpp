@@ -1,0 +1,130 @@
+#include "frameworks/skeletal/ExternalAssetLibrary.h"
+
+#include "frameworks/gpu/TextureManager.h"
+#include "frameworks/skeletal/StarMC.h"
+#include "frameworks/skeletal/TBArmatureFactory.h"
+#include "platform/gpu/BitmapFont.h"
+
+#include <algorithm>
+
+namespace mq::display {
+
+ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
+    : _content(std::move(content)), _factory(create<TBArmatureFactory>()), _name(std::move(name))
+{
+}
+
+ExternalAssetLibrary::~ExternalAssetLibrary() = default;
+
+void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTexture, Ref<ITextureManager> registerAt)
+{
+    _isParsed = false;
+    _factory->scaleForTexture = scaleForTexture;
+    _factory->parseData(std::exchange(_content, {}), url,
+                        unowned([self = Ref(this), onDone, registerAt] { self->completeParse(onDone, registerAt); }));
+}
+
+void ExternalAssetLibrary::completeParse(const Handler<>& onDone, const Ref<ITextureManager>& registerAt)
+{
+    _isParsed = true;
+    if (registerAt)
+        registerAt->registerProvider(Ref(this));
+    onDone();
+    onParseCompleteSignal.send();
+}
+
+const skeletal::SkeletonData& ExternalAssetLibrary::getSkeletonData() const
+{
+    return *_factory->skeletonData();
+}
+
+Ref<gpu::Texture> ExternalAssetLibrary::createTexture(const std::string& name,
+                                                      const std::optional<std::string>& atlas) const
+{
+    const Ref<gpu::Texture> texture = _factory->getTexture(name);
+    if (!texture)
+        throw Error("Failed to create a texture " + name + "at atlas" + atlas.value_or("null"));
+    return texture;
+}
+
+std::vector<std::string> ExternalAssetLibrary::getNames(std::string_view prefix, std::vector<std::string> result) const
+{
+    std::ranges::copy_if(_factory->textureNames(), std::back_inserter(result),
+                         [prefix](const std::string& name) { return name.starts_with(prefix); });
+    return result;
+}
+
+bool ExternalAssetLibrary::hasImage(const std::string& name) const
+{
+    return _factory->hasTextureDisplay(name);
+}
+
+Ref<gpu::Image> ExternalAssetLibrary::createImage(const std::string& name)
+{
+    const Ref<gpu::Image> image = _factory->getTextureDisplay(name);
+    if (!image)
+        throw Error("Can't create image: " + name + " from library: " + _name.value_or("null"));
+    return image;
+}
+
+Ref<TBArmature> ExternalAssetLibrary::createArmature(const std::string& name)
+{
+    return _factory->buildArmature(name).as<TBArmature>();
+}
+
+Ref<TBFastArmature> ExternalAssetLibrary::createFastArmature(const std::string& name)
+{
+    return _factory->buildArmature(name, skeletal::ArmatureKind::Fast).as<TBFastArmature>();
+}
+
+Ref<gpu::Sprite> ExternalAssetLibrary::createSprite(const std::string& name)
+{
+    return _factory->buildSpriteFromArmature(name);
+}
+
+Ref<StarMC> ExternalAssetLibrary::createStarMC(const std::string& name)
+{
+    const Ref<TBArmature> armature = createArmature(name);
+    if (!armature)
+        throw Error("can't build armature '" + name + "'");
+    return create<StarMC>(armature);
+}
+
+void ExternalAssetLibrary::addSlice9Image(const std::string& name, int left, int right, int top, int bottom,
+                                          bool mirrorRight, bool mirrorBottom)
+{
+    _slice9ImageDefinitions.insert_or_assign(
+        name, Slice9ImageDefinition(left, right, top, bottom, mirrorRight, mirrorBottom));
+}
+
+Ref<Slice9Image> ExternalAssetLibrary::createSlice9Image(const std::string& name)
+{
+    const auto found = _slice9ImageDefinitions.find(name);
+    if (found == _slice9ImageDefinitions.end())
+        throw Error("No nine-slice definition for " + name + " in library " + this->name());
+    const Slice9ImageDefinition& definition = found->second;
+    return create<Slice9Image>(createTexture(name), definition.sliceGrid, definition.mirrorRight,
+                               definition.mirrorBottom);
+}
+
+void ExternalAssetLibrary::addBitmapFont(std::string fontName, std::string fontImageName, Bytes fontXMLDefinition)
+{
+    _bitmapFontDefinitions.push_back({std::move(fontName), std::move(fontImageName), std::move(fontXMLDefinition)});
+}
+
+void ExternalAssetLibrary::registerBitmapFont(const std::string& fontName)
+{
+    const auto definition =
+        std::ranges::find(_bitmapFontDefinitions, fontName, &AssetLibraryBitmapFontDefinition::fontName);
+    if (definition == _bitmapFontDefinitions.end())
+        throw Error("No definition for the font " + fontName + " in library " + name());
+    gpu::BitmapFont::registerFont(gpu::BitmapFont::fromXml(createImage(definition->fontImageName)->texture(),
+                                                           asText(definition->fontXMLDefinition), fontName));
+}
+
+void ExternalAssetLibrary::unregisterBitmapFont(const std::string& fontName)
+{
+    gpu::BitmapFont::unregisterFont(fontName);
+}
+
+} // namespace mq::display

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "frameworks/gpu/ITextureProvider.h"
+#include "frameworks/gpu/Slice9Image.h"
+#include "frameworks/skeletal/IAssetLibrary.h"
+#include "frameworks/skeletal/TBArmature.h"
+
+#include <map>
+
+namespace mq::display {
+
+class ITextureManager;
+class TBArmatureFactory;
+
+struct AssetLibraryBitmapFontDefinition final {
+    std::string fontName;
+    /// The glyphs' picture in the library's atlas.
+    std::string fontImageName;
+    Bytes fontXMLDefinition;
+};
+
+/// One downloaded asset file, and the source of everything drawn from it once it has been parsed.
+class ExternalAssetLibrary : public Object, public IAssetLibrary, public ITextureProvider {
+public:
+    /// Set by the loader; names the file in errors.
+    std::string url;
+    Signal onParseCompleteSignal;
+
+    explicit ExternalAssetLibrary(Bytes content, std::optional<std::string> name = {});
+    ~ExternalAssetLibrary() override;
+
+    /// Parses, once, in a later frame. Then it registers with `registerAt`, calls `onDone` and sends the signal.
+    /// A scale in the file replaces `scaleForTexture`. A bad file ends in the uncaught-error listeners.
+    void parseData(const Handler<>& onDone = {}, double scaleForTexture = 1, Ref<ITextureManager> registerAt = nullptr);
+    bool isParsed() const { return _isParsed; }
+
+    /// The name given, or else the URL.
+    std::string name() const override { return _name && !_name->empty() ? *_name : url; }
+    /// Throws before the parse has completed.
+    const skeletal::SkeletonData& getSkeletonData() const;
+
+    /// Throws for an unknown picture; `atlas` only appears in that error.
+    Ref<gpu::Texture> createTexture(const std::string& name, const std::optional<std::string>& atlas = {}) const;
+    Ref<gpu::Texture> getTexture(const std::string& name) override { return createTexture(name); }
+    std::vector<std::string> getNames(std::string_view prefix = {},
+                                      std::vector<std::string> result = {}) const override;
+    bool hasImage(const std::string& name) const override;
+    Ref<gpu::Image> createImage(const std::string& name) override;
+
+    /// These are empty for an unknown armature.
+    Ref<TBArmature> createArmature(const std::string& name);
+    Ref<TBFastArmature> createFastArmature(const std::string& name);
+    Ref<gpu::Sprite> createSprite(const std::string& name) override;
+    Ref<StarMC> createStarMC(const std::string& name) override;
+
+    /// Takes the four grid lines, and replaces an earlier definition of that picture.
+    void addSlice9Image(const std::string& name, int left, int right, int top, int bottom, bool mirrorRight = false,
+                        bool mirrorBottom = false);
+    Ref<Slice9Image> createSlice9Image(const std::string& name) override;
+
+    void addBitmapFont(std::string fontName, std::string fontImageName, Bytes fontXMLDefinition);
+    /// Throws for a font that was not added.
+    void registerBitmapFont(const std::string& fontName) override;
+    void unregisterBitmapFont(const std::string& fontName) override;
+
+protected:
+    Bytes _content;
+
+private:
+    void completeParse(const Handler<>& onDone, const Ref<ITextureManager>& registerAt);
+
+    Ref<TBArmatureFactory> _factory;
+    std::vector<AssetLibraryBitmapFontDefinition> _bitmapFontDefinitions;
+    std::map<std::string, Slice9ImageDefinition> _slice9ImageDefinitions;
+    std::optional<std::string> _name;
+    bool _isParsed = false;
+};
+
+} // namespace mq::display

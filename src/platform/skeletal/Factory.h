@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/gpu/Image.h"
+#include "platform/gpu/TextureAtlas.h"
+#include "platform/skeletal/Armature.h"
+#include "platform/skeletal/AssetFile.h"
+
+namespace mq::skeletal {
+
+/// Turns one asset file into textures and armatures. Until the parse has completed it has none of either.
+class Factory : public Object {
+public:
+    /// Atlas pixels per design unit, read when the atlas is built.
+    double scaleForTexture = 1;
+
+    /// Parses in the next frame, then calls back. A bad file ends in the uncaught-error listeners instead, as an
+    /// error that names `url`.
+    void parseData(Bytes content, std::string url, const Handler<>& onComplete);
+
+    const Ref<const SkeletonData>& skeletonData() const { return _skeleton; }
+    const Ref<gpu::TextureAtlas>& textureAtlas() const { return _atlas; }
+    /// In the order of the file.
+    const std::vector<std::string>& textureNames() const { return _textureNames; }
+
+    /// These are empty for an unknown name.
+    Ref<gpu::Texture> getTexture(std::string_view name) const;
+    Ref<gpu::Image> getTextureDisplay(std::string_view name) const;
+    Ref<Armature> buildArmature(std::string_view name, ArmatureKind kind = ArmatureKind::Regular);
+
+protected:
+    /// Called with the file before anything is built from it.
+    virtual void onUnpacked(const AssetFile&) {}
+    virtual Ref<gpu::TextureAtlas> buildTextureAtlas(const AtlasData& data, const std::string& url);
+    /// An empty armature for the factory to fill.
+    virtual Ref<Armature> generateArmature(ArmatureKind kind);
+
+private:
+    void parse(ByteView content, const std::string& url);
+
+    Ref<const SkeletonData> _skeleton;
+    Ref<gpu::TextureAtlas> _atlas;
+    std::vector<std::string> _textureNames;
+};
+
+} // namespace mq::skeletal

@@ -36,6 +36,13 @@ Renderer& Renderer::instance()
     return renderer;
 }
 
+void Renderer::describeVertices()
+{
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 Renderer::Target Renderer::setTarget(const Target& target)
 {
     flush();
@@ -134,9 +141,7 @@ void Renderer::createBuffers()
 
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeVertices();
     glDisable(GL_DITHER);
 }
 

@@ -34,6 +34,8 @@ public:
     };
 
     static Renderer& instance();
+    /// Tells the bound vertex array that the bound buffer holds Vertex records.
+    static void describeVertices();
 
     /// Returns the target that was set before.
     Target setTarget(const Target& target);

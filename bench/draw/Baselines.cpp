@@ -1,0 +1,130 @@
+#include "bench/draw/Baselines.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/ShaderProgram.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace mq::bench {
+
+namespace {
+
+using Vertex = gpu::Renderer::Vertex;
+
+class BareGl : public Contender {
+public:
+    BareGl()
+    {
+        std::vector<GLushort> indices;
+        for (int sprite = 0; sprite < SPRITE_COUNT; ++sprite)
+            for (const int corner : {0, 1, 2, 1, 3, 2})
+                indices.push_back(static_cast<GLushort>(4 * sprite + corner));
+
+        glGenVertexArrays(1, &_vertexArray);
+        glBindVertexArray(_vertexArray);
+        glGenBuffers(2, _buffers);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+        gpu::Renderer::describeVertices();
+    }
+
+    void drawFrame(int frame) override
+    {
+        for (int sprite = 0; sprite < SPRITE_COUNT; ++sprite) {
+            const Point position = spritePosition(sprite, frame);
+            const Point region = spriteRegion(sprite).topLeft();
+            for (int corner = 0; corner < 4; ++corner) {
+                const Point offset = Point{corner % 2 ? 1.0 : 0.0, corner / 2 ? 1.0 : 0.0} * SPRITE_SIZE;
+                const Point at = position + offset;
+                const Point uv = (region + offset) * (1.0 / ATLAS_SIZE);
+                _vertices[4 * sprite + corner] = {static_cast<float>(at.x), static_cast<float>(at.y),
+                                                  static_cast<float>(uv.x), static_cast<float>(uv.y), 0xFFFFFFFF};
+            }
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        _program.use(WINDOW_WIDTH, WINDOW_HEIGHT);
+        _atlas->bind(false);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, 6 * SPRITE_COUNT, GL_UNSIGNED_SHORT, nullptr);
+        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+        glFinish();
+    }
+
+private:
+    gpu::ShaderProgram _program{{.textured = true}};
+    Ref<gpu::RootTexture> _atlas = gpu::Texture::fromBitmapData(atlasPixels());
+    std::vector<Vertex> _vertices = std::vector<Vertex>(4 * SPRITE_COUNT);
+    GLuint _vertexArray = 0;
+    GLuint _buffers[2] = {};
+};
+
+/// SDL's renderer makes a context of its own current; the stage's must come back afterwards.
+auto keepCurrentContext()
+{
+    return ScopeExit([window = SDL_GL_GetCurrentWindow(), context = SDL_GL_GetCurrentContext()] {
+        SDL_GL_MakeCurrent(window, context);
+    });
+}
+
+class SdlRenderer : public Contender {
+public:
+    SdlRenderer()
+    {
+        const auto restore = keepCurrentContext();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL);
+        _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        _atlas =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIZE, ATLAS_SIZE);
+        if (!_atlas)
+            throw Error(SDL_GetError());
+        const gpu::BitmapData pixels = atlasPixels();
+        SDL_UpdateTexture(_atlas, nullptr, pixels.pixels(), pixels.stride());
+        SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
+    }
+
+    void drawFrame(int frame) override
+    {
+        const auto restore = keepCurrentContext();
+        SDL_RenderClear(_renderer);
+        for (int sprite = 0; sprite < SPRITE_COUNT; ++sprite) {
+            const Point position = spritePosition(sprite, frame);
+            const Rectangle region = spriteRegion(sprite);
+            const SDL_Rect from{static_cast<int>(region.x), static_cast<int>(region.y), SPRITE_SIZE, SPRITE_SIZE};
+            const SDL_FRect to{static_cast<float>(position.x), static_cast<float>(position.y), SPRITE_SIZE,
+                               SPRITE_SIZE};
+            SDL_RenderCopyF(_renderer, _atlas, &from, &to);
+        }
+        SDL_RenderPresent(_renderer);
+        glFinish();
+    }
+
+private:
+    SDL_Renderer* _renderer;
+    SDL_Texture* _atlas;
+};
+
+} // namespace
+
+std::unique_ptr<Contender> createBareGl()
+{
+    return std::make_unique<BareGl>();
+}
+
+std::unique_ptr<Contender> createSdlRenderer()
+{
+    return std::make_unique<SdlRenderer>();
+}
+
+} // namespace mq::bench

@@ -1,0 +1,110 @@
+#include "platform/runtime/Desktop.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/runtime/Stage.h"
+#include "tests/support/Paths.h"
+#include "tests/support/StageFixture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace mq::runtime {
+namespace {
+
+using testing::ElementsAre;
+
+class StageWindow : public test::StageFixture {
+protected:
+    StageWindow() : StageFixture(200, 300)
+    {
+        settings().windowWidth = 200;
+        settings().windowHeight = 300;
+        Stage::instance().openWindow("Test");
+    }
+
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+};
+
+TEST_F(StageWindow, FramesAreDrawnUprightAndMasked)
+{
+    addQuad({0, 0, 40, 20}, 0xFF8000)->setMask(Rectangle{0, 0, 40, 10});
+    runFrame();
+    const auto pixelInRow = [](int y) {
+        std::array<int, 3> rgb;
+        std::uint8_t bytes[4];
+        glReadPixels(5, 299 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+        std::copy_n(bytes, 3, rgb.begin());
+        return rgb;
+    };
+    EXPECT_THAT(pixelInRow(9), ElementsAre(0xFF, 0x80, 0));
+    EXPECT_THAT(pixelInRow(10), ElementsAre(0, 0, 0));
+}
+
+TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)
+{
+    std::vector<std::string> heard;
+    Stage& stage = Stage::instance();
+    stage.onMouseDown.addHandler(
+        {this, [&](const MouseEvent& event) { heard.push_back("down " + testing::PrintToString(event.position)); }});
+    stage.onMouseWheel.addHandler(
+        {this, [&](const WheelEvent& event) { heard.push_back("wheel " + std::to_string(event.delta)); }});
+    stage.onKeyDown.addHandler({this, [&](const KeyEvent& event) {
+                                    heard.push_back((event.modifiers.ctrl ? "ctrl " : "key ") +
+                                                    std::to_string(static_cast<int>(event.key)));
+                                }});
+    stage.onDeactivate.addHandler({this, [&] { heard.push_back("deactivate"); }});
+
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 1, .y = 1}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 3, .y = 4}});
+    push({.wheel = {.type = SDL_MOUSEWHEEL, .y = -1}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F2}}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_V, .sym = U'м', .mod = KMOD_LCTRL}}});
+    push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    runFrame();
+    EXPECT_THAT(heard, ElementsAre("down (3, 4)", "wheel -3", "key 113", "ctrl 86", "deactivate"));
+    EXPECT_FALSE(isQuitting());
+
+    push({.type = SDL_QUIT});
+    runFrame();
+    EXPECT_TRUE(isQuitting());
+}
+
+TEST(StageWithoutDisplay, OpeningAWindowFailsWithOneLine)
+{
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        unsetenv(variable);
+    setenv("XDG_RUNTIME_DIR", settings().home.c_str(), 1);
+    const auto open = [] { Stage::instance().openWindow("Test"); };
+    EXPECT_THAT(open, testing::ThrowsMessage<Error>(testing::MatchesRegex("No display[^\n]*")));
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_Quit();
+    EXPECT_THAT(open, testing::ThrowsMessage<Error>(testing::MatchesRegex("OpenGL ES 3 is not available[^\n]*")));
+}
+
+TEST(Desktop, OpensOnlyWebMailAndStoreAddresses)
+{
+    std::vector<std::string> opened;
+    onDesktopRequest().addHandler(unowned([&](DesktopRequest, const std::string& url) { opened.push_back(url); }));
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", " https://a.test", "", "javascript:1"})
+        EXPECT_FALSE(openUrl(url)) << url;
+    for (const char* url : {"HTTPS://a.test/?q=$(x)", "mailto:a@a.test", "market://details?id=a"})
+        EXPECT_TRUE(openUrl(url)) << url;
+    EXPECT_THAT(opened, ElementsAre("HTTPS://a.test/?q=$(x)", "mailto:a@a.test", "market://details?id=a"));
+}
+
+TEST(Desktop, SavingStaysInTheDownloadsAndReplacesNothing)
+{
+    const std::filesystem::path downloads = settings().home / "downloads";
+    EXPECT_EQ(saveWithDialog("log.txt", "first"), downloads / "log.txt");
+    EXPECT_EQ(saveWithDialog("log.txt", "second"), downloads / "log (2).txt");
+    EXPECT_EQ(test::readFile(downloads / "log.txt"), "first");
+    EXPECT_EQ(saveWithDialog("../log.txt", "third").parent_path(), downloads);
+
+    settings().home = downloads / "log.txt";
+    EXPECT_THROW(saveWithDialog("log.txt", "fourth"), Error);
+}
+
+} // namespace
+} // namespace mq::runtime

@@ -1,0 +1,242 @@
+#include "platform/gpu/Image.h"
+#include "platform/gpu/RenderLayer.h"
+#include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/TextureAtlas.h"
+#include "tests/support/StageFixture.h"
+
+namespace mq::gpu {
+namespace {
+
+using namespace test;
+
+constexpr std::uint32_t BLACK = 0x000000;
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t GREEN = 0x00FF00;
+constexpr std::uint32_t BLUE = 0x0000FF;
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+class GpuDrawing : public StageFixture {
+protected:
+    GpuDrawing() : StageFixture(64, 64) {}
+
+    /// 16 by 16: red on the left, blue on the right.
+    static Ref<RootTexture> redAndBlue()
+    {
+        BitmapData bitmap(16, 16, OPAQUE | RED);
+        bitmap.fillRect({8, 0, 8, 16}, OPAQUE | BLUE);
+        return Texture::fromBitmapData(bitmap);
+    }
+
+    static std::int64_t drawCallsOfAFrame()
+    {
+        const std::int64_t before = Renderer::instance().drawCalls();
+        screenshot();
+        return Renderer::instance().drawCalls() - before;
+    }
+};
+
+TEST_F(GpuDrawing, AlphaAndBlendModeAreInherited)
+{
+    addQuad({0, 0, 20, 10}, 0x804000);
+    const auto group = root->addChild(create<Sprite>());
+    group->setAlpha(0.5);
+    addQuad({10, 0, 20, 20}, 0x0080FF, group)->setAlpha(0.5);
+    EXPECT_THAT(colorAt(5, 5), IsColor(0x804000));
+    EXPECT_THAT(colorAt(15, 5), IsColor(0x605040));
+    EXPECT_THAT(colorAt(15, 15), IsColor(0x002040));
+    group->setBlendMode(BlendMode::Add);
+    EXPECT_THAT(colorAt(15, 5), IsColor(0x806040));
+}
+
+TEST_F(GpuDrawing, NestedMasksCutInTheirOwnersSpace)
+{
+    root->setScale(2);
+    root->setMask(Rectangle{0, 0, 10, 10});
+    addQuad({4, 2, 30, 30})->setMask(Rectangle{1, 1, 30, 3});
+    const BitmapData shot = screenshot();
+    BitmapData expected(64, 64, OPAQUE);
+    expected.fillRect({10, 6, 10, 6}, OPAQUE | WHITE);
+    EXPECT_EQ(shot, expected);
+}
+
+TEST_F(GpuDrawing, AnImageFollowsItsRegionAndItsTextureCoordinates)
+{
+    const auto region = Texture::fromTexture(redAndBlue(), {0, 0, 8, 8});
+    const auto image = root->addChild(create<Image>(region));
+    int changes = 0;
+    region->onChanged.addHandler(unowned([&] { ++changes; }));
+    EXPECT_THAT(colorAt(6, 4), IsColor(RED));
+    region->setRegion({4, 0, 8, 8});
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(colorAt(6, 4), IsColor(BLUE));
+    image->setTexCoords({0, 0, 0.4, 1});
+    EXPECT_THAT(colorAt(6, 4), IsColor(RED));
+
+    region->root()->dispose();
+    EXPECT_THAT(colorAt(6, 4), IsColor(BLACK));
+}
+
+TEST_F(GpuDrawing, TrimmedMarginsCountInSizeButStayEmpty)
+{
+    TextureAtlas atlas(redAndBlue());
+    atlas.addRegion("ui/blue", {8, 0, 4, 4}, Rectangle{-6, -2, 20, 10});
+    atlas.addRegion("unit", {0, 0, 1, 1});
+    EXPECT_THAT(atlas.getNames("ui/"), testing::ElementsAre("ui/blue"));
+    EXPECT_EQ(root->addChild(create<Image>(atlas.getTexture("ui/blue")))->bounds(), (Rectangle{0, 0, 20, 10}));
+    root->addChild(create<Image>(Texture::fromTexture(atlas.getTexture("ui/blue"), {4, 4, 4, 6})))->setY(20);
+
+    BitmapData expected(64, 64, OPAQUE);
+    expected.fillRect({6, 2, 4, 4}, OPAQUE | BLUE);
+    expected.fillRect({2, 20, 2, 2}, OPAQUE | BLUE);
+    EXPECT_EQ(screenshot(), expected);
+}
+
+TEST_F(GpuDrawing, AnUploadChangesOnlyItsAreaBeforeAndAfterTheFirstDrawing)
+{
+    const auto texture = Texture::empty(16, 16);
+    root->addChild(create<Image>(texture));
+    texture->uploadBitmapData(BitmapData(16, 16, OPAQUE | RED), Rectangle{2, 2, 4, 4});
+    screenshot();
+    texture->uploadBitmapData(BitmapData(32, 32, OPAQUE | GREEN), Rectangle{12, 4, 10, 2});
+
+    BitmapData expected(64, 64, OPAQUE);
+    expected.fillRect({2, 2, 4, 4}, OPAQUE | RED);
+    expected.fillRect({12, 4, 4, 2}, OPAQUE | GREEN);
+    EXPECT_EQ(screenshot(), expected);
+    EXPECT_EQ(texture->uploadedPixels(), 24);
+}
+
+TEST_F(GpuDrawing, NineSliceKeepsItsCornersAndToleratesAnOversizedGrid)
+{
+    BitmapData framed(9, 9, OPAQUE | RED);
+    framed.fillRect({3, 3, 3, 3}, OPAQUE | GREEN);
+    const auto image = root->addChild(create<Image>(Texture::fromBitmapData(framed)));
+    image->setScale9Grid(Rectangle{4, 4, 1, 1});
+    image->setWidth(50);
+    image->setHeight(30);
+    BitmapData expected(64, 64, OPAQUE);
+    expected.fillRect({0, 0, 50, 30}, OPAQUE | RED);
+    expected.fillRect({3, 3, 44, 24}, OPAQUE | GREEN);
+    EXPECT_EQ(screenshot(), expected);
+
+    image->setWidth(4);
+    EXPECT_THAT(colorAt(3, 1), IsColor(RED));
+    EXPECT_THAT(colorAt(4, 1), IsColor(BLACK));
+
+    image->setWidth(50);
+    image->setScale9Grid(Rectangle{20, 4, 30, 1});
+    EXPECT_THAT(colorAt(4, 15), IsColor(GREEN));
+    EXPECT_THAT(colorAt(49, 15), IsColor(RED));
+}
+
+TEST_F(GpuDrawing, AMuchReducedPictureIsAveragedNotSampled)
+{
+    BitmapData stripes(64, 64, OPAQUE);
+    for (double x = 0; x < 64; x += 4)
+        stripes.fillRect({x, 0, 1, 64}, OPAQUE | WHITE);
+    const auto texture = Texture::fromBitmapData(stripes);
+    root->addChild(create<Image>(texture))->setScale(0.125);
+    EXPECT_THAT(colorAt(4, 4), IsColor(0x404040));
+    texture->uploadBitmapData(BitmapData(64, 64, OPAQUE | GREEN));
+    EXPECT_THAT(colorAt(4, 4), IsColor(GREEN));
+}
+
+TEST_F(GpuDrawing, StylesAndFiltersRecolourInOrder)
+{
+    const auto quad = addQuad({0, 0, 8, 8}, 0xFF8000);
+    quad->setStyle(create<ColorOffsetStyle>(ColorTransform{.redMultiplier = 0.5, .blueOffset = 64}));
+    EXPECT_THAT(colorAt(4, 4), IsColor(0x808040));
+    quad->setAlpha(0.5);
+    EXPECT_THAT(colorAt(4, 4), IsColor(0x404020));
+
+    quad->setAlpha(1);
+    const auto noGreen = create<ColorOffsetStyle>();
+    noGreen->greenOffset = -50;
+    quad->setStyle(noGreen);
+    EXPECT_THAT(colorAt(4, 4), IsColor(RED));
+
+    quad->setStyle(create<ColorMatrixStyle>(ColorMatrix::saturation(-1)));
+    EXPECT_THAT(colorAt(4, 4), IsColor(0x979797));
+    root->setFilter(
+        ColorMatrix::fromTransform({.redOffset = 50}).then(ColorMatrix::fromTransform({.redMultiplier = 0.5})));
+    EXPECT_THAT(colorAt(4, 4), IsColor(0x659797));
+}
+
+TEST_F(GpuDrawing, ADistanceFieldGetsASharpEdgeAndAnOutline)
+{
+    BitmapData field(3, 1);
+    field.fillRect({0, 0, 1, 1}, 0xB0FFFFFF);
+    field.fillRect({1, 0, 1, 1}, 0x60FFFFFF);
+    const auto image = root->addChild(create<Image>(Texture::fromBitmapData(field)));
+    const auto style = create<DistanceFieldStyle>();
+    image->setStyle(style);
+    EXPECT_THAT(colorAt(0, 0), IsColor(WHITE));
+    EXPECT_THAT(colorAt(1, 0), IsColor(BLACK));
+    style->setupOutline(0.25, RED, 1);
+    EXPECT_THAT(colorAt(0, 0), IsColor(WHITE));
+    EXPECT_THAT(colorAt(1, 0), IsColor(RED));
+    EXPECT_THAT(colorAt(2, 0), IsColor(BLACK));
+}
+
+TEST_F(GpuDrawing, ALayerDrawsLaterWithTheOwnersStateAndItsOwnFilter)
+{
+    const auto owner = root->addChild(create<Sprite>());
+    owner->setX(10);
+    owner->setAlpha(0.5);
+    owner->setMask(Rectangle{0, 0, 5, 10});
+    const auto label = addQuad({0, 0, 10, 10}, RED, owner);
+    addQuad({0, 0, 30, 30}, BLUE);
+    const auto layer = root->addChild(create<RenderLayer>("labels"));
+    label->setRenderLayer(layer);
+    EXPECT_THAT(colorAt(12, 5), IsColor(0x800080));
+    EXPECT_THAT(colorAt(17, 5), IsColor(BLUE));
+
+    layer->setFilter(ColorMatrix::saturation(-1).then(ColorMatrix::tint(BLACK, 0.4)));
+    EXPECT_THAT(colorAt(12, 5), IsColor(0x171797));
+    owner->setVisible(false);
+    EXPECT_THAT(colorAt(12, 5), IsColor(BLUE));
+
+    root->addChild(owner)->setVisible(true);
+    EXPECT_THAT(colorAt(12, 5), IsColor(0x800080)) << "after its layer, it is drawn in place";
+    layer->setVisible(false);
+    EXPECT_THAT(colorAt(12, 5), IsColor(BLUE));
+}
+
+TEST_F(GpuDrawing, OneAtlasMakesOneDrawCallAndALayerGathersWhatIsInterleaved)
+{
+    const auto pictures = redAndBlue();
+    const auto letters = redAndBlue();
+    const auto layer = create<RenderLayer>();
+    std::vector<Ref<Image>> labels;
+    for (double x = 0; x < 10; ++x) {
+        root->addChild(create<Image>(Texture::fromTexture(pictures, {x, 0, 4, 4})))->setAlpha(1 - x / 20);
+        labels.push_back(root->addChild(create<Image>(letters)));
+    }
+    root->addChild(layer);
+    EXPECT_EQ(drawCallsOfAFrame(), 20);
+    for (const auto& label : labels)
+        label->setRenderLayer(layer);
+    EXPECT_EQ(drawCallsOfAFrame(), 2);
+}
+
+TEST_F(GpuDrawing, ARenderTextureKeepsItsDrawingsUprightAndOutlivesThem)
+{
+    const auto texture = create<RenderTexture>(32, 32);
+    const auto card = create<Image>(redAndBlue());
+    card->setRenderLayer(root->addChild(create<RenderLayer>()));
+    card->setX(2);
+    texture->draw(*card);
+    texture->draw(*card, Matrix::translation(16, 16), 0.5);
+    card->texture()->dispose();
+    EXPECT_EQ(texture->readPixels().getPixel32(18, 18), 0x80FF0000);
+
+    root->addChild(create<Image>(texture));
+    EXPECT_THAT(colorAt(1, 1), IsColor(BLACK));
+    EXPECT_THAT(colorAt(3, 1), IsColor(RED));
+    EXPECT_THAT(colorAt(30, 30), IsColor(0x000080));
+}
+
+} // namespace
+} // namespace mq::gpu

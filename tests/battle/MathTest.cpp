@@ -1,0 +1,85 @@
+#include "game/logicServer/math/FieldMath.h"
+#include "game/logicServer/math/Polygon.h"
+#include "game/logicServer/math/RandomInstance.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace mq::battle {
+namespace {
+
+TEST(Dot, ScalingLeavesZeroVectorsAndNegativeLengthsAlone)
+{
+    EXPECT_EQ(Dot(3, 4).scaleToLength(10), Dot(6, 8));
+    EXPECT_EQ(Dot(3, 4).scaleToLength(-1), Dot(3, 4));
+    EXPECT_EQ(Dot().scaleToLength(3), Dot());
+    EXPECT_EQ(Dot(1.234, -2).toString(), "[1.23, -2.00]");
+}
+
+TEST(Polygon, BordersCountAsInsideAndAsOverlap)
+{
+    const Rect rect(0, 0, 2, 2);
+    EXPECT_TRUE(rect.contains({2, 1}));
+    EXPECT_FALSE(rect.contains({2 + 1e-9, 1}));
+    EXPECT_TRUE(rect.overlaps(Rect(2, 2, 3, 3)));
+    EXPECT_FALSE(rect.overlaps(Rect(2 + 1e-9, 2, 3, 3)));
+
+    const Polygon triangle({{0, 0}, {4, 0}, {0, 4}});
+    EXPECT_TRUE(triangle.contains({1, 1}));
+    EXPECT_FALSE(triangle.contains({3, 3}));
+    EXPECT_FALSE(triangle.overlaps(Rect(3, 3, 5, 5)));
+}
+
+TEST(FieldMath, HandlesDegenerateLines)
+{
+    EXPECT_EQ(FieldMath::segmentIntersection({0, 0}, {1, 1}, {1, 1}, {2, 0}), Dot(1, 1));
+    EXPECT_FALSE(FieldMath::segmentIntersection({0, 0}, {2, 0}, {1, 0}, {3, 0}));
+    EXPECT_EQ(FieldMath::distanceFromPointToLine({1, 5}, {3, 0}, {3, 9}), 2);
+    EXPECT_THAT([] { FieldMath::distanceFromPointToLine({}, {1, 1}, {1, 1}); }, failsWith("must be different"));
+    EXPECT_EQ(FieldMath::lerp(0, 0, 10, 100, 20), 200);
+    EXPECT_EQ(FieldMath::lerp(0, 5, 0, 5, 1), 5);
+    EXPECT_TRUE(std::isnan(FieldMath::lerp(0, 5, 0, 6, 1)));
+}
+
+TEST(RandomInstance, IsTheMinimalStandardGenerator)
+{
+    RandomInstance random{.seed = 1};
+    for (int i = 0; i < 10000; ++i)
+        random.getNumber();
+    // The check value that Park and Miller published.
+    EXPECT_EQ(random.seed, 1043618065);
+    EXPECT_EQ(random.requestCount, 10000);
+
+    random.seed = 0;
+    random.getNumber();
+    EXPECT_EQ(random.seed, 10);
+}
+
+TEST(RandomInstance, ANegativeSeedStaysWithinTheList)
+{
+    RandomInstance random{.seed = -13};
+    std::vector<int> cards{1, 2, 3, 4, 5, 6, 7, 8};
+    random.shuffle(cards);
+    EXPECT_THAT(cards, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(&random.getItem(cards), &cards.front());
+    EXPECT_THAT([&] { random.getItem(std::vector<int>()); }, failsWith("empty list"));
+}
+
+TEST(RandomInstance, DrawsByWeightAndWithinRanges)
+{
+    // The next number of this seed is just below 0.5.
+    const RandomInstance half{.seed = 63886};
+    const std::vector<CardData> cards{{1, 1, 1}, {2, 1, 2}, {3, 1, 1}};
+    EXPECT_EQ(RandomInstance(half).weightedRandom(cards, 1, false).at(0).id, 2);
+
+    std::vector<double> ids;
+    for (const CardData& card : RandomInstance(half).weightedRandom(cards, 5, true))
+        ids.push_back(card.id);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre(1, 2, 3));
+
+    EXPECT_NEAR(RandomInstance(half).getNumberFromVariety(10), 5, 1e-3);
+    EXPECT_NEAR(RandomInstance(half).getNumberFromVariety(10, 20), 15, 1e-3);
+    EXPECT_THROW(RandomInstance(half).getNumberFromVariety(NaN, 20), Error);
+}
+
+} // namespace
+} // namespace mq::battle

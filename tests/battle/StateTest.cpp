@@ -1,0 +1,124 @@
+#include "game/logicServer/state/UnitAbilityStates.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace mq::battle {
+namespace {
+
+Ref<WorldState> parseState(const std::string& text)
+{
+    return WorldState::parse(parseJson(text));
+}
+
+Ref<BaseCommand> parseCommand(const std::string& text)
+{
+    return CommandFactory::parse(parseJson(text));
+}
+
+TEST(WorldState, TakesOnlyTheVersionOfTheServersMarks)
+{
+    const Value written = parseState(R"({"__from": "server", "__version": "7", "__id": 12})")->toJSON();
+    EXPECT_EQ(written["__from"], Value("client"));
+    EXPECT_EQ(written["__version"], Value("7"));
+    EXPECT_FALSE(written.has("__id"));
+}
+
+TEST(WorldState, UnsetNumbersComeBackAsZeroFromTextButStayUnsetInASnapshot)
+{
+    const Ref<WorldState> state =
+        parseState(R"({"gameState": {"units": [{"id": 4, "abilities": [{"libId": 5, "delay": 120}]}]}})");
+    EXPECT_EQ(WorldState::parse(state->toJSON())->gameState->unitById(4)->targetY, 0);
+
+    const Ref<Unit> copy = state->snapshot()->gameState->unitById(4);
+    EXPECT_TRUE(std::isnan(copy->targetY));
+    EXPECT_EQ(findAbilityState<DamageState>(copy->abilities)->delay, 120);
+}
+
+TEST(WorldState, RefusesWhatItDoesNotKnow)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"weather": 1})", "weather"},
+        {R"({"gameState": {"players": [{"__id": 1}]}})", "__id"},
+        {R"({"gameState": {"units": 7}})", "Expected a list"},
+        {R"({"gameState": {"units": [null]}})", "Expected a record"},
+        {R"({"gameState": {"units": [{"abilities": [{"libId": 12}]}]}})", "Unknown ability id=12"},
+        {R"({"gameState": {"units": [{"abilities": [{"libId": 4, "delay": 1}]}]}})", "delay"},
+        {R"({"gameState": {"players": [{"abilities": [{"libId": 6}]}]}})", "Unknown player ability id=6"},
+        {R"({"gameState": {"commandQueue": [{"action": 9}]}})", "Unknown command"},
+    };
+    for (const auto& [text, error] : cases)
+        EXPECT_THAT([&] { parseState(text); }, failsWith(error)) << text;
+}
+
+TEST(Commands, OpenKindsKeepUnknownKeysAndClosedKindsRefuseThem)
+{
+    const char* use =
+        R"({"localId": 5, "action": 3, "timeStamp": 9, "id": 2, "pid": "a", "x": 1, "y": 2, "cardId": 7, "note": "kept"})";
+    EXPECT_EQ(parseCommand(use)->toJSON(), parseJson(use));
+    EXPECT_EQ(parseCommand(std::string(R"({"__id": 3, "input": )") + use + "}")->toJSON(), parseJson(use));
+
+    EXPECT_THAT([] { parseCommand(R"({"action": 8, "note": 1})"); }, failsWith("note"));
+    EXPECT_THAT([] { parseCommand(R"({"action": 6, "params": 1})"); }, failsWith("Expected a list"));
+    EXPECT_THAT([] { parseCommand(R"({"action": 3.5})"); }, failsWith("Unknown command"));
+}
+
+TEST(Commands, ANewCommandWritesAllItsKeysAndTakesTheNextLocalId)
+{
+    const TimeCommand earlier;
+    Value written = PlayerAbilityCommand().toJSON();
+    EXPECT_EQ(written["localId"].toNumber(), earlier.localId + 1);
+    written.remove("localId");
+    EXPECT_EQ(
+        written,
+        parseJson(R"({"action": 7, "timeStamp": 0, "id": 0, "pid": "", "abilityState": null, "targetPlayer": null})"));
+}
+
+TEST(Commands, AnEmoteOffersOnlyEmojiThatExist)
+{
+    EXPECT_EQ(SmileCommand(4, true).emoji(), 4);
+    for (const Value& id : {Value(0), Value(5), Value(1.5), Value("<b>")})
+        EXPECT_FALSE(SmileCommand(id, true).emoji()) << id.toString();
+    EXPECT_FALSE(SmileCommand(1, true).phrase());
+    EXPECT_FALSE(SmileCommand(1, false).emoji());
+    EXPECT_EQ(SmileCommand("Well played", false).phrase(), "Well played");
+}
+
+TEST(ClientLogger, RingsOverwriteTheirOldestRecord)
+{
+    ClientLogger log;
+    for (int id = 1; id <= 21; ++id) {
+        log.onDeath(id);
+        log.onProjectileLaunch(id, Unit(), Unit(), id * 10);
+    }
+    EXPECT_FALSE(log.hasDeath(1));
+    EXPECT_TRUE(log.hasDeath(2));
+    EXPECT_EQ(log.mostRecentDeathIndex, 0);
+    EXPECT_FALSE(log.getProjectileLauchData(1));
+    EXPECT_EQ(log.getProjectileLauchData(21)->launchedAt, 210);
+
+    for (int emoji = 1; emoji <= 4; ++emoji)
+        log.onSmileUsed(SmileCommand(emoji, true));
+    EXPECT_EQ(log.mostRecentSmile, 3);
+    ASSERT_EQ(log.smiles.size(), 3u);
+    EXPECT_EQ(log.smiles[0].emoji(), 4);
+}
+
+TEST(ClientLogger, RecordIdsKeepRisingInANewLog)
+{
+    ClientLogger before;
+    ClientLogger after;
+    before.onSplash(0, 0, 1, 1, "a", 0);
+    after.onSplash(0, 0, 1, 1, "a", 0);
+    EXPECT_GT(after.splashEvents.at(0).id, before.splashEvents.at(0).id);
+}
+
+TEST(ClientLogger, AParsedLogIsNotTrusted)
+{
+    EXPECT_EQ(ClientLogger::parse(parseJson(R"({"mostRecentEventIndex": 3})")).mostRecentEventIndex, -1);
+
+    ClientLogger log = ClientLogger::parse(parseJson(R"({"recentDeaths": [1], "mostRecentDeathIndex": 2147483647})"));
+    log.onDeath(2);
+    EXPECT_THAT(log.recentDeaths, testing::ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace mq::battle

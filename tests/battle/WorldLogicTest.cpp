@@ -1,0 +1,170 @@
+#include "tests/battle/BattleFixture.h"
+
+namespace mq::battle {
+namespace {
+
+using World = BattleFixture;
+
+template <class Command, class... Args> Ref<BaseCommand> stamped(double id, double timeStamp, Args... args)
+{
+    const Ref<Command> command = create<Command>(args...);
+    command->id = id;
+    command->timeStamp = timeStamp;
+    command->pid = "a";
+    return command;
+}
+
+std::vector<double> idsOf(const auto& records)
+{
+    std::vector<double> ids;
+    for (const auto& record : records)
+        ids.push_back(record->id);
+    return ids;
+}
+
+TEST_F(World, RefusesAStartStateWithoutAKnownFieldOrTwoPlayers)
+{
+    Value(startState["gameState"]).set("fieldId", 9);
+    EXPECT_THAT([&] { start(); }, failsWith("Unknown field id=9"));
+    Value(startState["gameState"]).set("fieldId", 1);
+    startState.set("players", Value::array({"a"}));
+    EXPECT_THAT([&] { start(); }, failsWith("two players"));
+    startState.set("players", Value::array({"a", "c"}));
+    EXPECT_THAT([&] { start(); }, failsWith("Unknown player id=c"));
+}
+
+TEST_F(World, ABufferedCommandWaitsUntilItsTimeHasPassed)
+{
+    start();
+    world.advance(100, {stamped<CheatCommand>(0, 100, CheatCommand::NO_ZONE)});
+    step(2);
+    EXPECT_FALSE(game().noZone) << "world time equals the due time";
+    step();
+    EXPECT_TRUE(game().noZone);
+    EXPECT_TRUE(game().commandQueue.empty());
+}
+
+TEST_F(World, TheQueueWalkSkipsAndDropsEntriesThatAreOutOfOrder)
+{
+    start();
+    game().commandQueue = {stamped<TraceCommand>(1, -500), stamped<TraceCommand>(2, 900),
+                           stamped<TraceCommand>(3, -500), stamped<TraceCommand>(4, 900)};
+    step();
+    EXPECT_THAT(idsOf(game().commandQueue), testing::ElementsAre(2, 3, 4));
+    step();
+    EXPECT_THAT(idsOf(game().commandQueue), testing::ElementsAre(4));
+}
+
+TEST_F(World, APauseStopsGameTimeButNotWorldTime)
+{
+    start();
+    step(4);
+    apply(create<TimeCommand>(1, 0.5, 1));
+    step(3);
+    EXPECT_EQ(world.state->timeStamp, 800);
+    EXPECT_EQ(logic().gameTime(), 450);
+
+    apply(create<TimeCommand>(-1, 1, 2));
+    EXPECT_EQ(logic().gameTime(), 650);
+}
+
+TEST_F(World, AStateCommandReplacesTheGameButKeepsWorldTime)
+{
+    start();
+    const Value earlier = world.state->toJSON();
+    step(5);
+    apply(create<StateCommand>(earlier));
+    EXPECT_TRUE(game().isDisjoined);
+    EXPECT_EQ(world.state->timeStamp, 600);
+    EXPECT_EQ(logic().gameTime(), 100);
+    EXPECT_EQ(towers("b").center, game().buildings[0]);
+    step();
+    EXPECT_FALSE(game().isDisjoined);
+}
+
+TEST_F(World, ACommandThatNamesWhatTheBattleLacksBreaksIt)
+{
+    const Value ability = parseJson(R"({"libId": 5})");
+    const std::tuple<Ref<BaseCommand>, const char*, const char*> cases[] = {
+        {create<UseCommand>(0, 0, 99), "a", "Player a doesn't have card 99"},
+        {create<UseCommand>(0, 0, FIRST_CARD), "x", "Unknown player id=x"},
+        {create<BotUseCommand>(0, 0, FIRST_CARD, "y"), "a", "Unknown player id=y"},
+        {create<PlayerAbilityCommand>(ability, "z"), "a", "Unknown player id=z"},
+        {create<PlayerAbilityCommand>(), "a", "no abilityState"},
+    };
+    for (const auto& [command, sender, error] : cases) {
+        start();
+        EXPECT_THAT([&] { apply(command, sender); }, failsWith(error));
+    }
+}
+
+TEST_F(World, EqualScoresBringAnOvertimeThatTheFirstTowerDecides)
+{
+    start();
+    game().timeLeft = 50;
+    step();
+    EXPECT_TRUE(game().timeAdded);
+    EXPECT_EQ(game().timeLeft, 9950);
+    EXPECT_FALSE(game().gameEnded);
+
+    cheat(CheatCommand::KILL_UNIT, Value::array({towers("b").left->id}));
+    EXPECT_TRUE(game().gameEnded);
+    EXPECT_EQ(logic().getScore("a"), 1);
+    EXPECT_EQ(logic().getScore("b"), 0);
+}
+
+TEST_F(World, AMainTowerTakesItsSideTowersAndEndsTheBattleInTheNextAdvance)
+{
+    start();
+    cheat(CheatCommand::KILL_UNIT, Value::array({towers("b").center->id}));
+    EXPECT_THAT(idsOf(game().buildings), testing::ElementsAre(2, 4, 6));
+    EXPECT_FALSE(game().gameEnded);
+    step();
+    EXPECT_TRUE(game().gameEnded);
+    EXPECT_EQ(logic().getScore("a"), 3);
+}
+
+TEST_F(World, CheatsScaleHealthAndIgnoreUnusableParameters)
+{
+    start();
+    const Ref<Unit> unit = spawn(DUMMY, "a", 12, 25);
+    unit->virtualHealth = 70;
+    cheat(CheatCommand::HP_TENFOLD_UP);
+    EXPECT_EQ(unit->health, 1000);
+    EXPECT_EQ(unit->virtualHealth, 970);
+    cheat(CheatCommand::HP_TENFOLD_DOWN);
+    EXPECT_EQ(unit->health, 100);
+    EXPECT_EQ(unit->virtualHealth, 70);
+
+    cheat(CheatCommand::KILL_UNIT);
+    cheat(CheatCommand::MOVE_UNIT, Value::array({unit->id, 5}));
+    cheat(CheatCommand::PUSH_UNKNOWN_CMD);
+    EXPECT_EQ(Dot(*unit), Dot(12, 25));
+
+    cheat(CheatCommand::KILL_UNITS);
+    EXPECT_TRUE(game().units.empty());
+    EXPECT_EQ(game().buildings.size(), 6u);
+}
+
+TEST_F(World, AMovedBuildingBlocksItsNewPlaceFromTheNextValidation)
+{
+    start();
+    cheat(CheatCommand::MOVE_UNIT, Value::array({towers("a").left->id, 12, 24}));
+    EXPECT_FALSE(logic().field.findObstacle({12, 24}));
+    step();
+    EXPECT_TRUE(logic().field.findObstacle({12, 24}));
+}
+
+TEST_F(World, AWrappedEmoteArrivesUnderTheWrappersIdAndSender)
+{
+    start();
+    world.state->lastInput = 6;
+    apply(CheatCommand::wrap(SmileCommand(2, true)), "b");
+    const SmileCommand& smile = game().clientLogger.smiles.at(0);
+    EXPECT_EQ(smile.emoji(), 2);
+    EXPECT_EQ(smile.id, 7);
+    EXPECT_EQ(smile.pid, "b");
+}
+
+} // namespace
+} // namespace mq::battle

@@ -88,15 +88,15 @@ public:
     }
 };
 
-/// Three translucent pictures over the whole window at half their size: the fill of a busy screen.
+/// Three translucent pictures over the whole window, at a fraction of their size: the fill of a busy screen.
 class FullScreenScene : public Scene {
 public:
-    explicit FullScreenScene(Ref<gpu::Engine> engine) : Scene(std::move(engine))
+    FullScreenScene(Ref<gpu::Engine> engine, int reduction) : Scene(std::move(engine))
     {
-        content->setScale(0.5);
+        content->setScale(1.0 / reduction);
         for (const std::uint32_t color : {0xFF204060, 0x80FF8000, 0xA000FF80})
-            content->addChild(
-                create<gpu::Image>(gpu::Texture::fromBitmapData({2 * WINDOW_WIDTH, 2 * WINDOW_HEIGHT, color})));
+            content->addChild(create<gpu::Image>(
+                gpu::Texture::fromBitmapData({reduction * WINDOW_WIDTH, reduction * WINDOW_HEIGHT, color})));
     }
 };
 
@@ -157,8 +157,10 @@ void run()
     runtime::runFrame();
 
     measureSwarm(engine);
-    FullScreenScene fullScreen(engine);
-    report("three_full_screens", medianFrameMilliseconds({&fullScreen})[0], "ms");
+    FullScreenScene halved(engine, 2);
+    report("three_full_screens", medianFrameMilliseconds({&halved})[0], "ms");
+    FullScreenScene mipmapped(engine, 3);
+    report("three_full_screens_mipmapped", medianFrameMilliseconds({&mipmapped})[0], "ms");
 }
 
 } // namespace

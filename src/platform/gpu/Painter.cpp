@@ -60,19 +60,28 @@ bool overlaps(const Rectangle& box, const Rectangle& clip)
     return box.x < clip.right() && box.right() > clip.x && box.y < clip.bottom() && box.bottom() > clip.y;
 }
 
-bool isMinified(const MeshQuad& quad, const Matrix& matrix, const RootTexture& root)
+/// Goes by the axis that is reduced less, so that a squeezed bar stays sharp along its other one.
+float mipmapLevelOf(const MeshQuad& quad, const Matrix& matrix, const RootTexture& root)
 {
-    const double pixels = std::abs((matrix.a * matrix.d - matrix.b * matrix.c) * quad.place.width * quad.place.height);
-    const double texels = quad.texCoords.width * root.pixelWidth() * quad.texCoords.height * root.pixelHeight();
-    return pixels < MIPMAP_BELOW_SCALE * MIPMAP_BELOW_SCALE * texels;
+    const auto square = [](double value) { return value * value; };
+    const double across = quad.place.width / (quad.texCoords.width * root.pixelWidth());
+    const double down = quad.place.height / (quad.texCoords.height * root.pixelHeight());
+    const double scaleSquared = std::max(square(across) * (square(matrix.a) + square(matrix.b)),
+                                         square(down) * (square(matrix.c) + square(matrix.d)));
+    return scaleSquared < square(MIPMAP_BELOW_SCALE / 2) ? 2 : scaleSquared < square(MIPMAP_BELOW_SCALE) ? 1 : 0;
 }
 
-void writeCorners(Renderer::Vertex* corners, const MeshQuad& quad, const Matrix& matrix, std::uint32_t color)
+void writeCorners(Renderer::Vertex* corners, const MeshQuad& quad, const Matrix& matrix, std::uint32_t color,
+                  float mipmapLevel)
 {
     const auto corner = [&](double x, double y, double u, double v) {
         const Point point = matrix.transformPoint({x, y});
-        return Renderer::Vertex{static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
-                                static_cast<float>(v), color};
+        return Renderer::Vertex{static_cast<float>(point.x),
+                                static_cast<float>(point.y),
+                                static_cast<float>(u),
+                                static_cast<float>(v),
+                                color,
+                                mipmapLevel};
     };
     const Rectangle& place = quad.place;
     const Rectangle& uv = quad.texCoords;
@@ -201,8 +210,8 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
     for (MeshQuad quad : quads) {
         if ((texture && !aimAtRoot(quad, *texture)) || !overlaps(matrix.transformBounds(quad.place), look.clip))
             continue;
-        const bool minified = texture && isMinified(quad, matrix, *look.texture);
-        writeCorners(renderer.addQuad(look, minified), quad, matrix, vertexColor(quad.color, alpha));
+        const float level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
+        writeCorners(renderer.addQuad(look, level > 0), quad, matrix, vertexColor(quad.color, alpha), level);
     }
 }
 

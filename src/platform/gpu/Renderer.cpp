@@ -41,6 +41,7 @@ void Renderer::describeVertices()
     describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, mipmapLevel));
 }
 
 Renderer::Target Renderer::setTarget(const Target& target)

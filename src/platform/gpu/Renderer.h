@@ -15,6 +15,8 @@ public:
         float u, v;
         /// Premultiplied; red in the lowest byte.
         std::uint32_t color;
+        /// 0 samples the full picture, 1 its half-size copy, 2 its quarter-size one.
+        float mipmapLevel = 0;
     };
 
     /// Everything that the quads of one batch have in common.
@@ -43,7 +45,7 @@ public:
     BitmapData readPixels();
 
     /// Room for the corners of one quad, in the target's pixels: top left, top right, bottom left, bottom right.
-    /// `minified` says that it shrinks its texture too much for plain bilinear filtering.
+    /// `minified` says that their mipmap level is above 0.
     Vertex* addQuad(const Look& look, bool minified);
     void flush();
 

@@ -13,9 +13,11 @@ constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoords;
 layout(location = 2) in vec4 color;
+layout(location = 3) in float mipmapLevel;
 uniform vec2 pixelSize;
 out vec2 uv;
 flat out vec4 tint;
+flat out float level;
 
 void main()
 {
@@ -25,6 +27,7 @@ void main()
 #endif
     uv = texCoords;
     tint = color;
+    level = mipmapLevel;
 }
 )";
 
@@ -37,13 +40,13 @@ uniform vec4 outerColor;
 uniform vec2 outerOffset;
 in vec2 uv;
 flat in vec4 tint;
+flat in float level;
 out vec4 result;
 
 vec4 texel(vec2 at)
 {
 #if MIPMAPPED
-    // The bias keeps the full picture down to 0.4 of its size, where it is still sharper than the half-size copy.
-    return texture(picture, at, -0.82).bgra;
+    return textureLod(picture, at, level).bgra;
 #else
     return texture(picture, at).bgra;
 #endif

@@ -35,7 +35,8 @@ bool isOpenable(const std::string& url)
                        [&](std::string_view scheme) { return lowered.starts_with(scheme); });
 }
 
-/// Waits for the answer, and returns whether it was the first button. Offscreen, it is.
+/// Waits for the answer, and returns whether it was the first button. It is when nobody can be asked: offscreen,
+/// and on a desktop without message boxes, where the message goes to standard error.
 bool confirm(const std::string& title, const std::string& message, const std::vector<std::string>& labels)
 {
     if (!Window::shown())
@@ -54,8 +55,10 @@ bool confirm(const std::string& title, const std::string& message, const std::ve
                                  buttons.data(),
                                  nullptr};
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
-        throw Error(fmt::format("Cannot show the dialog \"{}\": {}", message, SDL_GetError()));
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        fmt::print(stderr, "{}: {} (not shown: {})\n", title, message, SDL_GetError());
+        return true;
+    }
     return chosen == 0;
 }
 

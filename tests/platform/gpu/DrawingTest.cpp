@@ -139,6 +139,12 @@ TEST_F(GpuDrawing, AMuchReducedPictureIsAveragedNotSampled)
     const auto texture = Texture::fromBitmapData(stripes);
     root->addChild(create<Image>(texture))->setScale(0.125);
     EXPECT_THAT(colorAt(4, 4), IsColor(0x404040));
+
+    const auto squeezed = root->addChild(create<Image>(texture));
+    squeezed->setY(16);
+    squeezed->setScaleY(0.125);
+    EXPECT_THAT(colorAt(4, 20), IsColor(WHITE)) << "squeezed one way, it stays sharp the other way";
+
     texture->uploadBitmapData(BitmapData(64, 64, OPAQUE | GREEN));
     EXPECT_THAT(colorAt(4, 4), IsColor(GREEN));
 }

@@ -1,6 +1,6 @@
 #include "platform/core/Text.h"
 #include "platform/storage/LocalStore.h"
-#include "tests/util/Thrown.h"
+#include "tests/support/Thrown.h"
 #include "util/console/ConsoleImplementator.h"
 #include "util/console/ConsoleProcessor.h"
 

@@ -1,7 +1,7 @@
 #include "util/DataProxy.h"
 
 #include "platform/core/Json.h"
-#include "tests/util/Thrown.h"
+#include "tests/support/Thrown.h"
 #include "util/ErrorProxy.h"
 #include "util/Errors.h"
 

@@ -1,6 +1,6 @@
 #include "platform/runtime/Runtime.h"
+#include "tests/support/Thrown.h"
 #include "tests/support/UncaughtErrors.h"
-#include "tests/util/Thrown.h"
 #include "util/calls/CallUtil.h"
 #include "util/process/ConditionalProcess.h"
 #include "util/process/ParallelProcess.h"

@@ -35,7 +35,7 @@ void ExternalAssetLibrary::completeParse(const Handler<>& onDone, const Ref<ITex
 
 const skeletal::SkeletonData& ExternalAssetLibrary::getSkeletonData() const
 {
-    return *_factory->skeletonData();
+    return _factory->getCurrentSceletonData();
 }
 
 Ref<gpu::Texture> ExternalAssetLibrary::createTexture(const std::string& name,

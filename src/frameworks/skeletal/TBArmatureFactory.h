@@ -10,6 +10,8 @@ public:
     /// The set-up pose as a tree of sprites and images named after the slots; empty for an unknown armature.
     Ref<gpu::Sprite> buildSpriteFromArmature(std::string_view name) const;
     bool hasTextureDisplay(std::string_view name) const { return getTexture(name) != nullptr; }
+    /// Throws before the parse has completed.
+    const skeletal::SkeletonData& getCurrentSceletonData() const { return *skeletonData(); }
 
 protected:
     void onUnpacked(const skeletal::AssetFile& file) override;

@@ -18,7 +18,7 @@ public:
     void parseData(Bytes content, std::string url, const Handler<>& onComplete);
 
     const Ref<const SkeletonData>& skeletonData() const { return _skeleton; }
-    const Ref<gpu::TextureAtlas>& textureAtlas() const { return _atlas; }
+    const Ref<gpu::TextureAtlas>& getDefaultTextureAtlas() const { return _atlas; }
     /// In the order of the file.
     const std::vector<std::string>& textureNames() const { return _textureNames; }
 

@@ -4,12 +4,12 @@
 
 namespace mq::test {
 
-/// The message of the Error that `action` throws; empty when it throws none.
-template <class F> std::string thrownBy(F action)
+/// The message of the E that `action` throws; empty when it throws none.
+template <class E = Error, class F> std::string thrownBy(F action)
 {
     try {
         action();
-    } catch (const Error& error) {
+    } catch (const E& error) {
         return error.what();
     }
     return {};

@@ -1,0 +1,123 @@
+#include "platform/audio/Sound.h"
+#include "platform/codec/Zip.h"
+#include "platform/core/Json.h"
+#include "platform/runtime/Runtime.h"
+#include "sound/Mixdown.h"
+#include "sound/Mp3.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Thrown.h"
+
+#include <gmock/gmock.h>
+
+namespace mq::builder {
+namespace {
+
+using audio::Sound;
+using testing::HasSubstr;
+
+Score scoreOf(const std::string& json)
+{
+    return readScores(R"({"s": )" + json + "}", R"({"tone": [{}]})").at("s");
+}
+
+/// Two seconds of 440 Hz, looped.
+Bytes toneMp3()
+{
+    return encodeMp3(mixDown(scoreOf(R"({"tempo": 120, "chords": ["A4"], "tracks": [{"instrument": "tone"}]})")));
+}
+
+TEST(Score, SpellsOutTiesRestsAndChordTones)
+{
+    const Score score = scoreOf(R"({"tempo": 120, "chords": ["C4 Eb4", "F#3"],
+        "tracks": [{"instrument": "tone", "transpose": 1, "notes": ["* -", "| . 3"]}]})");
+    std::string notes;
+    for (const Note& note : score.tracks.at(0).notes)
+        notes += fmt::format("{}@{}+{} ", note.key, note.start, note.length);
+    EXPECT_EQ(notes, "61@0+1 64@0+1 73@1.5+0.5 55@2+1 79@3.5+0.5 ");
+    EXPECT_EQ(score.loopLength, 4);
+}
+
+TEST(Score, MistakesAreNamed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"tracks": [{"instrument": "tone", "notes": "H4"}]})", "sound 's': 'H4' is not a note"},
+        {R"({"tracks": [{"instrument": [{"decai": 1}]}]})", "unknown key 'decai'"},
+        {R"({"chords": ["C4"], "tracks": [{"instrument": "tone", "notes": "x x x"}]})", "3 steps do not fill"},
+    };
+    for (const auto& [json, problem] : cases)
+        EXPECT_THAT(test::thrownBy<std::runtime_error>([&] { scoreOf(json); }), HasSubstr(problem));
+}
+
+TEST(Sound, ALoopComesBackFromMp3AtItsPitchAndExactLength)
+{
+    const Ref<Sound> sound = Sound::fromMp3(toneMp3());
+    EXPECT_EQ(sound->length(), 2000);
+    const auto samples = sound->samples();
+    int cycles = 0;
+    for (std::size_t i = 2; i < samples.size(); i += 2)
+        cycles += samples[i - 2] < 0 && samples[i] >= 0;
+    EXPECT_NEAR(cycles, 880, 4);
+}
+
+TEST(Sound, AChannelFollowsTheClockAndCompletesUnlessStopped)
+{
+    const Ref<Sound> sound = Sound::fromMp3(toneMp3());
+    int completions = 0;
+    const auto twice = sound->play(500, 2);
+    const auto stopped = sound->play();
+    for (const auto& channel : {twice, stopped})
+        channel->onComplete.addHandler(unowned([&] { ++completions; }));
+    runtime::runFor(1000);
+    stopped->stop();
+    runtime::runFor(2400);
+    EXPECT_EQ(twice->position(), 1900);
+    EXPECT_EQ(stopped->position(), 1000);
+    EXPECT_EQ(completions, 0);
+    runtime::runFor(500);
+    EXPECT_EQ(completions, 1);
+
+    for (int i = 0; i < audio::SoundChannel::MAX_CHANNELS; ++i)
+        EXPECT_TRUE(sound->play());
+    EXPECT_FALSE(sound->play());
+}
+
+TEST(Sound, NoBytesAreSilenceAndBadOnesAnError)
+{
+    EXPECT_FALSE(Sound::fromMp3({})->play());
+    EXPECT_THAT(test::thrownBy([] { Sound::fromMp3(asBytes("this is not a sound at all"), "hit.mp3"); }),
+                HasSubstr("hit.mp3"));
+    EXPECT_THAT(test::thrownBy([] { Sound::fromMp3(ByteView(toneMp3()).first(100), "cut.mp3"); }),
+                HasSubstr("cut.mp3"));
+}
+
+TEST(Sound, WithoutADeviceNothingPlays)
+{
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    EXPECT_FALSE(Sound::fromMp3(toneMp3())->play());
+}
+
+TEST(SoundPacks, HoldEverySoundOfTheLibrary)
+{
+    const auto table = [](const char* name) {
+        return parseJson(test::readFile(test::sourceFolder() / "content/data" / name));
+    };
+    const Value files = table("file.json");
+    std::map<int, std::string> paths;
+    for (const Value& file : files.items())
+        paths[file["id"].toInt()] = file["file"].toString();
+
+    const Value sounds = table("sound.json");
+    std::vector<int> ids;
+    for (const Value& item : sounds.items()) {
+        const std::string name = item["name"].toString();
+        const codec::ZipArchive pack(toBytes(test::readFile(test::builtContentFolder() / paths[item["file"].toInt()])));
+        const Ref<Sound> sound = Sound::fromMp3(pack.read(name).value_or(Bytes()), name);
+        ASSERT_GT(sound->length(), 20) << name;
+        EXPECT_GT(std::ranges::max(sound->samples()) - std::ranges::min(sound->samples()), 20000) << name;
+        ids.push_back(item["id"].toInt());
+    }
+    EXPECT_THAT(ids, testing::IsSupersetOf({3, 7, 72, 73, 74, 75, 76, 77, 100, 101, 102, 103, 104, 105}));
+}
+
+} // namespace
+} // namespace mq::builder

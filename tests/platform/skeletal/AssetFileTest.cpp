@@ -1,0 +1,73 @@
+#include "tests/support/SampleAsset.h"
+#include "tests/support/Thrown.h"
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+namespace mq::skeletal {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::size_t HEADER_SIZE = 12;
+
+void mendChecksum(Bytes& bytes)
+{
+    const auto sum = crc32_z(0, bytes.data() + HEADER_SIZE, bytes.size() - HEADER_SIZE);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[8 + i] = static_cast<std::uint8_t>(sum >> 8 * i);
+}
+
+TEST(AssetFile, ReadsBackWhatWasWritten)
+{
+    AssetFile file = test::sampleAsset();
+    file.scale = 0.5;
+    EXPECT_TRUE(readAssetFile(writeAssetFile(file), "a") == file);
+}
+
+TEST(AssetFile, HasTheDocumentedLayout)
+{
+    const Bytes bytes = writeAssetFile({{"ab"}, {100, 1, {}, {7}}, 0.5});
+    EXPECT_EQ(asText(bytes).substr(0, 8), std::string_view("MQAL\1\0\0\0", 8));
+    EXPECT_EQ(Bytes(bytes.begin() + HEADER_SIZE, bytes.end()),
+              (Bytes{2, 0, 0, 0, 0x3F, 4, 'a', 'b', 0, 0xC8, 1, 2, 0, 2, 7}));
+}
+
+TEST(AssetFile, DamageAnywhereIsAnErrorThatNamesTheFile)
+{
+    const Bytes whole = writeAssetFile(test::sampleAsset());
+    const auto errorOf = [](ByteView bytes) { return test::thrownBy([&] { readAssetFile(bytes, "assets/x"); }); };
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        Bytes changed = whole;
+        changed[i] ^= 0xC1;
+        ASSERT_THAT(errorOf(ByteView(whole).first(i)), HasSubstr("assets/x")) << i;
+        ASSERT_THAT(errorOf(changed), HasSubstr("assets/x")) << i;
+        // Behind a matching checksum the change may be harmless, but must not get past the sanitizers.
+        mendChecksum(changed);
+        ASSERT_THAT(errorOf(changed), testing::AnyOf("", HasSubstr("assets/x"))) << i;
+    }
+}
+
+TEST(AssetFile, ContentThatDoesNotHoldTogetherIsRefused)
+{
+    const std::pair<const char*, void (*)(AssetFile&, ArmatureData&)> cases[] = {
+        {"outside the atlas", [](auto& file, auto&) { file.atlas.regions[0].x = 21; }},
+        {"outside its untrimmed frame", [](auto& file, auto&) { file.atlas.regions[3].trimTop = 7; }},
+        {"scale", [](auto& file, auto&) { file.scale = 0; }},
+        {"unknown bone 'leg'", [](auto&, auto& mover) { mover.slots[0].parent = "leg"; }},
+        {"one display list a slot", [](auto&, auto& mover) { mover.skin.slots.pop_back(); }},
+        {"unknown picture 'x'", [](auto&, auto& mover) { mover.skin.slots[0][0].name = "x"; }},
+        {"holds itself", [](auto&, auto& mover) { mover.skin.slots[0][0] = {"nest", DisplayKind::Armature}; }},
+        {"no display 1", [](auto&, auto& mover) { mover.animations[0].slotTimelines[0].frames[0].displayIndex = 1; }},
+        {"is empty", [](auto&, auto& mover) { mover.animations[0].boneTimelines[0].frames.clear(); }},
+        {"event 'end'", [](auto&, auto& mover) { mover.animations[0].duration = 999; }},
+    };
+    for (const auto& [problem, spoil] : cases) {
+        AssetFile file = test::sampleAsset();
+        spoil(file, file.skeleton.armatures[0]);
+        EXPECT_THAT(test::thrownBy([&] { writeAssetFile(file); }), HasSubstr(problem));
+    }
+}
+
+} // namespace
+} // namespace mq::skeletal

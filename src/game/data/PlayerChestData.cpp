@@ -1,0 +1,158 @@
+#include "game/data/PlayerChestData.h"
+
+#include "game/data/PlayerController.h"
+#include "game/data/Server.h"
+#include "game/lib/ChestLibrary.h"
+#include "util/log/ILogger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mq::game {
+
+namespace {
+
+constexpr double TIMER_STEP_SECONDS = 1;
+constexpr int VISIBLE_SLOTS = 4;
+
+bool isTutorChest(const Ref<DefaultChest>& chest)
+{
+    return chest && chest->lib->type == ChestLibrary::TYPE_TUTORIAL;
+}
+
+} // namespace
+
+bool DefaultChest::isStarted() const
+{
+    return !std::isnan(stamp);
+}
+
+double DefaultChest::timeLeft() const
+{
+    return stamp + lib->time - serverNow();
+}
+
+void PlayerChestData::load(const DataProxy& game)
+{
+    for (const DataProxy& record : game.getList("chests"))
+        if (const Ref<DefaultChest> chest = addDefaultChest(record.getInt("id"), record.getInt("index")))
+            chest->stamp = record.getNumber("stamp", true, NaN);
+    freeChestStamp.setValue(game.getNumber("freeChest.stamp", true, NaN));
+    kingChestStamp.setValue(game.getNumber("kingChest.stamp", true, NaN));
+    kingChestStars.setValue(game.getNumber("kingChest.stars"));
+
+    if (!_controller.isKingChestAvailable())
+        watchKingChest();
+    startCountdown();
+    if (_controller.getNumFreeChestsAvailable() < PlayerController::MAX_FREE_CHESTS)
+        watchFreeChests();
+}
+
+Ref<DefaultChest> PlayerChestData::addDefaultChest(int id, int index)
+{
+    const Ref<ChestLibItem> lib = ChestLibrary::instance()->getItem(id);
+    if (!lib || index < 0 || index >= NUM_SLOTS) {
+        logger().logWarning(fmt::format("Skipped chest {} in slot {}: no such kind or slot", id, index));
+        return nullptr;
+    }
+    return defaultChestSlots[index] = create<DefaultChest>(id, index, lib);
+}
+
+Ref<DefaultChest> PlayerChestData::chestAt(int index) const
+{
+    return index >= 0 && index < NUM_SLOTS ? defaultChestSlots[index] : nullptr;
+}
+
+void PlayerChestData::notifyChestOpened(const Ref<DefaultChest>& chest)
+{
+    // The caller may have passed the slot itself.
+    const Ref<DefaultChest> opened = chest;
+    defaultChestSlots.at(opened->index).reset();
+    onChestOpened.send(opened);
+}
+
+void PlayerChestData::notifyChestStarted(const Ref<DefaultChest>& chest)
+{
+    onChestStarted.send(chest);
+    startCountdown();
+}
+
+void PlayerChestData::notifyChestForced(const Ref<DefaultChest>& chest)
+{
+    if (chest == _countedChest)
+        delayedCalls().kill(_countdownStep);
+    onChestForced.send(chest);
+}
+
+void PlayerChestData::notifyKingChestOpen()
+{
+    kingChestStars.add(-NUM_STARS);
+    watchKingChest();
+    onKingChestOpened.send();
+}
+
+void PlayerChestData::notifyFreeChestOpened()
+{
+    watchFreeChests();
+}
+
+int PlayerChestData::getChestForcePrice(const Ref<DefaultChest>& chest) const
+{
+    return chest->isStarted() ? chest->lib->forcePriceAt(chest->timeLeft()) : chest->lib->forcePrice;
+}
+
+Ref<DefaultChest> PlayerChestData::getTutorChest() const
+{
+    const auto found = std::ranges::find_if(defaultChestSlots, isTutorChest);
+    return found == defaultChestSlots.end() ? nullptr : *found;
+}
+
+bool PlayerChestData::checkFullTutorChest() const
+{
+    return std::ranges::count_if(defaultChestSlots, isTutorChest) == VISIBLE_SLOTS;
+}
+
+Ref<DefaultChest> PlayerChestData::runningChest() const
+{
+    for (const Ref<DefaultChest>& chest : defaultChestSlots)
+        if (chest && chest->isRunning())
+            return chest;
+    return nullptr;
+}
+
+void PlayerChestData::watchKingChest()
+{
+    if (_controller.isKingChestAvailable())
+        onKingChestTimeDone.send();
+    else
+        delayedCalls().create(TIMER_STEP_SECONDS, {this, &PlayerChestData::watchKingChest});
+}
+
+void PlayerChestData::watchFreeChests()
+{
+    if (_controller.getNumFreeChestsAvailable() >= PlayerController::MAX_FREE_CHESTS)
+        onFreeChestTimeDone.send();
+    else
+        delayedCalls().create(TIMER_STEP_SECONDS, {this, &PlayerChestData::watchFreeChests});
+}
+
+void PlayerChestData::startCountdown()
+{
+    if (const Ref<DefaultChest> chest = runningChest()) {
+        _countedChest = chest;
+        countDown(chest->timeLeft() / 1000);
+    }
+}
+
+void PlayerChestData::countDown(double seconds)
+{
+    if (seconds > 0)
+        _countdownStep = delayedCalls().create(TIMER_STEP_SECONDS,
+                                               {this, [this, seconds] { countDown(seconds - TIMER_STEP_SECONDS); }});
+    else
+        onChestTimeDone.send();
+}
+
+} // namespace mq::game

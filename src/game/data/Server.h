@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/AppSYS.h"
+#include "sapi/EventReceiverImplementation.h"
+#include "sapi/IBaseSAPI.h"
+
+/// Short ways for the game to reach the server API.
+namespace mq::game {
+
+/// The server's clock in milliseconds.
+inline double serverNow()
+{
+    return AppSYS::sapi->currentTimeInMS();
+}
+
+inline sapi::EventReceiverImplementation& serverEvents()
+{
+    return *sapi::EventReceiverImplementation::instance;
+}
+
+/// A call whose failure is left to the server API: the callback then never runs.
+void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback = {});
+/// A call whose callback also receives its failure.
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback);
+
+/// Ends in the fatal-error box, with `prefix` before the server's message.
+void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error);
+void raiseFatalError(const std::string& message);
+
+} // namespace mq::game

@@ -1,0 +1,64 @@
+#include "app/sapi/BinaryFile.h"
+
+#include "app/AppSYS.h"
+#include "platform/net/HttpLoader.h"
+#include "sapi/IBaseSAPI.h"
+#include "util/content/ContentURLBuilder.h"
+#include "util/log/ILogger.h"
+
+#include <fmt/format.h>
+
+namespace mq::app {
+
+void BinaryFile::getContent(const std::string& url, const ContentResultHandler& callback)
+{
+    if (reportFilesWithoutChecksum && !checksum.has(url))
+        logger().logWarning("No checksum: " + url);
+    CachedFile::getContent(url, unowned([callback](const ContentResult& result) {
+                               if (result.method == METHOD_FAILURE)
+                                   logger().logError("Failed to load resource " + result.url);
+                               callback(result);
+                           }));
+}
+
+void BinaryFile::aquireFromOutside(const std::string& url, const ContentHandler& callback)
+{
+    if (AppSYS::sapi && AppSYS::sapi->isOffline())
+        callback({});
+    else
+        download(url, 1, callback);
+}
+
+void BinaryFile::download(const std::string& url, int attempt, const ContentHandler& callback)
+{
+    const auto onResponse = [this, url, attempt, callback](net::HttpResponse& response) {
+        if (!response.error)
+            return onDownloaded(url, std::move(response.body), callback);
+        if (attempt < RETRY_COUNT)
+            return download(url, attempt + 1, callback);
+        onFileLoadError(url, response.error->what());
+        callback({});
+    };
+    net::HttpLoader::start({ContentURLBuilder::getAbsoluteURL(url)}, {this, onResponse});
+}
+
+void BinaryFile::onDownloaded(const std::string& url, Bytes bytes, const ContentHandler& callback)
+{
+    // The server may well be newer than the table that came with the program.
+    if (const auto expected = lengthExpectedInstead(url, bytes.size()))
+        logger().logError(fmt::format("Non-critical: Downloaded file size is unxecpected. Downloaded: {} expected: {}",
+                                      bytes.size(), *expected));
+    callback(byteArrayToContent(std::move(bytes)));
+}
+
+void BinaryFile::onFileLoadError(const std::string& where, const std::string& error)
+{
+    logger().logError("Some error loading content from: " + where, error);
+}
+
+void BinaryFile::onFailedToGetResource(const std::string& url)
+{
+    logger().logError("Failed to get resource. URL: " + url);
+}
+
+} // namespace mq::app

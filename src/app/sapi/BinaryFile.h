@@ -1,0 +1,31 @@
+#pragma once
+
+#include "util/content/cache/CachedFile.h"
+
+namespace mq::app {
+
+/// Assets by their relative addresses: the cached copy when it has the expected length, or else a download.
+/// The result's content is bytes.
+class BinaryFile final : public CachedFile {
+public:
+    /// The most download attempts of one fetch.
+    static constexpr int RETRY_COUNT = 2;
+
+    static inline bool reportFilesWithoutChecksum = true;
+
+    BinaryFile() : CachedFile(true, false, "assets/") {}
+
+    void getContent(const std::string& url, const ContentResultHandler& callback) override;
+
+private:
+    void aquireFromOutside(const std::string& url, const ContentHandler& callback) override;
+    Bytes contentToByteArray(const CachedContent& content) const override { return *content.bytes; }
+    CachedContent byteArrayToContent(Bytes bytes) const override { return {.bytes = create<Bytes>(std::move(bytes))}; }
+    void onFileLoadError(const std::string& where, const std::string& error) override;
+    void onFailedToGetResource(const std::string& url) override;
+
+    void download(const std::string& url, int attempt, const ContentHandler& callback);
+    void onDownloaded(const std::string& url, Bytes bytes, const ContentHandler& callback);
+};
+
+} // namespace mq::app

@@ -45,6 +45,19 @@ protected:
     BattleLibs libs;
 };
 
+TEST_F(GameData, EveryRequestedLibraryIsThereWithDistinctIds)
+{
+    const LibraryList list;
+    EXPECT_EQ(data.size(), list.libraries().size());
+    for (const auto& library : list.libraries()) {
+        SCOPED_TRACE(library->name());
+        EXPECT_GT(data[library->name()].size(), 0u);
+        std::set<int> ids;
+        for (const Value& record : data[library->name()].items())
+            EXPECT_TRUE(ids.insert(record["id"].toInt()).second) << record["id"].toInt();
+    }
+}
+
 TEST_F(GameData, NoTextKeyIsABranchOfAnother)
 {
     const Value& texts = data["locale"]["client"];

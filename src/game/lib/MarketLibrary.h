@@ -27,6 +27,8 @@ public:
 
     using ItemLibrary::ItemLibrary;
 
+    /// A list in the order of the data, unlike the other libraries' map.
+    const List& items() const { return list(); }
     /// The gold packs by ascending `order`.
     List goldItems() const;
 };

@@ -34,6 +34,7 @@ class PVEArenaLibrary final : public ItemLibrary<PVEArenaLibrary, PVEArenaLibIte
 public:
     using ItemLibrary::ItemLibrary;
 
+    const List& itemsList() const { return list(); }
     void postLoad(const LinkCallback& callback) override;
     /// The first arena that unlocks the card, or none.
     Ref<PVEArenaLibItem> getCardOpenedArena(int cardId) const;

@@ -19,6 +19,7 @@ class PVEBotLibrary final : public ItemLibrary<PVEBotLibrary, PVEBotLibItem> {
 public:
     using ItemLibrary::ItemLibrary;
 
+    const List& itemList() const { return list(); }
     std::optional<std::string> getAssetNameByID(int id) const;
 };
 

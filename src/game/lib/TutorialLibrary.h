@@ -35,6 +35,8 @@ class TutorialLibrary final : public ItemLibrary<TutorialLibrary, TutorialLibIte
 public:
     using ItemLibrary::ItemLibrary;
 
+    /// A list in the order of the data, unlike the other libraries' map.
+    const List& items() const { return list(); }
     /// The first item at that position; throws when there is none.
     Ref<TutorialLibItem> getItemByStep(int step) const;
     /// The last step, or none.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display/components/gpu/textArea/render/TextAreaDescriptor.h"
+
+namespace mq::display {
+
+class TextureCacheElement;
+
+/// Turns one renderer's system-font text into a textured quad, and holds the texture for as long as it shows.
+class NativeWrapCompositor {
+public:
+    struct RenderedText {
+        gpu::BitmapData bitmap;
+        /// Pixels per unit. A text too large for a texture is drawn at less than the scale asked for.
+        double scale = 1;
+    };
+
+    NativeWrapCompositor() = default;
+    NativeWrapCompositor(const NativeWrapCompositor&) = delete;
+    NativeWrapCompositor& operator=(const NativeWrapCompositor&) = delete;
+    ~NativeWrapCompositor() { releaseTexture(); }
+
+    /// Gives up the previous text's texture first. An empty text adds nothing.
+    void fillMeshBatch(gpu::MeshBatch& meshBatch, const TextAreaDescriptor& descriptor);
+    void releaseTexture();
+
+    static RenderedText renderText(const TextAreaDescriptor& descriptor);
+
+private:
+    Ref<gpu::Texture> acquireTexture(const TextAreaDescriptor& descriptor);
+
+    /// At most one of the two is set.
+    Ref<TextureCacheElement> _cacheElement;
+    Ref<gpu::Texture> _uncachedTexture;
+};
+
+} // namespace mq::display

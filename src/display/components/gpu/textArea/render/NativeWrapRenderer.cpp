@@ -1,0 +1,31 @@
+#include "display/components/gpu/textArea/render/NativeWrapRenderer.h"
+
+#include "platform/gpu/Engine.h"
+
+namespace mq::display {
+
+void NativeWrapRenderer::dispose()
+{
+    _compositor.releaseTexture();
+    _descriptor.reset();
+    _renderProperties.cache.reset();
+    BaseTextAreaRenderer::dispose();
+}
+
+void NativeWrapRenderer::recompose()
+{
+    _renderProperties.textureScale = gpu::Engine::contentScaleFactor();
+    TextAreaDescriptor wanted(_fixedWidth, _fixedHeight, _text, _format, _renderProperties);
+    if (_descriptor && _descriptor->isEquals(wanted))
+        return;
+    _descriptor = std::move(wanted);
+    BaseTextAreaRenderer::recompose();
+}
+
+void NativeWrapRenderer::updateText()
+{
+    _compositor.fillMeshBatch(*_meshBatch, *_descriptor);
+    _textBounds = _meshBatch->measure({});
+}
+
+} // namespace mq::display

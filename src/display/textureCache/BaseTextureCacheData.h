@@ -1,0 +1,75 @@
+#pragma once
+
+#include "display/textureCache/TextureCacheElement.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace mq::display {
+
+/// The storage behind a TextureCache: its atlases, its elements with their usage counts, and the uploads.
+/// Subclasses decide where a picture goes.
+class BaseTextureCacheData : public Object {
+public:
+    Signal1<const Ref<gpu::RootTexture>&> onTextureCreated;
+    /// Sent before the texture is disposed.
+    Signal1<const Ref<gpu::RootTexture>&> onTextureDestroyed;
+
+    BaseTextureCacheData(int sizeX, int sizeY, bool allowAddition);
+
+    bool hasCacheElement(const BaseDescriptor& descriptor) const;
+    Ref<TextureCacheElement> getCacheElement(const BaseDescriptor& descriptor);
+    Ref<TextureCacheElement> createCacheElement(const gpu::BitmapData& bitmap, const BaseDescriptor& descriptor);
+    /// Ignores an element that is not in this storage.
+    void freeCacheElement(Ref<TextureCacheElement> element);
+
+    void suspend() { _isSuspended = true; }
+    void resume();
+
+protected:
+    struct Atlas {
+        Ref<gpu::RootTexture> texture;
+        /// The master copy of the texture's pixels.
+        gpu::BitmapData bitmap;
+        std::vector<Ref<TextureCacheElement>> elements;
+        /// What the bitmap has and the texture lacks.
+        Rectangle notUploaded;
+    };
+
+    /// Throws for a picture that not even an empty atlas would take.
+    virtual void checkFits(const gpu::BitmapData& bitmap) const = 0;
+    /// Draws the picture into that atlas and returns its place, or nothing when there is no room.
+    virtual std::optional<Rectangle> place(const gpu::BitmapData& bitmap, std::size_t atlas) = 0;
+    /// The element that had this place has left the atlas.
+    virtual void onPlaceFreed(const Rectangle& place, std::size_t atlas) = 0;
+    virtual void addTexture();
+    virtual void removeTexture(std::size_t atlas);
+
+    /// At once, or when the uploads resume.
+    void upload(Atlas& atlas, const Rectangle& area);
+
+    const int _sizeX;
+    const int _sizeY;
+    std::vector<Atlas> _atlases;
+
+private:
+    struct DescriptorHash {
+        std::size_t operator()(const BaseDescriptor* descriptor) const { return descriptor->hash(); }
+    };
+    struct DescriptorEquality {
+        bool operator()(const BaseDescriptor* query, const BaseDescriptor* stored) const
+        {
+            return query == stored || stored->isEquals(*query);
+        }
+    };
+
+    void flush();
+
+    const bool _allowAddition;
+    /// Each key is owned by its element.
+    std::unordered_map<const BaseDescriptor*, Ref<TextureCacheElement>, DescriptorHash, DescriptorEquality>
+        _cacheElementByDescriptor;
+    bool _isSuspended = false;
+};
+
+} // namespace mq::display

@@ -17,16 +17,17 @@ constexpr double MIN_FONT_SIZE = 1;
 constexpr double MAX_FONT_SIZE = 1000;
 
 struct Face {
+    /// Pango finds the emoji font by itself. Named here, it would come first and take over digits and spaces too.
     const char* families;
     /// Fractions of the em size. Every screen is laid out from them, so they do not follow what is installed.
     double ascent;
     double descent;
 };
 
-constexpr Face GAME_FACE{"Play,DejaVu Sans,Noto Color Emoji", 0.937, 0.22};
-constexpr Face SANS_FACE{"DejaVu Sans,Noto Color Emoji", 0.928, 0.236};
-constexpr Face SERIF_FACE{"DejaVu Serif,DejaVu Sans,Noto Color Emoji", 0.928, 0.236};
-constexpr Face MONOSPACED_FACE{"DejaVu Sans Mono,DejaVu Sans,Noto Color Emoji", 0.928, 0.236};
+constexpr Face GAME_FACE{"Play,DejaVu Sans", 0.937, 0.22};
+constexpr Face SANS_FACE{"DejaVu Sans", 0.928, 0.236};
+constexpr Face SERIF_FACE{"DejaVu Serif,DejaVu Sans", 0.928, 0.236};
+constexpr Face MONOSPACED_FACE{"DejaVu Sans Mono,DejaVu Sans", 0.928, 0.236};
 
 const Face& faceOf(std::string_view font)
 {

@@ -229,7 +229,7 @@ void TextField::scrollToCaret()
     const Rectangle caret = layout().caretBox(_caret);
     const double room = std::max(0.0, _width - 2 * GUTTER);
     const double scrollH = std::min(std::clamp(_scrollH, caret.x - room, caret.x), textWidth() - room);
-    change(_scrollH, _wordWrap ? 0 : std::max(0.0, scrollH));
+    change(_scrollH, _wordWrap ? 0 : std::max(0.0, std::round(scrollH)));
 
     const int caretLine = static_cast<int>(layout().lineOf(_caret)) + 1;
     int top = std::min(scrollV(), caretLine);

@@ -1,0 +1,195 @@
+#include "display/textureCache/TextureCache.h"
+
+#include "display/textureCache/RectPackUtil.h"
+#include "platform/core/Error.h"
+#include "platform/gpu/Image.h"
+#include "tests/support/StageFixture.h"
+
+#include <random>
+
+namespace mq::display {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int ANY = TextureCache::UNKNOWN_ELEMENT_SIZE;
+
+class TextureCacheTest : public test::StageFixture {
+protected:
+    Ref<TextureCacheElement> add(int width, int height, std::uint32_t rgb = 0xFFFFFF)
+    {
+        return cache->createCacheElement({width, height, 0xFF000000 | rgb}, cache->autoGenDescriptor());
+    }
+
+    std::uint32_t colorOf(const Ref<TextureCacheElement>& element, int x, int y)
+    {
+        root->removeChildren();
+        root->addChild(create<gpu::Image>(element->texture()));
+        return test::colorAt(x, y);
+    }
+
+    Ref<TextureCache> cache = TextureCache::create(200, 100, ANY, ANY, 2);
+};
+
+TEST_F(TextureCacheTest, PlacesInRowsAndStartsAgainWhenEmpty)
+{
+    const Ref<TextureCacheElement> elements[] = {add(100, 20), add(50, 30), add(200, 10)};
+    EXPECT_EQ(elements[0]->textureRect(), (Rectangle{2, 2, 100, 20}));
+    EXPECT_EQ(elements[1]->textureRect(), (Rectangle{104, 2, 50, 30}));
+    EXPECT_EQ(elements[2]->textureRect(), (Rectangle{0, 34, 200, 10}));
+    for (const auto& element : elements)
+        element->free();
+    EXPECT_EQ(add(5, 5)->textureRect(), (Rectangle{2, 2, 5, 5}));
+}
+
+TEST_F(TextureCacheTest, SharesEqualDescriptorsUntilTheLastUsageIsFreed)
+{
+    const UrlDescriptor coin("coin");
+    const auto element = cache->createCacheElement({10, 10}, coin);
+    EXPECT_EQ(cache->createCacheElement({20, 20}, UrlDescriptor("coin")), element);
+    EXPECT_EQ(cache->getCacheElement(coin), element);
+    for (int usages = 3; usages > 0; --usages) {
+        EXPECT_TRUE(cache->hasCacheElement(coin));
+        element->free();
+    }
+    EXPECT_FALSE(cache->getCacheElement(coin));
+
+    cache->createCacheElement({10, 10}, coin);
+    element->free();
+    EXPECT_TRUE(cache->hasCacheElement(coin));
+}
+
+TEST_F(TextureCacheTest, UploadsOnlyNewPicturesAndOneResumeEndsAllPauses)
+{
+    const gpu::RootTexture* atlas = add(10, 10)->texture()->root();
+    EXPECT_EQ(atlas->uploadedPixels(), 14 * 14);
+
+    TextureCache::suspendAllCaches();
+    TextureCache::suspendAllCaches();
+    const auto green = add(10, 10, 0x00FF00);
+    EXPECT_EQ(colorOf(green, 5, 5), 0);
+    TextureCache::resumeAllCaches();
+    EXPECT_EQ(colorOf(green, 5, 5), 0x00FF00);
+    EXPECT_EQ(atlas->uploadedPixels(), 2 * 14 * 14);
+}
+
+TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
+{
+    const auto dropped = add(190, 40);
+    const auto kept = add(190, 40, 0xFF0000);
+    EXPECT_EQ(colorOf(kept, 0, 0), 0xFF0000);
+    dropped->free();
+
+    const auto added = add(190, 40, 0x0000FF);
+    EXPECT_EQ(kept->textureRect(), (Rectangle{2, 2, 190, 40}));
+    EXPECT_EQ(added->textureRect(), (Rectangle{2, 48, 190, 40}));
+    EXPECT_EQ(test::colorAt(0, 0), 0xFF0000);
+    EXPECT_EQ(test::colorAt(189, 39), 0xFF0000);
+    EXPECT_EQ(colorOf(added, 189, 39), 0x0000FF);
+}
+
+TEST_F(TextureCacheTest, ARepackThatWouldNotFitKeepsTheLayoutAndGoesOnToAnotherAtlas)
+{
+    cache = TextureCache::create(200, 100, ANY, ANY, 2, true);
+    const auto dropped = add(100, 40);
+    const auto fullWidth = add(200, 40, 0xFF0000);
+    dropped->free();
+
+    const auto added = add(100, 40);
+    EXPECT_EQ(fullWidth->textureRect(), (Rectangle{0, 44, 200, 40}));
+    EXPECT_EQ(colorOf(fullWidth, 199, 39), 0xFF0000);
+    EXPECT_NE(added->texture()->root(), fullWidth->texture()->root());
+
+    fullWidth->free();
+    EXPECT_TRUE(fullWidth->texture()->root()->isDisposed());
+    added->free();
+    EXPECT_FALSE(added->texture()->root()->isDisposed());
+}
+
+TEST_F(TextureCacheTest, RefusesWhatDoesNotFitAndKeepsNoTraceOfIt)
+{
+    EXPECT_THAT([&] { add(10, 99); },
+                ThrowsMessage<Error>(HasSubstr("Source size 10x99 is bigger than possible cache size 200x100")));
+    add(200, 98);
+    const UrlDescriptor late("late");
+    EXPECT_THAT([&] { cache->createCacheElement({5, 5}, late); },
+                ThrowsMessage<Error>(HasSubstr("Cache not allowed to add more than 1 texture!")));
+    EXPECT_FALSE(cache->hasCacheElement(late));
+
+    cache = TextureCache::create(64, 64, 64, 32, 2, true);
+    EXPECT_THAT([&] { add(8, 8); }, ThrowsMessage<Error>(HasSubstr("no cell")));
+}
+
+TEST_F(TextureCacheTest, ElementsNeverOverlapOrLeaveTheirAtlasUnderChurn)
+{
+    cache = TextureCache::create(128, 128, ANY, ANY, 2, true);
+    std::mt19937 random(7);
+    std::vector<Ref<TextureCacheElement>> live;
+    for (int step = 0; step < 600; ++step) {
+        if (live.size() > 20) {
+            std::swap(live[random() % live.size()], live.back());
+            live.back()->free();
+            live.pop_back();
+        }
+        const int width = 1 + random() % 128;
+        live.push_back(add(width, 1 + random() % 30));
+        for (const auto& one : live) {
+            ASSERT_EQ(one->textureRect().intersection({0, 0, 128, 128}), one->textureRect());
+            ASSERT_TRUE(std::ranges::none_of(live, [&](const auto& other) {
+                return one != other && one->texture()->root() == other->texture()->root() &&
+                       one->textureRect().inflated(2, 2).intersects(other->textureRect());
+            }));
+        }
+    }
+}
+
+TEST_F(TextureCacheTest, AGridFitsPicturesIntoItsFirstFreeCell)
+{
+    cache = TextureCache::create(256, 128, 64, 32, 2);
+    const Ref<TextureCacheElement> elements[] = {add(64, 32), add(64, 32), add(1, 1), add(1, 1),
+                                                 add(128, 32, 0xFF0000)};
+    EXPECT_EQ(elements[4]->textureRect(), (Rectangle{66, 34, 64, 32}));
+    EXPECT_EQ(colorOf(elements[4], 60, 14), 0xFF0000);
+    EXPECT_EQ(colorOf(elements[4], 60, 18), 0);
+
+    elements[1]->free();
+    const auto small = add(16, 16, 0x00FF00);
+    EXPECT_EQ(small->textureRect(), (Rectangle{66, 0, 64, 32}));
+    EXPECT_EQ(colorOf(small, 29, 29), 0x00FF00);
+    EXPECT_EQ(colorOf(small, 35, 29), 0);
+}
+
+TEST(RectPack, PacksLargestFirstIntoTheHighestGap)
+{
+    struct Case {
+        /// At the places where they must end up.
+        std::vector<Rectangle> rectangles;
+        Point block;
+        int padding = 0;
+        int width = 0;
+        bool limitTall = false;
+        bool powersOfTwo = false;
+    };
+    const Case cases[] = {
+        {{{2, 2, 10, 10}}, {16, 16}, 2, 0, false, true},
+        {{{2, 2, 10.7, 10.7}}, {14, 16}, 2, 5},
+        {{{20, 10, 10, 10}, {0, 10, 20, 20}, {0, 0, 30, 10}}, {30, 30}},
+        {{{0, 0, 20, 20}, {0, 20, 15, 5}}, {30, 25}, 0, 30},
+        {{{0, 0, 25, 10}, {25, 0, 5, 25}}, {30, 25}, 0, 30},
+        {{{0, 0, 25, 10}, {0, 10, 5, 25}}, {30, 35}, 0, 30, true},
+    };
+    for (const Case& expected : cases) {
+        std::vector<Rectangle> packed = expected.rectangles;
+        for (Rectangle& rectangle : packed)
+            rectangle.x = rectangle.y = -1;
+        EXPECT_EQ(
+            RectPackUtil::packRects(packed, expected.padding, expected.width, expected.limitTall, expected.powersOfTwo),
+            (Rectangle{0, 0, expected.block.x, expected.block.y}));
+        EXPECT_EQ(packed, expected.rectangles);
+    }
+    EXPECT_FALSE(RectPackUtil::packRects({}));
+}
+
+} // namespace
+} // namespace mq::display

@@ -2,9 +2,9 @@
 
 #include "app/sapi/SAPIStartVarsLoader.h"
 #include "root/LaunchConfig.h"
+#include "root/RootLogger.h"
 #include "root/RootSYS.h"
 #include "util/ObjUtil.h"
-#include "util/log/ILogger.h"
 
 namespace mq::app {
 
@@ -19,7 +19,7 @@ void StartVarsFile::aquireFromOutside(const std::string&, const ContentHandler& 
     const auto onLoaded = [callback](const Value& vars, const std::string& error) {
         startVarsRequest = SAPIStartVarsLoader::lastRequest;
         if (!error.empty())
-            logger().logWarning(error);
+            rootLog(error);
         callback({vars});
     };
     SAPIStartVarsLoader::load(unowned(onLoaded), RootSYS::projectName, RootSYS::platformCode, _pidArgName, _playerId,
@@ -35,12 +35,12 @@ Bytes StartVarsFile::contentToByteArray(const CachedContent& content) const
 
 void StartVarsFile::onFileLoadError(const std::string&, const std::string& error)
 {
-    logger().logWarning("Some error loading flashvars: " + error);
+    rootLog("Some error loading flashvars: " + error);
 }
 
 void StartVarsFile::onFailedToGetResource(const std::string&)
 {
-    logger().logWarning("Failed to get flashvars.");
+    rootLog("Failed to get flashvars.");
 }
 
 } // namespace mq::app

@@ -39,6 +39,8 @@ enum class Key {
     F11,
     F12,
     Backquote = 192,
+    LeftBracket = 219,
+    RightBracket = 221,
     /// The device's back key; Escape on a keyboard.
     Back = 0x1000016,
 };

@@ -39,6 +39,8 @@ constexpr std::pair<SDL_Keycode, Key> NAMED_KEYS[] = {
     {SDLK_INSERT, Key::Insert},
     {SDLK_DELETE, Key::Delete},
     {SDLK_BACKQUOTE, Key::Backquote},
+    {SDLK_LEFTBRACKET, Key::LeftBracket},
+    {SDLK_RIGHTBRACKET, Key::RightBracket},
     {SDLK_ESCAPE, Key::Back},
     {SDLK_AC_BACK, Key::Back},
 };

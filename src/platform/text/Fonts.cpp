@@ -24,7 +24,8 @@ struct Face {
     double descent;
 };
 
-constexpr Face GAME_FACE{"Play,DejaVu Sans", 0.937, 0.22};
+/// The baseline is set so that capitals and digits stand in the middle of their line.
+constexpr Face GAME_FACE{"Play,DejaVu Sans", 0.9, 0.257};
 constexpr Face SANS_FACE{"DejaVu Sans", 0.928, 0.236};
 constexpr Face SERIF_FACE{"DejaVu Serif,DejaVu Sans", 0.928, 0.236};
 constexpr Face MONOSPACED_FACE{"DejaVu Sans Mono,DejaVu Sans", 0.928, 0.236};

@@ -2,6 +2,7 @@
 
 #include "platform/text/TextFormat.h"
 
+#include <string_view>
 #include <vector>
 
 namespace mq::text {

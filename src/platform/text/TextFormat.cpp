@@ -2,13 +2,6 @@
 
 namespace mq::text {
 
-Align alignFromName(std::string_view name)
-{
-    if (name == "center")
-        return Align::Center;
-    return name == "right" ? Align::Right : Align::Left;
-}
-
 TextStyle TextStyle::with(const TextFormat& format) const
 {
     return {.font = format.font.value_or(font),

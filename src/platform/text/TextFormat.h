@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace mq::text {
 
 enum class Align { Left, Center, Right };
-
-/// "center" and "right" by name; any other text is left.
-Align alignFromName(std::string_view name);
 
 /// A change of style: what is not set stays as it was.
 struct TextFormat {

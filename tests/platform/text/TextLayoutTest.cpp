@@ -49,7 +49,7 @@ TEST(TextLayout, TheGameFontHasItsOwnGlyphsAndOneLineHeightForAnyScript)
 {
     const TextStyle label{.font = "eu", .size = 32, .bold = true};
     for (const char* text : {"Battle", "Бой", "😀 →", "שלום", ""})
-        EXPECT_EQ(TextLayout(StyledText(text, label), {}, false).height(), 30 + 7) << text;
+        EXPECT_EQ(TextLayout(StyledText(text, label), {}, false).height(), 29 + 8) << text;
     // A missing font would fall back to the much wider sans-serif face.
     EXPECT_LT(TextLayout(StyledText("Сражение", label), {}, false).width(),
               0.9 * TextLayout(StyledText("Сражение", label.with({.font = "_sans"})), {}, false).width());

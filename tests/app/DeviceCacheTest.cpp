@@ -1,0 +1,164 @@
+#include "app/sapi/BinaryFile.h"
+#include "app/sapi/DeviceSAPI.h"
+#include "app/sapi/LibraryFile.h"
+#include "app/sapi/StartVarsFile.h"
+#include "platform/codec/Rc4.h"
+#include "platform/storage/Files.h"
+#include "root/LaunchConfig.h"
+#include "tests/sapi/ServerApiFixture.h"
+#include "tests/support/TlsPeer.h"
+#include "util/content/ContentURLBuilder.h"
+#include "util/content/cache/CachedFileDebugger.h"
+
+namespace mq::app {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DeviceCache : public test::ServerApiFixture {
+protected:
+    DeviceCache()
+    {
+        ContentURLBuilder::baseURL = files.url("/static/");
+        runtime::settings().packageFolder = runtime::settings().home / "package";
+        runtime::settings().cacheKeyPart = "key";
+    }
+
+    static storage::Path copyOf(const std::string& name) { return storage::storageFolder() / "ic_cache" / name; }
+    static void store(const std::string& name, std::string_view content)
+    {
+        storage::writeFile(copyOf(name), asBytes(content));
+    }
+    static std::string stored(const std::string& name) { return std::string(asText(storage::readFile(copyOf(name)))); }
+    static std::string cipher(const std::string& name, std::string_view content)
+    {
+        return std::string(asText(codec::rc4(asBytes("keyic_cache/" + name), asBytes(content))));
+    }
+
+    /// "METHOD content", once the copies have been written.
+    template <class Fetch> static std::string outcomeOf(Fetch fetch)
+    {
+        std::string outcome;
+        fetch(unowned([&](const ContentResult& result) {
+            const CachedContent& content = result.content;
+            outcome += fmt::format("{} {}", result.method,
+                                   content.bytes ? std::string(asText(*content.bytes)) : toJson(content.data));
+        }));
+        runtime::runFor(300);
+        return outcome;
+    }
+
+    static std::string fetchAsset(const std::string& url)
+    {
+        return outcomeOf([&](const ContentResultHandler& done) { create<BinaryFile>()->getContent(url, done); });
+    }
+
+    static std::string fetchStartVars()
+    {
+        return outcomeOf([](const ContentResultHandler& done) {
+            create<StartVarsFile>("4&2", "viewer_id", "&meta=try.x")->getContent(done);
+        });
+    }
+
+    test::HttpPeer files;
+};
+
+TEST_F(DeviceCache, AnAssetComesFromAFitCopyOrElseIsDownloadedAndStored)
+{
+    CachedFile::checksum = parseJson(R"({"fit":3,"cut":3,"a/new":99})");
+    store("assets/fit", "old");
+    store("assets/cut", "ol");
+    store("assets/empty", "");
+    store("assets/unlisted", "any length");
+    storage::writeFile(storage::applicationFolder() / "ic_cache/assets/shipped", asBytes("packaged"));
+    for (const char* name : {"cut", "empty", "a/new"})
+        files.files[fmt::format("/static/{}", name)] = "new";
+
+    EXPECT_EQ(fetchAsset("fit"), "METHOD_CACHE old");
+    EXPECT_EQ(fetchAsset("unlisted"), "METHOD_CACHE any length");
+    EXPECT_EQ(fetchAsset("shipped"), "METHOD_CACHE packaged");
+    EXPECT_EQ(files.requests.size(), 0u);
+    for (const std::string name : {"cut", "empty", "a/new"}) {
+        EXPECT_EQ(fetchAsset(name), "METHOD_SERVER new");
+        EXPECT_EQ(stored("assets/" + name), "new");
+    }
+    EXPECT_EQ(fetchAsset("missing"), "METHOD_FAILURE null");
+    EXPECT_EQ(files.requests.size(), 5u);
+    EXPECT_EQ(CachedFileDebugger::endedCount(), 7);
+    EXPECT_THROW(fetchAsset("fit"), Error);
+
+    for (const char* entry :
+         {"No checksum: unlisted", "Cached file checksum failed. Cached 2 checksum = 3 URL:cut",
+          "Loaded data is empty.", "unxecpected. Downloaded: 3 expected: 99", "Failed to load resource missing"})
+        EXPECT_THAT(logText(), HasSubstr(entry));
+}
+
+TEST_F(DeviceCache, AnAddressCannotLeaveTheCacheFolder)
+{
+    store("assets/other", "makes the folder");
+    store("private", "mine");
+    files.files["/private"] = "theirs";
+    EXPECT_EQ(fetchAsset("../private"), "METHOD_SERVER theirs");
+    outcomeOf([](const ContentResultHandler& done) {
+        const Value libraries = parseJson(R"({"private":{}})");
+        create<LibraryFile>(libraries, "..")->getLibContent({DataProxy(libraries)}, done);
+    });
+    EXPECT_EQ(stored("private"), "mine");
+}
+
+TEST_F(DeviceCache, LibrariesAreJoinedFromTheAnswerAndEncipheredCopies)
+{
+    store("lib/ru/card", cipher("lib/ru/card", R"({"c":1})"));
+    store("lib/ru/news", "written under another key");
+    const std::string outcome = outcomeOf([](const ContentResultHandler& done) {
+        create<LibraryFile>(parseJson(R"({"unit":1,"card":1,"news":1})"), "ru")
+            ->getLibContent({DataProxy(parseJson(R"({"unit":{"u":2}})"))}, done);
+    });
+    EXPECT_EQ(outcome, R"(METHOD_MIXED {"unit":{"u":2},"card":{"c":1},"news":null})");
+    EXPECT_EQ(stored("lib/ru/unit"), cipher("lib/ru/unit", R"({"u":2})"));
+}
+
+TEST_F(DeviceCache, LaunchParametersAreStoredWithTheirMark)
+{
+    net::PeerWait::patience = std::chrono::seconds(4);
+    runtime::settings().trustedCertificate = runtime::settings().home / "peer.pem";
+    test::TlsPeer web(runtime::settings().trustedCertificate);
+    web.body = R"({"response":{"_game":{"social":{"tb_output":1},"game":{}}}})";
+    runtime::settings().webHost = fmt::format("127.0.0.1:{}", web.tcp.port());
+    RootSYS::projectName = "kavra";
+    RootSYS::platformCode = "and";
+
+    EXPECT_EQ(fetchStartVars(), R"(METHOD_SERVER {"social":{},"game":{"protocol":"https:"}})");
+    EXPECT_EQ(cipher("requests/flashvars", stored("requests/flashvars")),
+              R"({"social":{},"game":{"protocol":"https:"},"isCached":true})");
+    EXPECT_EQ(StartVarsFile::startVarsRequest, "https://" + runtime::settings().webHost +
+                                                   "/kavra-and/canvas/?tb_output=flashvars&viewer_id=4%262&meta=try.x");
+}
+
+TEST_F(DeviceCache, LaunchParametersFallBackOnTheCopy)
+{
+    LaunchConfig::instance().noEncrypt = true;
+    files.tcp.setListening(false);
+    runtime::settings().webHost = files.host();
+    store("requests/flashvars", R"({"isCached":true})");
+    EXPECT_EQ(fetchStartVars(), R"(METHOD_CACHE {"isCached":true})");
+}
+
+TEST_F(DeviceCache, TheDeviceVariantAnswersFromTheCacheWhileOffline)
+{
+    start<DeviceSAPI>();
+    const Value filter = parseJson(R"({"filter":{"control":1}})");
+    answers["lib"] = R"({"response":{"control":{"a":1},"unasked":2}})";
+    push("lib", {}, filter);
+    runtime::runFor(300);
+    api.as<DeviceSAPI>()->setToOffline();
+    push("other");
+    push("lib", {}, filter);
+    EXPECT_EQ(fetchAsset("missing"), "METHOD_FAILURE null");
+
+    EXPECT_THAT(events, ElementsAre(R"(lib: {"control":{"a":1}})", "other: null", R"(lib: {"control":{"a":1}})"));
+    EXPECT_THAT(methodsCalled(), ElementsAre("ping", "lib"));
+    EXPECT_EQ(files.requests.size(), 0u);
+}
+
+} // namespace mq::app

@@ -1,0 +1,199 @@
+#include "sapi/EventReceiverImplementation.h"
+#include "sapi/SAPISettings.h"
+#include "sapi/socket/SocketAPI.h"
+#include "sapi/socket/TBSocket.h"
+#include "tests/sapi/ServerApiFixture.h"
+#include "tests/support/UncaughtErrors.h"
+
+#include <regex>
+
+namespace mq::sapi {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Connection : public test::ServerApiFixture {
+protected:
+    const SAPIOptions untimed{.passSAPIError = true, .needCheckTimeout = false};
+    std::vector<int> inputs;
+
+    void startWithReceiver()
+    {
+        startAndCall();
+        create<EventReceiverImplementation>()->onInput.addHandler(
+            unowned([this](const Value& response) { inputs.push_back(response["__id"].toInt()); }));
+    }
+
+    static std::string input(int id)
+    {
+        return fmt::format(R"({{"event":"battle.input","response":{{"__id":{}}}}})", id);
+    }
+
+    /// Receives some events, loses the connection, and is given that log after the reconnect.
+    void recover(std::vector<int> received, std::vector<int> eventLog)
+    {
+        startWithReceiver();
+        for (const int id : received)
+            sendRaw(frameOf(input(id)));
+        Value messages = Value::array();
+        for (const int id : eventLog)
+            messages.push(parseJson(input(id)));
+        answers["user.events.get"] = toJson(Value::object({{"response", messages}}));
+        hangUp();
+        runtime::runFor(1500);
+    }
+
+    static std::vector<int> reconnectDelays()
+    {
+        const std::string log = logText();
+        const std::regex entry("RECONNECT AFTER: ([0-9]+) MS");
+        std::vector<int> delays;
+        for (std::sregex_iterator match(log.begin(), log.end(), entry), end; match != end; ++match)
+            delays.insert(delays.begin(), std::stoi((*match)[1]));
+        return delays;
+    }
+};
+
+TEST_F(Connection, FramesSurviveAnySplittingAndJoining)
+{
+    startWithReceiver();
+    for (const char byte : frameOf(input(0))) {
+        EXPECT_THAT(inputs, IsEmpty());
+        sendRaw({&byte, 1});
+        runtime::runFor(40);
+    }
+    sendRaw(frameOf(input(1)) + frameOf(R"({"event":"novel","response":{"__id":2}})") +
+            frameOf(R"({"event":"command","response":{"__id":3}})") + frameOf(input(4)).substr(0, 9));
+    hangUp();
+    runtime::runFor(1500);
+    sendRaw(frameOf(input(5)));
+    runtime::runFor(100);
+    EXPECT_THAT(inputs, ElementsAre(0, 1, 3, 5));
+    EXPECT_THAT(logText(), HasSubstr("Unknown event received: novel"));
+}
+
+TEST_F(Connection, ACutFailsTheCallUnderWayAndTheNextOneWaitsForTheReconnect)
+{
+    startAndCall();
+    answers["silent"] = "null";
+    push("silent", untimed);
+    push("next");
+    runtime::runFor(100);
+    hangUp();
+    runtime::runFor(1200);
+    EXPECT_THAT(events, ElementsAre("silent failed: SOCKET CRASHED", "restored between", "next: \"next\""));
+    EXPECT_THAT(methodsCalled(), ElementsAre("silent", "next"));
+}
+
+TEST_F(Connection, GarbageFailsTheCallUnderWayAndReconnects)
+{
+    startAndCall();
+    answers["silent"] = "null";
+    const std::string garbage[] = {"HTTP/1.1 400 \xFF", frameOf("not an answer"), frameOf(""),
+                                   std::string("\x02\x1D\x04\0\0\x01", 6)};
+    for (const std::string& bytes : garbage) {
+        push("silent", untimed);
+        push("next");
+        runtime::runFor(100);
+        sendRaw(bytes);
+        runtime::runFor(1200);
+        EXPECT_THAT(takeEvents(),
+                    ElementsAre("silent failed: TBSocket error invalid data!", "restored between", "next: \"next\""));
+    }
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre("HTTP/1.1 400 \uFFFF"));
+    EXPECT_THAT(logText(), HasSubstr("SUGAR WRONG: 18516"));
+    EXPECT_EQ(socket.connectionsAccepted(), 5);
+}
+
+TEST_F(Connection, AnAnswerWithoutAnIdFailsEveryCallUnderWay)
+{
+    startAndCall();
+    answers["silent"] = "null";
+    push("silent", untimed);
+    api->pushSystemRequest(SAPIRequest("silent"), record("system call ended"), untimed);
+    runtime::runFor(100);
+    sendRaw(frameOf("{}"));
+    runtime::runFor(100);
+    EXPECT_THAT(events, ElementsAre("silent failed: no request id found", "system call ended"));
+}
+
+TEST_F(Connection, AFailedWriteEndsTheCallOnceAndLater)
+{
+    startAndCall();
+    SAPIOptions options = untimed;
+    options.sendCallback = [] { SocketAPI::instance->softClose(); };
+    push("lost", options);
+    EXPECT_THAT(events, IsEmpty());
+    runtime::runFor(1200);
+    EXPECT_THAT(events, ElementsAre("lost failed: Socket error: not connected", "restored between"));
+}
+
+TEST_F(Connection, AnOutageBetweenCallsBacksOffAndEndsInTheFatalError)
+{
+    startAndCall();
+    socket.setListening(false);
+    hangUp();
+    runtime::runFor(45'000);
+    EXPECT_THAT(fatal->errors, IsEmpty());
+    runtime::runFor(2000);
+    EXPECT_THAT(reconnectDelays(), ElementsAre(1000, 3000, 6000, 12'000, 24'000));
+    EXPECT_THAT(events, ElementsAre("closed"));
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getMessage(), "Failed to connect socket " + http.host());
+}
+
+TEST_F(Connection, AFailedCallWhoseReconnectIsBlockedEndsInItsOwnError)
+{
+    startAndCall();
+    TBSocket::reconnectIsBlocked = true;
+    answers["bad"] = R"({"error":{"message":"refused"}})";
+    push("bad");
+    runtime::runFor(48'000);
+    EXPECT_THAT(events, ElementsAre("lost", "closed"));
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getMessage(), "refused");
+    EXPECT_EQ(socket.connectionsAccepted(), 1);
+}
+
+TEST_F(Connection, WithoutALimitTheDelayIsCappedAndTheProcessAllows101Steps)
+{
+    SAPISettings::socketReconnectLimit = 0;
+    SAPISettings::socketReconnectMaxTimeout = 50;
+    startAndCall();
+    socket.setListening(false);
+    hangUp();
+    runtime::runFor(15'000);
+    EXPECT_EQ(reconnectDelays(), std::vector<int>(101, 50));
+    EXPECT_THAT(events, ElementsAre("closed"));
+}
+
+TEST_F(Connection, CallsGoByHttpWhenThePingStaysUnanswered)
+{
+    answers["ping"] = "null";
+    start();
+    push("get");
+    runtime::runFor(9900);
+    EXPECT_THAT(events, IsEmpty());
+    runtime::runFor(400);
+    EXPECT_THAT(methodsCalled(), ElementsAre("ping", "http get"));
+    EXPECT_THAT(events, ElementsAre("get: \"get\""));
+}
+
+TEST_F(Connection, MissedEventsAreReplayedInOrderAroundThoseReceived)
+{
+    recover({0, 1, 1, 3}, {5, 0, 4, 3, 2, 1});
+    EXPECT_THAT(inputs, ElementsAre(0, 1, 1, 3, 2, 4, 5));
+    EXPECT_THAT(fatal->errors, IsEmpty());
+    EXPECT_THAT(logText(), HasSubstr("Recovered from disconnect, new events: 3"));
+}
+
+TEST_F(Connection, AGapInTheEventLogIsFatal)
+{
+    recover({0}, {1, 3, 4});
+    EXPECT_THAT(inputs, ElementsAre(0, 1));
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getMessage(), "Failed to recover from disconnect. last valid id = 1 next id = 3");
+}
+
+} // namespace mq::sapi

@@ -1,0 +1,183 @@
+#include "game/model/LockStepManager.h"
+
+#include "game/lib/AdaptedLibraries.h"
+#include "game/model/ReplayData.h"
+#include "game/model/sync/MismatchSearch.h"
+#include "game/model/sync/WordStateComparer.h"
+#include "util/process/SerialProcess.h"
+
+#include <algorithm>
+
+namespace mq::game {
+
+using battle::WorldState;
+
+namespace {
+
+/// Steps between two snapshots. The count begins a little way in, so the first snapshot comes sooner.
+constexpr int SAVE_PERIOD = 60;
+constexpr int STEPS_COUNTED_AT_START = 10;
+constexpr std::size_t SNAPSHOTS_PER_PACK = 100;
+
+void reportUnreachable(const WorldState& serverState, IStateProblemReporter& reporter)
+{
+    const Value copy = plainCopy(serverState);
+    reporter.onNewComparisonStarts(copy, copy);
+    reporter.logProblem("Failed to find matching local state for timeSTamp " + numberToString(serverState.timeStamp));
+}
+
+} // namespace
+
+LockStepManager::LockStepManager(bool saveEveryStep) : _savePeriod(saveEveryStep ? 1 : SAVE_PERIOD)
+{
+    _core.onTimeParadox.addHandler({this, &LockStepManager::resolveParadox});
+    _core2.onTimeParadox.addHandler({this, [this] { _core2.world->state = getInitialState(); }});
+}
+
+void LockStepManager::init(const Value& initialState)
+{
+    init(initialState, liveBattleLibs());
+}
+
+void LockStepManager::init(const Value& initialState, const battle::BattleLibs& libs)
+{
+    _originalInitialState = initialState;
+    _core.load(initialState, libs);
+    _core2.load(initialState, libs);
+    _savedStates.clear();
+    _stepsSinceSave = STEPS_COUNTED_AT_START;
+    saveSnapshot();
+    paradoxCount = 0;
+    inputsArray.clear();
+}
+
+Ref<WorldState> LockStepManager::getState(int ms)
+{
+    while (currentStamp() < ms) {
+        _core.advance(_core.stepSize());
+        if (++_stepsSinceSave >= _savePeriod) {
+            _stepsSinceSave = 0;
+            saveSnapshot();
+        }
+    }
+    return _core.world->state;
+}
+
+Ref<ReplayData> LockStepManager::getReplay() const
+{
+    return create<ReplayData>(_core.inputs, _core.libraries, _originalInitialState);
+}
+
+void LockStepManager::dispose()
+{
+    if (!_savedStates.empty())
+        _savedStates.erase(std::next(_savedStates.begin()), _savedStates.end());
+}
+
+void LockStepManager::onMessage(const Value& message)
+{
+    _core.addInput(message);
+    _core2.addInput(message);
+    inputsArray.push_back(message);
+}
+
+void LockStepManager::pushRestoredInputs(const std::vector<Value>& commands)
+{
+    for (const Value& command : commands) {
+        const auto carriesIt = [&](const Value& message) { return message["input"]["id"] == command["id"]; };
+        if (std::ranges::none_of(inputsArray, carriesIt))
+            onMessage(Value::object({{"input", command}}));
+    }
+}
+
+void LockStepManager::saveSnapshot()
+{
+    _savedStates[currentStamp()] = _core.world->state->snapshot();
+}
+
+void LockStepManager::resolveParadox(double time)
+{
+    _core.world->state = getLastSavedState(time);
+    ++paradoxCount;
+    _savedStates.erase(_savedStates.upper_bound(currentStamp()), _savedStates.end());
+}
+
+Ref<WorldState> LockStepManager::getLastSavedState(double time) const
+{
+    const auto later = _savedStates.upper_bound(time);
+    return later == _savedStates.begin() ? getInitialState() : std::prev(later)->second->snapshot();
+}
+
+Ref<WorldState> LockStepManager::getStateWithTime(double gameTime) const
+{
+    for (auto saved = _savedStates.rbegin(); saved != _savedStates.rend(); ++saved)
+        if (saved->first <= currentStamp() && saved->second->timeManager.gameTime < gameTime)
+            return saved->second->snapshot();
+    return getInitialState();
+}
+
+void LockStepManager::getAllSavedStates(const Handler<const std::vector<Value>&>& callback) const
+{
+    // The snapshots are held here, as a rollback may drop them before their turn comes.
+    const auto snapshots = create<std::vector<Ref<const WorldState>>>();
+    for (const auto& [stamp, snapshot] : _savedStates)
+        snapshots->push_back(snapshot);
+
+    const auto states = create<std::vector<Value>>();
+    const auto chain = create<SerialProcess>();
+    for (std::size_t first = 0; first < snapshots->size(); first += SNAPSHOTS_PER_PACK)
+        chain->addFunc(unowned([snapshots, states, first] {
+            for (std::size_t i = first; i < std::min(first + SNAPSHOTS_PER_PACK, snapshots->size()); ++i)
+                states->push_back((*snapshots)[i]->toJSON());
+        }));
+    chain->execute(unowned([states, callback] { callback(*states); }));
+}
+
+Ref<WorldState> LockStepManager::getExactState(double stamp)
+{
+    if (!(stamp <= MAX_BATTLE_TIME))
+        return nullptr;
+    _core2.world->state = getLastSavedState(stamp);
+    _core2.advanceTo(stamp);
+    return _core2.world->state->timeStamp == stamp ? _core2.world->state : nullptr;
+}
+
+Ref<LogicCoreClient> LockStepManager::freshCore() const
+{
+    const auto core = create<LogicCoreClient>();
+    core->load(_originalInitialState, _core.libraries, _core.inputs);
+    return core;
+}
+
+void LockStepManager::compareStates(const std::vector<Value>& serverStates, IStateProblemReporter& reporter)
+{
+    for (const Value& record : serverStates) {
+        if (record.members().empty())
+            continue;
+        const Ref<WorldState> server = WorldState::parse(record);
+        if (const Ref<WorldState> client = getExactState(server->timeStamp))
+            WordStateComparer().load(*client, "client", *server, "server", reporter);
+        else
+            reportUnreachable(*server, reporter);
+    }
+}
+
+void LockStepManager::findMismatch(const std::vector<Value>& serverStates, IStateProblemReporter& reporter)
+{
+    const Ref<LogicCoreClient> core = freshCore();
+    for (const Value& record : serverStates) {
+        const Ref<WorldState> server = WorldState::parse(record);
+        core->advanceTo(std::min(server->timeStamp, MAX_BATTLE_TIME));
+        WordStateComparer().load(*core->world->state, "client", *server, "server", reporter);
+    }
+}
+
+void LockStepManager::findMismatchAsync(std::vector<Value> serverStates, Ref<IStateProblemReporter> reporter,
+                                        const Handler<int, int>& onProgress,
+                                        const Handler<const CompareResult&>& onDone, double lastKnownValidStateStamp)
+{
+    create<MismatchSearch>(freshCore(), std::move(serverStates), inputsArray, std::move(reporter))
+        ->start(lastKnownValidStateStamp, onProgress, onDone);
+}
+
+} // namespace mq::game

@@ -1,0 +1,213 @@
+#include "game/model/LockStepManager.h"
+
+#include "game/logicServer/LogicCore.h"
+#include "game/model/ReplayData.h"
+#include "game/model/ReplayManager.h"
+#include "game/model/sync/MismatchSearch.h"
+#include "game/model/sync/WordStateComparer.h"
+#include "platform/core/Json.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Thrown.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace mq::game {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class LockStepTest : public testing::Test, public Object {
+protected:
+    LockStepTest() { loadRecord("melee"); }
+
+    void loadRecord(const std::string& name)
+    {
+        record = parseJson(test::readFile(test::sourceFolder() / "tests/battle/records" / (name + ".json")));
+        libs = battle::BattleLibs::parse(record["libs"]);
+        start();
+    }
+
+    void start(bool saveEveryStep = false)
+    {
+        manager = create<LockStepManager>(saveEveryStep);
+        manager->init(record["initialState"], libs);
+    }
+
+    /// The record's command of that number, with another stamp and id.
+    Value command(int number, double stamp, int id) const
+    {
+        Value input = record["inputs"][number].clone();
+        input.set("timeStamp", stamp);
+        input.set("id", id);
+        return Value::object({{"input", input}});
+    }
+
+    /// The state of a run that knew every command in time.
+    Value straightRun(std::vector<Value> messages, double stamp) const
+    {
+        std::ranges::sort(messages, {}, [](const Value& message) {
+            return std::pair(message["input"]["timeStamp"].toNumber(), message["input"]["id"].toNumber());
+        });
+        battle::LogicCore core;
+        core.load(record["initialState"], libs);
+        for (const Value& message : messages)
+            core.addInput(message);
+        while (core.world->state->timeStamp < stamp)
+            core.advance(libs.balance->stepSize);
+        return core.world->state->snapshot()->toJSON();
+    }
+
+    /// Compared as text, so to the last bit.
+    void expectStraightRunAt(int stamp)
+    {
+        EXPECT_EQ(toJson(manager->getState(stamp)->snapshot()->toJSON()),
+                  toJson(straightRun(manager->inputsArray, stamp)));
+    }
+
+    Value record;
+    battle::BattleLibs libs;
+    Ref<LockStepManager> manager;
+    TraceStateProblemReporter reporter;
+};
+
+TEST_F(LockStepTest, ACommandRollsBackOnlyOnceItsBufferHasPassed)
+{
+    const double buffer = libs.balance->commandBuffer;
+    manager->getState(8000);
+    manager->pushInput(command(0, 8001 - buffer, 0));
+    manager->getState(9000);
+    EXPECT_EQ(manager->paradoxCount, 0);
+
+    manager->pushInput(command(1, 9000 - buffer, 1));
+    expectStraightRunAt(12'000);
+    EXPECT_EQ(manager->paradoxCount, 1);
+    EXPECT_EQ(test::thrownBy([&] { manager->pushInput(command(1, 13'000, 1)); }),
+              "Two inputs have the same id = 1 indexes are 1 and 2");
+}
+
+TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
+{
+    using Arrivals = std::vector<std::pair<double, int>>;
+    const std::pair<Arrivals, Arrivals> cases[] = {
+        {{{5000, 2}}, {{3000, 0}, {4500, 1}}}, // two inversions before one step
+        {{{3000, 1}, {5000, 0}}, {{4000, 2}}}, // a low id with a late stamp, then a stamp in between
+        {{{5000, 1}}, {{5000, 0}}},            // the same stamp as the last command received
+    };
+    for (const auto& [early, late] : cases) {
+        start(true);
+        for (const auto& [stamp, id] : early)
+            manager->pushInput(command(id, stamp, id));
+        manager->getState(7000);
+        for (const auto& [stamp, id] : late)
+            manager->pushInput(command(id, stamp, id));
+        expectStraightRunAt(9000);
+    }
+}
+
+class LockStepAbuse : public LockStepTest, public testing::WithParamInterface<const char*> {};
+
+/// 200 seeds on each of five records. A battle's commands are packed into a few seconds, so that they overtake each
+/// other, and each is up to five seconds late.
+TEST_P(LockStepAbuse, DelayedAndReorderedCommandsEndInTheSameBits)
+{
+    constexpr int BATTLES = 200, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
+    loadRecord(GetParam());
+    int rollbacks = 0;
+    for (int seed = 1; seed <= BATTLES && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::multimap<int, Value> byArrival;
+        int stamp = 0;
+        for (int id = 0; id < COMMANDS; ++id) {
+            // Whole steps and equal stamps are where the rules have their edges.
+            stamp +=
+                random() % 2 ? random() % (2 * SPREAD / COMMANDS) : 100 * (random() % 8) + (100 - stamp % 100) % 100;
+            byArrival.emplace(stamp + random() % MAX_DELAY, command(id, stamp, id));
+        }
+        start(seed % 4 == 0);
+        for (int now = 0; !byArrival.empty(); now += FRAME) {
+            while (!byArrival.empty() && byArrival.begin()->first <= now)
+                manager->pushInput(byArrival.extract(byArrival.begin()).mapped());
+            manager->getState(now);
+        }
+        expectStraightRunAt(stamp + MAX_DELAY + 2 * FRAME);
+        rollbacks += manager->paradoxCount;
+    }
+    EXPECT_GT(rollbacks, BATTLES);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LockStepAbuse, testing::Values("melee", "ranged", "spells", "summons", "mixed"));
+
+TEST_F(LockStepTest, ItsReplayRunsToTheSameState)
+{
+    manager->getState(6000);
+    manager->pushRestoredInputs(
+        {command(1, 4000, 1)["input"], command(0, 3000, 0)["input"], command(1, 4000, 1)["input"]});
+    ReplayManager replay;
+    replay.init(manager->getReplay());
+    EXPECT_EQ(plainCopy(*replay.getState(9000)), plainCopy(*manager->getState(9000)));
+    EXPECT_EQ(replay.getInitialState()->timeStamp, 0);
+}
+
+TEST_F(LockStepTest, SnapshotsComeAfterFiftyStepsAndThenEverySixty)
+{
+    const double step = libs.balance->stepSize;
+    manager->getState(trunc32(120 * step));
+    std::vector<double> stamps;
+    manager->getAllSavedStates({this, [&](const std::vector<Value>& states) {
+                                    for (const Value& state : states)
+                                        stamps.push_back(state["timeStamp"].toNumber() / step);
+                                }});
+    runtime::runFor(100);
+    EXPECT_THAT(stamps, ElementsAre(0, 50, 110));
+    EXPECT_EQ(manager->getPreviousState(-1)->timeStamp, 0);
+    EXPECT_EQ(manager->getStateWithTime(110 * step)->timeStamp, 50 * step);
+}
+
+TEST_F(LockStepTest, ADifferenceIsReportedWithItsPath)
+{
+    manager->pushInput(command(0, 2200, 0));
+    manager->getState(9000);
+    Value server = straightRun(manager->inputsArray, 8000);
+    Value player = server["gameState"]["players"][1];
+    const double mana = player["mana"].toNumber();
+
+    server.set("lastInput", 99);
+    player.set("mana", mana + 0.00005);
+    manager->compareStates({server, Value::object()}, reporter);
+    EXPECT_FALSE(reporter.hasProblems());
+
+    player.set("mana", mana + 0.001);
+    manager->compareStates({server}, reporter);
+    EXPECT_THAT(reporter.currentProblems(), ElementsAre(StartsWith("Mismatch at '.gameState.players.1.mana': ")));
+
+    for (const double stamp : {8001.0, 1e12}) {
+        server.set("timeStamp", stamp);
+        manager->compareStates({server}, reporter);
+        EXPECT_THAT(reporter.currentProblems(),
+                    ElementsAre("Failed to find matching local state for timeSTamp " + numberToString(stamp)));
+    }
+}
+
+TEST_F(LockStepTest, TheSearchFindsTheFirstStateThatDiffers)
+{
+    // The server saw a card at 2200 ms that never reached the client.
+    std::vector<Value> log;
+    for (int stamp = 1000; stamp <= 12'000; stamp += 1000)
+        log.push_back(straightRun({command(0, 2200, 0)}, stamp));
+
+    CompareResult result;
+    manager->findMismatchAsync(log, create<TraceStateProblemReporter>(), {},
+                               {this, [&](const CompareResult& found) { result = found; }});
+    EXPECT_FALSE(result.everythingIsOk);
+    EXPECT_EQ(result.invalidState1["timeStamp"].toNumber(),
+              1000 * std::ceil((2201 + libs.balance->commandBuffer) / 1000));
+    EXPECT_EQ(result.nextStates2.size(), 5u);
+}
+
+} // namespace
+} // namespace mq::game

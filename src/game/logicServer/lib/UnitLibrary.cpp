@@ -104,6 +104,11 @@ UnitLibrary::UnitLibrary(std::string name) : ItemLibrary(std::move(name))
 
 UnitLibrary::~UnitLibrary()
 {
+    resignAsInstance();
+}
+
+void UnitLibrary::resignAsInstance()
+{
     if (firstLibrary == this)
         firstLibrary = nullptr;
 }

@@ -90,6 +90,8 @@ public:
     /// The first unit library made, which is the client's live one, for as long as it exists; otherwise null. The
     /// rules never use it.
     static UnitLibrary* instance();
+    /// For a library that is not the client's although it may have been made first.
+    void resignAsInstance();
 
     Ref<Unit> getUnit(double unitId) const { return require(unitId).getUnit(); }
     /// Empty when the kind lacks the ability.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mq::server {
+
+struct Options {
+    /// Holds the store, the secret, the certificate and the uploads.
+    std::filesystem::path stateFolder;
+    /// Holds data/ and texts/.
+    std::filesystem::path contentFolder;
+    /// The content builder's output.
+    std::filesystem::path assetFolder;
+
+    std::string listenAddress = "127.0.0.1";
+    /// The name or address by which clients reach the server; the certificate is made for it.
+    std::string hostName = "127.0.0.1";
+    /// 0 takes a free port.
+    int webPort = 0;
+    int socketPort = 0;
+
+    /// Player ids, as they stand in the devices' id files.
+    std::vector<std::string> administrators;
+    /// Of all that is left to chance, secrets aside; 0 for another one in every run.
+    int seed = 0;
+    /// Milliseconds that a lone player searches before a bot steps in.
+    double botWait = 3000;
+    /// Whether simulated players fight each other to fill the replay TV.
+    bool stagesExhibitions = true;
+    /// Whether logins, battles, refusals and the clients' error reports are written to the standard output.
+    bool logs = true;
+};
+
+} // namespace mq::server

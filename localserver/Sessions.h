@@ -1,0 +1,60 @@
+#pragma once
+
+#include "localserver/net/Network.h"
+#include "platform/core/Value.h"
+
+#include <deque>
+#include <map>
+
+namespace mq::server {
+
+/// The running clients, one for each account at most, and the numbered events that are pushed to them.
+class Sessions {
+public:
+    /// A message to write to a connection.
+    SignalAny<ConnectionId, const Value&> onMessage;
+    /// A player has come online, or gone offline; sent within a transaction.
+    SignalAny<int, bool> onPresenceChanged;
+
+    /// Sends an event once the transaction has committed. A player who has lost the connection recovers it later;
+    /// one who has not logged in misses it.
+    void push(int uid, std::string event, Value payload = Value::object());
+    bool isOnline(int uid) const;
+    std::vector<int> onlinePlayers() const;
+    /// The latest events of the player's run, as they were sent.
+    Value recentEvents(int uid) const;
+
+    /// A new run of the client: its events count from 0, and an older run is told that it has been replaced.
+    void open(int uid, ConnectionId connection);
+    /// The client has reached the point from which it hears events. Until then they wait, or it would drop them.
+    void markListening(int uid) { _sessions[uid].isListening = true; }
+    /// The player's events go to this connection from now on.
+    void attach(int uid, ConnectionId connection);
+    void detach(ConnectionId connection);
+
+    /// For Server::transact().
+    void commit();
+    void rollBack() { _uncommitted.clear(); }
+    void deliver();
+
+private:
+    struct Event {
+        int uid;
+        std::string name;
+        Value payload;
+    };
+    struct Session {
+        ConnectionId connection = 0;
+        bool isListening = false;
+        int nextId = 0;
+        std::deque<Event> waiting;
+        std::deque<Value> sent;
+    };
+
+    void send(Session& session, const Event& event);
+
+    std::map<int, Session> _sessions;
+    std::vector<Event> _uncommitted;
+};
+
+} // namespace mq::server

@@ -1,0 +1,38 @@
+#include "localserver/methods/Methods.h"
+
+namespace mq::server {
+
+namespace {
+
+constexpr double CLOCK_TOLERANCE = 2000;
+constexpr const char* CANNOT_PAY = "The player cannot pay the price";
+
+} // namespace
+
+void installAllMethods(Server& server)
+{
+    for (const auto install :
+         {installSessionMethods, installCardMethods, installChestMethods, installMarketMethods, installProgressMethods,
+          installSettingsMethods, installProfileMethods, installBattleMethods, installPveMethods, installReplayMethods,
+          installAdministratorMethods})
+        install(server);
+}
+
+bool hasCome(double stamp)
+{
+    return stamp <= now() + CLOCK_TOLERANCE;
+}
+
+void charge(Account& account, const game::BasePriceItem& price, std::optional<int> cardId)
+{
+    require(price.isAffordable(account, cardId), CANNOT_PAY);
+    price.pay(account, cardId);
+}
+
+void charge(Account& account, int currencyId, double amount)
+{
+    require(account.currency(currencyId) >= amount, CANNOT_PAY);
+    account.addCurrency(currencyId, -amount);
+}
+
+} // namespace mq::server

@@ -1,0 +1,183 @@
+#include "platform/codec/Amf3.h"
+#include "platform/codec/Url.h"
+#include "platform/runtime/Settings.h"
+#include "platform/storage/Files.h"
+#include "tests/server/ServerFixture.h"
+#include "tests/support/Paths.h"
+#include "util/Base64.h"
+
+#include <fmt/format.h>
+
+namespace mq::test {
+
+using Protocol = ServerFixture;
+
+TEST_F(Protocol, ANewDeviceGetsAnIdItsParametersAndAnAccountOverHttps)
+{
+    const Value id = parseJson(asText(fetch("/kavra-and/pid.generate").body))["response"];
+    const Value page =
+        parseJson(asText(fetch("/kavra-and/canvas/?tb_output=flashvars&viewer_id=" + id["pid"].toString()).body));
+    const Value game = page["response"]["_game"]["game"];
+    EXPECT_EQ(game["apiUrl"], runtime::settings().webHost);
+    Value authvars = game["authvars"];
+    authvars.set("pidsig", id["hash"]);
+
+    const std::string base = fmt::format("/{}/{}/", game["project"].toString(), game["pid"].toString());
+    const auto fields = [&](const char* form) {
+        return Value::object({{"authvars", authvars}, {"format", Value::object({{"serialize", form}})}});
+    };
+    const Value first = codec::readAmf3(
+        Base64::decodeToByteArray(asText(fetch(base + "authorize/", codec::encodeForm(fields("amf"))).body)));
+    EXPECT_NEAR(first["system"]["time"].toNumber(), static_cast<double>(runtime::wallTime()), 100);
+    EXPECT_EQ(first["response"]["user"]["platformId"], "and." + id["pid"].toString());
+    EXPECT_EQ(first["response"]["user"]["type"], "user");
+    EXPECT_EQ(first["response"]["user"]["game"]["deck"]["items"][0]["cards"].size(), 8u);
+    EXPECT_FALSE(first["response"]["user"]["game"].has("server"));
+
+    const Value second = parseJson(Base64::decode(asText(fetch(base + "authorize/", toJson(fields("json"))).body)));
+    EXPECT_EQ(second["response"]["user"]["sessionCount"], 2);
+    EXPECT_EQ(second["response"]["user"]["game"]["_id"], first["response"]["user"]["game"]["_id"]);
+}
+
+TEST_F(Protocol, LibrariesComeWholeOrAsTheBranchesAskedFor)
+{
+    const Value some = call("lib", R"({"filter": {"level": {}, "nothing": {},
+        "control": {"ids": [["client.app.android.playMarketVersion", "client.absent"]]}}})");
+    EXPECT_EQ(some.size(), 2u);
+    EXPECT_EQ(some["level"], parseJson(readFile(sourceFolder() / "content/data/level.json")));
+    EXPECT_EQ(some["control"], parseJson(R"({"client": {"app": {"android": {"playMarketVersion": "1.0.4 a"}}}})"));
+    EXPECT_TRUE(call("lib")["locale"]["client"]["chests"]["Silver"].isString());
+}
+
+TEST_F(Protocol, SignaturesAndRightsAreChecked)
+{
+    ProtocolClient forger({device.id, local.newDevice().signature});
+    EXPECT_EQ(forger.refusal("authorize"), "AuthError.WrongSignature");
+
+    ProtocolClient thief(local.newDevice());
+    thief.authvars.set("ssig", user["ssig"]);
+    EXPECT_EQ(thief.exchange("market.view")["error"]["code"], "10052");
+
+    for (const char* method :
+         {"hack", "card.hack", "user.changeName", "battle.state", "battle.log", "battle.recalculate"})
+        EXPECT_EQ(refusal(method), "AuthError.NotAdministrator") << method;
+    EXPECT_THAT(client.exchange("incorrectAPI #marker")["error"]["message"].toString(), testing::HasSubstr("#marker"));
+    EXPECT_EQ(refusal("market.view"), "");
+}
+
+TEST_F(Protocol, MalformedBytesEndOnlyTheirOwnConnection)
+{
+    using namespace std::literals;
+    for (const std::string_view bytes : {"GET / HTTP/1.1\r\n\r\n"sv, "\x02\x1D\xFF\xFF\xFF\xFF"sv, "\x02\x1D\0\0\0\0"sv,
+                                         "\x02\x1D\0\0\0\x03{{{"sv, "\x02\x1D\0\0\0\x02[]"sv}) {
+        ProtocolClient vandal(device);
+        vandal.socket.write(asBytes(bytes));
+        waitUntil([&] { return !vandal.socket.connected(); });
+    }
+    EXPECT_EQ(fetch("/kavra/main/ping/", "{broken").status, 400);
+    EXPECT_EQ(refusal("deck.choose", R"({"index": {}})"), "ServerError.RequestFailed");
+    EXPECT_EQ(refusal("alive"), "");
+}
+
+TEST(WebService, AssetsAndUploadsStayInsideTheirFolders)
+{
+    server::Options options = LocalServer::defaults();
+    options.assetFolder = options.stateFolder / "assets";
+    storage::writeFile(options.assetFolder / "fonts/a b.fnt", asBytes("glyphs"));
+    LocalServer local(options);
+
+    EXPECT_EQ(asText(fetch("/static/fonts/a%20b.fnt?v=3").body), "glyphs");
+    for (const std::string& path : {std::string("/static/..%2Fsecret"), std::string("/static/fonts"),
+                                    "/static/" + (options.stateFolder / "secret").string()})
+        EXPECT_EQ(fetch(path).status, 404) << path;
+
+    const auto upload = [](const std::string& deviceId) {
+        std::string body;
+        for (const auto& [name, value] :
+             std::map<std::string, std::string>{{"key", "../../secret"},
+                                                {"extension", "/z"},
+                                                {"data", "one\r\ntwo"},
+                                                {"authvars", R"({"platformId": ")" + deviceId + "\"}"}})
+            body += fmt::format("--77\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
+        return parseJson(asText(fetch("/kavra/main/storage.upload", body + "--77--\r\n",
+                                      {{"Content-type", "multipart/form-data; boundary=77"}})
+                                    .body));
+    };
+    EXPECT_TRUE(upload("nobody").has("error"));
+    const Device device = local.seed();
+    EXPECT_FALSE(upload(device.id).has("error"));
+    EXPECT_EQ(readFile(options.stateFolder / "uploads" / fmt::format("{}-______secret._z", local.account(device).uid)),
+              "one\r\ntwo");
+}
+
+TEST_F(Protocol, EventsAreNumberedForEachRunAndRecoveredAfterAnOutage)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    push("first");
+    EXPECT_EQ(client.awaitEvent("first")["__id"], 0);
+
+    local->network.closeAll();
+    waitUntil([&] { return !client.socket.connected(); });
+    push("missed");
+    client.connect();
+    EXPECT_EQ(call("user.events.get")[1], parseJson(R"({"event": "missed", "response": {"__id": 1}})"));
+
+    ProtocolClient nextRun(device);
+    nextRun.authvars.set("ssig", nextRun.call("authorize")["user"]["ssig"]);
+    EXPECT_EQ(client.awaitEvent("loginOnOtherDevice")["__id"], 2);
+    EXPECT_EQ(client.exchange("market.view")["error"]["code"], "10052");
+
+    push("early");
+    nextRun.call("lib", parseJson(R"({"filter": {}})"));
+    runtime::runFor(100);
+    EXPECT_TRUE(nextRun.events.empty()) << "a client that is still loading would drop the event";
+    nextRun.call("replay.get.topList");
+    EXPECT_EQ(nextRun.awaitEvent("early")["__id"], 0);
+}
+
+TEST_F(Protocol, AFailedMethodLeavesNoTrace)
+{
+    local->methods.insert({"fail", {server::Access::Player, [](server::Call& failing) {
+                                        failing.editPlayer().gold = 0;
+                                        failing.server.accounts.add("and.ghost");
+                                        failing.server.store.put("note", "key", 1);
+                                        failing.server.sessions.push(failing.uid, "never");
+                                        throw Error("failed");
+                                    }}});
+    const Value before = account().toRecord();
+    EXPECT_NE(refusal("fail"), "");
+    call("alive");
+    EXPECT_EQ(account().toRecord(), before);
+    EXPECT_EQ(local->accounts.findByPid("and.ghost"), nullptr);
+    EXPECT_TRUE(local->store.get("note", "key").isAbsent());
+    EXPECT_TRUE(client.events.empty());
+}
+
+TEST_F(Protocol, AccountsAndSessionsSurviveARestart)
+{
+    edit([](server::Account& player) {
+        player.awardChest(2);
+        player.awardChest(3);
+        player.clan = {.id = 4,
+                       .title = "Lamplighters",
+                       .icon = 2,
+                       .rank = 1,
+                       .cardStamp = 5,
+                       .cardDonation = 6,
+                       .countDonation = 7};
+        player.statistics = {1, 2, 3, 4, 5, 6, 7, {{8, 9}}};
+    });
+    call("chest.start", R"({"index": 2})");
+    call("chest.freeOpen");
+    call("settings.changeName", R"({"name": "'); DROP--"})");
+    const Value before = account().toRecord();
+    const std::size_t accounts = local->accounts.all().size();
+
+    local.restart();
+    EXPECT_EQ(account().toRecord(), before);
+    EXPECT_EQ(local->accounts.all().size(), accounts);
+    client.connect();
+    EXPECT_EQ(call("user.get", R"({"pid": null})")["name"], "'); DROP--");
+}
+
+} // namespace mq::test

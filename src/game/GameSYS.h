@@ -6,12 +6,14 @@
 #include <string>
 
 namespace mq::display {
+class TextureCache;
 class TextureManager;
-}
+} // namespace mq::display
 
 namespace mq {
 
 namespace game {
+class Audio;
 class BlockArea;
 class DropAnimationController;
 class GFXAssets;
@@ -21,14 +23,19 @@ class IPAPINotificationManager;
 class IPlayerFeedback;
 class IStageTextImplementationFactory;
 class MainGFX;
+class MainGameManager;
 class PopUpMessageManager;
 class PreloadManager;
+class RootTextureFolder;
+struct RootTextureFolder_name;
 class TutorialBlockManager;
 } // namespace game
 
 /// The game's services. Start-up fills them, and nothing is ever cleared. Everything in the game includes this
 /// header, so it holds forward declarations only.
 struct GameSYS {
+    static inline Ref<game::MainGameManager> gameManager;
+
     static inline Ref<game::MainGFX> gfx;
     /// The quality and platform codes of asset files.
     static inline std::string currentQuality;
@@ -36,6 +43,20 @@ struct GameSYS {
     static inline Ref<game::PreloadManager> preloadManager;
     static inline Ref<display::TextureManager> textureManager;
     static inline Ref<game::GFXAssets> assets;
+    /// See game/gfx/Textures.h. Empty until the main interface has been preloaded.
+    static inline Ref<game::RootTextureFolder> textures;
+    /// See game/gfx/TextureNames.h.
+    static const game::RootTextureFolder_name& textureNames();
+
+    /// The one music channel.
+    static const Ref<game::Audio>& musicAudio();
+
+    /// The atlases that labels draw into: one for the timers and counters of list items, four that screens share.
+    static const Ref<display::TextureCache>& timersCachPack();
+    static const Ref<display::TextureCache>& firstScreensCachPack();
+    static const Ref<display::TextureCache>& secondScreensCachPack();
+    static const Ref<display::TextureCache>& thirdScreensCachPack();
+    static const Ref<display::TextureCache>& fourthScreensCachPack();
 
     static inline Ref<game::PopUpMessageManager> popUpMessageManager;
     static inline Ref<game::DropAnimationController> dropAnimController;

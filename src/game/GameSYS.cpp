@@ -1,0 +1,57 @@
+#include "game/GameSYS.h"
+
+#include "display/textureCache/TextureCache.h"
+#include "game/gfx/TextureNames.h"
+
+namespace mq {
+
+namespace {
+
+using display::TextureCache;
+
+Ref<TextureCache> createLabelAtlas()
+{
+    constexpr int SIDE = 2048;
+    constexpr int GAP = 2;
+    return TextureCache::create(SIDE, SIDE, TextureCache::UNKNOWN_ELEMENT_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
+                                GAP);
+}
+
+} // namespace
+
+const game::RootTextureFolder_name& GameSYS::textureNames()
+{
+    return game::TEXTURE_NAMES;
+}
+
+const Ref<TextureCache>& GameSYS::timersCachPack()
+{
+    static const auto atlas = createLabelAtlas();
+    return atlas;
+}
+
+const Ref<TextureCache>& GameSYS::firstScreensCachPack()
+{
+    static const auto atlas = createLabelAtlas();
+    return atlas;
+}
+
+const Ref<TextureCache>& GameSYS::secondScreensCachPack()
+{
+    static const auto atlas = createLabelAtlas();
+    return atlas;
+}
+
+const Ref<TextureCache>& GameSYS::thirdScreensCachPack()
+{
+    static const auto atlas = createLabelAtlas();
+    return atlas;
+}
+
+const Ref<TextureCache>& GameSYS::fourthScreensCachPack()
+{
+    static const auto atlas = createLabelAtlas();
+    return atlas;
+}
+
+} // namespace mq

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Handler.h"
+
+#include <vector>
+
+namespace mq::battle {
+struct UnitLibItem;
+struct WorldState;
+} // namespace mq::battle
+
+namespace mq::game {
+
+/// Knows what must be in memory before the menus or a battle are shown (`GameSYS::preloadManager`).
+///
+/// A callback comes when the asset loader has nothing left to do, so preloads that overlap end together. It does not
+/// come for a preload that has thrown, nor when a library could not be had.
+class PreloadManager final : public Object {
+public:
+    using UnitList = std::vector<Ref<battle::UnitLibItem>>;
+
+    /// Once that has been done, it calls back at once unless `force` is set.
+    void preloadMainUI(const Handler<>& callback, bool force = false);
+    /// What every battle needs, and the units of the player's deck.
+    void preloadBattleModels(const Handler<>& callback);
+    /// The arena of that state, and every unit that it can bring.
+    void loadBattle(const battle::WorldState& initialState, const Handler<>& callback);
+    /// Only requests: the assets and sounds of the units, and of all that they summon.
+    void loadUnits(UnitList units);
+
+private:
+    void init() override;
+    void whenIdle(const Handler<>& callback);
+    void setUpMainUI();
+
+    bool _loaded = false;
+    bool _fontsInited = false;
+};
+
+} // namespace mq::game

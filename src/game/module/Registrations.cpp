@@ -1,0 +1,27 @@
+#include "game/module/Registrations.h"
+
+#include "game/module/BattleModes.h"
+#include "game/screens/ScreenRegistry.h"
+#include "game/screens/blocked/BlockedScreen.h"
+#include "game/view/transitions/MainScreensAnimation.h"
+#include "game/view/transitions/ScreensAnimationManager.h"
+
+namespace mq::game {
+
+void registerScreens()
+{
+    ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
+}
+
+void registerTransitions()
+{
+    const auto tabSlide = create<MainScreensAnimation>();
+    for (auto from = TAB_SCREENS.begin(); from != TAB_SCREENS.end(); ++from) {
+        for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)
+            ScreensAnimationManager::addAnimation(tabSlide, *from, *to, true);
+    }
+}
+
+void registerBattleModes([[maybe_unused]] BattleModes& modes) {}
+
+} // namespace mq::game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/view/DesignSpace.h"
+#include "platform/gpu/Sprite.h"
+#include "util/layout/ILayoutMeasurable.h"
+
+namespace mq::app {
+class ILocale;
+}
+
+namespace mq::display {
+class NativeTextArea;
+class TextureCache;
+} // namespace mq::display
+
+namespace mq::game {
+
+class BaseScreen;
+class CustomButton;
+
+/// What a screen shows, in design units. A subclass builds its lasting parts in init(), fills them in load(), places
+/// them in updateLayout() and lets go in clear().
+class BaseScreenUI : public gpu::Sprite, public ILayoutMeasurable {
+public:
+    static constexpr Point UI_SIZE = game::UI_SIZE;
+
+    BaseScreenUI();
+
+    /// Called once, after init(), when the screen has added this.
+    virtual void initialize(BaseScreen&) {}
+    /// Before each showing. The first one comes before the first resize(), while the base size is still 0.
+    virtual void load() {}
+    /// After each showing; it must bear being called twice.
+    virtual void clear() {}
+    virtual void onAnimationFinished() {}
+    /// False when the UI has handled the back step itself.
+    virtual bool tryBack() { return true; }
+
+    /// Takes pixels. With `fitHeight` the base height is the design height, otherwise the base width the design width.
+    virtual void resize(int width, int height, bool fitHeight);
+    int baseWidth() const override;
+    int baseHeight() const override;
+
+    const Ref<CustomButton>& backButton() const { return _backButton; }
+    void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
+    void setVisibleBackBtn(bool visible);
+
+protected:
+    /// Places the back button; overrides call it first.
+    virtual void updateLayout();
+    /// The round button at the bottom, with its label in `_cache`. A second call does nothing.
+    void addBackButton();
+
+    // The root view's shared panels.
+    static void showCurrencyPanel();
+    static void updateCurrencyPanel();
+    static void hideCurrencyPanel();
+    static void showSettingsButton();
+    static void hideSettingsButton();
+    static void showMainButtonsPanel();
+    static void hideMainButtonsPanel();
+    static void showBackground();
+    static void hideBackground();
+
+    Ref<display::NativeTextArea> _backTF;
+    Ref<CustomButton> _backButton;
+    /// A subclass that wants its labels in one batch makes this and adds it last.
+    Ref<gpu::RenderLayer> _labelLayer;
+    /// A subclass picks one of the atlases of GameSYS for its labels.
+    Ref<display::TextureCache> _cache;
+    /// The texts below "screens".
+    const Ref<app::ILocale> _locale;
+
+private:
+    double _baseWidth = 0;
+    double _baseHeight = 0;
+};
+
+} // namespace mq::game

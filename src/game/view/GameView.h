@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/screens/IScreenView.h"
+#include "platform/core/Signal.h"
+
+#include <deque>
+
+namespace mq::game {
+
+class CurrencyPanel;
+class CustomButton;
+class LostConnectionIcon;
+class MainBackground;
+class MainButtonsPanel;
+
+/// The root of all that the game shows: its layers, the panels that screens share, and the switch between screens.
+/// Creating it also creates the overlays of GameSYS.
+class GameView final : public gpu::Sprite {
+public:
+    /// The one made last; empty before.
+    static const Ref<GameView>& instance() { return _instance; }
+
+    /// Carries the new screen, which may be none, once a switch and its transition have ended.
+    SignalMax<const Ref<IScreenView>&> onScreenChanged;
+
+    /// Puts the layers on view.
+    void setupLayers();
+    /// In pixels.
+    void resize(int width, int height);
+    int baseWidth() const { return _baseWidth; }
+    int baseHeight() const { return _baseHeight; }
+
+    /// Returns at once. A request made during a switch waits for its turn; one for the current screen does nothing.
+    void switchScreen(Ref<IScreenView> screen);
+    bool isSwitching() const { return _isSwitching || !_waitingScreens.empty(); }
+    /// Takes the screen off view; it stays the current one.
+    void hideCurrentScreen();
+    const Ref<IScreenView>& currentScreen() const { return _currentScreen; }
+
+    const Ref<gpu::Sprite>& windowsLayer() const { return _windowsLayer; }
+    /// Above the dialogs, in design units.
+    const Ref<gpu::Sprite>& topUILayer() const { return _topUILayer; }
+
+    // The getters of the three panels are empty until the first showing.
+    void showMainButtonsPanel();
+    void hideMainButtonsPanel();
+    const Ref<MainButtonsPanel>& getMainButtonsPanel() const { return _mainButtonsPanel; }
+    void showCurrencyPanel();
+    void hideCurrencyPanel();
+    const Ref<CurrencyPanel>& getCurrencyPanel() const { return _currencyPanel; }
+    void showSettingsButton();
+    void hideSettingsButton();
+    const Ref<CustomButton>& getSettingsButton() const { return _settingsButton; }
+    void hideAllUI();
+
+    void showBackgound();
+    void hideBackground();
+    const Ref<MainBackground>& getBackground() const { return _background; }
+
+    /// While the icon shows, the stage takes no touches.
+    void showLostConnectinoIcon();
+    void hideLostConnectinoIcon();
+
+private:
+    void init() override;
+    void createOverlays();
+    void placePanels();
+    void beginSwitch(const Ref<IScreenView>& screen);
+    void beginWaitingSwitch();
+    void onScreenReady();
+    void finishSwitch();
+
+    static inline Ref<GameView> _instance;
+
+    int _baseWidth = 0;
+    int _baseHeight = 0;
+
+    Ref<gpu::Sprite> _screensLayer;
+    Ref<gpu::Sprite> _mainPanelLayer;
+    Ref<gpu::Sprite> _windowsLayer;
+    Ref<gpu::Sprite> _topUILayer;
+    Ref<gpu::Sprite> _popUpMessageLayer;
+    Ref<gpu::Sprite> _tutorialLayer;
+
+    Ref<MainBackground> _background;
+    Ref<MainButtonsPanel> _mainButtonsPanel;
+    Ref<CurrencyPanel> _currencyPanel;
+    Ref<CustomButton> _settingsButton;
+    Ref<LostConnectionIcon> _lostConnectionIcon;
+
+    Ref<IScreenView> _currentScreen;
+    Ref<IScreenView> _oldScreen;
+    std::deque<Ref<IScreenView>> _waitingScreens;
+    bool _isSwitching = false;
+};
+
+} // namespace mq::game

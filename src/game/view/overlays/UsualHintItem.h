@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
+
+namespace mq::display {
+class NativeTextArea;
+}
+
+namespace mq::game {
+
+/// A speech bubble that hangs from its origin and extends to the left.
+class UsualHintItem final : public gpu::Sprite {
+public:
+    static constexpr double MIN_WIDTH = 200;
+
+    void load(const std::string& title, const std::string& text);
+
+private:
+    void init() override;
+
+    Ref<gpu::Image> _bubble;
+    Ref<gpu::Image> _pointer;
+    Ref<display::NativeTextArea> _text;
+    Ref<display::NativeTextArea> _title;
+};
+
+} // namespace mq::game

@@ -9,7 +9,7 @@
 #include "platform/core/Json.h"
 #include "platform/runtime/Runtime.h"
 #include "root/papi/atMobile/AndCorePAPI.h"
-#include "tests/app/FrameDoubles.h"
+#include "tests/support/FrameDoubles.h"
 #include "tests/support/Logged.h"
 #include "util/content/loader/ContentLoaderImplementator.h"
 

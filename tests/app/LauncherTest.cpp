@@ -16,7 +16,7 @@
 #include "root/papi/BaseIFrameRootPAPI.h"
 #include "root/papi/atMobile/PlayerIdentity.h"
 #include "root/view/RootView.h"
-#include "tests/app/FrameDoubles.h"
+#include "tests/support/FrameDoubles.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/UncaughtErrors.h"
 

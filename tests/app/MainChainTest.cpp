@@ -17,7 +17,7 @@
 #include "root/atMobile/AndAppMessageBoxManager.h"
 #include "sapi/IBaseSAPI.h"
 #include "sapi/SAPISettings.h"
-#include "tests/app/FrameDoubles.h"
+#include "tests/support/FrameDoubles.h"
 #include "tests/support/Logged.h"
 #include "tests/support/UncaughtErrors.h"
 #include "util/IFatalErrorManager.h"

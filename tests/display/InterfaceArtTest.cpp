@@ -1,0 +1,253 @@
+#include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/support/Paths.h"
+#include "tests/support/StageFixture.h"
+
+namespace mq::display {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr double FRAME_SECONDS = 1.0 / 60;
+constexpr int SHEET_WIDTH = 1800;
+constexpr int SHEET_HEIGHT = 1200;
+
+/// An animation that a screen plays: the bones it takes, and what it hears up to the end of one round.
+struct Use {
+    std::string library;
+    std::string armature;
+    Names animations;
+    Names bones = {};
+    Names heard = {"complete"};
+};
+
+std::vector<Use> uses()
+{
+    const Names loops = {};
+    const Names handAnimations = {"press", "time_use", "off", "backAfterOff", "back", "next_card"};
+    const Names dropBones = {"card",    "number",  "fire",  "shine", "number2",
+                             "number3", "number4", "glow2", "glow3", "glow4"};
+    std::vector<Use> all = {
+        {"gui-animations", "card_drop/anim", {"up"}, dropBones, {"face", "complete"}},
+        {"gui-animations", "card_drop/anim", {"off"}},
+        {"gui-animations", "card_upgrage/vfx", {"ani1"}, {"card"}, {"shirt", "card_upgrade", "complete"}},
+        {"gui-animations-2", "open_chest/mainAnim", {"ani1"}, {"Layer 2"}, loops},
+        {"gui-animations-2", "free_chest/mainAnim", {"ani1"}},
+        {"gui-animations-2", "free_chest/mainAnim", {"ani2", "ani3"}, {}, loops},
+        {"gui-animations-2", "fire/ani_fire", {"ani1"}, {}, loops},
+        {"gui-animations-2", "card_up/mainAnim", {"ani1"}, {}, loops},
+        {"gui-animations-2", "card_menu/mainAnim", {"on"}, {"back_card", "card", "card_info", "btn_use"}},
+        {"gui-animations-2", "card_menu_1/mainAnim", {"on"}, {"back_card", "card", "card_info"}},
+        {"gui-animations-2", "card_request_shine/mainAnim", {"ani1"}, {"btn", "shine"}, loops},
+        {"gui-animations-2", "exp_wings/mainAnim", {"ani1"}, {"Layer 1"}},
+        {"boss", "boss/boss_big_animation", {"ani1", "end"}, {"it_01"}},
+        {"boss", "boss/boss_usual_animation", {"0"}, {}, loops},
+        {"loader75", "mainAnim", {"0"}, {}, loops},
+        {"pve-test-asset", "vfx_2", {"0", "1"}},
+        {"pve-test-asset", "defence", {"0"}, {}, loops},
+        {"mana-count", "mainAnim", {"0"}, {"numbers"}},
+    };
+    const auto addEach = [&](const Names& armatures, Use use) {
+        for (const std::string& armature : armatures) {
+            use.armature = armature;
+            all.push_back(use);
+        }
+    };
+    addEach({"card_drop/fire2", "card_drop/fire3", "card_drop/fire4", "card_drop/rays2", "card_drop/rays3",
+             "card_drop/rays4"},
+            {"gui-animations", "", {"0"}, {}, loops});
+    addEach({"gold/mainAnim", "crystal/mainAnim", "exp/mainAnim"}, {"gui-animations-2", "", {"ani1"}, {"text"}});
+    addEach({"smile1", "smile2", "smile3", "smile4"}, {"smiles", "", {"ani1"}});
+    addEach({"line", "line2", "vfx_1", "fireball", "ice"}, {"pve-test-asset", "", {"0"}});
+    addEach({"vfx1", "vfx2"}, {"battlewings", "", {"ani1"}, {}, loops});
+    addEach({"spheres_blue", "spheres_red"}, {"battlewings", "", {"ani1"}});
+    addEach({"vfx3", "vfx4"}, {"battlewings", "", {"ani1", "ani2", "ani3"}});
+    addEach({"buttle/mainAnim_blue", "replay/mainAnim_blue", "replay/mainAnim_red"},
+            {"hand-card", "", handAnimations, {"card"}});
+    addEach({"replay/mainAnim", "replay/mainAnim_red"}, {"next-card", "", {"ani1"}, {"card"}});
+    for (const char* chest : {"free", "silver", "gold", "sphere", "magic", "giant", "super-magic"}) {
+        all.push_back({chest, "chest", {"on"}, {"shine"}});
+        all.push_back({chest, "chest", {"up"}, {}, {"show", "complete"}});
+        all.push_back({chest, "shine", {"ani1"}, {}, loops});
+    }
+    return all;
+}
+
+class InterfaceArt : public test::StageFixture {
+protected:
+    InterfaceArt() : StageFixture(SHEET_WIDTH, SHEET_HEIGHT) {}
+
+    ExternalAssetLibrary& library(const std::string& name)
+    {
+        Ref<ExternalAssetLibrary>& library = _libraries[name];
+        if (!library) {
+            const std::string bytes = test::readFile(test::builtContentFolder() / "assets" / (name + ".mqal"));
+            library = create<ExternalAssetLibrary>(Bytes(bytes.begin(), bytes.end()));
+            library->parseData();
+            runtime::runFrame();
+        }
+        return *library;
+    }
+
+    Ref<TBFastArmature> started(const std::string& file, const std::string& name, const std::string& animation)
+    {
+        const auto armature = library(file).createFastArmature(name);
+        if (!armature || !armature->animation().gotoAndPlay(animation))
+            throw std::runtime_error(file + " cannot play " + animation + " of " + name);
+        armature->advanceTime(0);
+        return armature;
+    }
+
+    Names hearOneRound(TBFastArmature& armature)
+    {
+        Names heard;
+        armature.onFrameEvent.addHandler({this, [&](const std::string& label) { heard.push_back(label); }});
+        armature.onComplete.addHandler({this, [&] { heard.emplace_back("complete"); }});
+        for (double time = -FRAME_SECONDS; time < lengthOf(armature); time += FRAME_SECONDS)
+            armature.advanceTime(FRAME_SECONDS);
+        return heard;
+    }
+
+    static double lengthOf(TBFastArmature& armature) { return armature.animation().lastAnimationState()->totalTime(); }
+    static Rectangle boundsOf(const Ref<TBFastArmature>& armature)
+    {
+        return armature->display()->getBounds(armature->display().get());
+    }
+
+private:
+    std::map<std::string, Ref<ExternalAssetLibrary>> _libraries;
+};
+
+TEST_F(InterfaceArt, AnimationsSendWhatTheScreensWaitFor)
+{
+    for (const Use& use : uses()) {
+        for (const std::string& animation : use.animations) {
+            SCOPED_TRACE(use.library + ": " + use.armature + " " + animation);
+            const auto armature = started(use.library, use.armature, animation);
+            std::vector<Ref<gpu::Quad>> guests;
+            for (const std::string& bone : use.bones) {
+                EXPECT_GT(armature->getBone(bone).display()->width(), 0) << bone;
+                armature->getBone(bone).setDisplay(guests.emplace_back(addQuad({0, 0, 10, 10})));
+            }
+            EXPECT_EQ(hearOneRound(*armature), use.heard);
+            // A track that switched its bone's picture would have dropped what the screen put there.
+            for (const auto& guest : guests)
+                EXPECT_TRUE(armature->display()->contains(guest));
+        }
+    }
+}
+
+TEST_F(InterfaceArt, FirstFramesHaveTheBoxesThatLayoutsMeasure)
+{
+    const std::tuple<std::string, std::string, std::string, Rectangle> boxes[] = {
+        {"hand-card", "buttle/mainAnim_blue", "press", {0, 0, 200, 250}},
+        {"hand-card", "replay/mainAnim_red", "time_use", {0, 0, 180, 225}},
+        {"next-card", "replay/mainAnim", "ani1", {0, 0, 100, 125}},
+        {"gui-animations", "card_upgrage/vfx", "ani1", {0, 0, 260, 326}},
+        {"gui-animations-2", "open_chest/mainAnim", "ani1", {0, 0, 260, 240}},
+        {"gui-animations-2", "free_chest/mainAnim", "ani3", {0, 0, 260, 240}},
+        {"boss", "boss/boss_big_animation", "ani1", {0, 0, 300, 300}},
+        {"pve-test-asset", "ice", "0", {0, 0, 90, 56}},
+        {"pve-test-asset", "line", "0", {-30, 0, 60, 400}},
+        {"pve-test-asset", "line2", "0", {-30, -400, 60, 400}},
+    };
+    for (const auto& [file, armature, animation, box] : boxes)
+        EXPECT_EQ(boundsOf(started(file, armature, animation)), box) << armature;
+}
+
+TEST_F(InterfaceArt, FireballsShowNothingBetweenRains)
+{
+    EXPECT_EQ(library("pve-test-asset").createFastArmature("fireball")->display()->numChildren(), 0);
+    const auto fireball = started("pve-test-asset", "fireball", "0");
+    hearOneRound(*fireball);
+    EXPECT_EQ(fireball->display()->numChildren(), 0);
+}
+
+TEST_F(InterfaceArt, TheNextCardOutlastsItsPauseInTheHand)
+{
+    for (const char* name : {"replay/mainAnim", "replay/mainAnim_red"})
+        EXPECT_GT(lengthOf(*started("next-card", name, "ani1")), 0.3);
+}
+
+TEST_F(InterfaceArt, HoldsThePicturesThatScreensAskFor)
+{
+    std::map<std::string, Names> pictures = {
+        {"cards", {"cards/default.png", "cards/clone.png", "cards/clone_bg.png"}},
+        {"tutorial", {"imgs/char_02.png", "imgs/tutor_cur_01.png", "imgs/tutor_01_pic_01.png"}},
+        {"misc", {"market/gold_1", "market/gold_2", "market/gold_3", "market/energy"}},
+        {"boss", {"boss/boss_random", "boss/boss_usual", "boss/boss_1", "boss/boss_2", "boss/boss_3", "boss/boss_4"}}};
+    for (const std::string chest : {"Free", "Silver", "Gold", "Sphere", "Magic", "Giant", "Super magic"})
+        pictures["misc"].insert(pictures["misc"].end(), {"chests/" + chest, "bigChests/" + chest});
+    // The badge picker offers half as many ids as the library has pictures.
+    for (std::size_t id = 0; id == 0 || 2 * id < library("clan-icons").getNames().size(); ++id) {
+        for (const std::string folder : {"small/", "normal/"})
+            pictures["clan-icons"].push_back(folder + std::to_string(id) + ".png");
+    }
+    for (const auto& [file, names] : pictures)
+        EXPECT_THAT(library(file).getNames(), testing::IsSupersetOf(names)) << file;
+}
+
+/// Writes build/screenshots/motion-N.png: strips of moments of each animation, with a pale box where a screen's own
+/// object would be.
+class MotionSheets : public InterfaceArt {
+protected:
+    static constexpr int CELL = 150;
+    static constexpr int MOMENTS = 6;
+    static constexpr int STRIPS_ACROSS = SHEET_WIDTH / (CELL * MOMENTS);
+    static constexpr int STRIPS = STRIPS_ACROSS * (SHEET_HEIGHT / CELL);
+
+    void addStrip(const Use& use, const std::string& animation, int place)
+    {
+        const auto& moments = _strips.emplace_back(posedMoments(use, animation));
+        Rectangle extent;
+        for (const auto& armature : moments)
+            extent = extent.united(boundsOf(armature));
+        const double scale = std::min(1.0, CELL / std::max(extent.width, extent.height));
+        int column = place % STRIPS_ACROSS * MOMENTS;
+        const int row = place / STRIPS_ACROSS;
+        for (const auto& armature : moments) {
+            const Ref<gpu::Sprite>& display = armature->display();
+            display->setScale(scale);
+            display->setPosition(column++ * CELL - extent.x * scale, row * CELL - extent.y * scale);
+            root->addChild(display);
+        }
+    }
+
+private:
+    using Moments = std::vector<Ref<TBFastArmature>>;
+
+    Moments posedMoments(const Use& use, const std::string& animation)
+    {
+        Moments moments;
+        for (int moment = 0; moment < MOMENTS; ++moment) {
+            const auto& armature = moments.emplace_back(started(use.library, use.armature, animation));
+            if (!use.bones.empty()) {
+                skeletal::Bone& bone = armature->getBone(use.bones.front());
+                bone.setDisplay(addQuad({0, 0, bone.display()->width(), bone.display()->height()}, 0x8590BD));
+            }
+            armature->advanceTime(lengthOf(*armature) * moment / (MOMENTS - 1));
+        }
+        return moments;
+    }
+
+    std::vector<Moments> _strips;
+};
+
+TEST_F(MotionSheets, EveryAnimationCanBeDrawn)
+{
+    std::vector<std::pair<Use, std::string>> strips;
+    for (const Use& use : uses()) {
+        for (const std::string& animation : use.animations)
+            strips.emplace_back(use, animation);
+    }
+    for (std::size_t first = 0; first < strips.size(); first += STRIPS) {
+        root->removeChildren();
+        addQuad({0, 0, SHEET_WIDTH, SHEET_HEIGHT}, 0x2F2F6B);
+        for (std::size_t i = first; i < std::min(first + STRIPS, strips.size()); ++i)
+            addStrip(strips[i].first, strips[i].second, static_cast<int>(i - first));
+        test::saveScreenshot("motion-" + std::to_string(first / STRIPS + 1));
+    }
+}
+
+} // namespace
+} // namespace mq::display

@@ -22,6 +22,7 @@
 #include "util/console/ConsoleImplementator.h"
 #include "util/log/LoggerImplementator.h"
 #include "util/log/SaveLogHelper.h"
+#include "util/log/viewer/LoggerDeveloperPanel.h"
 #include "util/process/SerialProcess.h"
 
 #include <fmt/format.h>
@@ -172,6 +173,18 @@ void BaseApp::initMessageBoxManager()
     AppSYS::messageBoxManager = create<AppMessageBoxManager>(_content);
 }
 
+void BaseApp::createAndInitLogPanel()
+{
+    setupLogSettings();
+    _content->addLogPanel(create<LoggerDeveloperPanel>(logger(), &BaseApp::saveLog));
+    AppSYS::addButtonToLogPanel = {this, &BaseApp::addButtonToLogPanel};
+}
+
+void BaseApp::saveLog()
+{
+    SaveLogHelper::saveToFile(logger(), AppSYS::sapi->currentTimeInSec());
+}
+
 void BaseApp::addButtonToLogPanel(const std::string& label, const Handler<>& handler)
 {
     if (_content->logPanel())
@@ -192,7 +205,7 @@ void BaseApp::onKeyDown(const runtime::KeyEvent& event)
              HOTKEY_TOGGLE_CONSOLE_PANEL_2.testKeyboardEvent(event))
         _content->toggleConsolePanel();
     else if (HOTKEY_SAVE_LOG.testKeyboardEvent(event))
-        SaveLogHelper::saveToFile(logger(), AppSYS::sapi->currentTimeInSec());
+        saveLog();
 }
 
 void BaseApp::registerFatalErrorCode(const std::string& code)

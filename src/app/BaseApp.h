@@ -63,6 +63,7 @@ protected:
     virtual Ref<BasePreloadScreen> createPreloadScreen() = 0;
     virtual void updateBaseSize();
     virtual void initMessageBoxManager();
+    virtual void setupLogSettings() {}
 
     // Hooks of start().
     virtual void createAndInitSAPI() = 0;
@@ -96,6 +97,8 @@ private:
     void initContent();
     void initConsole();
     void initPreloadScreen();
+    void createAndInitLogPanel();
+    static void saveLog();
     void initKeyboardEventsHandling();
     void onKeyDown(const runtime::KeyEvent& event);
 

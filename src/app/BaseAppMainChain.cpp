@@ -23,6 +23,7 @@
 #include "sapi/SAPISettings.h"
 #include "sapi/statistic/StatisticReporter.h"
 #include "util/console/IConsole.h"
+#include "util/console/panel/ConsoleDeveloperPanel.h"
 #include "util/content/ContentURLBuilder.h"
 #include "util/content/loader/ContentLoaderImplementator.h"
 #include "util/content/loader/loadProcessFactory/URLLoadProcessFactories.h"
@@ -126,8 +127,9 @@ void BaseApp::addDeveloperSteps(ConditionalProcess& chain)
     chain.addFunc([] { logger().log("SYSTEM", STRING, CapabilitiesUtil::getInfo()); }, "logSystemInfo");
     chain.addFunc([] { logger().log("FLASHVARS", OBJECT, hidePidSig(RootSYS::startVars)); }, "logStartVars");
     chain.addFunc({this, &BaseApp::initUncaughtErrorHandling}, "initUncaughtErrorHandling");
-    chain.addFunc({this, [this] { AppSYS::addButtonToLogPanel = {this, &BaseApp::addButtonToLogPanel}; }},
-                  "createAndInitLogPanel");
+    chain.addFunc({this, &BaseApp::createAndInitLogPanel}, "createAndInitLogPanel");
+    chain.addFunc({this, [this] { _content->addConsolePanel(create<ConsoleDeveloperPanel>()); }},
+                  "createAndInitConsolePanel");
     chain.addFunc({this, [this] { _content->addFPSPanel(createPanelShownInTryMode<BaseAppFPSPanel>()); }},
                   "createAndInitFPSPanel");
     chain.addFunc({this, [this] { _content->addTimePanel(createPanelShownInTryMode<BaseAppTimePanel>()); }},

@@ -9,11 +9,13 @@
 #include "platform/core/Json.h"
 #include "platform/runtime/Desktop.h"
 #include "platform/storage/Files.h"
+#include "platform/vector/Stage.h"
 #include "root/LaunchConfig.h"
 #include "root/LogMasks.h"
 #include "root/atMobile/AndAppMessageBoxManager.h"
 #include "util/content/cache/CachedFile.h"
 #include "util/log/ILogger.h"
+#include "util/log/viewer/LogSettings.h"
 #include "util/process/ConditionalProcess.h"
 
 #include <fmt/format.h>
@@ -52,6 +54,23 @@ void AndApp::initMessageBoxManager()
         App::initMessageBoxManager();
     else
         AppSYS::messageBoxManager = create<AndAppMessageBoxManager>();
+}
+
+void AndApp::setupLogSettings()
+{
+    constexpr struct {
+        int fromWidth;
+        double headerX, headerY, list;
+    } SCALES[] = {{0, 0.75, 1, 1}, {700, 1.2, 1.4, 2}, {950, 2, 2.4, 2}, {1300, 2.5, 3, 3}};
+
+    LogSettings::listScrollEnabled = true;
+    for (const auto& scale : SCALES) {
+        if (vec::Stage::instance().stageWidth() >= scale.fromWidth) {
+            LogSettings::headerScaleX = scale.headerX;
+            LogSettings::headerScaleY = scale.headerY;
+            LogSettings::listScaleX = LogSettings::listScaleY = scale.list;
+        }
+    }
 }
 
 void AndApp::createAndInitSAPI()

@@ -17,6 +17,7 @@ protected:
     void init() override;
     Ref<BasePreloadScreen> createPreloadScreen() override;
     void initMessageBoxManager() override;
+    void setupLogSettings() override;
     void createAndInitSAPI() override;
     void createGame(const GameHandler& callback) override;
     void baseMainChainInitHook(ConditionalProcess& chain) override;

@@ -44,6 +44,8 @@ void describeFlags(CLI::App& flags, runtime::Settings& settings)
         .add_option("--configuration-digest", settings.configurationDigest,
                     "SHA-256 of the \"sig\" that a developer's env.cfg must have; without it no such file counts")
         ->envname("MOONQUARRY_CONFIGURATION_DIGEST");
+    flags.add_option("--attribution-key", settings.attributionKey, "Developer key for install attribution")
+        ->envname("MOONQUARRY_ATTRIBUTION_KEY");
 }
 
 void printError(const std::exception& error)

@@ -24,6 +24,8 @@ struct Settings {
     std::string cacheKeyPart = "moonquarry-cache";
     /// SHA-256 that the `sig` of a developer configuration must have; empty accepts none.
     std::string configurationDigest;
+    /// The developer key of the install-attribution account.
+    std::string attributionKey;
 };
 
 Settings& settings();

@@ -1,0 +1,80 @@
+#include "display/components/mini/nat/MiniButton.h"
+
+#include "display/components/displaySupport/NativeDisplaySupport.h"
+#include "display/components/mini/nat/GraphUtil.h"
+
+namespace mq::display {
+
+using namespace MiniStyle;
+
+namespace {
+
+std::uint32_t darkened(std::uint32_t color)
+{
+    const auto channel = [color](int shift) { return ((color >> shift & 0xFF) * 2 / 3) << shift; };
+    return channel(16) | channel(8) | channel(0);
+}
+
+} // namespace
+
+MiniButton::MiniButton(const std::string& text, const Handler<BaseComponent&>& onClick, bool autoWidth, Color bgColor)
+    : MiniButton(create<MiniLabel>(text, TEXT_COLOR, FONT_NAME, FONT_SIZE, mq::text::Align::Center), onClick, autoWidth,
+                 bgColor)
+{
+    _label = baseContent().as<MiniLabel>();
+}
+
+MiniButton::MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick, bool autoWidth,
+                       Color bgColor)
+    : BaseButton(create<vec::Sprite>(), &NativeDisplaySupport::instance(), DEFAULT_AREA_SIZE, DEFAULT_LINE_AREA_HEIGHT,
+                 onClick, std::move(content), autoWidth, DEFAULT_LINE_AREA_HEIGHT, DEFAULT_BUTTON_HMARGIN),
+      _bgColor(bgColor)
+{
+}
+
+void MiniButton::initialize()
+{
+    BaseButton::initialize();
+    _minHeight = _minWidth;
+}
+
+void MiniButton::setLabelText(const std::string& text)
+{
+    if (_label)
+        _label->setText(text);
+}
+
+void MiniButton::setContentAutoWidth(bool on)
+{
+    if (!_label)
+        BaseButton::setContentAutoWidth(on);
+}
+
+void MiniButton::setContentAutoHeight(bool on)
+{
+    if (!_label)
+        BaseButton::setContentAutoHeight(on);
+}
+
+void MiniButton::rebuild(bool isFirst)
+{
+    BaseButton::rebuild(isFirst);
+    display()->setAlpha(_isEnabled ? _alpha : _alpha * ALPHA_WHEN_DISABLED);
+
+    const Look look{colorToDraw(), {0, 0, width(), height()}};
+    if (look == _drawn)
+        return;
+    _drawn = look;
+    vec::Graphics& graphics = display()->graphics();
+    graphics.clear();
+    GraphUtil::drawFillRect(graphics, look.area, look.color);
+    GraphUtil::drawFrame(graphics, look.area, CONTROL_FRAME_COLOR, CONTROL_FRAME_SIZE);
+}
+
+MiniButton::Color MiniButton::colorToDraw() const
+{
+    const Color resting = _isToggle && _isSelected ? _selectedBGColor.value_or(darkened(_bgColor)) : _bgColor;
+    return _state == ButtonState::DOWN ? darkened(resting) : resting;
+}
+
+} // namespace mq::display

@@ -1,0 +1,62 @@
+#include "game/GUI/windows/GpuWindow.h"
+
+#include "game/GUI/windows/WindowEffects.h"
+#include "game/GUI/windows/WindowsManager.h"
+#include "util/layout/LayoutUtil.h"
+
+namespace mq::game {
+
+void GpuWindow::init()
+{
+    initAnimation();
+    onInitCompleted();
+    creationComplete();
+}
+
+void GpuWindow::initAnimation()
+{
+    _openFX = BasicGpuOpenAnimation::getInstance();
+    _closeFX = BasicGpuCloseAnimation::getInstance();
+}
+
+void GpuWindow::creationComplete()
+{
+    _isCreated = true;
+    onCreationComplete.send(*this);
+}
+
+void GpuWindow::close()
+{
+    WindowsManager::closeWindow(this);
+}
+
+void GpuWindow::preOpen()
+{
+    if (_openFX)
+        preAnimationHandler();
+}
+
+void GpuWindow::postOpen()
+{
+    if (_openFX)
+        postAnimationHandler();
+}
+
+void GpuWindow::preClose()
+{
+    if (_closeFX)
+        preAnimationHandler();
+}
+
+void GpuWindow::postClose()
+{
+    if (_closeFX)
+        postAnimationHandler();
+}
+
+void GpuWindow::centerWindow(const Rectangle& area)
+{
+    LayoutUtil::moveToSameCenter(this, area);
+}
+
+} // namespace mq::game

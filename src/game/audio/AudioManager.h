@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+#include <map>
+#include <vector>
+
+namespace mq::audio {
+class Sound;
+}
+
+namespace mq::game {
+
+class Audio;
+
+/// The two global volumes, the decoded sounds, and the players that are playing.
+class AudioManager {
+public:
+    /// The most plays of one sound at the same time.
+    static constexpr int MAX_SOUNDS = 5;
+
+    static AudioManager& instance();
+    AudioManager(const AudioManager&) = delete;
+
+    double soundVolume() const { return _sounds.volume; }
+    double musicVolume() const { return _musics.volume; }
+    void setSoundVolume(double volume) { _sounds.setVolume(volume); }
+    void setMusicVolume(double volume) { _musics.setVolume(volume); }
+
+    /// A pause forgets what an earlier pause had stopped.
+    void globalSoundsPause() { _sounds.pause(); }
+    void globalSoundsResume() { _sounds.resume(); }
+    void globalSoundsStop() { _sounds.stop(); }
+    void globalMusicsPause() { _musics.pause(); }
+    void globalMusicsResume() { _musics.resume(); }
+    void globalMusicsStop() { _musics.stop(); }
+    void globalPause();
+    void globalResume();
+    void globalStop();
+    /// Stops everything for good: nothing is left to resume.
+    void clear();
+
+    /// The effects of that id that are playing now.
+    int playingCount(int id) const;
+
+private:
+    friend class Audio;
+
+    /// The players of one kind.
+    struct Group {
+        void setVolume(double value);
+        void pause();
+        void resume();
+        void stop();
+
+        double volume = 1;
+        std::vector<Ref<Audio>> playing;
+        std::vector<Ref<Audio>> paused;
+    };
+
+    AudioManager() = default;
+
+    /// None when the id is unknown, has not been fetched yet, or plays too often already.
+    Ref<audio::Sound> getAudio(int id);
+    static double getAudioVolume(int id);
+    void add(const Ref<Audio>& player) { groupOf(*player).playing.push_back(player); }
+    void remove(const Ref<Audio>& player) { std::erase(groupOf(*player).playing, player); }
+    Group& groupOf(const Audio& player);
+
+    std::map<int, Ref<audio::Sound>> _repository;
+    Group _sounds;
+    Group _musics;
+};
+
+} // namespace mq::game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Splits durations into days, hours and minutes, worded by the text catalogue.
+namespace mq::game::TimeUtil {
+
+inline constexpr double SECONDS_PER_MINUTE = 60;
+inline constexpr double MINUTES_PER_HOUR = 60;
+inline constexpr double HOURS_PER_DAY = 24;
+inline constexpr double SECONDS_PER_HOUR = SECONDS_PER_MINUTE * MINUTES_PER_HOUR;
+inline constexpr double SECONDS_PER_DAY = SECONDS_PER_HOUR * HOURS_PER_DAY;
+inline constexpr double MINUTES_PER_DAY = MINUTES_PER_HOUR * HOURS_PER_DAY;
+inline constexpr double MAX_TIMER_DELAY = 5'400'000;
+
+/// A number with the unit of a "time.…" key.
+std::string withUnit(std::string_view unitKey, int value);
+
+/// Each with at least two digits.
+std::array<std::string, 3> getHoursMinsAndSecs(int seconds);
+
+/// "1d 2h 3m". Units that are 0 are left out unless `allUnits` is set. With `wholeMinutes` the minutes are rounded down
+/// and less than one is given in seconds; without it they are rounded up.
+std::string getShortTimeInHoursAndMin(int seconds, bool allUnits = false, bool wholeMinutes = false);
+std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, bool allUnits = false, bool wholeMinutes = false);
+
+} // namespace mq::game::TimeUtil

@@ -1,0 +1,41 @@
+#include "game/screens/battle/AnimUtil.h"
+
+#include "game/GameSYS.h"
+#include "game/lib/ArenaLibrary.h"
+#include "game/screens/battle/ViewPort.h"
+#include "platform/vector/Graphics.h"
+
+namespace mq::game {
+
+bool AnimUtil::isOwn(std::string_view owner)
+{
+    return owner == GameSYS::playerId;
+}
+
+const char* AnimUtil::colorByOwner(std::string_view owner)
+{
+    return isOwn(owner) ? AssetLibItem::COLOR_BLUE : AssetLibItem::COLOR_RED;
+}
+
+void AnimUtil::drawRadius(vec::Graphics& graphics, double radius, const ViewPort& viewPort, Point center, double extra)
+{
+    const double halfWidth = std::abs(viewPort.logicDistanceToViewX(radius)) + extra;
+    const double halfHeight = std::abs(viewPort.logicDistanceToViewY(radius)) + extra;
+    graphics.drawEllipse(center.x - halfWidth, center.y - halfHeight, 2 * halfWidth, 2 * halfHeight);
+}
+
+void AnimUtil::drawRadiusWithHole(vec::Graphics& graphics, double radius, double holeRadius, const ViewPort& viewPort,
+                                  Point center, double extra)
+{
+    drawRadius(graphics, radius, viewPort, center, extra);
+    drawRadius(graphics, holeRadius, viewPort, center, extra);
+}
+
+Ref<ArenaLibItem> AnimUtil::getArena(double arenaId)
+{
+    constexpr int FALLBACK_ARENA = 10;
+    const Ref<ArenaLibItem> arena = arenaId > 0 ? ArenaLibrary::instance()->getItem(trunc32(arenaId)) : nullptr;
+    return arena ? arena : ArenaLibrary::instance()->getItem(FALLBACK_ARENA);
+}
+
+} // namespace mq::game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/screens/battle/views/CachedViewController.h"
+
+namespace mq::game {
+
+class ProjectileView;
+class SpawnView;
+class SplashView;
+class UnitView;
+
+/// Draws all that lives on the arena: units and buildings, shots, splashes, deploy flashes and the bosses' abilities.
+class FieldView final : public gpu::Sprite {
+public:
+    /// Also puts its layers into the record.
+    void load(const Ref<RenderInfo>& info);
+    void renderState(const battle::WorldState& state);
+    void clear();
+    /// Empty for a unit that is not on show.
+    Ref<UnitView> getUnitView(const battle::Unit& unit) const;
+
+private:
+    void init() override;
+    Ref<gpu::Sprite> addLayer(std::string layerName);
+    battle::UnitList unitsByDepth(const battle::GameState& gameState) const;
+
+    Ref<RenderInfo> _renderInfo;
+
+    Ref<gpu::Sprite> _groundLayer;
+    Ref<gpu::Sprite> _splashLayer;
+    Ref<gpu::Sprite> _unitLayer;
+    Ref<gpu::Sprite> _projectileLayer;
+    Ref<gpu::Sprite> _projectileLayerTop;
+    Ref<gpu::Sprite> _spawnLayer;
+    Ref<gpu::Sprite> _topLayer;
+
+    Ref<CachedViewController<UnitView>> _units;
+    Ref<CachedViewController<SpawnView>> _spawns;
+    Ref<CachedViewController<ProjectileView>> _projectiles;
+    Ref<CachedViewController<SplashView>> _splashes;
+};
+
+} // namespace mq::game

@@ -109,7 +109,7 @@ Value Battles::resume(const Account& account)
         return Value::object({{"finished", true}});
     }
     Value state = battle->match.recording();
-    state.set("worldState", battle->match.state().toJSON());
+    state.set("worldState", battle->match.stateRecord());
     return Value::object({{"finished", false}, {"type", static_cast<int>(battle->kind)}, {"state", state}});
 }
 
@@ -164,7 +164,7 @@ void Battles::end(Battle& battle)
 {
     battle.phase = Phase::Ended;
     battle.onEnded.send(battle);
-    const Value state = battle.match.state().toJSON();
+    const Value state = battle.match.stateRecord();
     for (const std::size_t side : {0, 1}) {
         battle.results[side].set("state", state);
         tell(battle, side, "battle.result", battle.results[side]);

@@ -16,6 +16,12 @@ Value startState(const battle::BattleLibs& libraries, const Seats& seats, int ar
     return Value::object({{"players", listOf(seats, std::mem_fn(&Seat::pid))}, {"gameState", gameState}});
 }
 
+/// Without the event log, which is for the views and no part of what is compared.
+Value recordOf(const battle::WorldState& state)
+{
+    return state.snapshot()->toJSON();
+}
+
 } // namespace
 
 Match::Match(const battle::BattleLibs& libraries, const Seats& seats, int arenaId, Random& random)
@@ -63,6 +69,11 @@ std::optional<std::size_t> Match::winner() const
     return score(0) > score(1) ? 0 : 1;
 }
 
+Value Match::stateRecord() const
+{
+    return recordOf(state());
+}
+
 Value Match::recording() const
 {
     return Value::object({{"initialState", _initialState},
@@ -73,7 +84,7 @@ Value Match::stateAt(double time) const
 {
     battle::LogicCore core = rewound();
     core.advanceTo(std::min(state().timeStamp, time));
-    return core.world->state->toJSON();
+    return recordOf(*core.world->state);
 }
 
 Value Match::statesEvery(double period) const
@@ -82,9 +93,9 @@ Value Match::statesEvery(double period) const
     battle::LogicCore core = rewound();
     for (double time = 0; time < state().timeStamp; time += period) {
         core.advanceTo(time);
-        states.push(core.world->state->toJSON());
+        states.push(recordOf(*core.world->state));
     }
-    states.push(state().toJSON());
+    states.push(stateRecord());
     return states;
 }
 

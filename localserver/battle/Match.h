@@ -28,6 +28,8 @@ public:
     std::optional<std::size_t> winner() const;
 
     const Value& initialState() const { return _initialState; }
+    /// The present state in its text form.
+    Value stateRecord() const;
     /// "initialState" and "inputs": all that it takes to fight the battle again.
     Value recording() const;
     /// These do so, and give states in their text form, none of them later than the present one.

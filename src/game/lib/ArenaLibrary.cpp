@@ -79,6 +79,13 @@ Ref<ArenaLibItem> ArenaLibrary::getCardOpenedArena(int cardId) const
     });
 }
 
+Ref<ArenaLibItem> ArenaLibrary::getBattleArena(double arenaId) const
+{
+    constexpr int FALLBACK_ARENA = 10;
+    const Ref<ArenaLibItem> arena = arenaId > 0 ? getItem(trunc32(arenaId)) : nullptr;
+    return arena ? arena : getItem(FALLBACK_ARENA);
+}
+
 Ref<ArenaLibItem> ArenaLibrary::getTrainingArena() const
 {
     return firstItem([](const ArenaLibItem& arena) { return arena.type == TRAINING_TYPE; });

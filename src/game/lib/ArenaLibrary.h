@@ -62,8 +62,8 @@ public:
     /// The first normal arena that unlocks the card, or none.
     Ref<ArenaLibItem> getCardOpenedArena(int cardId) const;
     Ref<ArenaLibItem> getTrainingArena() const;
-    /// The arena of a battle state's `arenaId`; a state that names none is shown in arena 10.
-    Ref<ArenaLibItem> getBattleArena(double arenaId) const { return getItem(arenaId > 0 ? trunc32(arenaId) : 10); }
+    /// The arena of a battle state's `arenaId`; a state that names no known arena is shown in arena 10.
+    Ref<ArenaLibItem> getBattleArena(double arenaId) const;
 
     /// The preview of the normal arena at that position; throws when there is none.
     Ref<gpu::Texture> getPrvTextureByIndex(int index) const;

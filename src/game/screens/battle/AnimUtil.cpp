@@ -33,9 +33,7 @@ void AnimUtil::drawRadiusWithHole(vec::Graphics& graphics, double radius, double
 
 Ref<ArenaLibItem> AnimUtil::getArena(double arenaId)
 {
-    constexpr int FALLBACK_ARENA = 10;
-    const Ref<ArenaLibItem> arena = arenaId > 0 ? ArenaLibrary::instance()->getItem(trunc32(arenaId)) : nullptr;
-    return arena ? arena : ArenaLibrary::instance()->getItem(FALLBACK_ARENA);
+    return ArenaLibrary::instance()->getBattleArena(arenaId);
 }
 
 } // namespace mq::game

@@ -7,8 +7,7 @@
 
 namespace mq::display {
 class ExternalAssetLibrary;
-class SimpleStarMC;
-} // namespace mq::display
+}
 
 namespace mq::game {
 
@@ -48,9 +47,6 @@ public:
 
     /// Throws for an unknown asset, and AssetNotReady for one that is not there yet.
     static Ref<display::ExternalAssetLibrary> getAsset(std::string_view name, std::string_view color = "none");
-    /// A light clip that is already playing its first animation.
-    static Ref<display::SimpleStarMC> createSimpleStarMC(display::ExternalAssetLibrary& library,
-                                                         const std::string& armatureName);
     /// The segments that all beams of that clip share.
     static Ref<StarMCPool> getBeamPool(const Ref<display::ExternalAssetLibrary>& library, const std::string& clipName);
 };

@@ -1,0 +1,76 @@
+#include "game/screens/battle/ForbiddenZone.h"
+
+#include "frameworks/gpu/NativeSprite.h"
+#include "game/GameSYS.h"
+
+namespace mq::game {
+
+namespace {
+
+constexpr std::uint32_t ZONE_COLOR = 0xFF0000;
+constexpr std::uint32_t BORDER_COLOR = 0xFF5656;
+constexpr double BORDER_WIDTH = 8;
+
+void trace(vec::Graphics& graphics, const std::vector<Point>& corners)
+{
+    graphics.moveTo(corners.front().x, corners.front().y);
+    for (auto corner = corners.begin() + 1; corner != corners.end(); ++corner)
+        graphics.lineTo(corner->x, corner->y);
+}
+
+} // namespace
+
+void ForbiddenZone::init()
+{
+    _fill = addChild(create<display::NativeSprite>());
+    _border = addChild(create<display::NativeSprite>());
+    _border->sprite->setFilters({vec::GlowFilter{.color = ZONE_COLOR, .alpha = 0.8, .blurX = 15, .blurY = 15},
+                                 vec::BlurFilter{.blurX = 10, .blurY = 10, .quality = 0}});
+    setVisible(false);
+}
+
+void ForbiddenZone::update(const RenderInfo& renderInfo)
+{
+    const battle::GameLogic& logic = *renderInfo.gameLogic;
+    const battle::TowerSlots& towers = logic.enemyTowersOf(GameSYS::playerId);
+    const int zoneCase = (towers.left ? 0 : 1) + (towers.right ? 0 : 2);
+    if (zoneCase == _drawnCase)
+        return;
+    _drawnCase = zoneCase;
+
+    const Ref<battle::FieldLibItem> field = logic.libraries.field->fieldAt(0);
+    const auto& outlines =
+        logic.isFirstPlayer(GameSYS::playerId) ? field->player0BadZoneCoordinates : field->player1BadZoneCoordinates;
+    // A replay brings its own layouts, which need not have outlines.
+    if (zoneCase < std::ssize(outlines))
+        draw(outlines[zoneCase], *renderInfo.viewPort);
+}
+
+void ForbiddenZone::reset()
+{
+    setVisible(false);
+    invalidate();
+}
+
+void ForbiddenZone::draw(const battle::FieldLibItem::Outline& outline, const ViewPort& viewPort)
+{
+    std::vector<Point> corners;
+    for (const battle::Dot& corner : outline)
+        corners.push_back(viewPort.dotToPoint(corner));
+    if (corners.empty() || corners == _corners)
+        return;
+    _corners = std::move(corners);
+
+    _fill->graphics.clear();
+    _fill->graphics.beginFill(ZONE_COLOR, 0.25);
+    trace(_fill->graphics, _corners);
+    _fill->graphics.endFill();
+    _fill->refresh();
+
+    _border->graphics.clear();
+    _border->graphics.lineStyle(BORDER_WIDTH, BORDER_COLOR);
+    trace(_border->graphics, _corners);
+    _border->refresh();
+}
+
+} // namespace mq::game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/screens/battle/RenderInfo.h"
+
+namespace mq::display {
+class NativeSprite;
+}
+
+namespace mq::game {
+
+/// The red area where the player cannot put troops and buildings. It shrinks on the side whose enemy tower has
+/// fallen, and starts out hidden.
+class ForbiddenZone final : public gpu::Sprite {
+public:
+    /// Cheap while the enemy's side towers are as they were.
+    void update(const RenderInfo& renderInfo);
+    /// The next update draws it anew.
+    void invalidate() { _drawnCase = -1; }
+    /// Hides it, and has the next update look at the towers anew.
+    void reset();
+
+private:
+    void init() override;
+    void draw(const battle::FieldLibItem::Outline& outline, const ViewPort& viewPort);
+
+    Ref<display::NativeSprite> _fill;
+    Ref<display::NativeSprite> _border;
+    /// Which of the field's outlines is shown; -1 for none.
+    int _drawnCase = -1;
+    /// Its corners in the view. Rollbacks ask for the same drawing again and again, and it is slow to rasterise.
+    std::vector<Point> _corners;
+};
+
+} // namespace mq::game

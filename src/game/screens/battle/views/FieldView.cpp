@@ -1,0 +1,81 @@
+#include "game/screens/battle/views/FieldView.h"
+
+#include "game/screens/battle/views/ProjectileView.h"
+#include "game/screens/battle/views/SpawnView.h"
+#include "game/screens/battle/views/SplashView.h"
+#include "game/screens/battle/views/UnitView.h"
+
+namespace mq::game {
+
+void FieldView::init()
+{
+    _groundLayer = addLayer("groundLayer");
+    _splashLayer = addLayer("splashLayer");
+    _unitLayer = addLayer("unitLayer");
+    _projectileLayer = addLayer("projectileLayer");
+    _projectileLayerTop = addLayer("projectileLayerTop");
+    _spawnLayer = addLayer("spawnLayer");
+    _topLayer = addLayer("topLayer");
+}
+
+Ref<gpu::Sprite> FieldView::addLayer(std::string layerName)
+{
+    const Ref<gpu::Sprite> layer = addChild(create<gpu::Sprite>());
+    layer->setName(std::move(layerName));
+    return layer;
+}
+
+void FieldView::load(const Ref<RenderInfo>& info)
+{
+    clear();
+    _renderInfo = info;
+    info->projectileLayer = _projectileLayer;
+    info->projectileLayerTop = _projectileLayerTop;
+    info->groundLayer = _groundLayer;
+    info->unitLayer = _unitLayer;
+    info->topLayer = _topLayer;
+
+    _units = create<CachedViewController<UnitView>>(_unitLayer, info, true);
+    _spawns = create<CachedViewController<SpawnView>>(_spawnLayer, info);
+    _projectiles = create<CachedViewController<ProjectileView>>(_projectileLayer, info);
+    _splashes = create<CachedViewController<SplashView>>(_splashLayer, info);
+}
+
+void FieldView::renderState(const battle::WorldState& state)
+{
+    const battle::GameState& gameState = *state.gameState;
+    _units->update(state, unitsByDepth(gameState));
+    _projectiles->update(state, gameState.projectiles);
+    _splashes->update(state, gameState.clientLogger.splashEvents);
+    _spawns->update(state, gameState.clientLogger.deployEvents);
+}
+
+void FieldView::clear()
+{
+    if (!_renderInfo)
+        return;
+    _units->clear();
+    _projectiles->clear();
+    _splashes->clear();
+    _spawns->clear();
+}
+
+Ref<UnitView> FieldView::getUnitView(const battle::Unit& unit) const
+{
+    return _units->getView(unit.id);
+}
+
+/// Back to front: all that flies is above the ground, and within each, what is lower on the screen is nearer.
+battle::UnitList FieldView::unitsByDepth(const battle::GameState& gameState) const
+{
+    battle::UnitList units = gameState.units;
+    units.insert(units.end(), gameState.buildings.begin(), gameState.buildings.end());
+    const battle::GameLogic& logic = *_renderInfo->gameLogic;
+    const double down = _renderInfo->viewPort->isFlipped() ? -1 : 1;
+    std::ranges::stable_sort(units, {}, [&](const Ref<battle::Unit>& unit) {
+        return std::pair(logic.libByUnit(*unit).isFlying, unit->y * down);
+    });
+    return units;
+}
+
+} // namespace mq::game

@@ -1,3 +1,4 @@
+#include "game/module/GameModule.h"
 #include "platform/core/Error.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -67,7 +68,7 @@ int runGame(int argc, char** argv)
     }
     // The player only gets a picture; the reason is for whoever watches the terminal.
     runtime::onUncaughtError().addHandler(&printError);
-    app::launchClient(app::GameFactory());
+    app::launchClient(&game::AndGameModule::make);
     return runtime::run();
 }
 

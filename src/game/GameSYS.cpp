@@ -1,6 +1,7 @@
 #include "game/GameSYS.h"
 
 #include "display/textureCache/TextureCache.h"
+#include "game/audio/Audio.h"
 #include "game/gfx/TextureNames.h"
 
 namespace mq {
@@ -22,6 +23,12 @@ Ref<TextureCache> createLabelAtlas()
 const game::RootTextureFolder_name& GameSYS::textureNames()
 {
     return game::TEXTURE_NAMES;
+}
+
+const Ref<game::Audio>& GameSYS::musicAudio()
+{
+    static const auto music = create<game::Audio>(0, game::AudioType::MUSIC);
+    return music;
 }
 
 const Ref<TextureCache>& GameSYS::timersCachPack()

@@ -2,9 +2,21 @@
 
 #include "platform/core/Value.h"
 
+#include "util/log/ILogger.h"
 #include <fmt/format.h>
 
 namespace mq::app {
+
+namespace {
+
+std::string textOrWarning(const std::optional<std::string>& text, std::string_view key)
+{
+    if (!text)
+        logger().logWarning("Missing text: " + std::string(key));
+    return text.value_or("");
+}
+
+} // namespace
 
 void ILocale::loadSourcesFromObject(const Value& tree, std::string_view prefix)
 {
@@ -23,12 +35,12 @@ void ILocale::loadSourcesFromObject(const Value& tree, std::string_view prefix)
 
 std::string ILocale::text(std::string_view key, const MacroValues& values) const
 {
-    return getText(key, &values).value_or("");
+    return textOrWarning(getText(key, &values), key);
 }
 
 std::string ILocale::markup(std::string_view key, const MacroValues& values) const
 {
-    return getText(key, &values, TextTarget::Markup).value_or("");
+    return textOrWarning(getText(key, &values, TextTarget::Markup), key);
 }
 
 } // namespace mq::app

@@ -34,7 +34,6 @@ private:
     void setUpMainUI();
 
     bool _loaded = false;
-    bool _fontsInited = false;
 };
 
 } // namespace mq::game

@@ -12,6 +12,9 @@ class StarMC;
 
 namespace mq::game {
 
+/// A light clip of that armature, already playing its first animation. Throws when it has none.
+Ref<display::StarMC> createSimpleStarMC(const Ref<display::ExternalAssetLibrary>& library, const std::string& name);
+
 /// Spare clips of one armature. It neither resets nor stops them: their users do.
 class StarMCPool : public Object {
 public:
@@ -41,7 +44,7 @@ public:
     using StarMCPool::StarMCPool;
 
 private:
-    Ref<display::StarMC> createClip() override;
+    Ref<display::StarMC> createClip() override { return createSimpleStarMC(factory, name); }
 };
 
 } // namespace mq::game

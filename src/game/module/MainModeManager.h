@@ -3,6 +3,7 @@
 #include "game/module/IModeManager.h"
 #include "game/screens/IScreenView.h"
 #include "platform/core/Signal.h"
+#include "platform/core/Value.h"
 
 #include <map>
 
@@ -107,6 +108,8 @@ private:
     bool _screensCreated = false;
     /// As of the last deactivation.
     int _lastPlayerArenaID = -1;
+    /// The boss reward that has been credited last.
+    Value _lastPvEChest;
 };
 
 } // namespace mq::game

@@ -9,9 +9,10 @@ namespace mq::game {
 /// How screens and the bottom menu's badges are made, by kind. game/module/Registrations.cpp fills it.
 class ScreenRegistry {
 public:
+    /// The first registration of a kind holds, so a test can put a screen of its own in before the game starts.
     template <class Screen> static void add(ScreenKind kind)
     {
-        _screens[kind] = []() -> Ref<IScreenView> { return create<Screen>(); };
+        _screens.try_emplace(kind, []() -> Ref<IScreenView> { return create<Screen>(); });
     }
 
     /// A badge is a display object that keeps itself up to date from its creation on.

@@ -64,7 +64,10 @@ public:
 private:
     void init() override;
     void createOverlays();
-    void placePanels();
+    void placeMainButtonsPanel();
+    void placeSettingsButton();
+    void placeCurrencyPanel();
+    void placeLostConnectionIcon();
     void beginSwitch(const Ref<IScreenView>& screen);
     void beginWaitingSwitch();
     void onScreenReady();

@@ -21,7 +21,7 @@ public:
     void onResize(int width, int height);
 
     void block(const std::string& reason = {});
-    /// Takes the reason that the block was given. A release without a block throws and changes nothing.
+    /// Takes the reason that the block was given. A release without a block throws.
     void unBlock(const std::string& reason = {});
 
 private:

@@ -7,7 +7,7 @@ class NativeSprite;
 }
 
 namespace mq::tween {
-class Tween;
+class Timeline;
 }
 
 namespace mq::game {
@@ -42,7 +42,7 @@ public:
 
 private:
     void init() override;
-    void placeCursor(const Ref<gpu::DisplayObject>& cursor, Point home);
+    void placeCursor(Ref<gpu::DisplayObject> cursor, Point home);
     void removeDark();
 
     Ref<gpu::Sprite> _layer;
@@ -50,7 +50,7 @@ private:
     Ref<HitAreaWithHoles> _shield;
     Ref<display::NativeSprite> _veil;
     Ref<gpu::DisplayObject> _cursor;
-    Ref<tween::Tween> _cursorTween;
+    Ref<tween::Timeline> _cursorMotion;
     int _width = 0;
     int _height = 0;
 };

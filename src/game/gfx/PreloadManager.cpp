@@ -1,0 +1,305 @@
+#include "game/gfx/PreloadManager.h"
+
+#include "display/textureCache/RectPackUtil.h"
+#include "frameworks/gpu/TextureManager.h"
+#include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "game/data/Player.h"
+#include "game/gfx/GFXAssets.h"
+#include "game/gfx/MainGFX.h"
+#include "game/gfx/TextureNames.h"
+#include "game/gfx/Textures.h"
+#include "game/lib/AdaptedLibraries.h"
+#include "game/lib/ArenaLibrary.h"
+#include "game/lib/AssetLibrary.h"
+#include "game/lib/ControlLibrary.h"
+#include "game/lib/FileLibrary.h"
+#include "game/lib/SoundLibrary.h"
+#include "game/logicServer/lib/AbilityLibItems.h"
+#include "game/logicServer/state/PlayerAbilityStates.h"
+#include "game/logicServer/state/WorldState.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/gpu/TextureAtlas.h"
+#include "util/log/ILogger.h"
+
+#include <fmt/format.h>
+
+namespace mq::game {
+
+namespace {
+
+using UnitList = PreloadManager::UnitList;
+
+constexpr const char* MAIN_ASSETS_NAME = "Main";
+constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",       "Clan icons",     "Misc",
+                                               "GUI Animations", "GUI Animations 2", "smiles",         "Tutorial",
+                                               "Boss",           "loader75",         "pve test asset", "locations prv"};
+
+struct ColoredAsset {
+    const char* name;
+    const char* color = AssetLibItem::COLOR_NONE;
+};
+constexpr ColoredAsset BATTLE_LIBRARIES[] = {{"top VFX"},          {"ground VFX"},  {"buildings", "blue"},
+                                             {"buildings", "red"}, {"battleWings"}, {"hand card"},
+                                             {"Next card"},        {"mana count"}};
+
+struct BitmapFontSource {
+    const char* name;
+    const char* image;
+    std::string ControlLibrary::* url;
+};
+constexpr BitmapFontSource FONTS[] = {{"eu32", TEXTURE_NAMES.misc.eu32, &ControlLibrary::font_eu32},
+                                      {"eu42", TEXTURE_NAMES.misc.eu42, &ControlLibrary::font_eu42},
+                                      {"eu52", TEXTURE_NAMES.misc.eu52, &ControlLibrary::font_eu52}};
+
+template <class T> void addOnce(std::vector<Ref<T>>& list, const Ref<T>& item)
+{
+    if (std::ranges::find(list, item) == list.end())
+        list.push_back(item);
+}
+
+/// A missing address is refused by the loader.
+void loadLibrary(const std::optional<std::string>& url)
+{
+    GameSYS::gfx->loadAssetLibrary(url.value_or(""));
+}
+
+void loadFlaggedSounds(bool SoundLibItem::* flag)
+{
+    for (const auto& sound : SoundLibrary::instance()->list()) {
+        if (!((*sound).*flag))
+            continue;
+        if (const auto file = FileLibrary::instance()->getItem(sound->fileId))
+            GameSYS::gfx->loadZIPLibrary(file->fileName);
+        else
+            logger().logWarning(fmt::format("No file {} for the preloaded sound {}", sound->fileId, sound->id));
+    }
+}
+
+Ref<gpu::TextureAtlas> buildSmallCardAtlas(const display::ExternalAssetLibrary& cardLib)
+{
+    constexpr double SCALE = 0.26;
+    constexpr double MAX_SIDE = 2048;
+
+    const std::vector<std::string> names = cardLib.getNames();
+    gpu::Sprite cards;
+    std::vector<Rectangle> places;
+    for (const std::string& name : names) {
+        const auto card = cards.addChild(create<gpu::Image>(cardLib.createTexture(name)));
+        card->setScale(SCALE);
+        places.push_back(card->bounds());
+    }
+    const Rectangle bounds = display::RectPackUtil::packRects(places).value();
+
+    const auto texture = create<gpu::RenderTexture>(trunc32(std::min(MAX_SIDE, bounds.width)),
+                                                    trunc32(std::min(MAX_SIDE, bounds.height)));
+    const auto atlas = create<gpu::TextureAtlas>(texture);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        cards.children()[i]->setPosition(places[i].topLeft());
+        atlas->addRegion(names[i], places[i]);
+    }
+    texture->draw(cards);
+    return atlas;
+}
+
+void registerFonts()
+{
+    const auto library = GameSYS::assets->getEAL(MAIN_ASSETS_NAME);
+    for (const BitmapFontSource& font : FONTS) {
+        const std::string& url = (*ControlLibrary::instance()).*font.url;
+        const auto definition = GameSYS::gfx->getItem<const Bytes>(url);
+        if (!definition)
+            throw Error("Item not loaded: " + url);
+        library->addBitmapFont(font.name, font.image, *definition);
+        library->registerBitmapFont(font.name);
+    }
+}
+
+void addUnit(UnitList& units, double unitId)
+{
+    const auto unit = UnitAdaptedLibrary::instance()->getItem(unitId);
+    if (!unit)
+        throw Error("Unit doesn't exist");
+    addOnce(units, unit);
+}
+
+void addUnitOfCard(UnitList& units, double cardId)
+{
+    addUnit(units, CardAdaptedLibrary::instance()->require(cardId).unitId);
+}
+
+std::optional<double> summonedUnitId(const Ref<battle::BaseAbilityLibItem>& ability)
+{
+    if (const auto summon = ability.as<battle::SummonAbilityLibItem>())
+        return summon->unitId;
+    if (const auto summon = ability.as<battle::SummonOnDeathAbilityLibItem>())
+        return summon->unitId;
+    return std::nullopt;
+}
+
+void addSummons(UnitList& units)
+{
+    // By index, so that the units added on the way are visited too.
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto summoner = units[i];
+        for (const auto& ability : summoner->abilities) {
+            const auto id = summonedUnitId(ability);
+            if (!id)
+                continue;
+            if (const auto unit = UnitAdaptedLibrary::instance()->getItem(*id))
+                addOnce(units, unit);
+            else
+                logger().logWarning(fmt::format("Unit {} summons the unknown unit {}", summoner->id, *id));
+        }
+    }
+}
+
+void loadSounds(const UnitList& units)
+{
+    std::map<int, Ref<battle::UnitLibItem>> unitBySound;
+    for (const auto& unit : units) {
+        for (const int soundId : {unit->hit, unit->deploy, unit->footsteps})
+            unitBySound[soundId] = unit;
+    }
+    unitBySound.erase(0);
+
+    for (const auto& [soundId, unit] : unitBySound) {
+        const auto sound = SoundLibrary::instance()->getItem(soundId);
+        if (!sound) {
+            logger().logWarning(fmt::format("Попытка скачать несуществующий звук id={} у юнита {} id={}", soundId,
+                                            unit->title, unit->id));
+        } else if (const auto file = FileLibrary::instance()->getItem(sound->fileId)) {
+            GameSYS::gfx->loadZIPLibrary(file->fileName);
+        } else {
+            logger().logWarning(fmt::format(
+                "Попытка скачать несуществующий файл id={} в котором должен находиться звук id={} '{}' у юнита {}",
+                sound->fileId, soundId, sound->name, unit->title));
+        }
+    }
+}
+
+void loadAssets(const UnitList& units)
+{
+    std::vector<Ref<AssetLibItem>> assets;
+    for (const auto& unit : units) {
+        for (const int assetId : unit->assets) {
+            const auto asset = AssetLibrary::instance()->getItem(assetId);
+            if (!asset)
+                throw Error(fmt::format("No such asset {} requested by unit {}({})", assetId, unit->id, unit->title));
+            addOnce(assets, asset);
+        }
+    }
+
+    Value titles = Value::array();
+    for (const auto& asset : assets) {
+        for (const std::string& color : asset->colors) {
+            if (const auto url = GameSYS::assets->getAssetUrlByColor(asset, color))
+                loadLibrary(url);
+        }
+        titles.push(asset->title);
+    }
+    logger().log("Loading assets:", LoggerContentType::OBJECT_LAZYPACKING, titles);
+}
+
+} // namespace
+
+void PreloadManager::init()
+{
+    GameSYS::gfx->onFailure.addHandler({this, [this] { GameSYS::gfx->onComplete.removeHandlersOf(this); }});
+}
+
+// It is called after the requests, none of which completes on the spot: a preload that throws leaves no handler.
+void PreloadManager::whenIdle(const Handler<>& callback)
+{
+    GameSYS::gfx->onComplete.addOnce({this, [callback] { callback(); }});
+}
+
+void PreloadManager::preloadMainUI(const Handler<>& callback, bool force)
+{
+    if (_loaded && !force)
+        return callback();
+
+    const GFXAssets& assets = *GameSYS::assets;
+    GameSYS::gfx->loadAssetLibrary(assets.getAssetUrl(MAIN_ASSETS_NAME).value_or(""), {}, {}, 1,
+                                   GameSYS::textureManager);
+    for (const char* name : INTERFACE_LIBRARIES)
+        loadLibrary(assets.getAssetUrl(name));
+    loadFlaggedSounds(&SoundLibItem::preloadOnStart);
+    if (const auto& arena = Player::instance()->rate.arena(); arena && arena->uiAnim) {
+        if (const auto url = assets.getAssetUrlByColor(arena->uiAnim))
+            loadLibrary(url);
+    }
+    for (const BitmapFontSource& font : FONTS)
+        GameSYS::gfx->loadBinary((*ControlLibrary::instance()).*font.url);
+
+    whenIdle({this, [this, callback] {
+                  setUpMainUI();
+                  callback();
+              }});
+}
+
+void PreloadManager::setUpMainUI()
+{
+    GFXAssets& assets = *GameSYS::assets;
+    assets.cardLib = assets.getEAL("Cards");
+    assets.clanIconsLib = assets.getEAL("Clan icons");
+    assets.misc = assets.getEAL("Misc");
+    assets.guiAnimations = assets.getEAL("GUI Animations");
+    assets.tutorialLib = assets.getEAL("Tutorial");
+    assets.guiAnimations2 = assets.getEAL("GUI Animations 2");
+    assets.boss = assets.getEAL("Boss");
+    assets.smallCardAtlas = buildSmallCardAtlas(*assets.cardLib);
+
+    if (!_loaded) {
+        GameSYS::textures = create<RootTextureFolder>();
+        GameSYS::textures->propagate(GameSYS::textureManager);
+        registerFonts();
+    }
+    _loaded = true;
+}
+
+void PreloadManager::preloadBattleModels(const Handler<>& callback)
+{
+    for (const auto& [name, color] : BATTLE_LIBRARIES)
+        loadLibrary(GameSYS::assets->getAssetUrl(name, color));
+    loadFlaggedSounds(&SoundLibItem::preloadOnBattle);
+
+    UnitList units;
+    for (const auto& card : Player::instance()->cards.currentDeck()->cards())
+        addUnitOfCard(units, card->libId);
+    loadUnits(std::move(units));
+    whenIdle(callback);
+}
+
+void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)
+{
+    const battle::GameState& state = *initialState.gameState;
+    const auto arena = ArenaLibrary::instance()->getBattleArena(state.arenaId);
+    loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bg));
+    loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bgAnim));
+
+    UnitList units;
+    state.forEachUnitAndBuilding([&units](const auto& unit) { addUnit(units, unit->libId); });
+    for (const auto& player : state.players) {
+        for (const battle::CardData& card : player->cards)
+            addUnitOfCard(units, card.id);
+        for (const auto& ability : player->abilities) {
+            if (const auto immortals = ability.as<battle::CreateImmortalsState>()) {
+                for (const double cardId : immortals->cards)
+                    addUnitOfCard(units, cardId);
+            }
+        }
+    }
+    loadUnits(std::move(units));
+    whenIdle(callback);
+}
+
+void PreloadManager::loadUnits(UnitList units)
+{
+    addSummons(units);
+    loadSounds(units);
+    loadAssets(units);
+}
+
+} // namespace mq::game

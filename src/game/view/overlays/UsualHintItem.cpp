@@ -1,0 +1,40 @@
+#include "game/view/overlays/UsualHintItem.h"
+
+#include "display/components/gpu/label/VivarLabelFactory.h"
+#include "game/gfx/Textures.h"
+#include "util/layout/LayoutGroup.h"
+#include "util/layout/LayoutUtil.h"
+#include "util/layout/MeasureUtil.h"
+
+namespace mq::game {
+
+void UsualHintItem::init()
+{
+    const auto texture = GameSYS::textures->bg.hint_01_01();
+    _bubble = addChild(create<gpu::Image>(texture));
+    _bubble->setScale9Grid(Rectangle{texture->width() / 2, texture->height() / 2, 1, 1});
+    _pointer = addChild(create<gpu::Image>(GameSYS::textures->bg.hint_01_02()));
+    LayoutUtil::moveBelow(_bubble, _pointer, -4);
+
+    for (auto* label : {&_text, &_title}) {
+        *label = display::VivarLabelFactory::getWithoutFiltersLabel();
+        (*label)->setColor(0x333333);
+        addChild((*label)->display());
+    }
+}
+
+void UsualHintItem::load(const std::string& title, const std::string& text)
+{
+    _title->setText(title);
+    _text->setText(text);
+    _title->setY(0);
+    LayoutUtil::moveBelow(_text, _title);
+
+    _bubble->setHeight(MeasureUtil::getBottom(_text) + 20);
+    _bubble->setWidth(std::max({MIN_WIDTH, _text->width(), _title->width()}) + 15);
+    _pointer->setPosition(-33, -1);
+    LayoutUtil::moveToSameRight(_bubble, _pointer, 15);
+    LayoutUtil::moveToSamePosition(LayoutGroup(_title, _text), _bubble, 10, 5);
+}
+
+} // namespace mq::game

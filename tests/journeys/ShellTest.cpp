@@ -1,0 +1,398 @@
+// The root view, navigation and the game manager, with plain screens in place of the real ones.
+
+#include "app/AppSYS.h"
+#include "frameworks/gpu/StarSYS.h"
+#include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/GUI/windows/WindowsHelper.h"
+#include "game/audio/Audio.h"
+#include "game/audio/AudioManager.h"
+#include "game/data/Player.h"
+#include "game/gfx/GFXAssets.h"
+#include "game/gfx/Textures.h"
+#include "game/lib/ArenaLibrary.h"
+#include "game/model/drop/DropItems.h"
+#include "game/module/MainGameManager.h"
+#include "game/module/MainModeManager.h"
+#include "game/screens/BaseScreen.h"
+#include "game/screens/ScreenInputs.h"
+#include "game/screens/ScreenRegistry.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "game/view/BackStackManager.h"
+#include "game/view/CurrencyPanel.h"
+#include "game/view/GameView.h"
+#include "game/view/MainBackground.h"
+#include "game/view/MainButtonsPanel.h"
+#include "game/view/SwapController.h"
+#include "game/view/overlays/BlockArea.h"
+#include "game/view/overlays/DropAnimationController.h"
+#include "game/view/overlays/PopUpMessageManager.h"
+#include "game/view/overlays/TutorialBlockManager.h"
+#include "game/view/overlays/UsualHintItem.h"
+#include "platform/gpu/Stage.h"
+#include "platform/runtime/Desktop.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Stage.h"
+#include "root/LaunchConfig.h"
+#include "sapi/BaseSAPI.h"
+#include "sapi/EventReceiverImplementation.h"
+#include "tests/support/Input.h"
+#include "tests/support/Logged.h"
+#include "tests/support/Thrown.h"
+#include "tests/support/game/Journey.h"
+
+namespace mq::game {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+constexpr const char* MARKET_TAB = "imgs/ico_btn_04a_market.png";
+constexpr const char* CARDS_TAB = "imgs/ico_btn_04a_cards.png";
+
+struct PlainUI : BaseScreenUI {
+    void load() override
+    {
+        showBackground();
+        showCurrencyPanel();
+        showSettingsButton();
+    }
+};
+
+template <ScreenKind KIND> struct PlainScreen : ScreenOf<KIND, PlainUI>, IMarketScreen, IClanScreen {
+    void setScroll(bool) override {}
+    void showBuyGold() override { showsGold = true; }
+    void setGoToSettings(bool) override {}
+
+    bool showsGold = false;
+};
+
+template <ScreenKind... KINDS> void registerPlainScreens()
+{
+    (ScreenRegistry::add<PlainScreen<KINDS>>(KINDS), ...);
+}
+
+struct Shell : Journey {
+    Shell()
+    {
+        using enum ScreenKind;
+        registerPlainScreens<Market, Cards, BattleChoice, Clan, PVE, Top, Boss, Journal, Drop>();
+        app::LaunchConfig::instance().lazyResourceLoading = true;
+    }
+
+    void startAtLevel(int level)
+    {
+        start([level](server::Account& account) {
+            account.level = level;
+            account.gold = 1234;
+            account.crystals = 56;
+        });
+    }
+
+    static MainModeManager& navigation() { return *MainModeManager::instance(); }
+    static GameView& view() { return *GameView::instance(); }
+};
+
+TEST_F(Shell, TheGameStartsOnTheBattleTabWithItsPanels)
+{
+    startAtLevel(5);
+
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"1234", "56", "Market", "Cards", "Battle", "Clans", "Bosses"}));
+    EXPECT_EQ(shownBounds(view().getBackground()->image()), (Rectangle{0, 0, 575, 1024}));
+    EXPECT_EQ(view().getMainButtonsPanel()->y(), 1772);
+    EXPECT_TRUE(GameSYS::musicAudio()->isPlaying());
+    saveScreenshot("root-view");
+
+    Player::instance()->money.soft.add(6);
+    EXPECT_TRUE(findText("1240"));
+
+    resizeWindow(800, 600);
+    EXPECT_EQ(shownBounds(view().getBackground()->image()), (Rectangle{0, 0, 800, 600}));
+    EXPECT_NEAR(centerOf(findTexture("imgs/ico_btn_05a_battle.png")).x, 400, 2);
+    EXPECT_EQ(currentScreen().as<BaseScreen>()->ui()->baseWidth(), 2730);
+    saveScreenshot("root-view-wide");
+}
+
+TEST_F(Shell, TabsSlideSidewaysAndTakeTheBackgroundAlong)
+{
+    startAtLevel(5);
+    const auto battleChoice = currentScreen();
+
+    tapTexture(MARKET_TAB);
+    wait(150);
+    EXPECT_GT(battleChoice->x(), 0);
+    EXPECT_NEAR(currentScreen()->x(), battleChoice->x() - 575, 1e-6);
+    tap(findTexture(CARDS_TAB));
+    waitForScreen(ScreenKind::Market);
+
+    EXPECT_EQ(view().getBackground()->image()->x(), 0);
+    EXPECT_EQ(battleChoice->x(), 0);
+    EXPECT_FALSE(battleChoice->parent());
+    EXPECT_TRUE(find<CustomButton>(view().getMainButtonsPanel()->getButtonContainer(0))->isDisabled());
+    EXPECT_THAT(loggedNotes("Switch screen: BattleChoice -> Market"), SizeIs(1));
+
+    tapTexture("imgs/ico_btn_01b_plus.png");
+    EXPECT_TRUE(currentScreen().as<PlainScreen<ScreenKind::Market>>()->showsGold);
+    tapTexture("imgs/ico_btn_05a_battle.png");
+    EXPECT_EQ(waitForScreen(ScreenKind::BattleChoice), battleChoice);
+}
+
+TEST_F(Shell, ALockedTabLeadsToTheBlockedScreenAndBack)
+{
+    startAtLevel(2);
+
+    tapTexture("imgs/ico_btn_04a_clans.png");
+    waitForScreen(ScreenKind::Blocked);
+    EXPECT_THAT(shownTexts(), UnorderedElementsAre("Back", text("blocked.clan"), "Opens at level 3"));
+    saveScreenshot("blocked");
+
+    tapTexture("imgs/ico_btn_01c_back.png");
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(currentScreen().as<BaseScreen>()->ui()->y(), 0);
+    EXPECT_EQ(view().getMainButtonsPanel()->y(), 1772);
+
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+}
+
+TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
+{
+    startAtLevel(5);
+    navigation().goToTop();
+    navigation().gotoBoss();
+    navigation().gotoBoss();
+    pressBack();
+    ASSERT_FALSE(runtime::isQuitting()) << "a key pressed during a switch is swallowed";
+    waitForScreen(ScreenKind::Boss);
+    EXPECT_FALSE(isShown(view().getMainButtonsPanel()));
+
+    const auto alert = WindowsHelper::showAlert("Mind the gap");
+    waitUntilIdle();
+    pressBack();
+    EXPECT_TRUE(isShown(alert));
+    alert->canCloseByBackButton = true;
+    pressBack();
+    waitUntilIdle();
+    EXPECT_FALSE(isShown(alert));
+
+    for (const ScreenKind expected : {ScreenKind::Top, ScreenKind::BattleChoice}) {
+        pressBack();
+        waitForScreen(expected);
+    }
+    EXPECT_THAT(thrownBy([] { BackStackManager::instance()->removeBlock(); }), "Что-то не так");
+    pressBack();
+    EXPECT_TRUE(runtime::isQuitting());
+}
+
+TEST_F(Shell, GoingBackFromAnOpenedChestLeadsToTheBattleTab)
+{
+    startAtLevel(5);
+    navigation().gotoCardsManagement();
+    navigation().gotoScreen(navigation().screen(ScreenKind::Drop));
+    waitForScreen(ScreenKind::Drop);
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+}
+
+TEST_F(Shell, TheStartSwitchAppliesOnceAndANotificationPicksItsScreen)
+{
+    app::LaunchConfig::instance().startIn = "market";
+    startAtLevel(5);
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Market);
+
+    MainGameManager::instance()->onBattleStartFailed(BattleType::FIENDLY);
+    waitForScreen(ScreenKind::Clan);
+    EXPECT_THAT(loggedNotes("Switch screen: Market -> BattleChoice"), SizeIs(1));
+
+    GameSYS::preferedScreen = "pvp";
+    navigation().activateFromNotification();
+    waitForScreen(ScreenKind::PVE);
+}
+
+TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)
+{
+    startAtLevel(5);
+    std::string swipes;
+    const auto detector = create<SwapController>(display::StarSYS::stage, Handler<>(this, [&] { swipes += "L"; }),
+                                                 Handler<>(this, [&] { swipes += "R"; }));
+    detector->activate();
+    const auto swipe = [&](Point way, int milliseconds = 100) {
+        drag(Point{300, 500}, Point{300, 500} + way, milliseconds);
+        return std::exchange(swipes, "");
+    };
+
+    EXPECT_EQ(swipe({30, 0}), "R");
+    EXPECT_EQ(swipe({-80, 79}), "L");
+    EXPECT_EQ(swipe({29, 0}), "");
+    EXPECT_EQ(swipe({80, 80}), "");
+    EXPECT_EQ(swipe({80, 0}, 300), "");
+    GameSYS::blockArea->block();
+    EXPECT_EQ(swipe({80, 0}), "");
+}
+
+TEST_F(Shell, TheInputBlockCountsItsReasonsAndSwallowsTouches)
+{
+    startAtLevel(5);
+    BlockArea& area = *GameSYS::blockArea;
+    EXPECT_EQ(thrownBy([&] { area.unBlock(); }), "Unblocking more than blocking");
+
+    area.block("A");
+    area.block();
+    EXPECT_EQ(thrownBy([&] { area.unBlock("B"); }), "Unblocking more than blocking");
+    area.unBlock();
+    tap(findTexture(CARDS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+    EXPECT_TRUE(findText("Loading..."));
+    saveScreenshot("input-block");
+
+    area.unBlock("A");
+    tap(findTexture(CARDS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
+}
+
+TEST_F(Shell, MessagesReplaceEachOtherAndAHintEndsWithTheNextTouch)
+{
+    startAtLevel(5);
+    PopUpMessageManager& popUps = *GameSYS::popUpMessageManager;
+    popUps.showMessage("First");
+    wait(600);
+    popUps.showMessage("Second", 1, true);
+    popUps.showUsualHint("Settings", "Sound, music and your name", view().getSettingsButton());
+    wait(600);
+    EXPECT_FALSE(findText("First"));
+    EXPECT_NEAR(centerOf(findText("Second")).y, 512, 5);
+    saveScreenshot("message-and-hint");
+
+    tap(findTexture(CARDS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice) << "the veil takes the touch";
+    EXPECT_FALSE(find<UsualHintItem>());
+    wait(400);
+    EXPECT_FALSE(findText("Second"));
+}
+
+TEST_F(Shell, TheTutorialOverlayLetsOnlyItsHolesBeTouched)
+{
+    startAtLevel(5);
+    TutorialBlockManager& overlay = *GameSYS::tutorialBlockManager;
+    const Rectangle target = shownBounds(findTexture(CARDS_TAB));
+    const auto cursor = create<gpu::Image>(GameSYS::textures->imgs.ico_arrow_01_01());
+    overlay.addBlock(target.topLeft(), 2 * target.width, 2 * target.height);
+    overlay.showDark({}, 10, 10);
+    overlay.showDark(target.center(), 2 * target.width, 2 * target.height);
+    overlay.showSimpleCursor(cursor, {570, 500}, 100);
+    overlay.showWithBlock();
+    wait(1500);
+    EXPECT_EQ(cursor->scaleX(), -1);
+    EXPECT_NEAR(cursor->x(), 1140 - 100 - 30, 3);
+    saveScreenshot("tutorial-overlay");
+
+    tap(findTexture(MARKET_TAB));
+    pressBack();
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+    tap(findTexture(CARDS_TAB));
+    waitForScreen(ScreenKind::Cards);
+
+    overlay.hide();
+    EXPECT_FALSE(BackStackManager::instance()->isBlocked());
+    EXPECT_FALSE(cursor->parent());
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+}
+
+TEST_F(Shell, RewardsFlyUpInARowAndStackByKind)
+{
+    startAtLevel(5);
+    const auto gold = create<DropCurrencyItem>(DropAnimationController::GOLD);
+    gold->value = 50;
+    const auto xp = create<DropXPItem>();
+    xp->value = 10;
+    const auto drop = create<DropArrayItem>();
+    drop->drops = {gold, create<DropCardItem>(), xp};
+
+    GameSYS::dropAnimController->loadDrop(drop);
+    GameSYS::dropAnimController->showAnim(DropAnimationController::GOLD, 7);
+    const auto shown = view().topUILayer()->children();
+    ASSERT_THAT(shown, SizeIs(3));
+    EXPECT_EQ(shown[1]->x() - shown[0]->x(), 250);
+    EXPECT_NEAR(shown[2]->y() - shown[0]->y(), 50, 1);
+    wait(400);
+    EXPECT_THAT(shownTexts(view().topUILayer()), ElementsAre("+50", "+10", "+7"));
+    saveScreenshot("rewards");
+
+    waitUntil([] { return view().topUILayer()->numChildren() == 0; }, "the animations to end");
+}
+
+TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
+{
+    startAtLevel(5);
+    const MainBackground& background = *view().getBackground();
+    const auto firstPicture = background.image()->texture();
+
+    view().getBackground()->changeTexture(ArenaLibrary::instance()->getItem(3), 1);
+    waitUntil([&] { return background.image()->texture() != firstPicture; }, "the new picture");
+    EXPECT_EQ(background.getChildAt(0).as<gpu::Image>()->texture(), firstPicture);
+    EXPECT_LT(background.image()->alpha(), 0.2);
+    wait(1100);
+    EXPECT_EQ(background.numChildren(), 2);
+}
+
+TEST_F(Shell, SoundComesBackAfterTwoDeactivationsInARow)
+{
+    start([](server::Account& account) { account.music = false; });
+    runtime::Stage::instance().onDeactivate.send();
+    runtime::Stage::instance().onDeactivate.send();
+    EXPECT_EQ(AudioManager::instance().soundVolume(), 0);
+
+    runtime::Stage::instance().onActivate.send();
+    EXPECT_EQ(AudioManager::instance().soundVolume(), 1);
+    EXPECT_EQ(AudioManager::instance().musicVolume(), 0);
+}
+
+TEST_F(Shell, ALostConnectionShowsItsIconAndStopsTouches)
+{
+    startAtLevel(5);
+    sapi::BaseSAPI::instance->connectionLost.send();
+    EXPECT_NEAR(centerOf(findTexture("imgs/wifi.png")).y, 512, 1);
+    tap(findTexture(CARDS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+
+    sapi::BaseSAPI::instance->connectionRestored.send();
+    EXPECT_FALSE(findTexture("imgs/wifi.png"));
+    tap(findTexture(CARDS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
+}
+
+TEST_F(Shell, AnErrorEndsInOneAlertThatRestartsEvenInTheMiddleOfASwitch)
+{
+    struct BrokenScreen : PlainScreen<ScreenKind::ReplayTV> {
+        void prepare(const Handler<>&) override { throw Error("Rockfall"); }
+    };
+    startAtLevel(5);
+    allowError("Rockfall");
+    int restarts = 0;
+    runtime::onDesktopRequest().addHandler(
+        {this, [&](runtime::DesktopRequest request) { restarts += request == runtime::DesktopRequest::Relaunch; }});
+
+    runtime::guarded([] { view().switchScreen(create<BrokenScreen>()); });
+    runtime::guarded([] { throw Error("Rockfall again"); });
+    waitFor<MessageBoxWindow>();
+    EXPECT_THAT(findAll<MessageBoxWindow>(), SizeIs(1));
+    saveScreenshot("message-box");
+
+    tapText("Restart");
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(Shell, ALoginOnAnotherDeviceOffersOnlyTheExit)
+{
+    startAtLevel(5);
+    sapi::EventReceiverImplementation::instance->onLoginOnOtherDevice.send(Value::object());
+    const Point exitButton = centerOf(findText("Exit", waitFor<MessageBoxWindow>()));
+    EXPECT_FALSE(sapi::BaseSAPI::socketsAvailable);
+
+    test::tap(exitButton);
+    EXPECT_TRUE(runtime::isQuitting());
+}
+
+} // namespace
+} // namespace mq::game

@@ -2,6 +2,7 @@
 
 #include "art/GObjectPtr.h"
 #include "art/SvgShorthands.h"
+#include "figure/FigurePainter.h"
 #include "language/Attributes.h"
 
 #include <cmath>
@@ -11,6 +12,11 @@
 namespace mq::builder {
 
 namespace {
+
+bool isFigure(pugi::xml_node node)
+{
+    return node.name() == std::string_view("figure");
+}
 
 std::string svgOf(pugi::xml_node element, const Picture& picture, double scale)
 {
@@ -24,6 +30,8 @@ std::string svgOf(pugi::xml_node element, const Picture& picture, double scale)
     svg.append_attribute("stroke-linecap") = "round";
     for (const auto child : element)
         svg.append_copy(child);
+    while (const pugi::xml_node figure = svg.find_node(isFigure))
+        figure.parent().remove_child(figure);
     lowerShorthands(svg);
     return xmlText(svg);
 }
@@ -66,6 +74,8 @@ Picture drawPicture(pugi::xml_node element, double scale)
                     : pairOf(element, "origin", {0, 0});
         picture.canvas = Canvas(picture.frame.width, picture.frame.height);
         rasterise(svgOf(element, picture, scale), picture.canvas);
+        for (const auto& figure : element.select_nodes(".//figure"))
+            paintFigure(readFigure(figure.node()), picture.canvas, picture.originX, picture.originY, scale);
         if (numberOf(element, "trim", 0) != 0)
             trim(picture);
     } catch (const std::exception& error) {

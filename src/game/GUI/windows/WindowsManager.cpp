@@ -5,6 +5,7 @@
 #include "game/view/SwapController.h"
 #include "platform/core/Error.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/gpu/DisplayObject.h"
 #include "util/calls/CallUtil.h"
 
 #include <algorithm>
@@ -74,6 +75,8 @@ void completeClosing(const Ref<IWindow>& window)
 {
     if (state().bridge->hasWindow(window))
         state().bridge->removeWindow(window);
+    else if (const auto movedAway = window.as<gpu::DisplayObject>())
+        movedAway->removeFromParent();
     if (state().current == window)
         state().current.reset();
     CallUtil::applyOnNextFrame(&serveQueue);

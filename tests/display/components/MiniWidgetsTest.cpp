@@ -1,0 +1,60 @@
+#include "display/components/mini/nat/MiniButton.h"
+#include "display/components/mini/nat/MiniTextArea.h"
+#include "platform/vector/Stage.h"
+#include "tests/support/Input.h"
+#include "tests/support/StageFixture.h"
+
+namespace mq::display {
+
+namespace {
+
+using MiniWidgetsTest = test::StageFixture;
+
+TEST_F(MiniWidgetsTest, AButtonDarkensWhenPressedAndWhenSelected)
+{
+    const auto button = create<MiniButton>("OK", nullptr, false, 0x3366FF);
+    button->setIsToggle(true);
+    vec::Stage::instance().addChild(button->display());
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x3366FF));
+    EXPECT_THAT(test::colorAt(99, 10), test::IsColor(0x000000));
+
+    test::moveMouse({10, 10});
+    test::pressMouse({10, 10});
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x2244AA));
+    test::releaseMouse({10, 10});
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x2244AA));
+    test::pressMouse({10, 10});
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x162D71));
+
+    button->setAlpha(0.8);
+    button->setIsEnabled(false);
+    EXPECT_NEAR(button->display()->alpha(), 0.4, 0.01);
+}
+
+TEST_F(MiniWidgetsTest, AnAutomaticButtonFollowsItsLabel)
+{
+    const auto button = create<MiniButton>("", nullptr, true);
+    EXPECT_EQ(button->width(), 20);
+    button->setLabelText("Send the log");
+    button->setContentAutoWidth(true);
+    EXPECT_EQ(button->width(), button->label()->width() + 8);
+}
+
+TEST_F(MiniWidgetsTest, ATextAreaCutsOrGrows)
+{
+    const auto area = create<MiniTextArea>("word");
+    const auto field = area->display()->getChildAt(0);
+    area->setVAlign(Align::BOTTOM);
+    EXPECT_DOUBLE_EQ(field->y() + field->height(), 100);
+
+    area->setText(std::string(400, 'm'));
+    EXPECT_EQ(field->getBounds(nullptr), (Rectangle{0, 0, 100, 100}));
+    area->setAutoHeight(true);
+    EXPECT_GT(area->height(), 300);
+    area->setAutoWidth(true);
+    EXPECT_LT(area->height(), 30);
+}
+
+} // namespace
+
+} // namespace mq::display

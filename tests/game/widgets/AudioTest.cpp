@@ -1,0 +1,84 @@
+#include "game/audio/Audio.h"
+#include "game/audio/AudioManager.h"
+#include "tests/game/widgets/WidgetFixture.h"
+#include "tests/support/Logged.h"
+
+namespace mq::game {
+
+namespace {
+
+using namespace AudioConstants;
+
+class AudioTest : public WidgetFixture {
+protected:
+    static Ref<Audio> play(int id, AudioType kind = AudioType::SOUND)
+    {
+        const auto player = create<Audio>(id, kind);
+        player->play();
+        return player;
+    }
+
+    AudioManager& manager = AudioManager::instance();
+};
+
+TEST_F(AudioTest, ASoundThatWasMissingPlaysOnceItsArchiveHasArrived)
+{
+    EXPECT_FALSE(play(VICTORY)->isPlaying());
+    EXPECT_FALSE(play(9999)->isPlaying());
+    EXPECT_EQ(test::loggedNotes("Звук с идентификатором 9999 не найден").size(), 1u);
+
+    preloadAssets();
+    const Weak<Audio> player = play(VICTORY);
+    EXPECT_TRUE(player->isPlaying());
+    runtime::runFor(10'000);
+    EXPECT_FALSE(player);
+}
+
+TEST_F(AudioTest, ABurstOfOneSoundIsThinnedOut)
+{
+    preloadAssets();
+    const auto first = play(VICTORY);
+    first->play();
+    EXPECT_TRUE(first->isPlaying());
+    runtime::advanceVirtualTime(17);
+    EXPECT_FALSE(play(VICTORY)->isPlaying());
+
+    for (int attempt = 0; attempt < 7; ++attempt) {
+        runtime::advanceVirtualTime(18);
+        play(VICTORY);
+    }
+    EXPECT_EQ(manager.playingCount(VICTORY), 5);
+    first->stop();
+    EXPECT_TRUE(play(VICTORY)->isPlaying());
+}
+
+TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)
+{
+    preloadAssets();
+    const auto music = play(MUSIC_MENU, AudioType::MUSIC);
+    runtime::advanceVirtualTime(500);
+    music->setId(MUSIC_MENU);
+    manager.globalPause();
+    EXPECT_EQ(music->stop(), 0);
+    runtime::advanceVirtualTime(500);
+    manager.globalResume();
+    EXPECT_EQ(music->position(), 500);
+
+    music->setId(MUSIC_FIGHT_1);
+    EXPECT_EQ(music->position(), 0);
+    const auto click = play(BUTTON_CLICK);
+    manager.setSoundVolume(0);
+    EXPECT_EQ(std::pair(click->effectiveVolume(), music->effectiveVolume()), std::pair(0.0, 0.42));
+
+    runtime::advanceVirtualTime(600'000);
+    runFrames(1);
+    EXPECT_TRUE(music->isPlaying());
+    manager.globalPause();
+    manager.clear();
+    manager.globalResume();
+    EXPECT_FALSE(music->isPlaying());
+}
+
+} // namespace
+
+} // namespace mq::game

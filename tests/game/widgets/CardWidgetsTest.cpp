@@ -1,0 +1,116 @@
+#include "game/GUI/DesignHelper.h"
+#include "game/GUI/cards/DefaultCardItem.h"
+#include "game/GUI/cards/DefaultSmallCardItem.h"
+#include "game/data/ShortReplay.h"
+#include "game/gfx/GFXAssets.h"
+#include "game/lib/ArenaLibrary.h"
+#include "game/uiComponents/ArenaAnimationItem.h"
+#include "game/uiComponents/ProgressBar.h"
+#include "platform/gpu/Texture.h"
+#include "tests/game/widgets/WidgetFixture.h"
+
+namespace mq::game {
+
+namespace {
+
+class CardWidgetsTest : public WidgetFixture {
+protected:
+    CardWidgetsTest() { preloadAssets(); }
+
+    Ref<CardData> card(int id, int level, int count) const
+    {
+        const Ref<CardData> data = player->cardByLibID(id);
+        data->level.setValue(level);
+        data->count.setValue(count);
+        return data;
+    }
+};
+
+TEST(ProgressBarTest, FillsBetweenItsBoundsInEitherOrder)
+{
+    const auto texture = gpu::Texture::fromColor(100, 10, 0xFFFFFF);
+    const auto bar = create<ProgressBar>();
+    const auto fill = bar->getChildAt(1).as<gpu::Image>();
+    struct Case {
+        double min, max, value, width;
+    };
+    for (const Case& c : {Case{0, 10, -5, 0},
+                          {0, 10, 5, 50},
+                          {0, 10, 15, 100},
+                          {10, 0, 2, 20},
+                          {3, 3, 3, 0},
+                          {3, 3, 4, 100},
+                          {3, 3, 2, 0}}) {
+        bar->setup(texture, texture, {}, c.min, c.max);
+        bar->setValue(c.value);
+        EXPECT_EQ(fill->width(), c.width) << c.value << " in " << c.min << ".." << c.max;
+        EXPECT_EQ(fill->visible(), c.width > 0);
+    }
+
+    bar->isClipType = true;
+    bar->setup(texture, texture);
+    bar->setBgScale9Grid({4, 4, 2, 2}, 300);
+    bar->setValue(0.5);
+    EXPECT_EQ(fill->width(), 150);
+    EXPECT_EQ(fill->texCoords(), (Rectangle{0, 0, 0.5, 1}));
+}
+
+TEST_F(CardWidgetsTest, TheLargeCardShowsItsProgressUnlessThisLoadHidesIt)
+{
+    const auto item = create<DefaultCardItem>();
+    // The second upgrade of a common card takes five copies.
+    item->load(card(5, 2, 3), true, false);
+    EXPECT_FALSE(findImage(item, "bg/pb_card_01_emp.png"));
+    EXPECT_FALSE(findImage(item, "imgs/ico_mana_04.png"));
+
+    item->load(card(5, 2, 3), false);
+    EXPECT_TRUE(findImage(item, "imgs/ico_mana_04.png"));
+    EXPECT_TRUE(findImage(item, "bg/card_br_01.png"));
+    EXPECT_EQ(findImage(item, "bg/pb_card_01_full_01.png")->texCoords().width, 0.6);
+
+    item->cardData()->count.setValue(5);
+    item->setCardCount();
+    EXPECT_TRUE(findImage(item, "bg/pb_card_01_ful_02l.png"));
+}
+
+TEST_F(CardWidgetsTest, CardsOfEveryRarityAreFramed)
+{
+    int column = 0;
+    for (const auto& data : {card(5, 2, 3), card(8, 1, 12), card(56, 1, 0), card(25, 3, 1)}) {
+        const auto large = root->addChild(create<DefaultCardItem>());
+        large->load(data, false);
+        large->setPosition(100 + column % 2 * 500, 50 + column / 2 * 560);
+        const auto small = root->addChild(create<DefaultSmallCardItem>());
+        small->load(data);
+        EXPECT_TRUE(findImage(small, "bg/card_br_0" + std::to_string(++column) + ".png"));
+        EXPECT_EQ(small->bounds().topLeft(), Point{});
+        small->setPosition(column * 160, 1200);
+    }
+    const auto dropped = root->addChild(create<DefaultSmallCardItem>());
+    dropped->loadForReplay({.libId = 9999, .level = 12});
+    dropped->setPosition(800, 1200);
+    photograph("card-widgets");
+
+    EXPECT_FALSE(DesignHelper::getBorderByRarity(5));
+    EXPECT_EQ(DesignHelper::getColorByRarity(5), 0x83EB4Eu);
+    EXPECT_EQ(DesignHelper::getColorByRarity(0), 0u);
+}
+
+TEST_F(CardWidgetsTest, AnArenaPictureAnswersOnlyItsLatestLoad)
+{
+    const auto item = create<ArenaAnimationItem>();
+    const ArenaLibItem& arena = *ArenaLibrary::instance()->getItem(2);
+    item->load(arena, {this, [this] { sends += 10; }});
+    item->load(arena, {this, [this] { sends += 1; }});
+    item->play();
+    EXPECT_EQ(item->width(), 1);
+    runFrames(10);
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(item->numChildren(), 1);
+    EXPECT_EQ(item->arenaY(), 525);
+    EXPECT_GT(item->width(), 300);
+}
+
+} // namespace
+
+} // namespace mq::game

@@ -14,8 +14,7 @@ class PlayerFixture : public testing::Test, public Object, public IPlayerFeedbac
 protected:
     PlayerFixture();
 
-    /// Logs in an ordinary account. `changes` is a JSON object whose members replace those of its `game` branch;
-    /// NOW in it stands for the server time.
+    /// See test::logInPlayer().
     void logIn(std::string_view changes = "{}");
     /// Counts the sends of a signal in `sends`.
     template <class S> void count(S& signal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/papi/AvatarInfo.h"
 #include "platform/core/Bytes.h"
 #include "platform/core/Handler.h"
 #include "platform/core/Value.h"
@@ -8,8 +9,6 @@
 #include <optional>
 
 namespace mq::game {
-
-class AvatarInfo;
 
 /// What the platform offers the game beyond the application frame (`GameSYS::papi`). This base offers nothing.
 class GamePAPI : public Object {

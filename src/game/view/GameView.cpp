@@ -2,6 +2,7 @@
 
 #include "frameworks/gpu/GpuRoot.h"
 #include "frameworks/gpu/StarSYS.h"
+#include "game/GUI/windows/WindowManager.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/IPlayerFeedback.h"
 #include "game/gfx/Textures.h"
@@ -68,6 +69,7 @@ void GameView::init()
     _topUILayer = createLayer("topUILayer");
     _popUpMessageLayer = createLayer("popUpMessageLayer");
     _tutorialLayer = createLayer("tutorialLayer");
+    create<WindowManager>()->initialize(_windowsLayer);
     createOverlays();
     _background = create<MainBackground>();
     display::StarSYS::rootSprite->addChild(this);
@@ -97,6 +99,7 @@ void GameView::resize(int width, int height)
     if (_currentScreen)
         _currentScreen->onResize(width, height);
     _background->onResize(width, height);
+    WindowManager::instance()->onResize(width, height);
     GameSYS::popUpMessageManager->onResize(width, height);
     GameSYS::dropAnimController->onResize(width, height);
     GameSYS::blockArea->onResize(width, height);

@@ -169,7 +169,8 @@ TEST_F(ButtonTest, EverySkinCoversItsBaseAreaInEveryState)
           &S::BATTLE_BUTTON}) {
         for (const SkinState* look : skin->states()) {
             const auto texture = CustomButton::textureProvider->getTexture(look->textureName);
-            EXPECT_NEAR(texture->width() / look->baseRect.width, 1, 0.25) << skin->title << " " << look->title;
+            EXPECT_NEAR(texture->width(), look->baseRect.width + 2 * look->baseRect.x, 2)
+                << skin->title << " " << look->title;
         }
         for (const bool isDisabled : {false, true}) {
             Ref<CustomButton> button;

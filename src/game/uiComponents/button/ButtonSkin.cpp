@@ -16,7 +16,7 @@ struct RectColor {
     const char* glow;
 };
 
-/// For the buttons that are never disabled.
+/// A grey face, for the round buttons that have no disabled look of their own.
 constexpr const char* NO_LOOK = "misc/glitchTexture.png";
 constexpr const char* RECT_DISABLED = "buttons/btn_03_disable.png";
 constexpr const char* BLUE_ROUND_GLOW = "buttons/btn_round_b.png";
@@ -52,6 +52,14 @@ constexpr ButtonSkin fixedSkin(const char* title, const FaceTextures& face, cons
             .underGlow = {glow, {0, 0, 25, 25}, {}, "underGlow"},
             .baseWidth = width,
             .baseHeigth = height};
+}
+
+constexpr ButtonSkin smallRoundSkin(const char* title, const FaceTextures& face, const char* glow, int width)
+{
+    ButtonSkin skin = fixedSkin(title, face, glow, width, 88);
+    // The disabled picture has the size of the large round buttons.
+    skin.disabled.baseRect = {0, 0, 106, 108};
+    return skin;
 }
 
 constexpr ButtonSkin tabSkin(const char* title, const char* idle, const char* glow)
@@ -124,15 +132,15 @@ constinit const ButtonSkin ButtonSkin::ORANGE_ROUND_BUTTON = fixedSkin(
 constinit const ButtonSkin ButtonSkin::RED_ROUND_BUTTON = fixedSkin(
     "RED_ROUND_BUTTON", {"buttons/btn_01c.png", "buttons/btn_01c_over.png", "buttons/btn_01c_down.png", NO_LOOK},
     RED_ROUND_GLOW, 106, 108);
-constinit const ButtonSkin ButtonSkin::SMALL_RED_ROUND_BUTTON = fixedSkin(
+constinit const ButtonSkin ButtonSkin::SMALL_RED_ROUND_BUTTON = smallRoundSkin(
     "SMALL_RED_ROUND_BUTTON", {"buttons/btn_02c.png", "buttons/btn_02c_over.png", "buttons/btn_02c_down.png", NO_LOOK},
-    BLUE_ROUND_GLOW, 86, 88);
-constinit const ButtonSkin ButtonSkin::SMALL_BLUE_ROUND_BUTTON = fixedSkin(
+    BLUE_ROUND_GLOW, 86);
+constinit const ButtonSkin ButtonSkin::SMALL_BLUE_ROUND_BUTTON = smallRoundSkin(
     "SMALL_BLUE_ROUND_BUTTON", {"buttons/btn_02b.png", "buttons/btn_02b_over.png", "buttons/btn_02b_down.png", NO_LOOK},
-    BLUE_ROUND_GLOW, 86, 88);
-constinit const ButtonSkin ButtonSkin::SMALL_GREEN_ROUND_BUTTON = fixedSkin(
+    BLUE_ROUND_GLOW, 86);
+constinit const ButtonSkin ButtonSkin::SMALL_GREEN_ROUND_BUTTON = smallRoundSkin(
     "SMALL_GREEN_ROUND_BUTTON",
-    {"buttons/btn_02a.png", "buttons/btn_02a_over.png", "buttons/btn_02a_down.png", NO_LOOK}, GREEN_ROUND_GLOW, 88, 88);
+    {"buttons/btn_02a.png", "buttons/btn_02a_over.png", "buttons/btn_02a_down.png", NO_LOOK}, GREEN_ROUND_GLOW, 88);
 
 constinit const ButtonSkin ButtonSkin::ROUND_RED_BOTTON_BUTTON =
     tabSkin("ROUND_RED_BOTTON_BUTTON", "buttons/btn_04b.png", RED_ROUND_GLOW);

@@ -75,6 +75,37 @@ TEST(BattleArt, BuildingsHaveEveryLabelInBothColours)
     }
 }
 
+void expectTroop(const AssetFile& file, const Names& armatures, bool flies)
+{
+    expectLightClips(file, armatures, inEveryDirection({"move", "attack"}));
+    // A flier with a "stay" would hang in the air with still wings.
+    if (flies)
+        EXPECT_FALSE(findAnimation(file, armatures[0], "stay0")) << file.skeleton.name;
+    else
+        expectLightClips(file, armatures, inEveryDirection({"stay"}));
+    for (const AtlasRegion& frame : file.atlas.regions) {
+        ASSERT_TRUE(frame.trimLeft > 0 && frame.trimTop > 0 && frame.trimLeft + frame.width < frame.fullWidth &&
+                    frame.trimTop + frame.height < frame.fullHeight)
+            << file.skeleton.name << ' ' << frame.name << " is cut off";
+    }
+}
+
+TEST(BattleArt, TroopsHaveEveryLabelInBothColoursAndFitTheirFrames)
+{
+    for (const std::string name :
+         {"warrior", "marksman", "sniper", "marauder", "fallen-angel", "fanatic", "triton", "scout", "executioner",
+          "beholders", "berserkers", "dread-knigth", "bear-rider", "fire-mage", "ice-mage", "sharpshooter", "reaver"})
+        expectTroop(load(name), {"blue", "red"}, name == "fallen-angel" || name == "beholders");
+    for (const char* side : {"-blue", "-red"}) {
+        for (const std::string name :
+             {"devourer", "gargoyle", "reaper", "phoenix", "brawler", "earth-elemental", "ruiner"})
+            expectTroop(load(name + side), {"unit"}, name == "gargoyle" || name == "phoenix");
+        expectLightClips(load(std::string("earth-elemental") + side), {"vfx"});
+    }
+    expectLightClips(load("dread-knigth"), {"blue", "red"}, inEveryDirection({"run"}));
+    expectLightClips(load("ice-mage"), {"ef_front", "ef_back"});
+}
+
 TEST(BattleArt, EffectsSuitThePlayerThatTheViewGivesThem)
 {
     const struct {

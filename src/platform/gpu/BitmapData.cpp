@@ -78,7 +78,11 @@ BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width
 {
     if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw Error(fmt::format("A bitmap cannot be {}x{}", width, height));
-    _pixels.resize(static_cast<std::size_t>(width * height));
+    // Row by row: a checked build clears an atlas many times faster by block copies than pixel by pixel.
+    const std::vector<std::uint32_t> clearRow(static_cast<std::size_t>(width));
+    _pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        _pixels.insert(_pixels.end(), clearRow.begin(), clearRow.end());
     if (argb != 0)
         fillRect(rect(), argb);
 }

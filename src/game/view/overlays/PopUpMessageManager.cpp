@@ -7,6 +7,7 @@
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/Touch.h"
 #include "util/layout/LayoutUtil.h"
+#include "util/layout/MeasureUtil.h"
 
 namespace mq::game {
 
@@ -83,8 +84,10 @@ void PopUpMessageManager::showUsualHint(const std::string& title, const std::str
 
 void PopUpMessageManager::placeHint()
 {
-    if (const auto anchor = _hintAnchor.lock())
-        _hint->setPosition(_layer->globalToLocal(anchor->localToGlobal({anchor->width() / 2, anchor->height()})));
+    if (const auto anchor = _hintAnchor.lock()) {
+        const Rectangle size = MeasureUtil::getRect(anchor);
+        _hint->setPosition(_layer->globalToLocal(anchor->localToGlobal({size.width / 2, size.height})));
+    }
 }
 
 void PopUpMessageManager::onStageTouch(gpu::TouchEvent& event)

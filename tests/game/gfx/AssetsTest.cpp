@@ -1,0 +1,247 @@
+// The asset loader, the lookups and the battle preloads, over downloads that the test answers.
+
+#include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "frameworks/skeletal/StarMC.h"
+#include "game/gfx/GFXAssets.h"
+#include "game/gfx/MainGFX.h"
+#include "game/gfx/PreloadManager.h"
+#include "game/gfx/StarMCPool.h"
+#include "game/lib/AdaptedLibraries.h"
+#include "game/lib/ArenaLibrary.h"
+#include "game/lib/AssetLibrary.h"
+#include "game/lib/SoundLibrary.h"
+#include "game/logicServer/lib/AbilityLibItems.h"
+#include "game/logicServer/state/PlayerAbilityStates.h"
+#include "game/logicServer/state/WorldState.h"
+#include "platform/codec/Zip.h"
+#include "tests/game/data/PlayerFixture.h"
+#include "tests/support/Logged.h"
+#include "tests/support/SampleAsset.h"
+#include "tests/support/Thrown.h"
+#include "tests/support/UncaughtErrors.h"
+#include "util/content/cache/ContentResult.h"
+#include "util/content/clip/ClipLib.h"
+
+namespace mq::game {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+class ScriptedGFX final : public MainGFX {
+public:
+    void answer(const std::string& url, std::optional<Bytes> bytes)
+    {
+        std::erase(running, url);
+        onContentLoaded({{.bytes = bytes ? create<const Bytes>(*bytes) : nullptr}, "test", url});
+    }
+
+    /// Answers all downloads with a file of the kind that their name asks for, and lets the parsing end.
+    void answerAll()
+    {
+        while (!running.empty()) {
+            const std::string url = running.front();
+            answer(url, url.ends_with(".zip") ? codec::writeZip({{"a", {1}}}) : writeAssetFile(sampleAsset()));
+        }
+        runtime::runFor(100);
+    }
+
+    std::vector<std::string> started;
+    std::vector<std::string> running;
+    bool answersAtOnce = false;
+
+private:
+    void performLoad(const std::string& url) override
+    {
+        started.push_back(url);
+        running.push_back(url);
+        if (answersAtOnce)
+            answer(url, Bytes{1});
+    }
+};
+
+struct Assets : PlayerFixture {
+    Assets()
+    {
+        logIn();
+        GameSYS::currentPlatform = "and";
+        GameSYS::currentQuality = "sd";
+        GameSYS::gfx = gfx;
+        GameSYS::assets = create<GFXAssets>();
+        preloads = create<PreloadManager>();
+    }
+
+    Handler<> note(const std::string& event)
+    {
+        return {this, [this, event] { events.push_back(event); }};
+    }
+
+    static std::string urlOf(std::string_view name, std::string_view color = "none")
+    {
+        return GameSYS::assets->getAssetUrl(name, color).value();
+    }
+
+    static std::string anyUrlOf(std::string_view name)
+    {
+        return urlOf(name, AssetLibrary::instance()->getItemByName(name)->colors.back());
+    }
+
+    const Ref<ScriptedGFX> gfx = create<ScriptedGFX>();
+    Ref<PreloadManager> preloads;
+    std::vector<std::string> events;
+};
+
+TEST_F(Assets, EachAddressIsDownloadedOnceAndTenAtATime)
+{
+    gfx->loadBinary("0", note("first"));
+    for (int i = 1; i <= 10; ++i)
+        gfx->loadBinary(std::to_string(i));
+    gfx->loadBinary("0", {this, [] { throw Error("Careless caller"); }});
+    gfx->loadBinary("0", note("last"));
+    EXPECT_THAT(gfx->started, SizeIs(10));
+
+    gfx->answer("0", Bytes{7});
+    EXPECT_THAT(events, ElementsAre("first", "last"));
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Careless caller"));
+    EXPECT_EQ(gfx->started.back(), "10");
+    EXPECT_EQ(*gfx->getItem<const Bytes>("0"), Bytes{7});
+    EXPECT_EQ(thrownBy([&] { gfx->loadBinary(""); }), "Empty URL");
+}
+
+TEST_F(Assets, NothingCallsBackFromWithinARequest)
+{
+    gfx->answersAtOnce = true;
+    gfx->onComplete.addHandler(note("idle"));
+    gfx->loadBinary("a", note("fresh"));
+    EXPECT_THAT(events, IsEmpty());
+    runtime::runFrame();
+
+    gfx->loadBinary("a", note("kept"));
+    EXPECT_THAT(events, ElementsAre("fresh", "idle"));
+    runtime::runFrame();
+    EXPECT_EQ(events.back(), "kept");
+    EXPECT_THAT(gfx->started, SizeIs(1));
+}
+
+TEST_F(Assets, ALibraryIsParsedOnceForAllItsRequests)
+{
+    std::vector<GFXAssets::Library> delivered;
+    const MainGFX::LibraryHandler keep{this, [&](const GFXAssets::Library& library) { delivered.push_back(library); }};
+    gfx->loadAssetLibrary("a", keep, "First");
+    gfx->loadAssetLibrary("a", keep, "Second");
+    gfx->answer("a", writeAssetFile(sampleAsset()));
+    EXPECT_FALSE(gfx->isComplete());
+
+    runtime::runFor(100);
+    ASSERT_THAT(delivered, SizeIs(2));
+    EXPECT_EQ(delivered[0], delivered[1]);
+    EXPECT_EQ(delivered[0]->name(), "First");
+    EXPECT_TRUE(gfx->isComplete());
+}
+
+TEST_F(Assets, AMissingSoundPackIsBorneAndAskedForAgain)
+{
+    gfx->loadZIPLibrary("a.zip", note("empty"));
+    gfx->answer("a.zip", std::nullopt);
+    gfx->loadZIPLibrary("a.zip", note("damaged"));
+    gfx->answer("a.zip", Bytes{1, 2, 3});
+    EXPECT_FALSE(GameSYS::assets->getArchive("a.zip"));
+
+    gfx->loadZIPLibrary("a.zip");
+    gfx->answerAll();
+    EXPECT_TRUE(GameSYS::assets->getArchive("a.zip"));
+    EXPECT_THAT(events, ElementsAre("empty", "damaged"));
+    EXPECT_THAT(fatalErrors, IsEmpty());
+}
+
+TEST_F(Assets, AClipLibraryIsReadAsDataOrRefused)
+{
+    const Bytes table = toBytes(R"({"root": "Logo", "definitions": {"Logo": {"kind": "sprite", "pictures": []}}})");
+    gfx->loadClipLibrary("good", note("good"));
+    gfx->loadClipLibrary("bad", note("bad"));
+    gfx->answer("good", codec::writeZip({{"library.json", table}}));
+    gfx->answer("bad", toBytes("#!/bin/sh"));
+
+    EXPECT_THAT(events, ElementsAre("good"));
+    EXPECT_TRUE(gfx->getItem<ClipLib>("good")->hasDefinition("Logo"));
+    EXPECT_THAT(fatalErrors, ElementsAre(HasSubstr("bad")));
+    EXPECT_TRUE(gfx->isComplete());
+}
+
+TEST_F(Assets, AMissingLibraryIsFatalAndItsPreloadNeverSucceeds)
+{
+    preloads->preloadBattleModels(note("first preload"));
+    gfx->answer(urlOf("top VFX"), std::nullopt);
+    gfx->answerAll();
+    EXPECT_THAT(fatalErrors, ElementsAre(EndsWith("null was passed by url: " + urlOf("top VFX"))));
+    EXPECT_TRUE(gfx->isComplete());
+
+    preloads->preloadBattleModels(note("second preload"));
+    gfx->answerAll();
+    EXPECT_THAT(events, ElementsAre("second preload"));
+}
+
+TEST_F(Assets, ABattleBringsItsArenaItsDecksAndAllThatTheyCanSummon)
+{
+    constexpr int SLINGER_SHACK = 29;
+    constexpr int EMBER_KITE = 19;
+    const auto immortals = create<battle::CreateImmortalsState>();
+    immortals->cards = {EMBER_KITE};
+    battle::WorldState state;
+    state.gameState->arenaId = 0;
+    state.gameState->players = {create<battle::PlayerData>()};
+    state.gameState->players[0]->cards = {{.id = SLINGER_SHACK}};
+    state.gameState->players[0]->abilities = {immortals};
+
+    preloads->loadBattle(state, note("loaded"));
+    gfx->answerAll();
+
+    EXPECT_THAT(events, ElementsAre("loaded"));
+    EXPECT_THAT(gfx->started, IsSupersetOf({urlOf("arena10 bg"), urlOf("arena10 bgAnim"), urlOf("buildings", "red"),
+                                            urlOf("buildings", "blue"), anyUrlOf("Scout"), anyUrlOf("Phoenix")}));
+    EXPECT_THAT(gfx->started, Not(Contains(anyUrlOf("Warrior"))));
+}
+
+TEST_F(Assets, FaultyDataIsPassedOverOrEndsThePreload)
+{
+    const auto unit =
+        UnitAdaptedLibrary::instance()->getItem(Player::instance()->cards.currentDeck()->cards()[0]->libId);
+    SoundLibrary::instance()->list()[0]->preloadOnBattle = true;
+    SoundLibrary::instance()->list()[0]->fileId = 999;
+    const auto summon = create<battle::SummonAbilityLibItem>();
+    summon->unitId = 996;
+    unit->abilities.push_back(summon);
+    unit->hit = 998;
+    unit->assets = {997};
+
+    EXPECT_THAT(thrownBy([&] { preloads->preloadBattleModels(note("loaded")); }),
+                StartsWith("No such asset 997 requested by unit "));
+    gfx->answerAll();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(loggedNotes("unknown unit 996"), SizeIs(1));
+    EXPECT_THAT(loggedNotes("No file 999"), SizeIs(1));
+    EXPECT_THAT(loggedNotes("несуществующий звук id=998"), SizeIs(1));
+}
+
+TEST_F(Assets, LookupsTellAWrongColourFromAnUnloadedAssetAndShareTheirPools)
+{
+    GFXAssets& assets = *GameSYS::assets;
+    const auto buildings = AssetLibrary::instance()->getItemByName("buildings");
+    EXPECT_EQ(thrownBy([&] { assets.getAssetByColor(buildings, "blue"); }),
+              "Item not loaded: " + urlOf("buildings", "blue"));
+    gfx->loadAssetLibrary(urlOf("buildings", "red"));
+    gfx->answerAll();
+    EXPECT_EQ(thrownBy([&] { assets.getAssetByColor(buildings, "blue"); }), "Item color is wrong: blue");
+    EXPECT_EQ(thrownBy([&] { assets.getMCPool(buildings, "none", "flip"); }), "no url for asset and color 20 none");
+
+    const auto pool = assets.getSimpleMCPool(buildings, "red", "flip");
+    EXPECT_EQ(assets.getMCPool(buildings, "red", "flip"), pool);
+    const auto clip = pool->pop();
+    EXPECT_EQ(clip->lastAnimationName(), "run");
+    pool->push(clip);
+    EXPECT_EQ(pool->pop(), clip);
+    EXPECT_NE(pool->pop(), clip);
+}
+
+} // namespace
+} // namespace mq::game

@@ -245,6 +245,7 @@ void BattleScreen::onHide()
     runtime::Stage::instance().onKeyDown.removeHandlersOf(this);
     _lastGameState.reset();
     _field->clear();
+    _field->clearBossEffects();
     _background->hide();
 }
 

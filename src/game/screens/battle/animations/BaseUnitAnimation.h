@@ -20,16 +20,8 @@ public:
     /// Empty in the placement preview.
     Weak<UnitView> view;
 
-    /// Overrides call this first, then attach and restart their clips.
-    virtual void load(const Ref<UnitView>& unitView, int id, const Ref<const battle::UnitLibItem>& kind,
-                      const Ref<RenderInfo>& info, std::string_view ownerColor)
-    {
-        view = unitView;
-        unitId = id;
-        unitLib = kind;
-        renderInfo = info;
-        color = ownerColor;
-    }
+    void load(const Ref<UnitView>& unitView, int id, const Ref<const battle::UnitLibItem>& kind,
+              const Ref<RenderInfo>& info, std::string_view ownerColor);
     /// After onDeath() it is called with a null unit until the animation is ready to die.
     virtual void update(const battle::Unit* /*unit*/, int /*elapsed*/) {}
     /// A new attack cycle has begun.
@@ -42,7 +34,7 @@ public:
     virtual void onStartedMoving() {}
     virtual void onStopped() {}
     /// Drops what belongs to this unit, and takes its clips out of the shared layers.
-    virtual void clear() {}
+    virtual void clear() { removeFromLayers(); }
     /// None restores the plain look.
     virtual void setColorTransform(const std::optional<gpu::ColorTransform>&) {}
     virtual bool isReadyToDie() const { return true; }
@@ -51,6 +43,23 @@ public:
     virtual double getAttackAnimDuration() const { return 0; }
     /// False when it plays a death effect of its own instead of the common one.
     virtual bool isUsualDeathAnim() const { return true; }
+
+protected:
+    /// The end of load(): attaches and restarts the clips. In the placement preview no update() follows.
+    virtual void onLoad() {}
+
+    /// Empty in the placement preview, and once the unit is gone.
+    Ref<battle::Unit> findUnit() const { return renderInfo->gameLogic->getTargetById(unitId); }
+    /// Where the unit stands, or last stood, in the field's layers.
+    Point viewPosition() const;
+    Point toView(const battle::Dot& place) const { return renderInfo->viewPort->dotToPoint(place); }
+
+    /// Shows a clip on top of one of the field's layers, until removeFromLayers().
+    void addToLayer(const Ref<gpu::Sprite>& layer, const Ref<gpu::DisplayObject>& clip);
+    void removeFromLayers();
+
+private:
+    std::vector<Ref<gpu::DisplayObject>> _clipsInLayers;
 };
 
 } // namespace mq::game

@@ -39,13 +39,11 @@ Ref<display::NativeSprite> attackRing(double radius, const ViewPort& viewPort)
 
 } // namespace
 
-void FakeUnitAnimation::load(const Ref<UnitView>& unitView, int id, const Ref<const battle::UnitLibItem>& kind,
-                             const Ref<RenderInfo>& info, std::string_view ownerColor)
+void FakeUnitAnimation::onLoad()
 {
-    BaseUnitAnimation::load(unitView, id, kind, info, ownerColor);
-    nativeSprite = addChild(collisionDisc(kind->collisionRadius, *info->viewPort, 0x000000, true));
-    nativeSprite2 = addChild(collisionDisc(kind->collisionRadius, *info->viewPort, 0x009900, false));
-    nativeSprite3 = addChild(attackRing(kind->collisionRadius, *info->viewPort));
+    nativeSprite = addChild(collisionDisc(unitLib->collisionRadius, *renderInfo->viewPort, 0x000000, true));
+    nativeSprite2 = addChild(collisionDisc(unitLib->collisionRadius, *renderInfo->viewPort, 0x009900, false));
+    nativeSprite3 = addChild(attackRing(unitLib->collisionRadius, *renderInfo->viewPort));
     nativeSprite2->setVisible(false);
     nativeSprite3->setVisible(false);
 }

@@ -11,12 +11,12 @@ namespace mq::game {
 /// Stands in for a missing animation with the unit's collision circle. It serves one unit and is never pooled.
 class FakeUnitAnimation final : public BaseUnitAnimation {
 public:
-    void load(const Ref<UnitView>& unitView, int id, const Ref<const battle::UnitLibItem>& kind,
-              const Ref<RenderInfo>& info, std::string_view ownerColor) override;
     void update(const battle::Unit* unit, int elapsed) override;
     void setColorTransform(const std::optional<gpu::ColorTransform>& transform) override;
 
 private:
+    void onLoad() override;
+
     /// The plain disc, the disc of a heavy unit, and the ring of an attacking one.
     Ref<display::NativeSprite> nativeSprite;
     Ref<display::NativeSprite> nativeSprite2;

@@ -1,5 +1,8 @@
 #include "game/screens/battle/views/FieldView.h"
 
+#include "game/screens/battle/animations/boss/DamageLaser.h"
+#include "game/screens/battle/animations/boss/EnergyLaser.h"
+#include "game/screens/battle/animations/boss/MeteoraRain.h"
 #include "game/screens/battle/views/ProjectileView.h"
 #include "game/screens/battle/views/SpawnView.h"
 #include "game/screens/battle/views/SplashView.h"
@@ -28,6 +31,7 @@ Ref<gpu::Sprite> FieldView::addLayer(std::string layerName)
 void FieldView::load(const Ref<RenderInfo>& info)
 {
     clear();
+    clearBossEffects();
     _renderInfo = info;
     info->projectileLayer = _projectileLayer;
     info->projectileLayerTop = _projectileLayerTop;
@@ -39,6 +43,8 @@ void FieldView::load(const Ref<RenderInfo>& info)
     _spawns = create<CachedViewController<SpawnView>>(_spawnLayer, info);
     _projectiles = create<CachedViewController<ProjectileView>>(_projectileLayer, info);
     _splashes = create<CachedViewController<SplashView>>(_splashLayer, info);
+    _bossEffects = {create<EnergyLaser>(_projectileLayer, _projectileLayerTop, info),
+                    create<DamageLaser>(_projectileLayer, info), create<MeteoraRain>(_projectileLayer, info)};
 }
 
 void FieldView::renderState(const battle::WorldState& state)
@@ -48,6 +54,8 @@ void FieldView::renderState(const battle::WorldState& state)
     _projectiles->update(state, gameState.projectiles);
     _splashes->update(state, gameState.clientLogger.splashEvents);
     _spawns->update(state, gameState.clientLogger.deployEvents);
+    for (const Ref<BossEffect>& effect : _bossEffects)
+        effect->update(gameState);
 }
 
 void FieldView::clear()
@@ -58,6 +66,12 @@ void FieldView::clear()
     _projectiles->clear();
     _splashes->clear();
     _spawns->clear();
+}
+
+void FieldView::clearBossEffects()
+{
+    for (const Ref<BossEffect>& effect : _bossEffects)
+        effect->clear();
 }
 
 Ref<UnitView> FieldView::getUnitView(const battle::Unit& unit) const

@@ -4,6 +4,7 @@
 
 namespace mq::game {
 
+class BossEffect;
 class ProjectileView;
 class SpawnView;
 class SplashView;
@@ -16,6 +17,8 @@ public:
     void load(const Ref<RenderInfo>& info);
     void renderState(const battle::WorldState& state);
     void clear();
+    /// Apart from clear(), because these effects run in real time and play on through a rollback.
+    void clearBossEffects();
     /// Empty for a unit that is not on show.
     Ref<UnitView> getUnitView(const battle::Unit& unit) const;
 
@@ -38,6 +41,7 @@ private:
     Ref<CachedViewController<SpawnView>> _spawns;
     Ref<CachedViewController<ProjectileView>> _projectiles;
     Ref<CachedViewController<SplashView>> _splashes;
+    std::vector<Ref<BossEffect>> _bossEffects;
 };
 
 } // namespace mq::game

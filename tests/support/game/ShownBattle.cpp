@@ -59,8 +59,11 @@ Value startState(const BattleSetup& setup)
     for (const int id : setup.deck)
         cards.push(Value::object({{"id", id}, {"level", 2}}));
     Value players = Value::array();
-    for (const char* id : {"a", "b"})
-        players.push(Value::object({{"id", id}, {"level", 3}, {"rate", 0}, {"cards", cards}}));
+    for (const std::string id : {"a", "b"}) {
+        const Value abilities = id == "b" ? setup.bossAbilities : Value::array();
+        players.push(
+            Value::object({{"id", id}, {"level", 3}, {"rate", 0}, {"cards", cards}, {"abilities", abilities}}));
+    }
     const Value gameState = Value::object({{"fieldId", 1},
                                            {"arenaId", setup.arenaId},
                                            {"unlimitedMana", true},

@@ -16,6 +16,8 @@ struct BattleSetup {
     /// "a" is the first player, and "b" the second, who sees the field turned.
     std::string viewer = "a";
     bool isReplay = false;
+    /// Those of "b", in the form of a boss's library record.
+    Value bossAbilities = Value::array();
 };
 
 /// A battle of "a" against "b" with unlimited mana, shown on the battle screen as a battle mode would show it.

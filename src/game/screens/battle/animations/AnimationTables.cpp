@@ -1,11 +1,11 @@
 #include "game/screens/battle/animations/AnimationTables.h"
 
-#include "game/screens/battle/AnimUtil.h"
-#include "game/screens/battle/AssetsByUnit.h"
-#include "game/screens/battle/BattleScreen.h"
 #include "frameworks/gpu/SimpleMultiAtlasMC.h"
 #include "game/lib/AdaptedLibraries.h"
 #include "game/logicServer/lib/AbilityLibItems.h"
+#include "game/screens/battle/AnimUtil.h"
+#include "game/screens/battle/AssetsByUnit.h"
+#include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/animations/buildings/BeamBuildingAnimation.h"
 #include "game/screens/battle/animations/buildings/CreepTowerAnimation.h"
 #include "game/screens/battle/animations/buildings/GunAnimation.h"
@@ -34,7 +34,9 @@ constexpr std::string_view BUILDINGS = "buildings";
 /// A loaded asset file, and the four forms in which one of its armatures can be played.
 class Art {
 public:
-    explicit Art(std::string_view file, std::string_view color = "none") : library(AssetsByUnit::getAsset(file, color)) {}
+    explicit Art(std::string_view file, std::string_view color = "none") : library(AssetsByUnit::getAsset(file, color))
+    {
+    }
 
     Ref<display::MultiAtlasMC> frames(const std::string& armature, double scale = 1) const
     {
@@ -63,7 +65,8 @@ public:
     const Ref<display::ExternalAssetLibrary> library;
 
 private:
-    Ref<display::MultiAtlasMC> fill(const Ref<display::MultiAtlasMC>& container, const std::string& armature, double scale) const
+    Ref<display::MultiAtlasMC> fill(const Ref<display::MultiAtlasMC>& container, const std::string& armature,
+                                    double scale) const
     {
         container->add(*library, armature);
         container->setScale(scale);
@@ -82,17 +85,36 @@ struct Troop {
 };
 
 constexpr Troop TROOPS[] = {
-    {5, "Warrior"}, {6, "Marksman"}, {7, BUILDINGS, "creep/unit"}, {8, "Devourer", "unit"}, {9, "Sniper"},
-    {10, "Gargoyle", "unit"}, {11, "Marauder"}, {12, "Fallen Angel"}, {13, "Fanatic"}, {14, "Reaper", "unit"},
-    {15, "Triton"}, {16, "Scout", {}, false}, {17, "Executioner", {}, false}, {18, "Beholders"},
-    {19, "Phoenix", "unit"}, {20, "Brawler", "unit"}, {21, "Berserkers"}, {22, "Dread Knigth"}, {23, "Bear Rider"},
-    {24, "Fire Mage"}, {28, "Sharpshooter"}, {61, "Ruiner", "unit"}, {62, "Reaver"},
+    {5, "Warrior"},
+    {6, "Marksman"},
+    {7, BUILDINGS, "creep/unit"},
+    {8, "Devourer", "unit"},
+    {9, "Sniper"},
+    {10, "Gargoyle", "unit"},
+    {11, "Marauder"},
+    {12, "Fallen Angel"},
+    {13, "Fanatic"},
+    {14, "Reaper", "unit"},
+    {15, "Triton"},
+    {16, "Scout", {}, false},
+    {17, "Executioner", {}, false},
+    {18, "Beholders"},
+    {19, "Phoenix", "unit"},
+    {20, "Brawler", "unit"},
+    {21, "Berserkers"},
+    {22, "Dread Knigth"},
+    {23, "Bear Rider"},
+    {24, "Fire Mage"},
+    {28, "Sharpshooter"},
+    {61, "Ruiner", "unit"},
+    {62, "Reaver"},
 };
 
 Ref<BaseUnitAnimation> buildTroop(const Troop& troop, std::string_view color)
 {
-    return create<StandardUnitAnimation>(troop.armature.empty() ? Art(troop.file).facing(color, troop.isSimple)
-                                                                : Art(troop.file, color).facing(troop.armature, troop.isSimple));
+    return create<StandardUnitAnimation>(troop.armature.empty()
+                                             ? Art(troop.file).facing(color, troop.isSimple)
+                                             : Art(troop.file, color).facing(troop.armature, troop.isSimple));
 }
 
 Ref<BaseUnitAnimation> buildIceMage(std::string_view color)
@@ -139,7 +161,8 @@ Ref<BaseUnitAnimation> buildTower(std::string_view color, const std::string& bod
 Ref<BaseUnitAnimation> buildGun(std::string_view color, const std::string& name, bool hasFlash)
 {
     const Art art(BUILDINGS, color);
-    return create<GunAnimation>(art.facing(name + "/bld"), art.clip(name + "/bld2"), hasFlash ? art.frames("gun_vfx/vfx") : nullptr);
+    return create<GunAnimation>(art.facing(name + "/bld"), art.clip(name + "/bld2"),
+                                hasFlash ? art.frames("gun_vfx/vfx") : nullptr);
 }
 
 Ref<BaseUnitAnimation> buildInferno(std::string_view color)
@@ -152,21 +175,37 @@ Ref<BaseUnitAnimation> buildInferno(std::string_view color)
 
 Ref<BaseUnitAnimation> buildBuilding(int id, std::string_view color)
 {
-    const auto frames = [&](const std::string& armature, double scale = 1) { return Art(BUILDINGS, color).frames(armature, scale); };
+    const auto frames = [&](const std::string& armature, double scale = 1) {
+        return Art(BUILDINGS, color).frames(armature, scale);
+    };
     switch (id) {
-    case battle::UnitLibrary::MAIN_TOWER: return buildTower(color, "base1/bld", 1);
-    case battle::UnitLibrary::SIDE_TOWER: return buildTower(color, "base2/bld", SMALL_PULSE);
-    case 29: return create<IdleAnimation>(frames("house_scout/bld"));
-    case 30: return create<CreepTowerAnimation>(Art(BUILDINGS, color).facing("creep/unit"), frames("tower_creep/bld"));
-    case 31: return create<IdleAnimation>(frames("house_creep/bld"));
-    case 32: return create<IdleAnimation>(frames("house_berserk/bld"));
-    case 33: return buildGun(color, "tower_gun", true);
-    case 34: return buildGun(color, "ballista", false);
-    case 35: return create<TeslaBuildingAnimation>(frames("tesla/bld"), buildLightningBeam(color), frames("base_vfx/vfx", SMALL_PULSE));
-    case 36: return buildInferno(color);
-    case 37: return create<ManaGenAnimation>(frames("mana/bld"), Art(TOP_VFX).skeletal("managen/vfx"));
-    case 38: return buildGun(color, "tower_mortar", true);
-    default: return nullptr;
+    case battle::UnitLibrary::MAIN_TOWER:
+        return buildTower(color, "base1/bld", 1);
+    case battle::UnitLibrary::SIDE_TOWER:
+        return buildTower(color, "base2/bld", SMALL_PULSE);
+    case 29:
+        return create<IdleAnimation>(frames("house_scout/bld"));
+    case 30:
+        return create<CreepTowerAnimation>(Art(BUILDINGS, color).facing("creep/unit"), frames("tower_creep/bld"));
+    case 31:
+        return create<IdleAnimation>(frames("house_creep/bld"));
+    case 32:
+        return create<IdleAnimation>(frames("house_berserk/bld"));
+    case 33:
+        return buildGun(color, "tower_gun", true);
+    case 34:
+        return buildGun(color, "ballista", false);
+    case 35:
+        return create<TeslaBuildingAnimation>(frames("tesla/bld"), buildLightningBeam(color),
+                                              frames("base_vfx/vfx", SMALL_PULSE));
+    case 36:
+        return buildInferno(color);
+    case 37:
+        return create<ManaGenAnimation>(frames("mana/bld"), Art(TOP_VFX).skeletal("managen/vfx"));
+    case 38:
+        return buildGun(color, "tower_mortar", true);
+    default:
+        return nullptr;
     }
 }
 
@@ -224,7 +263,8 @@ Ref<BaseUnitAnimation> buildChainLightning(int id)
     return create<ChainLightingAnimation>(bolts, explosions, art.skeletal("cloud"));
 }
 
-Ref<BaseUnitAnimation> buildBomb(const Art& art, const char* show, const char* main, const char* explosion, double explosionDelay)
+Ref<BaseUnitAnimation> buildBomb(const Art& art, const char* show, const char* main, const char* explosion,
+                                 double explosionDelay)
 {
     return create<BombAnimation>(art.frames(show), art.frames(main), art.frames(explosion), explosionDelay);
 }
@@ -232,18 +272,30 @@ Ref<BaseUnitAnimation> buildBomb(const Art& art, const char* show, const char* m
 Ref<BaseUnitAnimation> buildSpell(int id, std::string_view color)
 {
     switch (id) {
-    case 39: return buildMissiles(id);
-    case 40: return buildMeteor(id);
-    case 41: return buildSphere();
-    case 42: return buildChainLightning(id);
-    case 43: return create<MagicAnimation>(Art("ray").skeletal("vfx1"), 2.1, Art("ray").skeletal("vfx2"), true);
-    case 44: return create<MagicAnimation>(Art("ground VFX").frames("haste/vfx"), 2.2);
-    case 45: return create<StunMagicAnimation>(Art("stun").frames("vfx1"), 2.8, Art("stun").frames("vfx2"));
-    case 46: return create<BoulderAnimation>(Art("boulder").skeletal("vfx2"), Art("boulder").skeletal("vfx1"));
-    case 48: return create<MagicAnimation>(Art("blizzard").frames("vfx1"), 2.8, Art("blizzard").frames("vfx2"));
-    case 55: return buildBomb(Art("Brawler Bomb"), "vfx1", "vfx2", "vfx3", -500);
-    case 60: return buildBomb(Art("Phoenix Egg"), color == "blue" ? "vfx2" : "vfx1", "vfx3", "vfx4", -725);
-    default: return nullptr;
+    case 39:
+        return buildMissiles(id);
+    case 40:
+        return buildMeteor(id);
+    case 41:
+        return buildSphere();
+    case 42:
+        return buildChainLightning(id);
+    case 43:
+        return create<MagicAnimation>(Art("ray").skeletal("vfx1"), 2.1, Art("ray").skeletal("vfx2"), true);
+    case 44:
+        return create<MagicAnimation>(Art("ground VFX").frames("haste/vfx"), 2.2);
+    case 45:
+        return create<StunMagicAnimation>(Art("stun").frames("vfx1"), 2.8, Art("stun").frames("vfx2"));
+    case 46:
+        return create<BoulderAnimation>(Art("boulder").skeletal("vfx2"), Art("boulder").skeletal("vfx1"));
+    case 48:
+        return create<MagicAnimation>(Art("blizzard").frames("vfx1"), 2.8, Art("blizzard").frames("vfx2"));
+    case 55:
+        return buildBomb(Art("Brawler Bomb"), "vfx1", "vfx2", "vfx3", -500);
+    case 60:
+        return buildBomb(Art("Phoenix Egg"), color == "blue" ? "vfx2" : "vfx1", "vfx3", "vfx4", -725);
+    default:
+        return nullptr;
     }
 }
 
@@ -252,7 +304,8 @@ Ref<BaseUnitAnimation> buildSpell(int id, std::string_view color)
 Ref<BaseProjectileAnimation> buildBolt(double scale)
 {
     const Art art(TOP_VFX);
-    return create<CommonProjectileAnimation>(art.clip("balista_projectile/vfx", scale), art.frames("balista_impact/vfx"), true);
+    return create<CommonProjectileAnimation>(art.clip("balista_projectile/vfx", scale),
+                                             art.frames("balista_impact/vfx"), true);
 }
 
 Ref<BaseProjectileAnimation> buildBullet(double scale)
@@ -270,13 +323,15 @@ Ref<BaseProjectileAnimation> buildShell(double scale, double impactScale)
 double splashScale(int id)
 {
     constexpr double SCALE_PER_FIELD_UNIT = 90 / BattleScreen::CELL_SIZE.x;
-    return SCALE_PER_FIELD_UNIT * AnimUtil::gameLibs.unit->require(id).requireAbility<battle::AttackAbilityLibItem>().splashRadius;
+    return SCALE_PER_FIELD_UNIT *
+           AnimUtil::gameLibs.unit->require(id).requireAbility<battle::AttackAbilityLibItem>().splashRadius;
 }
 
 Ref<BaseProjectileAnimation> buildWhirlwind()
 {
     const Art art(TOP_VFX);
-    return create<GargoyleProjectileAnimations>(art.clip("unit_wind/tornado_play"), art.frames("unit_wind/tornado_end"), art.frames("unit_wind/tornado_on"));
+    return create<GargoyleProjectileAnimations>(art.clip("unit_wind/tornado_play"), art.frames("unit_wind/tornado_end"),
+                                                art.frames("unit_wind/tornado_on"));
 }
 
 } // namespace
@@ -286,9 +341,12 @@ Ref<BaseUnitAnimation> buildUnitAnimation(int unitLibId, std::string_view color)
     if (const auto* troop = std::ranges::find(TROOPS, unitLibId, &Troop::id); troop != std::end(TROOPS))
         return buildTroop(*troop, color);
     switch (unitLibId) {
-    case 25: return buildIceMage(color);
-    case 26: return buildEarthElemental(color, 1);
-    case 27: return buildEarthElemental(color, 0.5);
+    case 25:
+        return buildIceMage(color);
+    case 26:
+        return buildEarthElemental(color, 1);
+    case 27:
+        return buildEarthElemental(color, 0.5);
     default:
         const Ref<BaseUnitAnimation> building = buildBuilding(unitLibId, color);
         return building ? building : buildSpell(unitLibId, color);
@@ -298,21 +356,35 @@ Ref<BaseUnitAnimation> buildUnitAnimation(int unitLibId, std::string_view color)
 Ref<BaseProjectileAnimation> buildProjectileAnimation(int sourceUnitLibId, std::string_view)
 {
     switch (sourceUnitLibId) {
-    case 6: return buildBolt(0.3);
-    case 7: return buildShell(1, splashScale(sourceUnitLibId));
-    case 9: return buildBolt(0.4);
-    case 10: return buildWhirlwind();
-    case 12: return create<CommonProjectileAnimation>(Art("missiles").clip("vfx1", 1.3), Art("missiles").frames("vfx3", 1.3));
+    case 6:
+        return buildBolt(0.3);
+    case 7:
+        return buildShell(1, splashScale(sourceUnitLibId));
+    case 9:
+        return buildBolt(0.4);
+    case 10:
+        return buildWhirlwind();
+    case 12:
+        return create<CommonProjectileAnimation>(Art("missiles").clip("vfx1", 1.3),
+                                                 Art("missiles").frames("vfx3", 1.3));
     case 16:
-    case 51: return buildBullet(1);
-    case 24: return create<CommonProjectileAnimation>(Art("Meteor").clip("vfx3", 0.5), Art("Meteor").skeletal("vfx1", 0.5));
+    case 51:
+        return buildBullet(1);
+    case 24:
+        return create<CommonProjectileAnimation>(Art("Meteor").clip("vfx3", 0.5), Art("Meteor").skeletal("vfx1", 0.5));
     case 28:
-    case 33: return buildBullet(1.5);
-    case 30: return buildShell(1, 1);
-    case 34: return buildBolt(1);
-    case 38: return buildBullet(2);
-    case 61: return buildShell(2, 2);
-    default: return nullptr;
+    case 33:
+        return buildBullet(1.5);
+    case 30:
+        return buildShell(1, 1);
+    case 34:
+        return buildBolt(1);
+    case 38:
+        return buildBullet(2);
+    case 61:
+        return buildShell(2, 2);
+    default:
+        return nullptr;
     }
 }
 

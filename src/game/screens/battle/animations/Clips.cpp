@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/Clips.h"
 
-
 #include <numbers>
 
 namespace mq::game {

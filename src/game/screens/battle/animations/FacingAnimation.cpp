@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/FacingAnimation.h"
 
-
 namespace mq::game {
 
 void FacingAnimation::update(const battle::Unit* unit, int elapsed)

@@ -1,7 +1,7 @@
 #include "game/screens/battle/animations/boss/BossEffect.h"
 
-#include "game/screens/battle/AssetsByUnit.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "game/screens/battle/AssetsByUnit.h"
 #include "util/RandomUtil.h"
 
 namespace mq::game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/screens/battle/RenderInfo.h"
 #include "frameworks/skeletal/TBArmature.h"
+#include "game/screens/battle/RenderInfo.h"
 #include "game/utils/EnterFramer.h"
 #include "platform/tween/DelayedCall.h"
 
@@ -11,7 +11,10 @@ namespace mq::game {
 /// replay is paused or runs fast.
 class BossEffect : public Object {
 public:
-    BossEffect(Ref<gpu::Sprite> layer, Ref<RenderInfo> renderInfo) : _layer(std::move(layer)), _renderInfo(std::move(renderInfo)) {}
+    BossEffect(Ref<gpu::Sprite> layer, Ref<RenderInfo> renderInfo)
+        : _layer(std::move(layer)), _renderInfo(std::move(renderInfo))
+    {
+    }
 
     virtual void update(const battle::GameState& state) = 0;
     /// Leaves nothing behind for the next battle.
@@ -24,7 +27,8 @@ protected:
     Clip addClip(const std::string& armatureName, gpu::Sprite& layer);
     void removeClip(skeletal::Armature& clip);
     /// Shows the clip and plays the label once.
-    static void play(const Clip& clip, std::string_view label = "0", const Handler<skeletal::Armature&>& onComplete = {});
+    static void play(const Clip& clip, std::string_view label = "0",
+                     const Handler<skeletal::Armature&>& onComplete = {});
     void playAndRemove(const Clip& clip) { play(clip, "0", {this, &BossEffect::removeClip}); }
 
     /// Makes the call at a random moment, unless it is cancelled.

@@ -4,7 +4,8 @@
 
 namespace mq::game {
 
-/// The punishment's charge: energy flows from each enemy troop into a ring at the boss's tower, which the strike lets go.
+/// The punishment's charge: energy flows from each enemy troop into a ring at the boss's tower, which the strike lets
+/// go.
 class EnergyLaser final : public PunishmentEffect {
 public:
     EnergyLaser(Ref<gpu::Sprite> layer, Ref<gpu::Sprite> topLayer, Ref<RenderInfo> renderInfo)

@@ -1,7 +1,7 @@
 #include "game/screens/battle/animations/boss/MeteoraRain.h"
 
-#include "game/screens/battle/AnimUtil.h"
 #include "game/logicServer/state/PlayerAbilityStates.h"
+#include "game/screens/battle/AnimUtil.h"
 
 #include <ranges>
 

@@ -1,7 +1,7 @@
 #include "game/screens/battle/animations/buildings/BaseBeamBuildingAnimation.h"
 
-#include "game/screens/battle/animations/Clips.h"
 #include "game/screens/battle/AnimUtil.h"
+#include "game/screens/battle/animations/Clips.h"
 
 namespace mq::game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/screens/battle/animations/buildings/IdleAnimation.h"
 #include "game/screens/battle/animations/buildings/BeamAnimation.h"
+#include "game/screens/battle/animations/buildings/IdleAnimation.h"
 
 namespace mq::game {
 

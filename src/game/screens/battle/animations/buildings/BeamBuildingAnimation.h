@@ -7,7 +7,8 @@ namespace mq::game {
 /// A main or side tower: each attack is a pulse at its top, then one flash of the beam.
 class BeamBuildingAnimation final : public BaseBeamBuildingAnimation {
 public:
-    BeamBuildingAnimation(Ref<display::MultiAtlasMC> body, Ref<BeamAnimation> beam, Ref<display::StarMC> hit, Ref<display::MultiAtlasMC> pulse)
+    BeamBuildingAnimation(Ref<display::MultiAtlasMC> body, Ref<BeamAnimation> beam, Ref<display::StarMC> hit,
+                          Ref<display::MultiAtlasMC> pulse)
         : BaseBeamBuildingAnimation(std::move(body), std::move(beam), std::move(hit)), _pulse(std::move(pulse))
     {
     }

@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/buildings/CreepTowerAnimation.h"
 
-
 namespace mq::game {
 
 void CreepTowerAnimation::init()

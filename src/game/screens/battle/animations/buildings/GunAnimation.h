@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/screens/battle/animations/FacingAnimation.h"
 #include "frameworks/skeletal/StarMC.h"
+#include "game/screens/battle/animations/FacingAnimation.h"
 
 namespace mq::game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/screens/battle/animations/BaseUnitAnimation.h"
 #include "frameworks/gpu/MultiAtlasMC.h"
+#include "game/screens/battle/animations/BaseUnitAnimation.h"
 
 namespace mq::game {
 
@@ -11,7 +11,10 @@ public:
     explicit IdleAnimation(Ref<display::MultiAtlasMC> body) : _mc(std::move(body)) {}
 
     void update(const battle::Unit*, int elapsed) override { _mc->advanceTime(elapsed); }
-    void setColorTransform(const std::optional<gpu::ColorTransform>& transform) override { _mc->setColorTransform(transform); }
+    void setColorTransform(const std::optional<gpu::ColorTransform>& transform) override
+    {
+        _mc->setColorTransform(transform);
+    }
     void clear() override
     {
         BaseUnitAnimation::clear();

@@ -8,7 +8,8 @@ namespace mq::game {
 /// A lens whose beam stays on its target for as long as it attacks, and brightens with its glowing eye.
 class InfernoAnimation final : public BaseBeamBuildingAnimation {
 public:
-    InfernoAnimation(Ref<display::MultiAtlasMC> body, Ref<BeamAnimation> beam, Ref<display::StarMC> hit, Ref<EyePulseAnimation> eye)
+    InfernoAnimation(Ref<display::MultiAtlasMC> body, Ref<BeamAnimation> beam, Ref<display::StarMC> hit,
+                     Ref<EyePulseAnimation> eye)
         : BaseBeamBuildingAnimation(std::move(body), std::move(beam), std::move(hit)), _eye(std::move(eye))
     {
     }

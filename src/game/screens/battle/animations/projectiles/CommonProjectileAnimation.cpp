@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/projectiles/CommonProjectileAnimation.h"
 
-
 namespace mq::game {
 
 void CommonProjectileAnimation::launch(const ProjectileFlight& flight)

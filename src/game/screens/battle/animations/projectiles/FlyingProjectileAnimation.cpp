@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/projectiles/FlyingProjectileAnimation.h"
 
-
 namespace mq::game {
 
 void FlyingProjectileAnimation::launch(const ProjectileFlight& flight)

@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/projectiles/GargoyleProjectileAnimations.h"
 
-
 namespace mq::game {
 
 void GargoyleProjectileAnimations::launch(const ProjectileFlight& flight)

@@ -7,7 +7,8 @@ namespace mq::game {
 /// A whirlwind that winds up, travels, and blows itself out where it was last drawn.
 class GargoyleProjectileAnimations final : public FlyingProjectileAnimation {
 public:
-    GargoyleProjectileAnimations(Ref<display::StarMC> shot, Ref<display::MultiAtlasMC> end, Ref<display::MultiAtlasMC> start)
+    GargoyleProjectileAnimations(Ref<display::StarMC> shot, Ref<display::MultiAtlasMC> end,
+                                 Ref<display::MultiAtlasMC> start)
         : FlyingProjectileAnimation(std::move(shot), std::move(end)), _start(std::move(start))
     {
     }

@@ -9,8 +9,10 @@ namespace mq::game {
 class BombAnimation final : public BaseUnitAnimation {
 public:
     /// `explosionDelay` is added to the fuse; a negative one gives the explosion time to build up.
-    BombAnimation(Ref<display::MultiAtlasMC> show, Ref<display::MultiAtlasMC> main, Ref<display::MultiAtlasMC> explosion, double explosionDelay)
-        : _showMC(std::move(show)), _mainMC(std::move(main)), _explosionMC(std::move(explosion)), _explosionDelay(explosionDelay)
+    BombAnimation(Ref<display::MultiAtlasMC> show, Ref<display::MultiAtlasMC> main,
+                  Ref<display::MultiAtlasMC> explosion, double explosionDelay)
+        : _showMC(std::move(show)), _mainMC(std::move(main)), _explosionMC(std::move(explosion)),
+          _explosionDelay(explosionDelay)
     {
     }
 

@@ -7,7 +7,10 @@ namespace mq::game {
 /// A rock that falls once. It ends with its ground clip, whether or not its unit still lives.
 class BoulderAnimation final : public AreaSpellAnimation {
 public:
-    BoulderAnimation(const Ref<display::MultiAtlasMC>& top, const Ref<display::MultiAtlasMC>& under) : AreaSpellAnimation(under, top) {}
+    BoulderAnimation(const Ref<display::MultiAtlasMC>& top, const Ref<display::MultiAtlasMC>& under)
+        : AreaSpellAnimation(under, top)
+    {
+    }
 
     void update(const battle::Unit* unit, int elapsed) override
     {

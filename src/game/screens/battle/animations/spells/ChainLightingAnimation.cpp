@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/spells/ChainLightingAnimation.h"
 
-
 namespace mq::game {
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/screens/battle/animations/spells/DistantStrikeAnimation.h"
 
-#include "game/screens/battle/animations/Clips.h"
-#include "game/screens/battle/AnimUtil.h"
 #include "game/logicServer/abilities/StrikeAbilities.h"
 #include "game/logicServer/lib/AbilityLibItems.h"
+#include "game/screens/battle/AnimUtil.h"
+#include "game/screens/battle/animations/Clips.h"
 
 namespace mq::game {
 
@@ -12,7 +12,8 @@ void DistantStrikeAnimation::onLoad()
     const Ref<battle::Unit> spell = findUnit();
     const auto state = AnimUtil::getAbilityState<battle::DistantDamageState>(spell.get());
     const Ref<battle::Unit> tower =
-        state ? renderInfo->gameLogic->findBuilding(battle::UnitLibrary::MAIN_TOWER, spell->owner, true, true) : nullptr;
+        state ? renderInfo->gameLogic->findBuilding(battle::UnitLibrary::MAIN_TOWER, spell->owner, true, true)
+              : nullptr;
     _isThrown = static_cast<bool>(tower);
     if (!_isThrown)
         return;

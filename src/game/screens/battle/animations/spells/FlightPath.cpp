@@ -7,7 +7,10 @@ namespace mq::game {
 FlightPath::FlightPath(int launchTime, int impactTime, Point start, Point end)
     : launch(launchTime), impact(impactTime), _tweenObject(create<Point>(start))
 {
-    _timeLine->to(_tweenObject, duration(), 0).field<&Point::x>(end.x).field<&Point::y>(end.y).ease(tween::Ease::Linear);
+    _timeLine->to(_tweenObject, duration(), 0)
+        .field<&Point::x>(end.x)
+        .field<&Point::y>(end.y)
+        .ease(tween::Ease::Linear);
 }
 
 FlightPath::FlightPath(int launchTime, int impactTime, Point start, Point bend, Point end)

@@ -22,7 +22,8 @@ void MagicAnimation::onLoad()
 
 double MagicAnimation::radius() const
 {
-    for (const Ref<battle::BaseAbilityLibItem>& ability : UnitAdaptedLibrary::instance()->require(unitLib->id).abilities) {
+    for (const Ref<battle::BaseAbilityLibItem>& ability :
+         UnitAdaptedLibrary::instance()->require(unitLib->id).abilities) {
         const auto area = ability.as<battle::AreaAbilityLibItem>();
         if (area && !std::isnan(area->radius))
             return area->radius;

@@ -10,7 +10,8 @@ class MagicAnimation : public AreaSpellAnimation {
 public:
     /// `defaultRadius` is the one that the clips are drawn for, in field units. A spell that plays once does not fade:
     /// it stands still after one loop, and vanishes with its unit.
-    MagicAnimation(const Ref<display::MultiAtlasMC>& under, double defaultRadius, const Ref<display::MultiAtlasMC>& top = nullptr, bool playOnce = false)
+    MagicAnimation(const Ref<display::MultiAtlasMC>& under, double defaultRadius,
+                   const Ref<display::MultiAtlasMC>& top = nullptr, bool playOnce = false)
         : AreaSpellAnimation(under, top), _defaultRadius(defaultRadius), _playOnce(playOnce)
     {
     }

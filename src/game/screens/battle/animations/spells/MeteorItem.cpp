@@ -6,9 +6,11 @@
 
 namespace mq::game {
 
-void MeteorItem::addTailParticle(Ref<display::ExternalAssetLibrary> library, std::string armatureName, double widthShare)
+void MeteorItem::addTailParticle(Ref<display::ExternalAssetLibrary> library, std::string armatureName,
+                                 double widthShare)
 {
-    _particleKinds.push_back({std::move(library), std::move(armatureName), widthShare, tail->addChild(create<gpu::Sprite>()), {}});
+    _particleKinds.push_back(
+        {std::move(library), std::move(armatureName), widthShare, tail->addChild(create<gpu::Sprite>()), {}});
 }
 
 void MeteorItem::load(Ref<FlightPath> path)
@@ -81,7 +83,8 @@ void MeteorItem::shedParticle(ParticleKind& kind, Point place, double heading)
         particle->add(*kind.library, kind.armatureName);
 
     const Point across = polar(ballMC->display()->width() * kind.widthShare, heading + std::numbers::pi / 2);
-    particle->setPosition(place + Point{across.x * (getUnseededRandom() - 0.5), across.y * (getUnseededRandom() - 0.5)});
+    particle->setPosition(place +
+                          Point{across.x * (getUnseededRandom() - 0.5), across.y * (getUnseededRandom() - 0.5)});
     particle->setRotation(getUnseededRandom() * std::numbers::pi);
     playOnceAndHide(particle);
 }
@@ -103,7 +106,8 @@ void MeteorItem::updateParticles(int elapsed)
 bool MeteorItem::animationDone() const
 {
     return _explosionShow && !explotionMC->visible() && !craterMC->visible() &&
-           std::ranges::all_of(_particleKinds, [](const ParticleKind& kind) { return kind.container->numChildren() == 0; });
+           std::ranges::all_of(_particleKinds,
+                               [](const ParticleKind& kind) { return kind.container->numChildren() == 0; });
 }
 
 } // namespace mq::game

@@ -54,7 +54,8 @@ Point MissilesAnimation::drawBend(Point start, Point end)
 {
     const Point way = end - start;
     const int twelfths = trunc32(_random.getNumberFromVariety(1, 6));
-    const double length = _random.getNumberFromVariety(way.length() * MIN_DURING_DIFFLECTION, way.length() * MAX_DURING_DIFFLECTION);
+    const double length =
+        _random.getNumberFromVariety(way.length() * MIN_DURING_DIFFLECTION, way.length() * MAX_DURING_DIFFLECTION);
     return FlightPath::bendPoint(start, end, start + way * (twelfths / 12.0), length, drawTurn());
 }
 

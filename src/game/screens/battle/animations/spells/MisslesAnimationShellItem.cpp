@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/spells/MisslesAnimationShellItem.h"
 
-
 namespace mq::game {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "game/screens/battle/animations/spells/TritonSphereAnimation.h"
 
-
 namespace mq::game {
 
 void TritonSphereAnimation::throwAt(const Strike& strike)

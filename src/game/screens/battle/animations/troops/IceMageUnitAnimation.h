@@ -7,7 +7,8 @@ namespace mq::game {
 /// A troop wrapped in two looping effects, which take no tint.
 class IceMageUnitAnimation final : public StandardUnitAnimation {
 public:
-    IceMageUnitAnimation(Ref<DirectionalAnimation> body, Ref<display::MultiAtlasMC> front, Ref<display::MultiAtlasMC> back)
+    IceMageUnitAnimation(Ref<DirectionalAnimation> body, Ref<display::MultiAtlasMC> front,
+                         Ref<display::MultiAtlasMC> back)
         : StandardUnitAnimation(std::move(body)), _frontMC(std::move(front)), _backMC(std::move(back))
     {
     }

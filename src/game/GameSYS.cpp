@@ -3,6 +3,7 @@
 #include "display/textureCache/TextureCache.h"
 #include "game/audio/Audio.h"
 #include "game/gfx/TextureNames.h"
+#include "sapi/tools/DebugClipboard.h"
 
 namespace mq {
 
@@ -19,6 +20,12 @@ Ref<TextureCache> createLabelAtlas()
 }
 
 } // namespace
+
+const Ref<sapi::DebugClipboard>& GameSYS::clipboard()
+{
+    static const auto clipboard = create<sapi::DebugClipboard>();
+    return clipboard;
+}
 
 const game::RootTextureFolder_name& GameSYS::textureNames()
 {

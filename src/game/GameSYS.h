@@ -10,6 +10,10 @@ class TextureCache;
 class TextureManager;
 } // namespace mq::display
 
+namespace mq::sapi {
+class DebugClipboard;
+}
+
 namespace mq {
 
 namespace game {
@@ -47,6 +51,9 @@ struct GameSYS {
     static inline Ref<game::RootTextureFolder> textures;
     /// See game/gfx/TextureNames.h.
     static const game::RootTextureFolder_name& textureNames();
+
+    /// The developers' way to get a file off the device.
+    static const Ref<sapi::DebugClipboard>& clipboard();
 
     /// The one music channel.
     static const Ref<game::Audio>& musicAudio();

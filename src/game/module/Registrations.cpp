@@ -1,6 +1,9 @@
 #include "game/module/Registrations.h"
 
-#include "game/module/BattleModes.h"
+#include "game/module/modeManagers/BattleModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
+#include "game/module/modeManagers/TutorialBattleModeManager.h"
+#include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/blocked/BlockedScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
@@ -22,6 +25,12 @@ void registerTransitions()
     }
 }
 
-void registerBattleModes([[maybe_unused]] BattleModes& modes) {}
+void registerBattleModes(BattleModes& modes)
+{
+    modes.battle = create<BattleModeManager>();
+    modes.replay = create<ReplayModeManager>();
+    modes.tutorialBattle = create<TutorialBattleModeManager>();
+    modes.syncReports = create<SyncReportStore>();
+}
 
 } // namespace mq::game

@@ -47,9 +47,9 @@ void ScriptedSAPI::pushEvent(const std::string& name, std::string_view json)
 }
 
 void ScriptedSAPI::pushRequest(const sapi::SAPIRequest& request, const sapi::SAPICallback& callback,
-                               const std::optional<sapi::SAPIOptions>&)
+                               const std::optional<sapi::SAPIOptions>& options)
 {
-    _calls.push_back({request, callback});
+    _calls.push_back({request, callback, options ? options->dropCallback : Handler<>()});
 }
 
 std::int64_t ScriptedSAPI::currentTimeInSec()

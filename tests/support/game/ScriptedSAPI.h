@@ -14,6 +14,7 @@ public:
     struct Call {
         sapi::SAPIRequest request;
         sapi::SAPICallback callback;
+        Handler<> dropCallback;
     };
 
     /// The waiting calls, as `method {params}` separated by "; ".
@@ -21,7 +22,7 @@ public:
     /// These end the oldest waiting call.
     void answer(std::string_view json = "{}");
     void fail(const std::string& type, const std::string& code = {});
-    void drop() { takeCall(); }
+    void drop() { takeCall().dropCallback(); }
 
     void pushEvent(const std::string& name, std::string_view json);
     void breakSocket() { _onSocketError.send({sapi::SocketEvent::ERROR}); }

@@ -2,6 +2,11 @@
 
 #include "game/GUI/windows/GpuWindow.h"
 #include "game/GUI/windows/WindowKinds.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "game/windows/ClanDeliveryWindow.h"
+#include "game/windows/ExitBattleWindow.h"
+#include "game/windows/InputWindow.h"
+#include "game/windows/TutorialWindow.h"
 
 namespace mq::game {
 
@@ -19,12 +24,17 @@ std::map<WindowKind, WindowFactory>& windowFactories()
     // One line a dialog: {WindowKind::Tutorial, make<TutorialWindow>},
     static std::map<WindowKind, WindowFactory> factories{
         // Battles
+        {WindowKind::BattleFinish, make<BattleFinishWindow>},
+        {WindowKind::ExitBattle, make<ExitBattleWindow>},
+        {WindowKind::Tutorial, make<TutorialWindow>},
 
         // Clans
+        {WindowKind::ClanDelivery, make<ClanDeliveryWindow>},
 
         // Account and settings
 
         // Others
+        {WindowKind::Input, make<InputWindow>},
     };
     return factories;
 }

@@ -8,6 +8,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 # A layer's objects need not wait for the layers below it to be archived.
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
+# Thin archives name their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

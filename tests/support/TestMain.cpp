@@ -74,6 +74,12 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+/// Atlases come and go by the hundred megabytes, and the sanitizer's default would keep them all.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=48";
+}
+
 int main(int argc, char** argv)
 {
     mq::runtime::exitProcess(mq::test::runTests(argc, argv));

@@ -106,8 +106,10 @@ void UnitView::face(const battle::Unit& unit)
 
 void UnitView::signalAttack(const battle::Unit& unit, const battle::AttackState& attack)
 {
-    const double left = attack.attackDelay > 0 ? attack.attackDelay + AnimUtil::attackAbilityLib(&unit)->attackDuration
-                                               : attack.attackLeft;
+    // The first-attack delay is also wound up while no target is in range; it counts only once a swing has begun.
+    const bool isWindingUp = attack.attackDelay > 0 && attack.attackLeft > 0;
+    const double left =
+        isWindingUp ? attack.attackDelay + AnimUtil::attackAbilityLib(&unit)->attackDuration : attack.attackLeft;
     if (_lastAttackLeft < left) {
         _attackStarted = true;
         _anim->onAttackStarted();

@@ -1,11 +1,18 @@
 #include "game/screens/battle/AnimUtil.h"
 
 #include "game/GameSYS.h"
+#include "game/lib/AdaptedLibraries.h"
 #include "game/lib/ArenaLibrary.h"
 #include "game/screens/battle/ViewPort.h"
 #include "platform/vector/Graphics.h"
 
 namespace mq::game {
+
+const battle::UnitLibItem& AnimUtil::artLib(double unitLibId)
+{
+    const Ref<battle::UnitLibItem> kind = UnitAdaptedLibrary::instance()->getItem(unitLibId);
+    return kind ? *kind : gameLibs.unit->require(unitLibId);
+}
 
 bool AnimUtil::isOwn(std::string_view owner)
 {

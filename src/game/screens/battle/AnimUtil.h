@@ -23,6 +23,9 @@ struct AnimUtil {
     static inline battle::BattleLibs gameLibs;
 
     static const battle::UnitLibItem& unitLib(const battle::Unit& unit) { return gameLibs.unit->require(unit.libId); }
+    /// The kind as the client knows it, for the sizes that must fit the client's art: a replay brings libraries of its
+    /// own, which serve only for a kind that the client lacks.
+    static const battle::UnitLibItem& artLib(double unitLibId);
 
     template <class Item> static const Item* getAbilityLibById(double unitLibId)
     {

@@ -41,7 +41,7 @@ void ProjectileView::launch(const battle::Projectile& projectile, const Ref<Rend
     const battle::GameLogic& logic = *renderInfo->gameLogic;
     const Ref<battle::Unit> target = logic.getTargetById(projectile.target);
     const battle::ProjectileLaunchData data = launchOf(projectile, target, *renderInfo);
-    const battle::FirePoint& firePoint = logic.libraries.unit->require(data.unitLibId).firePoint;
+    const battle::FirePoint& firePoint = AnimUtil::artLib(data.unitLibId).firePoint;
     const battle::Dot path(data.toX - data.fromX, data.toY - data.fromY);
 
     // A body is above its feet on the screen, whichever way the field is turned.

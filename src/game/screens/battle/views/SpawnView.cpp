@@ -20,7 +20,7 @@ void SpawnView::load(const battle::DeployEvent& event, const Ref<RenderInfo>& re
                                                                     : gpu::ColorTransform{.redOffset = TINT});
     _armature->onComplete.addHandler({this, &SpawnView::hide});
     addChild(_armature->display());
-    setScale(logic.libraries.unit->require(event.libId).dsEffectSize);
+    setScale(AnimUtil::artLib(event.libId).dsEffectSize);
     setPosition(renderInfo->viewPort->logicToView(event.x, event.y));
 
     // The flash ends with the deploy at the latest, so a view that is made late shows only its end, or nothing.

@@ -64,8 +64,10 @@ void UnitBar::update(const battle::WorldState& state)
 {
     const Ref<battle::Unit> unit = state.gameState->unitById(id);
     const Point feet = _renderInfo->viewPort->dotToPoint(*unit);
-    setPosition(trunc32(feet.x) - (unit->health == _maxHealth ? UNHURT_OFFSET : HURT_OFFSET),
-                trunc32(feet.y) - AnimUtil::unitLib(*unit).hpHeight * UNIT_BAR_Y);
+    // A summoned unit starts with more than the full health of its level.
+    const bool isUnhurt = unit->health == _maxHealth || !_healthAnimCompleted;
+    setPosition(trunc32(feet.x) - (isUnhurt ? UNHURT_OFFSET : HURT_OFFSET),
+                trunc32(feet.y) - AnimUtil::artLib(unit->libId).hpHeight * UNIT_BAR_Y);
     _healthBar->setValue(unit->health);
     setAlpha(SELECTION_PULSE.alpha(_renderInfo->isSelected(id)));
 

@@ -209,7 +209,7 @@ void UnitView::startDeathSequence()
     _anim->onDeath();
     if (AssetsByUnit::hasDeathAnim(_libId) && _anim->isUsualDeathAnim()) {
         _deathAnim = create<UnitDeathAnimation>();
-        _deathAnim->load(_anim, _owner, *_anim->unitLib);
+        _deathAnim->load(_anim, _owner, AnimUtil::artLib(_libId));
         addChild(_deathAnim->display());
     }
 }

@@ -146,6 +146,11 @@ void ShownBattle::show()
 void ShownBattle::play(const std::string& player, int cardId, const battle::Dot& place, int lateBy)
 {
     battle::UseCommand command(place.x, place.y, cardId);
+    send(player, command, lateBy);
+}
+
+void ShownBattle::send(const std::string& player, battle::BaseCommand& command, int lateBy)
+{
     command.id = _commandCount++;
     command.pid = player;
     command.timeStamp = _time - lateBy;

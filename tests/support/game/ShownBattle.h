@@ -34,6 +34,8 @@ public:
 
     /// Plays a card of the hand by a command; one that is later than the command buffer rolls the battle back.
     void play(const std::string& player, int cardId, const battle::Dot& place, int lateBy = 0);
+    /// The same for any command.
+    void send(const std::string& player, battle::BaseCommand& command, int lateBy = 0);
     /// Puts a unit straight into the present state, ready to act. A rollback loses it.
     Ref<battle::Unit> put(int kind, const std::string& owner, const battle::Dot& place);
 

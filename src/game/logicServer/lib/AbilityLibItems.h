@@ -131,6 +131,11 @@ struct CloneAbilityLibItem : AbilityLibItemOf<AbilityFactory::CLONE> {
     double manaDiff = NaN;
     bool targetsOpponent = false;
 
+    double levelOfCopy(int rarity, double cloneLevel) const
+    {
+        return base[rarity] + std::floor(increase[rarity] * (cloneLevel - 1));
+    }
+
     void load(const Value& record) override;
     void describe(FieldTable& table) override;
 };

@@ -40,7 +40,7 @@ std::optional<Play> resolvePlay(const GameLogic& logic, const CardLibItem& card,
     if (!copied)
         return std::nullopt;
     return Play{*copied, copied->mana + clone->manaDiff,
-                clone->base[copied->rarity] + std::floor(clone->increase[copied->rarity] * (level - 1))};
+                clone->levelOfCopy(copied->rarity, level)};
 }
 
 void reportRefusal(GameLogic& logic, const Play& play, const PlayerData& player)

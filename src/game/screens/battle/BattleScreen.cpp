@@ -83,6 +83,7 @@ void BattleScreen::load(Ref<IServerManager> server, bool isReplay, const Ref<bat
         setUI(_replayUI);
     else
         setUI(_battleUI);
+    baseBattleUI()->onNewBattle();
     _battleUI->setVisible(true);
     _debugPanel->load(*this);
 

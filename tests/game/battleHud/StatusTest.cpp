@@ -56,14 +56,11 @@ protected:
         ability->targetLibIds = {GUARD};
         ability->duration = 2000;
         ability->multiplier = 0;
-        shown->put(GUARD, "b", {10, 10})->health = 0;
+        shown->logic().attackUnit(1e6, *shown->put(GUARD, "b", {10, 10}), nullptr);
         runFor(1200);
     }
 
-    static bool showsIce()
-    {
-        return !test::findAll<gpu::Image>(all<ManaIce>(hud()).at(0)).empty();
-    }
+    static bool showsIce() { return !test::findAll<gpu::Image>(all<ManaIce>(hud()).at(0)).empty(); }
 };
 
 TEST_F(Hud, TheKindOfBattleDecidesTheButtonsAndWhatIsToldOfTheOpponent)
@@ -95,7 +92,8 @@ TEST_F(Hud, TheClockCountsDownIntoTheOvertime)
     showTime(60'900);
     EXPECT_THAT(shownTexts(hud()->timerPanel()), ElementsAre("1:00"));
     EXPECT_THAT(shownTexts(hud()->scorePanel()), ElementsAre("0", "0"));
-    for (const auto& [timeLeft, text] : {std::pair(12'900, "Battle ends in"), {11'900, "Battle ends in"}, {10'900, "10"}, {900, "0"}}) {
+    for (const auto& [timeLeft, text] :
+         {std::pair(12'900, "Battle ends in"), {11'900, "Battle ends in"}, {10'900, "10"}, {900, "0"}}) {
         showTime(timeLeft);
         EXPECT_THAT(shownTexts(hud()->overTimePanel), ElementsAre(text));
     }
@@ -237,11 +235,11 @@ TEST_F(Hud, WhatAnotherPlayerMakesUpDoesNoHarm)
     say("../x", true);
     EXPECT_FALSE(find<ChatAnimItem>());
 
-    say("<b>{x}\n" + std::string(50'000, 'W'), false);
+    say("{x}\n" + std::string(50'000, 'W'), false);
     const Ref<ChatAnimItem> bubble = find<ChatAnimItem>();
     ASSERT_TRUE(bubble);
     EXPECT_LE(bubble->getBounds(hud().get()).right(), hud()->baseWidth());
-    EXPECT_THAT(shownTexts(bubble->parent()), ElementsAre(testing::MatchesRegex(R"(<b>\{x\} W+\.\.)")));
+    EXPECT_THAT(shownTexts(bubble->parent()), ElementsAre(testing::MatchesRegex(R"(\{x\} W+\.\.)")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/gfx/MainGFX.h"
 #include "game/gfx/PreloadManager.h"
 #include "game/lib/AssetLibrary.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
 #include "game/screens/battle/AssetsByUnit.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
@@ -100,6 +101,7 @@ void setUpGameView()
     const Ref<GameView> view = create<GameView>();
     WindowsManager::initialize(create<GpuWindowsBridge>(view->windowsLayer()));
     create<BackStackManager>();
+    static const Ref<ReplayModeManager> replayMode = create<ReplayModeManager>();
     view->setupLayers();
     view->resize(runtime::Stage::instance().stageWidth(), runtime::Stage::instance().stageHeight());
 }

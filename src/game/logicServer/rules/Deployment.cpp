@@ -39,8 +39,7 @@ std::optional<Play> resolvePlay(const GameLogic& logic, const CardLibItem& card,
     const Ref<CardLibItem> copied = logic.libraries.card->getItem(lastCard);
     if (!copied)
         return std::nullopt;
-    return Play{*copied, copied->mana + clone->manaDiff,
-                clone->levelOfCopy(copied->rarity, level)};
+    return Play{*copied, copied->mana + clone->manaDiff, clone->levelOfCopy(copied->rarity, level)};
 }
 
 void reportRefusal(GameLogic& logic, const Play& play, const PlayerData& player)

@@ -24,7 +24,9 @@ public:
     std::string player;
     int index;
 
-    PlayerAbilityController(std::string playerId, int abilityIndex) : player(std::move(playerId)), index(abilityIndex) {}
+    PlayerAbilityController(std::string playerId, int abilityIndex) : player(std::move(playerId)), index(abilityIndex)
+    {
+    }
 
     void update(const battle::WorldState& state);
     const battle::PlayerAbilityState& getState(const battle::WorldState& state) const;

@@ -1,8 +1,8 @@
 #include "game/screens/battle/hud/hand/BattleCardsPanel.h"
 
 #include "game/GameSYS.h"
-#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/screens/battle/BattleScreen.h"
+#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/screens/battle/hud/hand/FullManaWave.h"
 #include "game/screens/battle/hud/hand/UnitDoll.h"
 #include "game/utils/EnterFramer.h"

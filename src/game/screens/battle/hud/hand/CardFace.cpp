@@ -2,12 +2,12 @@
 
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/GameSYS.h"
-#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/AdaptedLibraries.h"
 #include "game/logicServer/GameLogic.h"
 #include "game/logicServer/lib/AbilityLibItems.h"
+#include "game/screens/battle/hud/PlayerLookups.h"
 #include "util/layout/LayoutGroup.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -35,7 +35,8 @@ void CardFace::build(gpu::Sprite& container, const Look& look)
     _tint = container.addChild(create<gpu::Image>(look.tint));
     _tint->readjustSize(_size.x, _size.y);
 
-    for (const Ref<gpu::DisplayObject>& part : std::array<Ref<gpu::DisplayObject>, 4>{_cloneBg, _cloneFrame, _belt, _tint})
+    for (const Ref<gpu::DisplayObject>& part :
+         std::array<Ref<gpu::DisplayObject>, 4>{_cloneBg, _cloneFrame, _belt, _tint})
         part->setVisible(false);
 }
 

@@ -2,8 +2,8 @@
 
 #include "frameworks/gpu/NativeSprite.h"
 #include "game/GameSYS.h"
-#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/logicServer/state/WorldState.h"
+#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/utils/TFGenerator.h"
 #include "platform/vector/TextField.h"
 

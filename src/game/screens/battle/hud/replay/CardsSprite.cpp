@@ -5,9 +5,9 @@
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "frameworks/skeletal/TBArmature.h"
 #include "game/GameSYS.h"
-#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/logicServer/GameLogic.h"
+#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/screens/battle/hud/hand/FullManaWave.h"
 #include "game/utils/EnterFramer.h"
 

@@ -43,7 +43,8 @@ void ReplaySpeedPanel::init()
     LayoutUtil::setSameSize(background, this);
 
     const auto quitButton = addChild(CustomButton::withIcon(
-        imgs.ico_btn_01c_close_01(), [] { MainGameManager::instance()->quitBattle(); }, ButtonSkin::SMALL_RED_ROUND_BUTTON));
+        imgs.ico_btn_01c_close_01(), [] { MainGameManager::instance()->quitBattle(); },
+        ButtonSkin::SMALL_RED_ROUND_BUTTON));
     _pauseButton = addChild(CustomButton::withIcon(imgs.ico_pause_01(), {this, [this] { _manager->togglePause(); }},
                                                    ButtonSkin::SMALL_BLUE_ROUND_BUTTON));
     _speedButton = addChild(CustomButton::withIcon(speedIcon(1), {this, [this] { _manager->nextTimeScale(); }},

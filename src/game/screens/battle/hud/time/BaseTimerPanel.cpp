@@ -9,7 +9,8 @@
 
 namespace mq::game {
 
-void BaseTimerPanel::build(const Ref<gpu::Texture>& background, Ref<display::BitmapTextArea> timeLabel, int overtimeSize)
+void BaseTimerPanel::build(const Ref<gpu::Texture>& background, Ref<display::BitmapTextArea> timeLabel,
+                           int overtimeSize)
 {
     _bg = addChild(create<gpu::Image>(background));
     _hourglass = addChild(create<gpu::Image>(GameSYS::textures->imgs.ico_time_01()));

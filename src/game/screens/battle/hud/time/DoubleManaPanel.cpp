@@ -8,7 +8,8 @@ namespace mq::game {
 void DoubleManaPanel::init()
 {
     setTouchable(false);
-    const auto label = HudLabels::add(*this, 80, HudLabels::COLOR_WHITE, HudLabels::sourceText("battle.manaDescription"));
+    const auto label =
+        HudLabels::add(*this, 80, HudLabels::COLOR_WHITE, HudLabels::sourceText("battle.manaDescription"));
     label->setX(-label->width() / 2);
     hide();
 }

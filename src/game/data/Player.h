@@ -32,6 +32,12 @@ public:
     Ref<CardData> cardByLibID(int cardId) const override { return cards.getCardByID(cardId); }
     app::MacroValue solveMacroName(std::string_view name) const override;
 
+    /// There are enough copies, and the gold too.
+    bool canUpgrade(const CardData& card) const
+    {
+        return card.isReadyForUpgrade() && card.upgradePriceGoldValue() <= money.soft.value();
+    }
+
     const std::string& name() const { return nameData.name(); }
     const std::string& pid() const { return contact.pid(); }
     Uid uid() const { return contact.uid(); }

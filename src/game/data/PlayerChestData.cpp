@@ -26,12 +26,12 @@ bool isTutorChest(const Ref<DefaultChest>& chest)
 
 bool DefaultChest::isStarted() const
 {
-    return !std::isnan(stamp);
+    return stamp > 0;
 }
 
 double DefaultChest::timeLeft() const
 {
-    return stamp + lib->time - serverNow();
+    return isStarted() ? stamp + lib->time - serverNow() : NaN;
 }
 
 void PlayerChestData::load(const DataProxy& game)

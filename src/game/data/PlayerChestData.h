@@ -21,7 +21,7 @@ struct DefaultChest {
     int id = 0;
     int index = 0;
     Ref<ChestLibItem> lib;
-    /// The server time at which unlocking began.
+    /// The server time at which unlocking began; NaN or 0 before that.
     double stamp = NaN;
 };
 

@@ -5,7 +5,12 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
+#include "game/screens/badges/Stickers.h"
+#include "game/screens/battleChoice/BattleChoiceScreen.h"
+#include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -13,6 +18,14 @@ namespace mq::game {
 
 void registerScreens()
 {
+    ScreenRegistry::add<BattleChoiceScreen>(ScreenKind::BattleChoice);
+    ScreenRegistry::add<BattleSearchScreen>(ScreenKind::BattleSearch);
+    ScreenRegistry::add<ChestInfoScreen>(ScreenKind::ChestInfo);
+    ScreenRegistry::add<ArenaDropInfoScreen>(ScreenKind::ArenaDropInfo);
+    ScreenRegistry::addBadge<CardsStiker>(ScreenKind::Cards);
+    ScreenRegistry::addBadge<ClansSticker>(ScreenKind::Clan);
+    ScreenRegistry::addBadge<MarketSticker>(ScreenKind::Market);
+
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
 }
 

@@ -16,6 +16,8 @@ public:
     /// The bottom menu is shown with these.
     bool isOneOfFiveBaseScreens() const { return tabIndexOf(_kind) >= 0; }
     const Ref<BaseScreenUI>& ui() const { return _ui; }
+    /// From onShow() to onHide().
+    bool isActive() const { return _isActive; }
 
     /// Loads the UI and is ready at once. A screen that must fetch data first overrides it.
     void prepare(const Handler<>& onReady) override;

@@ -59,4 +59,9 @@ std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, bool allUni
     return parts;
 }
 
+std::string getCountdown(double milliseconds)
+{
+    return getShortTimeInHoursAndMin(trunc32(milliseconds / 1000), false, true);
+}
+
 } // namespace mq::game::TimeUtil

@@ -26,5 +26,7 @@ std::array<std::string, 3> getHoursMinsAndSecs(int seconds);
 /// and less than one is given in seconds; without it they are rounded up.
 std::string getShortTimeInHoursAndMin(int seconds, bool allUnits = false, bool wholeMinutes = false);
 std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, bool allUnits = false, bool wholeMinutes = false);
+/// The same with whole minutes, for a wait in milliseconds.
+std::string getCountdown(double milliseconds);
 
 } // namespace mq::game::TimeUtil

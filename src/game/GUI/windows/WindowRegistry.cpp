@@ -7,6 +7,8 @@
 #include "game/windows/ExitBattleWindow.h"
 #include "game/windows/InputWindow.h"
 #include "game/windows/TutorialWindow.h"
+#include "game/windows/ChangeNameWindow.h"
+#include "game/windows/RateAppWindow.h"
 
 namespace mq::game {
 
@@ -35,6 +37,8 @@ std::map<WindowKind, WindowFactory>& windowFactories()
 
         // Others
         {WindowKind::Input, make<InputWindow>},
+        {WindowKind::ChangeName, make<ChangeNameWindow>},
+        {WindowKind::RateApp, make<RateAppWindow>},
     };
     return factories;
 }

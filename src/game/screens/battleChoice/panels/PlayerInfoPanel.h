@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/screens/battleChoice/panels/FramedPanel.h"
+#include "game/uiComponents/ProgressBar.h"
+#include "platform/gpu/TextField.h"
+
+namespace mq::game {
+
+class UserInfoPanel;
+
+/// The player's level and experience, followed from load() to clear().
+class PlayerInfoProgressItem final : public gpu::Sprite {
+public:
+    void load();
+    void clear();
+
+private:
+    void init() override;
+    void refresh();
+
+    Ref<ProgressBar> _bar;
+    Ref<gpu::Image> _badge;
+    Ref<gpu::TextField> _level;
+    Ref<gpu::TextField> _experience;
+};
+
+/// The player's own card on the main screen: level, name, clan, rating and the way to the profile.
+class PlayerInfoPanel final : public FramedPanel {
+public:
+    void load();
+    void clear();
+    void loadPlayerClanImg();
+
+private:
+    void init() override;
+    void onClanJoined();
+    void onClanLeft();
+    void onNameChanged();
+
+    Ref<PlayerInfoProgressItem> _progress;
+    Ref<UserInfoPanel> _userInfo;
+};
+
+} // namespace mq::game

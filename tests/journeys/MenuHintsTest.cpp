@@ -1,0 +1,114 @@
+// The tutorial's step in the menus, and the ways from the main screen into battles and back.
+
+#include "game/data/Player.h"
+#include "game/screens/BaseScreen.h"
+#include "game/screens/ScreenRegistry.h"
+#include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
+#include "game/screens/battleChoice/chests/FreeChestsPanel.h"
+#include "game/screens/battleChoice/panels/TutorialPanel.h"
+#include "game/screens/tutorial/HintTargets.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "tests/journeys/BattleJourney.h"
+
+namespace mq::game {
+namespace {
+
+using namespace test;
+using namespace testing;
+using server::Account;
+
+constexpr int TUTORIAL_CHEST = 100;
+constexpr const char* CURSOR = "imgs/tutor_cur_01.png";
+constexpr const char* CARDS_TAB = "imgs/ico_btn_04a_cards.png";
+
+struct MenuHints : BattleJourney {
+    void startAfterFirstBattle(const LocalServer::Change& change)
+    {
+        start([&](Account& account) {
+            account.tutorialSteps = {1};
+            change(account);
+        });
+    }
+
+    void waitForCursor()
+    {
+        waitUntil([] { return static_cast<bool>(findTexture(CURSOR)); }, "the cursor");
+        wait(300);
+    }
+};
+
+TEST_F(MenuHints, LeadThroughTheTutorialChestInWhateverSlotItLies)
+{
+    startAfterFirstBattle([](Account& account) { account.chests = {{3, {TUTORIAL_CHEST}}}; });
+    const auto tile = find<ChestsOpenPanel>()->getChestAt(2);
+    EXPECT_FALSE(find<FreeChestsPanel>());
+    EXPECT_TRUE(findText("1/5", find<TutorialPanel>()));
+    waitForCursor();
+    saveScreenshot("hint-chest");
+    tapTexture(CARDS_TAB);
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice) << "only the chest takes touches";
+
+    tap(tile);
+    waitForScreen(ScreenKind::ChestInfo);
+    waitForCursor();
+    saveScreenshot("hint-unlock");
+    tapText("Start unlock");
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_FALSE(findText("Open now"));
+    tapText("Battle!");
+    EXPECT_TRUE(findText(text("tutorial.chestOpenAlert")));
+    tap(tile);
+    EXPECT_TRUE(findText(text("tutorial.chestOpeningMessage")));
+
+    tapText("Tap to open", tile);
+    waitUntil([&] { return account().chests.empty(); });
+}
+
+TEST_F(MenuHints, EndByThemselvesWhenNoUpgradeCanBePaidFor)
+{
+    struct BareDeck : BaseScreenUI, IDeckHintTarget {
+        void clearScroll() override {}
+        Ref<gpu::DisplayObject> deckTileOf(const Ref<CardData>&) const override { return nullptr; }
+        Signal& useCardShowSignal() override { return onShow; }
+        void removeSelectedCardListeners() override {}
+        Signal onShow;
+    };
+    ScreenRegistry::add<ScreenOf<ScreenKind::Cards, BareDeck>>(ScreenKind::Cards);
+    startAfterFirstBattle([](Account& account) {
+        account.gold = 0;
+        for (auto& [id, card] : account.cards)
+            card.count = 100;
+    });
+    waitForCursor();
+    saveScreenshot("hint-cards");
+    tapTexture(CARDS_TAB);
+    waitUntil([&] { return account().tutorialSteps.size() == 2; });
+    EXPECT_EQ(Player::instance()->tutorial.nextStep(), 3);
+
+    tapTexture("imgs/ico_btn_05a_battle.png");
+    waitForScreen(ScreenKind::BattleChoice);
+    tapText("Battle!");
+    waitForScreen(ScreenKind::Battle);
+}
+
+struct CrownStars : BattleJourney {};
+
+TEST_F(CrownStars, FlyIntoTheChestOneByOneAfterARatedBattle)
+{
+    start([](Account& account) { account.kingChestStars = 5; });
+    tapText("Battle!");
+    waitForBattle();
+    const auto result = fightToTheEnd(false);
+    Player::instance()->chests.kingChestStars.setValue(7);
+    tapText(text("windows.battleFinish.okButton"), result);
+    waitForScreen(ScreenKind::BattleChoice);
+
+    const auto progress = find<CrownChestItemProgress>();
+    EXPECT_EQ(progress->currentCount(), 5);
+    waitForText("6", progress);
+    saveScreenshot("main-stars");
+    waitForText("7", progress);
+}
+
+} // namespace
+} // namespace mq::game

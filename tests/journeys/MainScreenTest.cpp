@@ -68,7 +68,8 @@ struct MainScreen : Journey {
     /// Replaces a method of the server by one that counts its calls.
     void serve(const std::string& method, const std::function<void()>& behaviour = [] {})
     {
-        local->methods.insert_or_assign(method, server::Method(server::Access::Player, [this, behaviour](server::Call&) {
+        local->methods.insert_or_assign(method,
+                                        server::Method(server::Access::Player, [this, behaviour](server::Call&) {
                                             ++calls;
                                             behaviour();
                                         }));

@@ -173,9 +173,10 @@ void GameView::beginSwitch(const Ref<IScreenView>& screen)
 void GameView::onScreenReady()
 {
     _screensLayer->addChildAt(_currentScreen, 0);
+    // A dialog that the screen opens as it shows must come to lie above it.
+    BackStackManager::instance()->addInTurn(_currentScreen.as<IBackStackObject>());
     _currentScreen->onShow();
     _currentScreen->onResize(_baseWidth, _baseHeight);
-    BackStackManager::instance()->addInTurn(_currentScreen.as<IBackStackObject>());
     ScreensAnimationManager::animate(_oldScreen.as<BaseScreen>(), _currentScreen.as<BaseScreen>(),
                                      {this, &GameView::finishSwitch});
 }

@@ -43,8 +43,10 @@ void RateAppWindow::init()
     wrapAt(*description, 500);
     moveToSameCenter(description, bubble);
 
-    const auto later = addButton(texts->text("later"), {this, &RateAppWindow::postpone}, ButtonSkin::RECT_ORANGE_BUTTON, BUTTON_SIZE);
-    const auto now = addButton(texts->text("rate"), {this, &RateAppWindow::rate}, ButtonSkin::RECT_GREEN_BUTTON, BUTTON_SIZE);
+    const auto later =
+        addButton(texts->text("later"), {this, &RateAppWindow::postpone}, ButtonSkin::RECT_ORANGE_BUTTON, BUTTON_SIZE);
+    const auto now =
+        addButton(texts->text("rate"), {this, &RateAppWindow::rate}, ButtonSkin::RECT_GREEN_BUTTON, BUTTON_SIZE);
     LayoutGroup buttons(later, now);
     buttons.arrangeInHorizontalLineWithSpacing(20);
     moveToSameCenterX(buttons, bubble);

@@ -3,12 +3,12 @@
 #include "game/GUI/windows/GpuWindow.h"
 #include "game/GUI/windows/WindowKinds.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "game/windows/ChangeNameWindow.h"
 #include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/ExitBattleWindow.h"
 #include "game/windows/InputWindow.h"
-#include "game/windows/TutorialWindow.h"
-#include "game/windows/ChangeNameWindow.h"
 #include "game/windows/RateAppWindow.h"
+#include "game/windows/TutorialWindow.h"
 
 namespace mq::game {
 

@@ -64,7 +64,8 @@ void ArenaDropInfoUI::addChests()
     for (const int rowEnd : {3, 5, 7}) {
         LayoutGroup row;
         for (; index < rowEnd && index < std::ssize(_chests); ++index) {
-            const auto tile = create<ArenaDropInfoChestItem>(labels(), Handler<int>(this, &ArenaDropInfoUI::openChestInfo));
+            const auto tile =
+                create<ArenaDropInfoChestItem>(labels(), Handler<int>(this, &ArenaDropInfoUI::openChestInfo));
             tile->load(*_chests[index], index);
             row.addElement(_content->addChild(tile));
         }

@@ -50,7 +50,8 @@ void Sticker::showCount(int count, Color color)
     if (count == 0)
         return;
     const auto& pictures = GameSYS::textures->imgs;
-    _background->setTexture(color == Color::Red ? pictures.item_reminder_bg_02_03() : pictures.item_reminder_bg_02_01());
+    _background->setTexture(color == Color::Red ? pictures.item_reminder_bg_02_03()
+                                                : pictures.item_reminder_bg_02_01());
     _count->setText(std::to_string(count));
 }
 
@@ -58,7 +59,8 @@ void CardsStiker::init()
 {
     Sticker::init();
     Player& player = *Player::instance();
-    for (Signal* signal : {&player.controller.onCardsChange, &player.cards.onCardCountChanged, &player.money.soft.onChange})
+    for (Signal* signal :
+         {&player.controller.onCardsChange, &player.cards.onCardCountChanged, &player.money.soft.onChange})
         signal->addHandler({this, &CardsStiker::refresh});
     refresh();
 }

@@ -62,9 +62,9 @@ void BattleSearchUI::init()
     _tipTitle->setVisible(false);
     _tipText->setVisible(false);
 
-    _cancelButton = addChild(TextFieldButton::withText(AppSYS::locale->text("buttons.cancel"),
-                                                       {this, &BattleSearchUI::cancel}, ButtonSkin::RECT_RED_BUTTON, 62,
-                                                       _cache, _labelLayer));
+    _cancelButton =
+        addChild(TextFieldButton::withText(AppSYS::locale->text("buttons.cancel"), {this, &BattleSearchUI::cancel},
+                                           ButtonSkin::RECT_RED_BUTTON, 62, _cache, _labelLayer));
     _cancelButton->setBaseWidth(450);
     _cancelButton->setBaseHeight(170);
     addChild(_labelLayer);

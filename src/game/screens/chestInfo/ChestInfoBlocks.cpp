@@ -27,7 +27,8 @@ std::vector<CardRarityPromiseStruct> guaranteesOf(const PromiseCardItem& cards)
 {
     std::vector<CardRarityPromiseStruct> guarantees;
     for (const SingleCardPromiseItem& item : cards.items) {
-        if (item.rarity > RarityLibrary::COMMON_TYPE && item.rarity < RarityLibrary::LEGENDARY_TYPE && item.minCount > 0)
+        if (item.rarity > RarityLibrary::COMMON_TYPE && item.rarity < RarityLibrary::LEGENDARY_TYPE &&
+            item.minCount > 0)
             guarantees.push_back({item.minCount, item.rarity});
     }
     std::ranges::stable_sort(guarantees, std::greater(), &CardRarityPromiseStruct::rarity);

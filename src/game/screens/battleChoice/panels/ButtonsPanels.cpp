@@ -67,10 +67,10 @@ void LeftButtonsPanel::init()
     _achievementBadge = create<ButtonTopContent>("blue");
     _journalBadge = create<ButtonTopContent>();
 
-    _achievementsBtn = addButton(icons.ico_btn_01a_achievements(),
-                                 [] { MainModeManager::instance()->goToAchievements(); }, _achievementBadge);
-    _messageBtn = addButton(icons.ico_btn_01a_message(), [] { MainModeManager::instance()->gotoJournal(); },
-                            _journalBadge);
+    _achievementsBtn = addButton(
+        icons.ico_btn_01a_achievements(), [] { MainModeManager::instance()->goToAchievements(); }, _achievementBadge);
+    _messageBtn =
+        addButton(icons.ico_btn_01a_message(), [] { MainModeManager::instance()->gotoJournal(); }, _journalBadge);
     _topBtn = addButton(icons.ico_btn_01a_top(), [] { MainModeManager::instance()->goToTop(); });
     _fire->setPosition(MeasureUtil::getCenterPoint(_achievementsBtn));
 }
@@ -115,8 +115,8 @@ void RightButtonsPanel::init()
     _testBtn = addButton(icons.ico_btn_01a_training(), {});
     _testBtn->setVisible(false);
     _traningBtn = addButton(icons.ico_btn_01a_training(), [] { MainGameManager::instance()->startPracticeBattle(); });
-    _replayBtn = addButton(icons.ico_btn_01a_replay(), [] { MainModeManager::instance()->goToReplayTV(); },
-                           _replayBadge);
+    _replayBtn =
+        addButton(icons.ico_btn_01a_replay(), [] { MainModeManager::instance()->goToReplayTV(); }, _replayBadge);
 }
 
 void RightButtonsPanel::load()

@@ -20,6 +20,14 @@ const battle::PlayerData& ownSide(const battle::WorldState& state)
 
 } // namespace
 
+void BattleJourney::startAsAdministrator()
+{
+    const Device administrator = local.seed();
+    local.makeAdministrator(administrator);
+    local.restart();
+    startOn(administrator);
+}
+
 void BattleJourney::startRatedBattle()
 {
     sendRequest("battle.search", Value::object(), [](const sapi::SAPIResult& answer) {

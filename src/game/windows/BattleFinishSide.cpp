@@ -58,7 +58,7 @@ void BattleFinishSide::init()
     _crowns->onComplete.addHandler({this, &BattleFinishSide::playNextCrown});
 
     _plate = addChild(create<gpu::Image>(_look.plate));
-    DesignHelper::centerGrid(_plate);
+    _plate->setScale9Grid(Rectangle{_plate->width() / 2, _plate->height() / 2, 1, 1});
     _plate->setWidth(PLATE_WIDTH);
     LayoutUtil::moveToPosition(_plate, -PLATE_WIDTH / 2, PLATE_TOP);
 

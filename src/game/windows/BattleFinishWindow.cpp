@@ -11,6 +11,7 @@
 #include "game/gfx/Textures.h"
 #include "game/lib/ChestLibrary.h"
 #include "game/logicServer/WorldLogic.h"
+#include "game/screens/battle/hud/chat/BattleChatPanel.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/utils/EnterFramer.h"
 #include "game/windows/BattleFinishSide.h"
@@ -57,6 +58,7 @@ void BattleFinishWindow::init()
 
     createRewards();
     addChild(_labelLayer);
+    createChat();
     onClosed.addHandler({this, [this] { EnterFramer::removeEnterFrameUpdate({this, &BattleFinishWindow::onFrame}); }});
 }
 
@@ -88,6 +90,21 @@ void BattleFinishWindow::createRewards()
     _okButton->setBaseHeight(120);
 }
 
+void BattleFinishWindow::createChat()
+{
+    const auto toggleChat = [this] { _chatPanel->setVisible(!_chatPanel->visible()); };
+    const auto button = addChild(CustomButton::withIcon(GameSYS::textures->imgs.ico_btn_01a_chat(), {this, toggleChat},
+                                                        ButtonSkin::ROUND_BUTTON));
+    LayoutUtil::moveToLeftBound(button, CENTER_X - 540);
+    LayoutUtil::moveToBottomBound(button, HEIGHT - 35);
+
+    _chatPanel = addChild(create<BattleChatPanel>());
+    _chatPanel->setVisible(false);
+    LayoutUtil::moveRightOf(_chatPanel, button);
+    // Its height counts the emotes, which rise above its origin.
+    LayoutUtil::moveAbove(_chatPanel, button, 70);
+}
+
 void BattleFinishWindow::load(const Ref<battle::WorldState>& state, const Ref<battle::WorldLogic>& logic, int chestId,
                               int rateDiff, BattleType battleType, const Handler<>& onClosedCallback)
 {
@@ -105,6 +122,7 @@ void BattleFinishWindow::load(const Ref<battle::WorldState>& state, const Ref<ba
     showOutcome(lead);
     _cache->resumeSyncWithGPU();
     layOutRewards();
+    _chatPanel->setVisible(false);
 
     GameSYS::musicAudio()->stop();
     if (lead >= 0)

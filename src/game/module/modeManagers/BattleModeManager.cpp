@@ -154,6 +154,7 @@ void BattleModeManager::leaveBattle()
     if (_lastBattleType == BattleType::MATCHMAKING)
         awardStars();
     scheduleFinishWindow({this, [this, endState = syncDebugger->battleEndState()] { showResult(endState); }});
+    _screen->baseBattleUI()->onLeaveBattle();
     _screen->ui()->setVisible(false);
 }
 

@@ -7,6 +7,8 @@
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/hand/BattleCardsPanel.h"
+#include "game/screens/battle/hud/hand/NextCardPanel.h"
 #include "game/view/overlays/TutorialBlockManager.h"
 #include "platform/gpu/Image.h"
 #include "util/layout/LayoutUtil.h"
@@ -16,6 +18,8 @@ namespace mq::game {
 namespace {
 
 constexpr int GREETING_SECONDS = 4;
+constexpr int CURSOR_MOVE_SECONDS = 2;
+constexpr int POINTED_CARD = 2;
 
 Ref<gpu::Sprite> createGreeting(const char* textKey)
 {
@@ -41,7 +45,7 @@ void FirstBattleScript::run(bool afterLose, const Handler<>& onDone)
     _onDone = onDone;
     GameSYS::tutorialBlockManager->showStartImg(
         createGreeting(afterLose ? "tutorial.failGreetingMessage" : "tutorial.greetingMessage"),
-        _hud->localToGlobal({}), GREETING_SECONDS, {this, &FirstBattleScript::explainHud});
+        _hud->nextCardPanel()->localToGlobal({}), GREETING_SECONDS, {this, &FirstBattleScript::explainHud});
 }
 
 void FirstBattleScript::explainHud()
@@ -51,7 +55,11 @@ void FirstBattleScript::explainHud()
 
 void FirstBattleScript::pointAtCard()
 {
-    onCardUse();
+    const auto card = _hud->cardsPanel()->cardItems().at(POINTED_CARD);
+    GameSYS::tutorialBlockManager->showFirstCardCursor(
+        GameSYS::assets->tutorialLib->createImage("imgs/tutor_cur_01.png"),
+        card->localToGlobal({card->baseWidth() / 2.0, 0}), CURSOR_MOVE_SECONDS);
+    _hud->cardsPanel()->onCardUse.addOnce({this, &FirstBattleScript::onCardUse});
 }
 
 void FirstBattleScript::onCardUse()

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/logicServer/LogicCore.h"
+#include "platform/core/Json.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+/// What the benchmarks of the simulation share: the recorded battles of the tests, and a crowd to simulate.
+namespace mq::battle {
+
+inline constexpr const char* RECORDS = "tests/battle/records";
+/// The fastest of these runs counts: the others were disturbed by the rest of the machine.
+inline constexpr int RUNS = 15;
+/// Melee and ranged troops of the records' unit library.
+inline constexpr int CROWD_KINDS[] = {11, 12, 15, 18};
+
+inline Value readRecord(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    return parseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+template <class Work> double millisecondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Two armies that face each other across the river. Nobody can die, so that their number stays what it is.
+inline Ref<WorldState> crowdedState(LogicCore& core, int unitCount)
+{
+    GameLogic& logic = core.world->gameLogic;
+    RandomInstance random;
+    for (int i = 0; i < unitCount; ++i) {
+        const bool isFirst = i % 2 == 0;
+        const Ref<Unit> unit = core.libraries.unit->getUnit(random.getItem(std::span(CROWD_KINDS)));
+        unit->owner = logic.worldState->players[isFirst ? 0 : 1];
+        unit->level = 1;
+        unit->x = random.getNumberBetween(4, 20);
+        unit->y = isFirst ? random.getNumberBetween(21, 26) : random.getNumberBetween(12, 17);
+        logic.addUnit(unit);
+    }
+    logic.gameState->forEachUnitAndBuilding([](const Ref<Unit>& unit) { unit->setStrength(unit->level, 1e9); });
+    return core.world->state->snapshot();
+}
+
+/// Milliseconds to restore a snapshot of such a crowd and take that many steps from it.
+inline double timeCrowd(int unitCount, int steps)
+{
+    LogicCore core;
+    core.loadRecord(readRecord(std::filesystem::path(RECORDS) / "melee.json"));
+    const Ref<WorldState> start = crowdedState(core, unitCount);
+    const auto simulate = [&] {
+        core.world->state = start->snapshot();
+        for (int step = 0; step < steps; ++step)
+            core.world->advance(core.libraries.balance->stepSize);
+    };
+    double best = Infinity;
+    for (int run = 0; run < RUNS; ++run)
+        best = std::min(best, millisecondsOf(simulate));
+    return best;
+}
+
+} // namespace mq::battle

@@ -1,0 +1,263 @@
+#include "game/GUI/windows/WindowsHelper.h"
+#include "game/data/Player.h"
+#include "game/data/Server.h"
+#include "game/lib/AdaptedLibraries.h"
+#include "game/logicServer/commands/Commands.h"
+#include "game/model/IBattleInput.h"
+#include "game/model/LockStepManager.h"
+#include "game/model/ReplayData.h"
+#include "game/module/MainGameManager.h"
+#include "game/module/modeManagers/BattleModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
+#include "game/module/sync/SyncDebugger.h"
+#include "game/screens/battle/BattleScreen.h"
+#include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/chat/BattleChatPanel.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "game/windows/ExitBattleWindow.h"
+#include "localserver/model/Roster.h"
+#include "platform/core/Json.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/journeys/BattleJourney.h"
+#include "tests/support/Logged.h"
+#include "tests/support/StageFixture.h"
+#include "util/log/SaveLogHelper.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+
+class OnlineBattle : public BattleJourney {
+protected:
+    static MainGameManager& manager() { return *MainGameManager::instance(); }
+    static const SyncDebugger& debugger() { return *BattleModeManager::instance->syncDebugger; }
+
+    void waitForMenus()
+    {
+        waitUntil([] { return !BattleModeManager::instance; }, "the menus");
+        waitUntilIdle();
+    }
+
+    void expectAgreementWithServer()
+    {
+        EXPECT_TRUE(BattleModeManager::instance->lastBattleResult()["state"].isObject());
+        EXPECT_FALSE(debugger().hasDesync());
+
+        // The frame that first showed the end may have been a few steps past it.
+        const battle::WorldState& end = *debugger().battleEndState();
+        battle::LogicCore straightRun;
+        straightRun.load(serversBattle()->match.initialState(), liveBattleLibs(), serversBattle()->match.commands());
+        while (straightRun.world->state->timeStamp < end.timeStamp)
+            straightRun.advance(straightRun.libraries.balance->stepSize);
+        const Value client = end.toJSON()["gameState"];
+        const Value server = straightRun.world->state->toJSON()["gameState"];
+        for (const char* key : {"buildings", "units", "random"})
+            EXPECT_EQ(toJson(client[key]), toJson(server[key])) << key;
+    }
+
+    /// The game is started on a device whose player has been in a friendly battle for that long.
+    void startInMidBattle(int milliseconds)
+    {
+        device = local.seed();
+        local->transact([&] {
+            local->battles.prepareFriendly(account().uid, pickSimulatedPlayer(local->random, local->accounts, 0).uid,
+                                           1);
+            local->battles.markReady(account().uid);
+        });
+        runtime::runFor(milliseconds);
+        launchOn(device);
+    }
+};
+
+TEST_F(OnlineBattle, ARatedBattleEndsAsOnTheServerAndCanBeWatchedAgainAtEverySpeed)
+{
+    start([](server::Account& account) { account.rate = 100; });
+    startRatedBattle();
+    skip(4000);
+    playCard();
+    skip(9000);
+    saveScreenshot("battle");
+
+    const auto result = fightToTheEnd();
+    expectAgreementWithServer();
+    const auto isOwn = [&](const auto& command) { return command->pid == device.pid(); };
+    EXPECT_GT(std::ranges::count_if(serversBattle()->match.commands(), isOwn), 3);
+    EXPECT_EQ(Player::instance()->rate.rate.intValue(), account().rate);
+    EXPECT_TRUE(findText(Player::instance()->name(), result));
+    const Ref<ReplayData> replay = lockStep()->getReplay();
+    const double endStamp = serversBattle()->match.state().timeStamp;
+    tapText(text("windows.battleFinish.okButton"), result);
+    waitForMenus();
+
+    Player::instance()->fullReplayById["last"] = replay;
+    manager().goToWatchReplay("last", ReplayData::ORIGIN_JOURNAL);
+    waitForBattle();
+    ReplayModeManager& mode = *ReplayModeManager::instance();
+    const auto playedIn = [&](int milliseconds) {
+        const double before = shownState().timeStamp;
+        wait(milliseconds);
+        return shownState().timeStamp - before;
+    };
+    for (const double speed : {1.0, 2.0, 4.0, 0.5, 1.0, 2.0}) {
+        EXPECT_NEAR(playedIn(2000), 2000 * speed, 150) << speed;
+        mode.nextTimeScale();
+    }
+    saveScreenshot("replay");
+    mode.togglePause();
+    EXPECT_EQ(playedIn(500), 0);
+    mode.togglePause();
+    while (manager().currentModeManager().get() == &mode && shownState().timeStamp < endStamp + 5000)
+        skip(250);
+    EXPECT_TRUE(shownState().gameState->gameEnded);
+    EXPECT_NEAR(shownState().timeStamp, endStamp, 1200);
+    EXPECT_EQ(manager().oldModeManager().get(), &mode);
+}
+
+TEST_F(OnlineBattle, APhraseGoesThroughTheServerAndATieGoesIntoOvertime)
+{
+    startAsAdministrator();
+    startRatedBattle();
+    skip(3000);
+    tap(BattleScreen::instance()->battleUI()->chatButton());
+    const auto chat = waitFor<BattleChatPanel>();
+    const std::string phrase = shownTexts(chat).at(0);
+    tapText(phrase, chat);
+    waitUntil([&] { return !isShown(chat) && findText(phrase); }, "the bubble");
+
+    BattleScreen::instance()->getInput()->pushInput(create<battle::CheatCommand>(battle::CheatCommand::FIVE_SEC_LEFT));
+    skip(8000);
+    EXPECT_TRUE(shownState().gameState->timeAdded);
+    const auto result = fightToTheEnd(false);
+    expectAgreementWithServer();
+
+    tapTexture("imgs/ico_btn_01a_chat.png", result);
+    waitForText(phrase, result);
+    saveScreenshot("battle-result-chat");
+}
+
+TEST_F(OnlineBattle, LateAndReorderedCommandsRollBackToTheServersEnd)
+{
+    start();
+    startRatedBattle();
+    local->api.latency = unowned([count = 0](const Value& message, double& delay) mutable {
+        if (message["response"].has("input"))
+            delay = ++count % 2 ? 4500 : 1500;
+    });
+    // The result must not overtake a command; a real connection keeps the order.
+    serversBattle()->onEnded.addHandler(
+        {this, [this] { local->api.latency = [](const Value&, double& delay) { delay = 5000; }; }});
+    fightToTheEnd();
+    EXPECT_GT(lockStep()->paradoxCount, 5);
+    expectAgreementWithServer();
+}
+
+TEST_F(OnlineBattle, ARestartResumesTheRunningBattle)
+{
+    startInMidBattle(23'000);
+    waitForBattle();
+    EXPECT_NEAR(shownState().timeStamp, serversBattle()->match.state().timeStamp, 500);
+    EXPECT_EQ(manager().battleMode()->lastBattleType(), BattleType::FIENDLY);
+    fightToTheEnd();
+    expectAgreementWithServer();
+}
+
+TEST_F(OnlineBattle, AResumeThatFailsLeavesNothingListening)
+{
+    startInMidBattle(23'000);
+    waitUntil([] { return BattleModeManager::instance && loggedNotes("Battle start flow done").empty(); });
+    serverEvents().onBattleStartFailed.send(Value::object());
+    waitForMenus();
+    wait(1000);
+    EXPECT_FALSE(isScreen(currentScreen(), ScreenKind::Battle));
+    EXPECT_FALSE(serverEvents().onInput.hasHandlers());
+}
+
+TEST_F(OnlineBattle, ABossFightRunsToItsResult)
+{
+    start([](server::Account& account) { account.level = 8; });
+    manager().startPvEBattle(BattleType::PVE_NEXT);
+    waitForBattle();
+    skip(20'000);
+    saveScreenshot("battle-boss");
+    const auto result = fightToTheEnd();
+    expectAgreementWithServer();
+    EXPECT_EQ(findAllText(text("windows.battleFinish.noClan"), result).size(), 1u);
+    tapText(text("windows.battleFinish.okButton"), result);
+    waitForMenus();
+}
+
+TEST_F(OnlineBattle, LeavingAPracticeBattleTellsTheServerOnce)
+{
+    start();
+    manager().startPracticeBattle();
+    waitForBattle();
+    const Ref<server::Battle> practice = serversBattle();
+
+    pressBack();
+    const auto question = waitFor<ExitBattleWindow>();
+    saveScreenshot("battle-exit");
+    tapText(text("windows.battleExit.buttons.cancel"), question);
+    waitUntilIdle();
+    EXPECT_FALSE(practice->isOver());
+    pressBack();
+    tapText(text("windows.battleFinish.okButton"), waitFor<ExitBattleWindow>());
+    waitForMenus();
+    waitUntil([&] { return practice->isOver(); });
+    const std::size_t exitNotes = loggedNotes("practice.battle.exit").size();
+
+    // The next battle fails before it has a state of its own.
+    manager().startBattle(practice->match.initialState(), BattleType::MATCHMAKING);
+    waitUntil([] { return static_cast<bool>(BattleModeManager::instance); });
+    serverEvents().onBattleStartFailed.send(Value::object());
+    waitForMenus();
+    wait(1000);
+    EXPECT_EQ(loggedNotes("practice.battle.exit").size(), exitNotes);
+}
+
+TEST_F(OnlineBattle, AStateThatReallyDiffersIsFatal)
+{
+    start();
+    startRatedBattle();
+    Value result = Value::object({{"state", serversBattle()->match.stateRecord()}});
+    Value tower = result["state"]["gameState"]["buildings"][0];
+    tower.set("x", 1);
+
+    allowError("Fatal error triggered");
+    serverEvents().onBattleResult.send(result);
+    waitForText(text("alert.error.title"));
+    EXPECT_THAT(SaveLogHelper::getFullLog(logger()), HasSubstr(".gameState.buildings.0.x"));
+}
+
+TEST_F(OnlineBattle, TheResultShowsWinnerRatingAndChest)
+{
+    start();
+    startRatedBattle();
+    const Ref<battle::WorldLogic> logic = lockStep()->getWorldLogic();
+    const auto show = [&](int chestId, int rateDiff) {
+        WindowsHelper::showBattleResult(logic->state, logic, chestId, rateDiff, BattleType::MATCHMAKING, {});
+        return waitFor<BattleFinishWindow>();
+    };
+
+    // A draw, with a chest that the library lacks.
+    auto window = show(999, 0);
+    EXPECT_TRUE(findText("DRAW", window));
+    EXPECT_FALSE(findText("VS", window));
+    EXPECT_FALSE(findTexture("imgs/ico_rate_01.png", window));
+    pressBack();
+    tapText("OK", window);
+
+    std::erase_if(logic->state->gameState->buildings,
+                  [](const auto& tower) { return tower->owner == GameSYS::opponentId; });
+    BattleScreen::instance()->ui()->setVisible(false);
+    window = show(2, 30);
+    wait(2500);
+    saveScreenshot("battle-result");
+    for (const char* expected : {"WINNER!", "VS", "+30"})
+        EXPECT_TRUE(findText(expected, window)) << expected;
+}
+
+} // namespace
+} // namespace mq::test

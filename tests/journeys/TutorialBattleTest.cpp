@@ -1,0 +1,71 @@
+#include "game/data/Player.h"
+#include "game/model/LockStepManager.h"
+#include "game/module/MainGameManager.h"
+#include "game/module/MainModeManager.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "game/windows/TutorialWindow.h"
+#include "tests/journeys/BattleJourney.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+
+class TutorialBattle : public BattleJourney {
+protected:
+    void readIntroduction(const char* greetingKey)
+    {
+        waitForText(text(greetingKey));
+        wait(1000);
+        saveScreenshot("tutorial-greeting");
+        const auto dialog = waitFor<TutorialWindow>();
+        saveScreenshot("tutorial-dialog");
+        tapText(text("windows.tutorial.closeBtn"), dialog);
+        wait(1000);
+        ASSERT_TRUE(findTexture("imgs/tutor_cur_01.png"));
+        saveScreenshot("tutorial");
+        EXPECT_EQ(shownState().timeManager.performedSteps, 1);
+
+        playCard();
+        wait(500);
+        EXPECT_FALSE(findTexture("imgs/tutor_cur_01.png"));
+        EXPECT_GT(shownState().timeManager.performedSteps, 1);
+    }
+};
+
+TEST_F(TutorialBattle, TheFirstBattleIsRepeatedUntilItIsWon)
+{
+    startAsNewPlayer();
+    readIntroduction("tutorial.greetingMessage");
+    tapText("OK", fightToTheEnd(false));
+    EXPECT_EQ(Player::instance()->tutorial.nextStep(), 1);
+
+    readIntroduction("tutorial.failGreetingMessage");
+    const auto result = fightToTheEnd();
+    wait(2500);
+    saveScreenshot("tutorial-result");
+    EXPECT_EQ(Player::instance()->tutorial.nextStep(), 2);
+    EXPECT_THAT(account().tutorialSteps, testing::ElementsAre(1));
+    const auto isTheBots = [](const Value& command) { return command["customPid"] == "check"; };
+    EXPECT_GT(std::ranges::count_if(lockStep()->inputsArray, isTheBots), 1);
+
+    tapText("OK", result);
+    waitUntil(
+        [] { return MainGameManager::instance()->currentModeManager() == MainGameManager::instance()->mainMode(); });
+    waitUntilIdle();
+}
+
+TEST_F(TutorialBattle, NoResultOpensOnceTheModeIsLeft)
+{
+    startAsNewPlayer();
+    wait(500);
+    lockStep()->getWorldLogic()->state->gameState->gameEnded = true;
+    wait(100);
+    MainGameManager::instance()->quitBattle();
+    wait(6000);
+    EXPECT_FALSE(find<BattleFinishWindow>());
+    EXPECT_FALSE(find<TutorialWindow>());
+}
+
+} // namespace
+} // namespace mq::test

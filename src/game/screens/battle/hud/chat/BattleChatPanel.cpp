@@ -22,7 +22,7 @@ void BattleChatPanel::init()
         const std::string text = AppSYS::locale->text("battle.phrase" + std::to_string(number));
         phrases.addElement(addChild(create<ChatTextItem>(text, _close)));
     }
-    phrases.spreadGrid({-10, emotes.baseHeight() - 50.0, emotes.baseWidth() + 20.0, 190}, 3, 2);
+    phrases.spreadGrid({0, emotes.baseHeight() - 50.0, emotes.baseWidth() + 20.0, 190}, 3, 2);
 }
 
 } // namespace mq::game

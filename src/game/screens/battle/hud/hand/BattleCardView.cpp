@@ -14,12 +14,16 @@ void BattleCardView::init()
 {
     const RootTextureFolder& textures = *GameSYS::textures;
     const auto container = create<gpu::Sprite>();
-    container->addChild(create<gpu::Image>(textures.bg.card_01()))->setScale(_imageScale);
+    const auto background = container->addChild(create<gpu::Image>(textures.bg.card_01()));
     build(*container, {.imageScale = _imageScale,
                        .tint = textures.bg.card_tint_time_battle(),
                        .manaIcon = textures.imgs.ico_mana_01_02(),
                        .cost = display::VivarLabelFactory::default42BitmapLabel()});
     _picture->setVisible(false);
+    // Its rim shows around the picture, and sets the card off from the arena.
+    constexpr double RIM = 5;
+    background->setPosition(-RIM, -RIM);
+    background->readjustSize(_size.x + 2 * RIM, _size.y + 2 * RIM);
 
     _armature = GameSYS::assets->getEAL("hand card")->createFastArmature("buttle/mainAnim_blue");
     _armature->getBone("card").setDisplay(container);

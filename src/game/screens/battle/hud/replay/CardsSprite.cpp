@@ -20,7 +20,7 @@ constexpr int CARD_OVERLAP = 2;
 /// How much wider the next card grows on its way into the hand.
 constexpr int NEXT_CARD_GROWTH = 40;
 /// The next card arrives this many seconds before its animation ends.
-constexpr double SETTLE_TIME = 0.3;
+constexpr double ADD_TIME = 0.3;
 
 /// Returns the animation's length in seconds.
 double playOnce(skeletal::Armature& armature, std::string_view name)
@@ -116,7 +116,7 @@ void CardsSprite::playNextCardAnim(int slot, const Handler<>& swap)
 
     _change = create<tween::Timeline>();
     _change->call({this, takeOff}, pressTime);
-    _change->to(_nextCardShell->display(), flightTime - SETTLE_TIME, pressTime)
+    _change->to(_nextCardShell->display(), flightTime - ADD_TIME, pressTime)
         .x(slotRight - _nextCard->size().x - NEXT_CARD_GROWTH);
     _change->call(swap, pressTime + flightTime);
     _change->onComplete = {this, &CardsSprite::endChange};

@@ -49,7 +49,9 @@ void ReplaySpeedPanel::init()
                                                    ButtonSkin::SMALL_BLUE_ROUND_BUTTON));
     _speedButton = addChild(CustomButton::withIcon(speedIcon(1), {this, [this] { _manager->nextTimeScale(); }},
                                                    ButtonSkin::SMALL_GREEN_ROUND_BUTTON));
-    LayoutGroup(quitButton, _pauseButton, _speedButton).spreadGrid(background->bounds(), 1, 3);
+    LayoutGroup buttons(quitButton, _pauseButton, _speedButton);
+    buttons.arrangeInVerticalLineWithGrid(baseHeight() / 3 - 5);
+    LayoutUtil::moveToSameCenter(buttons, background);
 }
 
 void ReplaySpeedPanel::load(const Ref<ReplayModeManager>& manager)

@@ -13,7 +13,7 @@ void ReplayTimerPanel::init()
     build(GameSYS::textures->bg.battle_bg_09(), display::VivarLabelFactory::default32BitmapLabel(), 32);
     DesignHelper::centerGrid(_bg);
     LayoutUtil::setSize(_bg, 160, 88);
-    LayoutUtil::moveToSameRight(_hourglass, _bg, -6);
+    LayoutUtil::moveToSameRight(_hourglass, _bg);
     LayoutUtil::moveToSameCenterY(_hourglass, _bg);
     LayoutUtil::moveToSameCenterX(_overtime, _bg);
     LayoutUtil::moveBelow(_overtime, _bg, -14);

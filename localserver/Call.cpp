@@ -1,7 +1,9 @@
 #include "localserver/Call.h"
 
 #include "localserver/Server.h"
+#include "localserver/clan/Clans.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 
 namespace mq::server {
 
@@ -13,6 +15,18 @@ const Account& Call::player() const
 Account& Call::editPlayer() const
 {
     return server.accounts.edit(uid);
+}
+
+const Account& Call::member() const
+{
+    if (player().clan.id == 0)
+        throw ApiError(clans::NOT_A_MEMBER, "The player is in no clan");
+    return player();
+}
+
+std::string Call::text(std::string_view name, std::size_t limit) const
+{
+    return utf8::substr(utf8::sanitize(params.getString(name, true)), 0, limit);
 }
 
 Value Call::tree(std::string_view name) const

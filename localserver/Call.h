@@ -33,6 +33,10 @@ public:
 
     const Account& player() const;
     Account& editPlayer() const;
+    /// The player; refuses one who is in no clan.
+    const Account& member() const;
+    /// A text that a player typed, made well-formed and cut to that many characters; empty when there is none.
+    std::string text(std::string_view name, std::size_t limit) const;
     /// A parameter that is a list or an object. In a form those travel as JSON texts.
     Value tree(std::string_view name) const;
     /// The item of a library that an integer parameter names.

@@ -9,7 +9,7 @@ namespace mq::server {
 struct Options {
     /// Holds the store, the secret, the certificate and the uploads.
     std::filesystem::path stateFolder;
-    /// Holds data/ and texts/.
+    /// Holds data/, texts/ and clans.json.
     std::filesystem::path contentFolder;
     /// The content builder's output.
     std::filesystem::path assetFolder;
@@ -29,6 +29,8 @@ struct Options {
     double botWait = 3000;
     /// Whether simulated players fight each other to fill the replay TV.
     bool stagesExhibitions = true;
+    /// Whether simulated players take part in clan life, rather than only being listed as members.
+    bool simulatesClanMates = true;
     /// Whether logins, battles, refusals and the clients' error reports are written to the standard output.
     bool logs = true;
 };

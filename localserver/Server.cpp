@@ -1,5 +1,6 @@
 #include "localserver/Server.h"
 
+#include "localserver/clan/SimulatedMates.h"
 #include "localserver/methods/Methods.h"
 #include "localserver/model/Roster.h"
 #include "platform/core/Json.h"
@@ -46,7 +47,10 @@ Server::Server(Options settings)
 void Server::init()
 {
     installAllMethods(*this);
-    transact([&] { addRoster(content, random, accounts); });
+    transact([&] {
+        addRoster(content, random, accounts);
+        addSimulatedClans(*this);
+    });
     runtime::onPhase(runtime::Phase::Io).addHandler({this, [this] { network.poll(); }});
 }
 

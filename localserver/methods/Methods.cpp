@@ -14,7 +14,7 @@ void installAllMethods(Server& server)
     for (const auto install :
          {installSessionMethods, installCardMethods, installChestMethods, installMarketMethods, installProgressMethods,
           installSettingsMethods, installProfileMethods, installBattleMethods, installPveMethods, installReplayMethods,
-          installAdministratorMethods})
+          installClanMethods, installClanChatMethods, installAdministratorMethods})
         install(server);
 }
 

@@ -18,6 +18,8 @@ void installProfileMethods(Server& server);
 void installBattleMethods(Server& server);
 void installPveMethods(Server& server);
 void installReplayMethods(Server& server);
+void installClanMethods(Server& server);
+void installClanChatMethods(Server& server);
 void installAdministratorMethods(Server& server);
 
 inline constexpr double DAY = 24 * 60 * 60 * 1000;

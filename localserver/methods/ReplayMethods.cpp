@@ -1,6 +1,7 @@
 // The journal's battle list and the replay TV.
 
 #include "localserver/battle/Replays.h"
+#include "localserver/clan/Chat.h"
 #include "localserver/methods/Methods.h"
 #include "localserver/model/Lists.h"
 
@@ -50,6 +51,7 @@ Value getFull(Call& call)
     const int replayId = call.params.getInt("replayId");
     Value replay = summaryFor(call, replayId);
     replay.set("result", replays::recording(call.server, replayId));
+    chat::countView(call.server, call.player().clan.id, call.params.getString("messageId", true));
     return replay;
 }
 

@@ -42,7 +42,6 @@ Value chestRecord(const std::pair<const int, Account::SlotChest>& entry)
 
 Value statisticsRecord(const Account::Statistics& statistics)
 {
-    const auto pair = [](const auto& entry) { return Value::array({entry.first, entry.second}); };
     return Value::object({{"win", statistics.win},
                           {"win3", statistics.win3},
                           {"rateMax", statistics.rateMax},
@@ -50,7 +49,7 @@ Value statisticsRecord(const Account::Statistics& statistics)
                           {"donateTotal", statistics.donateTotal},
                           {"pveWin", statistics.pveWin},
                           {"pveBoss", statistics.pveBoss},
-                          {"plays", listOf(statistics.plays, pair)}});
+                          {"plays", pairsOf(statistics.plays)}});
 }
 
 Account::Statistics readStatistics(const Value& record)

@@ -70,7 +70,8 @@ Value selectBranches(const Value& library, const Value& paths)
 
 } // namespace
 
-Content::Content(const std::filesystem::path& folder) : libraries(readLibraries(folder))
+Content::Content(const std::filesystem::path& folder)
+    : libraries(readLibraries(folder)), clans(parseJson(asText(storage::readFile(folder / "clans.json"))))
 {
     Value battleData = ObjUtil::copyProperties(libraries, Value::object(), {"balance", "unit", "speedClass", "card"});
     battleData.set("field", battle::FieldLibrary::embeddedData());

@@ -19,7 +19,7 @@ namespace mq::server {
 /// The game's data, read by the client's own readers into libraries that only the server sees.
 class Content {
 public:
-    /// `folder` holds data/ and texts/.
+    /// `folder` holds data/, texts/ and clans.json.
     explicit Content(const std::filesystem::path& folder);
 
     /// Those folders in the form of a whole "lib" answer.
@@ -38,6 +38,8 @@ public:
     std::size_t deckSize() const;
 
     Value libraries;
+    /// The simulated clans and what their members say; no client gets it.
+    Value clans;
     battle::BattleLibs battle;
     game::AchiLibrary achievements{"achievement"};
     game::ArenaLibrary arenas{"arena"};

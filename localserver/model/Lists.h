@@ -13,6 +13,12 @@ template <class Range, class Convert> Value listOf(const Range& items, Convert c
     return list;
 }
 
+/// A map as an array of [key, value] pairs.
+template <class Map> Value pairsOf(const Map& map)
+{
+    return listOf(map, [](const auto& entry) { return Value::array({entry.first, entry.second}); });
+}
+
 inline std::vector<int> intsOf(const Value& list)
 {
     std::vector<int> numbers;

@@ -1,5 +1,6 @@
 #include "tests/support/server/LocalServer.h"
 
+#include "localserver/clan/Clans.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Settings.h"
 #include "platform/storage/Files.h"
@@ -15,6 +16,7 @@ server::Options LocalServer::defaults()
             .seed = 20300101,
             .botWait = 0,
             .stagesExhibitions = false,
+            .simulatesClanMates = false,
             .logs = false};
 }
 
@@ -72,6 +74,24 @@ const server::Account& LocalServer::account(const Device& device) const
 void LocalServer::edit(const Device& device, const Change& change)
 {
     _server->transact([&] { change(_server->accounts.edit(account(device).uid)); });
+}
+
+int LocalServer::foundClan(const Device& founder, const server::Clan& clan)
+{
+    edit(founder, [&](server::Account& player) {
+        server::clans::found(*_server, clan, player.uid);
+        player.clan.cardStamp = 0;
+    });
+    return account(founder).clan.id;
+}
+
+void LocalServer::joinClan(const Device& device, int clanId, int rank)
+{
+    edit(device, [&](server::Account& player) {
+        server::clans::admit(*_server, clanId, player.uid, player.uid);
+        server::clans::setRank(*_server, player.uid, rank, player.uid);
+        player.clan.cardStamp = 0;
+    });
 }
 
 } // namespace mq::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/Server.h"
+#include "localserver/clan/Clan.h"
 
 namespace mq::test {
 
@@ -24,7 +25,7 @@ class LocalServer {
 public:
     using Change = std::function<void(server::Account&)>;
 
-    /// Silent and seeded; a search finds a bot at once, and the replay TV stays empty.
+    /// Silent and seeded; a search finds a bot at once, the replay TV stays empty, and simulated clan mates idle.
     static server::Options defaults();
 
     explicit LocalServer(server::Options options = defaults());
@@ -43,6 +44,11 @@ public:
 
     const server::Account& account(const Device& device) const;
     void edit(const Device& device, const Change& change);
+
+    /// The device's player founds that clan for free; gives its id.
+    int foundClan(const Device& founder, const server::Clan& clan = {.title = "Testers"});
+    /// Makes the device's player a member, with the events of a real arrival. Neither waits to ask for cards.
+    void joinClan(const Device& device, int clanId, int rank = server::Clan::MEMBER);
 
     /// Drops the server without warning and starts another on the same state and ports.
     void restart();

@@ -215,6 +215,7 @@ TEST_F(OnlineBattle, LeavingAPracticeBattleTellsTheServerOnce)
     waitForMenus();
     wait(1000);
     EXPECT_EQ(loggedNotes("practice.battle.exit").size(), exitNotes);
+    EXPECT_TRUE(isShown(currentScreen()));
 }
 
 TEST_F(OnlineBattle, AStateThatReallyDiffersIsFatal)

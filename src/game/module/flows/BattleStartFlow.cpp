@@ -113,6 +113,9 @@ void BattleStartFlow::onStartFailed()
 void BattleStartFlow::fail(bool tryAgain)
 {
     cleanUp();
+    // The screen that start() hid is still the current one, and the menus' switch back to it would not show it.
+    if (!isScreen(GameView::instance()->currentScreen(), ScreenKind::Default))
+        GameView::instance()->switchScreen(create<DefaultScreen>());
     MainGameManager::instance()->onBattleStartFailed(type, tryAgain);
 }
 

@@ -30,5 +30,7 @@ add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
 
 if(MQ_SANITIZE)
     add_compile_options(-Werror)
+    # Every test is a process, and relocating the sanitizers' tables would be paid at each start.
+    add_link_options(-no-pie)
     set(MQ_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
 endif()

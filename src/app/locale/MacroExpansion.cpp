@@ -54,6 +54,24 @@ std::optional<FunctionCall> parseCall(std::string_view text)
     return call;
 }
 
+/// Puts the error mark in place of every macro. It takes one pass, as a runaway text holds thousands of them.
+std::string markAllMacros(std::string_view text)
+{
+    std::string marked;
+    std::vector<std::size_t> opens;
+    for (const char c : text) {
+        if (c == '}' && !opens.empty()) {
+            marked.replace(opens.back(), NOT_FOUND, MacroError::MARK);
+            opens.pop_back();
+            continue;
+        }
+        if (c == '{')
+            opens.push_back(marked.size());
+        marked += c;
+    }
+    return marked;
+}
+
 } // namespace
 
 struct MacroExpansion::Macro {
@@ -72,8 +90,13 @@ MacroExpansion::MacroExpansion(const MacroSolverProcessor& paths, const BaseMacr
 
 std::string MacroExpansion::run(std::string text)
 {
-    for (int pass = 0; const auto macro = nextMacro(text); ++pass)
-        text.replace(macro->position, macro->text.size(), resolve(*macro, pass));
+    for (int pass = 0; const auto macro = nextMacro(text); ++pass) {
+        if (pass == MAX_PASSES) {
+            _faults.push_back({macro->text, "endless expansion of " + macro->text});
+            return restoreDistrusted(markAllMacros(text));
+        }
+        text.replace(macro->position, macro->text.size(), resolve(*macro));
+    }
     return restoreDistrusted(text);
 }
 
@@ -85,22 +108,17 @@ std::optional<MacroExpansion::Macro> MacroExpansion::nextMacro(std::string_view 
         if (close == NOT_FOUND || text[close] != '}')
             continue;
         const auto inside = text.substr(open + 1, close - open - 1);
-        Macro macro{open, fmt::format("{{{}}}", inside), {}};
+        const auto whole = text.substr(open, close - open + 1);
         if (isPath(inside))
-            return macro;
-        if (!firstFunction && (macro.call = parseCall(inside)))
-            firstFunction = std::move(macro);
+            return Macro{open, std::string(whole), {}};
+        if (auto call = firstFunction ? std::nullopt : parseCall(inside))
+            firstFunction = Macro{open, std::string(whole), std::move(call)};
     }
     return firstFunction;
 }
 
-std::string MacroExpansion::resolve(const Macro& macro, int pass)
+std::string MacroExpansion::resolve(const Macro& macro)
 {
-    if (pass >= MAX_PASSES) {
-        if (pass == MAX_PASSES)
-            _faults.push_back({macro.text, "endless expansion of " + macro.text});
-        return MacroError::MARK;
-    }
     try {
         return macro.call ? resolveFunction(macro) : resolvePath(macro);
     } catch (const MacroError& error) {

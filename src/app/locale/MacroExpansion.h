@@ -24,7 +24,7 @@ private:
     struct Macro;
 
     static std::optional<Macro> nextMacro(std::string_view text);
-    std::string resolve(const Macro& macro, int pass);
+    std::string resolve(const Macro& macro);
     std::string resolvePath(const Macro& macro);
     std::string resolveFunction(const Macro& macro);
     /// The distrusted string that `marker` stands for, or null.

@@ -2,9 +2,11 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ScopeExit.h"
 
 #include <cairo.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -44,25 +46,12 @@ std::uint32_t premultiplied(std::uint32_t argb)
     return scaleChannels(argb, argb >> 24, 255);
 }
 
-/// Read from the header, so that a damaged size is refused before memory is taken for it.
-bool declaresUsableSize(ByteView png)
+/// Most pixels of an atlas are opaque or empty, and are passed over quickly.
+void premultiplyAll(std::span<std::uint32_t> pixels)
 {
-    constexpr std::size_t WIDTH_AT = 16;
-    constexpr std::size_t HEIGHT_AT = 20;
-    const auto fits = [png](std::size_t at) {
-        return png[at] == 0 && png[at + 1] == 0 && png[at + 2] * 256 + png[at + 3] <= BitmapData::MAX_SIDE;
-    };
-    return png.size() >= HEIGHT_AT + 4 && fits(WIDTH_AT) && fits(HEIGHT_AT);
-}
-
-cairo_status_t readPngBytes(void* closure, unsigned char* out, unsigned int count)
-{
-    ByteView& rest = *static_cast<ByteView*>(closure);
-    if (count > rest.size())
-        return CAIRO_STATUS_READ_ERROR;
-    std::copy_n(rest.begin(), count, out);
-    rest = rest.subspan(count);
-    return CAIRO_STATUS_SUCCESS;
+    for (std::uint32_t& pixel : pixels)
+        if (pixel != 0 && pixel < 0xFF000000)
+            pixel = premultiplied(pixel);
 }
 
 cairo_status_t appendPngBytes(void* closure, const unsigned char* bytes, unsigned int count)
@@ -78,28 +67,28 @@ BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width
 {
     if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw Error(fmt::format("A bitmap cannot be {}x{}", width, height));
-    // Row by row: a checked build clears an atlas many times faster by block copies than pixel by pixel.
-    const std::vector<std::uint32_t> clearRow(static_cast<std::size_t>(width));
-    _pixels.reserve(static_cast<std::size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-        _pixels.insert(_pixels.end(), clearRow.begin(), clearRow.end());
+    _pixels = PixelBuffer(static_cast<std::size_t>(width * height));
     if (argb != 0)
         fillRect(rect(), argb);
 }
 
 BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 {
-    const Surface decoded(declaresUsableSize(png) ? cairo_image_surface_create_from_png_stream(readPngBytes, &png)
-                                                  : nullptr,
-                          cairo_surface_destroy);
-    if (!decoded || cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS)
-        throw Error(fmt::format("'{}' is not a readable PNG picture", name));
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const ScopeExit release([&image] { png_image_free(&image); });
+    const auto require = [name](bool isReadable) {
+        if (!isReadable)
+            throw Error(fmt::format("'{}' is not a readable PNG picture", name));
+    };
 
-    BitmapData bitmap(cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get()));
-    const Canvas canvas = canvasOver(bitmap);
-    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(canvas.get(), decoded.get(), 0, 0);
-    cairo_paint(canvas.get());
+    // The size is checked first, so that a damaged one is refused before memory is taken for it.
+    require(png_image_begin_read_from_memory(&image, png.data(), png.size()) && image.width <= MAX_SIDE &&
+            image.height <= MAX_SIDE);
+    BitmapData bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    bitmap._pixels.prepareToFill();
+    image.format = PNG_FORMAT_BGRA;
+    require(png_image_finish_read(&image, nullptr, bitmap.pixels(), 0, nullptr));
+    premultiplyAll({bitmap.pixels(), std::size_t{image.width} * image.height});
     return bitmap;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Bytes.h"
 #include "platform/core/Geometry.h"
+#include "platform/gpu/PixelBuffer.h"
 
 #include <optional>
 
@@ -50,7 +51,7 @@ public:
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t> _pixels;
+    PixelBuffer _pixels;
 };
 
 } // namespace mq::gpu

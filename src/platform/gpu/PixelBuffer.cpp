@@ -1,0 +1,73 @@
+#include "platform/gpu/PixelBuffer.h"
+
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace mq::gpu {
+
+namespace {
+
+constexpr std::size_t SMALLEST_MAPPED = 1 << 20;
+
+} // namespace
+
+PixelBuffer::PixelBuffer(std::size_t count) : _bytes(count * sizeof(std::uint32_t))
+{
+    if (_bytes == 0)
+        return;
+    void* block = isMapped() ? mmap(nullptr, _bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                             : std::calloc(1, _bytes);
+    if (!block || block == MAP_FAILED)
+        throw std::bad_alloc();
+    _pixels = static_cast<std::uint32_t*>(block);
+}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other) : PixelBuffer(other._bytes / sizeof(std::uint32_t))
+{
+    prepareToFill();
+    if (_bytes > 0)
+        std::memcpy(_pixels, other._pixels, _bytes);
+}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer other) noexcept
+{
+    swap(other);
+    return *this;
+}
+
+PixelBuffer::~PixelBuffer()
+{
+    if (isMapped())
+        munmap(_pixels, _bytes);
+    else
+        std::free(_pixels);
+}
+
+void PixelBuffer::prepareToFill()
+{
+    // Only advice: a kernel that does not know it brings the pages in as they are touched.
+    if (isMapped())
+        madvise(_pixels, _bytes, MADV_POPULATE_WRITE);
+}
+
+bool PixelBuffer::operator==(const PixelBuffer& other) const
+{
+    return _bytes == other._bytes && (_bytes == 0 || std::memcmp(_pixels, other._pixels, _bytes) == 0);
+}
+
+void PixelBuffer::swap(PixelBuffer& other) noexcept
+{
+    std::swap(_pixels, other._pixels);
+    std::swap(_bytes, other._bytes);
+}
+
+bool PixelBuffer::isMapped() const
+{
+    return _bytes >= SMALLEST_MAPPED;
+}
+
+} // namespace mq::gpu

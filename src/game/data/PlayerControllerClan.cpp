@@ -328,9 +328,9 @@ void PlayerController::sendReplayMessage(const std::string& replayId, int replay
 
 void PlayerController::sendBattleMessage(const std::string& text, int arenaId, const MessageCallback& callback)
 {
-    if (!_actionInProgress)
-        sendClanMessage(Value::object({{"type", ClanMessage::TYPE_BATTLE}, {"text", text}, {"arena", arenaId}}),
-                        callback);
+    if (_actionInProgress)
+        return callback(false, "");
+    sendClanMessage(Value::object({{"type", ClanMessage::TYPE_BATTLE}, {"text", text}, {"arena", arenaId}}), callback);
 }
 
 void PlayerController::sendClanDeliveryMessage(const std::string& header, const std::string& text)

@@ -9,6 +9,9 @@ struct CardLibItem;
 
 namespace mq::game {
 
+/// What stands for a player in the chat and in results: the name, or else the number.
+std::string nameOrUid(const std::string& name, Uid uid);
+
 /// One card of a participant's deck.
 struct ReplayCardData {
     void load(const DataProxy& data);
@@ -38,6 +41,9 @@ struct ReplayPlayerInfo {
     /// In deck order.
     std::vector<ReplayCardData> cards;
 };
+
+/// "3 : 1", of the first two participants; one who is missing has no score.
+std::string scoreText(const std::vector<ReplayPlayerInfo>& players);
 
 /// A recorded battle as lists show it.
 struct ShortReplay {

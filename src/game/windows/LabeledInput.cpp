@@ -47,7 +47,7 @@ void LabeledInput::init()
 
 void LabeledInput::onFocusOut()
 {
-    _label->setText(_input->text());
+    _label->setText(_input->text().empty() ? _defaultText : _input->text());
     _label->display()->setVisible(true);
 }
 
@@ -60,6 +60,12 @@ void LabeledInput::reset(const std::string& prompt)
 {
     _input->setText({});
     _label->setText(prompt);
+}
+
+void LabeledInput::setDefaultText(const std::string& text)
+{
+    _defaultText = text;
+    reset(text);
 }
 
 int LabeledInput::baseWidth() const

@@ -21,6 +21,8 @@ public:
     const std::string& text() const;
     /// Empties the input, and shows the prompt until the player has been in it.
     void reset(const std::string& prompt = {});
+    /// From now on the label shows this text whenever the input is empty.
+    void setDefaultText(const std::string& text);
 
     int baseWidth() const override;
     int baseHeight() const override;
@@ -30,6 +32,7 @@ private:
     void onFocusOut();
 
     Point _plateSize;
+    std::string _defaultText;
     Ref<TBStageText> _input;
     Ref<display::NativeTextArea> _label;
 };

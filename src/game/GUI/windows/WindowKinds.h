@@ -50,6 +50,8 @@ std::map<WindowKind, WindowFactory>& windowFactories();
 using TextAnswer = Handler<bool, const std::string&>;
 /// The same with a title before the text.
 using LetterAnswer = Handler<bool, const std::string&, const std::string&>;
+/// Whether the server took the offer of a friendly battle, and the id of its message.
+using OfferAnswer = Handler<bool, const std::string&>;
 
 /// A dialog that is given these arguments before each opening.
 template <WindowKind Kind, class... Args> class ILoadableWindow {
@@ -73,7 +75,7 @@ using ICardRecievedWindow = ILoadableWindow<WindowKind::CardRecieved>;
 using IChangeNameWindow = ILoadableWindow<WindowKind::ChangeName, const Handler<>&>;
 using IClanDeliveryWindow = ILoadableWindow<WindowKind::ClanDelivery, const LetterAnswer&>;
 /// On closed, with whether an invitation was sent; on request done.
-using IFriendlyBattleWindow = ILoadableWindow<WindowKind::FriendlyBattle, const Handler<bool>&, const Handler<>&>;
+using IFriendlyBattleWindow = ILoadableWindow<WindowKind::FriendlyBattle, const Handler<bool>&, const OfferAnswer&>;
 /// Views, players, replay type.
 using IFriendlyBattleResultWindow =
     ILoadableWindow<WindowKind::FriendlyBattleResult, int, const std::vector<ReplayPlayerInfo>&, int>;

@@ -6,8 +6,12 @@
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/ExitBattleWindow.h"
+#include "game/windows/FriendlyBattleResultWindow.h"
+#include "game/windows/FriendlyBattleWindow.h"
 #include "game/windows/InputWindow.h"
+#include "game/windows/JoinClanWindow.h"
 #include "game/windows/RateAppWindow.h"
+#include "game/windows/ShareReplayWidow.h"
 #include "game/windows/TutorialWindow.h"
 
 namespace mq::game {
@@ -32,6 +36,10 @@ std::map<WindowKind, WindowFactory>& windowFactories()
 
         // Clans
         {WindowKind::ClanDelivery, make<ClanDeliveryWindow>},
+        {WindowKind::FriendlyBattle, make<FriendlyBattleWindow>},
+        {WindowKind::FriendlyBattleResult, make<FriendlyBattleResultWindow>},
+        {WindowKind::JoinClan, make<JoinClanWindow>},
+        {WindowKind::ShareReplay, make<ShareReplayWidow>},
 
         // Account and settings
 

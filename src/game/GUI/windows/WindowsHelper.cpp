@@ -154,7 +154,7 @@ Ref<GpuWindow> showClanDeliveryWindow(const LetterAnswer& callback)
     return showResident<IClanDeliveryWindow>(callback);
 }
 
-Ref<GpuWindow> showFriendlyBattleWindow(const Handler<bool>& onClosed, const Handler<>& onRequestDone)
+Ref<GpuWindow> showFriendlyBattleWindow(const Handler<bool>& onClosed, const OfferAnswer& onRequestDone)
 {
     return showResident<IFriendlyBattleWindow>(onClosed, onRequestDone);
 }

@@ -23,7 +23,7 @@ Ref<GpuWindow> showJoinClanWindow(const std::string& clanName, const TextAnswer&
 Ref<GpuWindow> showSendMessage(const TextAnswer& callback);
 Ref<GpuWindow> showShareReplayWindow(const TextAnswer& callback = {});
 Ref<GpuWindow> showClanDeliveryWindow(const LetterAnswer& callback = {});
-Ref<GpuWindow> showFriendlyBattleWindow(const Handler<bool>& onClosed, const Handler<>& onRequestDone);
+Ref<GpuWindow> showFriendlyBattleWindow(const Handler<bool>& onClosed, const OfferAnswer& onRequestDone);
 Ref<GpuWindow> showFriendlyBattleResultWindow(int views, const std::vector<ReplayPlayerInfo>& players, int replayType);
 Ref<GpuWindow> showCardRecivedWindow();
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/screens/clan/chat/messages/BaseClanMessage.h"
+#include "platform/tween/DelayedCall.h"
+
+namespace mq::game {
+
+class ClanData;
+
+/// The chat's list: one view for each of the clan's messages, the oldest at the top.
+class ChatPanel final : public gpu::Sprite {
+public:
+    using Views = std::vector<Ref<BaseClanMessage>>;
+
+    /// Holds the views. It measures them at rest, so that a show animation does not change the scroll range.
+    class MessagePlace final : public gpu::Sprite, public ILayoutMeasurable {
+    public:
+        int baseWidth() const override { return BaseClanMessage::WIDTH; }
+        int baseHeight() const override { return stackHeight; }
+
+        int stackHeight = 0;
+    };
+
+    /// After every layout.
+    Signal onSizeChanged;
+
+    explicit ChatPanel(Ref<display::TextureCache> cache);
+
+    void load();
+    /// The views stay for the next load().
+    void clear();
+    void updateContentPosition();
+
+    const Ref<MessagePlace>& messagePlace() const { return _messagePlace; }
+    const Ref<display::HitArea>& hitArea() const { return _hitArea; }
+    const Views& messageItems() const { return _views; }
+
+    // The new views are those that the last update made.
+    int coutAddedMessages() const { return static_cast<int>(_newViews.size()); }
+    void animateShowMessages();
+    void setNewMessagesViwed() { _newViews.clear(); }
+
+private:
+    void update();
+    void onMessageParamsChange();
+    void matchViewsTo(const ClanData& clan);
+    void dropGoneViews(const ClanData& clan);
+    void addMissingViews(const ClanData& clan);
+    void reloadChangedViews(const ClanData& clan);
+    /// None for a message that the chat does not show.
+    Ref<BaseClanMessage> createView(const ClanMessage& message);
+    void refreshAges();
+
+    Ref<display::HitArea> _hitArea;
+    Ref<MessagePlace> _messagePlace;
+    ChatParts _parts;
+    Views _views;
+    Views _newViews;
+    tween::DelayedCall _ageRefresh;
+};
+
+} // namespace mq::game

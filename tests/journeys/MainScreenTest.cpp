@@ -263,7 +263,8 @@ TEST_F(MainScreen, ASearchAsksAgainUntilItFailsAndACancelledOneNeverAsks)
     });
 
     tapText("Battle!");
-    waitUntil([] { return isScreen(currentScreen(), ScreenKind::BattleSearch) && findText("Cancel"); });
+    waitForScreen(ScreenKind::BattleSearch);
+    ASSERT_TRUE(findText("Cancel")) << "the battle's models are still loading";
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
     EXPECT_EQ(calls, 0);
@@ -295,7 +296,7 @@ TEST_F(MainScreen, ANamelessPlayerIsAskedAtEveryVisitUntilANameIsTaken)
 
     tapText("Save", waitFor<ChangeNameWindow>());
     EXPECT_EQ(waitFor<MessageBoxWindow>()->title(), "Try another name");
-    pressBack();
+    tapText("OK");
     waitUntil([] { return !find<MessageBoxWindow>(); });
     waitUntilIdle();
     tap(find<TBStageText>());

@@ -107,7 +107,7 @@ void BattleSearchUI::updateLayout()
     const int centerX = baseWidth() / 2;
     const int centerY = baseHeight() / 2;
 
-    moveToCenter(_topBG, centerX, 360);
+    moveToCenter(_topBG, centerX, 425);
     _stateContainer->setPosition(centerX, _topBG->y() + 40);
     if (_arm)
         _arm->display()->setPosition(centerX, _topBG->y() + 210);

@@ -1,6 +1,7 @@
 #include "game/screens/tutorial/TutorialManager.h"
 
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "game/GUI/DesignHelper.h"
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
 #include "game/data/Server.h"
@@ -81,9 +82,11 @@ void cutHole(Target target, Point size)
 /// `drop` is in pixels of the stage.
 void showCursor(Target target, Point place, double drop = 0)
 {
-    const Point tip = target->localToGlobal(place);
-    overlay().showSimpleCursor(GameSYS::assets->tutorialLib->createImage("imgs/tutor_cur_01.png"),
-                               {tip.x, tip.y + drop}, place.x);
+    // The hand is drawn pointing up and to the left; here it hangs above its target, so it is turned over.
+    const auto cursor = create<gpu::Sprite>();
+    DesignHelper::rotateImageV(cursor->addChild(GameSYS::assets->tutorialLib->createImage("imgs/tutor_cur_01.png")));
+    const Point corner = target->localToGlobal(place);
+    overlay().showSimpleCursor(cursor, {corner.x, corner.y + drop}, place.x);
 }
 
 void showHint(Target target, const Hint& hint)

@@ -163,11 +163,11 @@ void PlayerController::buyCard(const Ref<MarketCardData>& card, int count)
     _player.cards.addCard(*kind, count);
 }
 
-void PlayerController::upgradeCard(const Ref<CardData>& card, const Handler<>& onSuccess)
+bool PlayerController::upgradeCard(const Ref<CardData>& card, const Handler<>& onSuccess)
 {
     const Ref<Hold> action = beginAction();
     if (!action)
-        return;
+        return false;
     if (!card->nextUpgrade() || !isAffordable(card->upgradePrice(), card))
         throw Error(fmt::format("Upgrade is not affordable {}", card->libId));
 
@@ -179,6 +179,7 @@ void PlayerController::upgradeCard(const Ref<CardData>& card, const Handler<>& o
         onCardsChange.send();
         onSuccess();
     });
+    return true;
 }
 
 void PlayerController::marketGoldBuy(const Ref<MarketLibItem>& marketItem)

@@ -45,7 +45,8 @@ public:
     void swapCard(const Ref<CardData>& data, int index);
     void copyDeck(const CardList& cards, int index);
     void buyCard(const Ref<MarketCardData>& card, int count);
-    void upgradeCard(const Ref<CardData>& card, const Handler<>& onSuccess = {});
+    /// False when nothing was sent, because another action is under way.
+    bool upgradeCard(const Ref<CardData>& card, const Handler<>& onSuccess = {});
     void marketGoldBuy(const Ref<MarketLibItem>& marketItem);
     /// A developer's grant.
     void hack(int id, const Handler<>& callback = {});

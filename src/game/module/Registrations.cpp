@@ -10,6 +10,8 @@
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/cardInfo/CardInfoScreen.h"
+#include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
@@ -27,6 +29,8 @@ void registerScreens()
     ScreenRegistry::addBadge<MarketSticker>(ScreenKind::Market);
 
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
+    ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
+    ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
 }
 
 void registerTransitions()

@@ -16,16 +16,11 @@ namespace mq::game {
 
 using display::VivarLabelFactory;
 
-namespace {
-
-/// A clone costs what the cloned card does.
-std::string manaText(const battle::CardLibItem& card)
+std::string DefaultCardItem::manaText(const battle::CardLibItem& card)
 {
     const auto unit = UnitAdaptedLibrary::instance()->getItem(card.unitId);
     return unit && unit->abilitiesById[battle::AbilityFactory::CLONE] ? "?" : std::to_string(card.mana);
 }
-
-} // namespace
 
 DefaultCardItem::DefaultCardItem(const Ref<gpu::RenderLayer>& labelLayer, const Ref<display::TextureCache>& cache,
                                  const Ref<gpu::RenderLayer>& numbersLayer)

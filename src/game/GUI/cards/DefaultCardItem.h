@@ -3,6 +3,10 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 
+namespace mq::battle {
+struct CardLibItem;
+}
+
 namespace mq::display {
 class TextArea;
 class TextureCache;
@@ -19,6 +23,9 @@ public:
     explicit DefaultCardItem(const Ref<gpu::RenderLayer>& labelLayer = nullptr,
                              const Ref<display::TextureCache>& cache = nullptr,
                              const Ref<gpu::RenderLayer>& numbersLayer = nullptr);
+
+    /// "?" for a clone, which costs what the cloned card does.
+    static std::string manaText(const battle::CardLibItem& card);
 
     virtual void load(Ref<CardData> card, bool hideProgress, bool showMana = true);
     /// Shows a changed number of copies.

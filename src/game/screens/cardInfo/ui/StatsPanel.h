@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/screens/cardInfo/ui/SummonStatsPanel.h"
+#include "platform/gpu/Touch.h"
+#include "platform/tween/DelayedCall.h"
+
+namespace mq::game {
+
+/// The stats of a card, with those of its summoned unit behind the troop-level row's info button.
+class StatsPanel final : public StatsGrid {
+public:
+    void load(const Ref<CardData>& card, bool readOnly);
+    void clear() override;
+
+private:
+    void init() override;
+    void attachSummonPanel(BaseStatsItem& troopRow);
+    void showSummonPanel();
+    void hideSummonPanel();
+    void onStageTouch(gpu::TouchEvent& event);
+
+    Ref<SummonStatsPanel> _summonStatsPanel;
+    Ref<gpu::Image> _hintArrow;
+    tween::DelayedCall _autoClose;
+};
+
+} // namespace mq::game

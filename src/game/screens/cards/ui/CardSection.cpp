@@ -1,0 +1,35 @@
+#include "game/screens/cards/ui/CardSection.h"
+
+#include "game/utils/ItemArrangeUtil.h"
+
+namespace mq::game {
+
+void CardSection::borrow(CardItems tiles)
+{
+    _cards = std::move(tiles);
+    for (const auto& tile : _cards) {
+        tile->load();
+        tile->setLayers(_layers);
+        tile->onCLick.addHandlerIfNotExists({this, &CardSection::onTileClick});
+    }
+}
+
+void CardSection::arrange(int itemWidth, int rowStep)
+{
+    _cardsPlace->removeChildren();
+    _cardsPlace->setX(IMAGE_PLACE_X);
+    ItemArrangeUtil::apply(
+        ITEMS_COUNT_IN_ROW * (itemWidth + ITEM_X_PADDING) - ITEM_X_PADDING, _cardsPlace, _cards,
+        {.intervalY = rowStep, .intervalX = ITEM_X_PADDING, .align = ItemArrangeUtilParams::ALIGN_LEFT});
+}
+
+void CardSection::clear()
+{
+    for (const auto& tile : std::exchange(_cards, {})) {
+        tile->onCLick.removeHandler({this, &CardSection::onTileClick});
+        tile->clear();
+        _cardsPlace->removeChild(tile);
+    }
+}
+
+} // namespace mq::game

@@ -1,0 +1,156 @@
+#include "game/screens/cards/ui/SelectedCardPanel.h"
+
+#include "app/AppSYS.h"
+#include "app/locale/ILocale.h"
+#include "display/components/gpu/label/VivarLabelFactory.h"
+#include "display/textureCache/TextureCache.h"
+#include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "frameworks/skeletal/TBArmature.h"
+#include "game/GUI/DesignHelper.h"
+#include "game/GUI/cards/DefaultCardItem.h"
+#include "game/GameSYS.h"
+#include "game/data/CardData.h"
+#include "game/gfx/GFXAssets.h"
+#include "game/gfx/Textures.h"
+#include "game/logicServer/lib/CardLibrary.h"
+#include "game/module/MainModeManager.h"
+#include "game/screens/cards/ui/UpdateButtonContent.h"
+#include "game/uiComponents/button/TextFieldButton.h"
+#include "game/utils/EnterFramer.h"
+#include "util/layout/LayoutUtil.h"
+
+namespace mq::game {
+
+namespace {
+
+// The two armatures leave room for exactly these sizes.
+constexpr int BACK_WIDTH = 286;
+constexpr int TWO_BUTTON_HEIGHT = 494;
+constexpr int ONE_BUTTON_HEIGHT = 386;
+constexpr Rectangle PICTURE{0, 0, 188, 235};
+constexpr int BUTTON_WIDTH = 258;
+constexpr int INFO_BUTTON_HEIGHT = 120;
+constexpr int USE_BUTTON_HEIGHT = 98;
+
+} // namespace
+
+void SelectedCardPanel::init()
+{
+    buildBack();
+    buildCard();
+    buildButtons();
+    _twoButtonArmature = GameSYS::assets->guiAnimations2->createArmature("card_menu/mainAnim");
+    _oneButtonArmature = GameSYS::assets->guiAnimations2->createArmature("card_menu_1/mainAnim");
+}
+
+void SelectedCardPanel::buildBack()
+{
+    _backPlace = create<gpu::Sprite>();
+    DesignHelper::centerGrid(_backPlace->addChild(create<gpu::Image>(GameSYS::textures->bg.card_bg_use_01())));
+    DesignHelper::centerGridBorder(_backPlace->addChild(create<gpu::Image>(DesignHelper::COMMON_BORDER)));
+}
+
+void SelectedCardPanel::buildCard()
+{
+    _cardPlace = create<gpu::Sprite>();
+    _picture = _cardPlace->addChild(create<gpu::Image>());
+    _picture->readjustSize(PICTURE.width, PICTURE.height);
+    _manaIcon = _cardPlace->addChild(create<gpu::Image>(GameSYS::textures->imgs.ico_mana_04()));
+    _manaIcon->setPosition(-40, -4);
+    _mana = display::VivarLabelFactory::default42BitmapLabel();
+    _cardPlace->addChild(_mana->display());
+    _name = ScreenLabels().add(*_cardPlace, "", 30);
+    _name->setAutoWidth(false);
+    _name->setWidth(PICTURE.width);
+}
+
+void SelectedCardPanel::buildButtons()
+{
+    _infoFace = create<UpdateButtonContent>();
+    _infoButton =
+        CustomButton::withIcon(_infoFace, {this, &SelectedCardPanel::onInfoTap}, ButtonSkin::RECT_BLUE_BUTTON);
+    _useButton = TextFieldButton::withText(AppSYS::locale->text("buttons.use"), {this, &SelectedCardPanel::onUseTap},
+                                           ButtonSkin::RECT_ORANGE_BUTTON, 52);
+    _useButton->setBaseWidth(BUTTON_WIDTH);
+    _useButton->setBaseHeight(USE_BUTTON_HEIGHT);
+}
+
+void SelectedCardPanel::load(Ref<CardData> card, bool fromCollection, const CardHandler& onUpgrade,
+                             const CardHandler& onUse, const Handler<>& onInfo)
+{
+    stopShow();
+    _card = std::move(card);
+    _isFromCollection = fromCollection;
+    _onUpgrade = onUpgrade;
+    _onUse = onUse;
+    _onInfo = onInfo;
+
+    display::TextureCache::suspendAllCaches();
+    showCard();
+    _infoFace->load(*_card);
+    _infoButton->changeSkin(_card->isReadyForUpgrade() ? ButtonSkin::RECT_GREEN_BUTTON : ButtonSkin::RECT_BLUE_BUTTON);
+    _infoButton->setBaseWidth(BUTTON_WIDTH);
+    _infoButton->setBaseHeight(INFO_BUTTON_HEIGHT);
+    _infoButton->refresh();
+    for (const auto& plate : _backPlace->children())
+        LayoutUtil::setSize(plate, BACK_WIDTH, getCurrentHeigth());
+    display::TextureCache::resumeAllCaches();
+    startShow();
+}
+
+void SelectedCardPanel::showCard()
+{
+    _picture->setTexture(GameSYS::assets->getCardTexture(_card->libId));
+    LayoutUtil::setSameSize(_picture, PICTURE);
+    _mana->setText(DefaultCardItem::manaText(*_card->lib));
+    LayoutUtil::moveToSameCenter(_mana, _manaIcon, 0, 6);
+    _name->setText(_card->lib->title);
+    LayoutUtil::moveToSameBottom(_name, PICTURE, -4);
+}
+
+int SelectedCardPanel::getCurrentHeigth() const
+{
+    return _isFromCollection ? TWO_BUTTON_HEIGHT : ONE_BUTTON_HEIGHT;
+}
+
+void SelectedCardPanel::startShow()
+{
+    _armature = _isFromCollection ? _twoButtonArmature : _oneButtonArmature;
+    addChild(_armature->display());
+    if (_isFromCollection)
+        _armature->getSlot("btn_use").setDisplay(_useButton);
+    _armature->getSlot("card_info").setDisplay(_infoButton);
+    _armature->getSlot("card").setDisplay(_cardPlace);
+    _armature->getSlot("back_card").setDisplay(_backPlace);
+
+    _armature->animation().gotoAndPlay("on", {.playTimes = 1});
+    _armature->advanceTime(0);
+    EnterFramer::addEnterFrameUpdate({this, &SelectedCardPanel::advance});
+}
+
+void SelectedCardPanel::stopShow()
+{
+    if (!_armature)
+        return;
+    // The other armature may need the same parts.
+    for (skeletal::Slot& slot : _armature->slots())
+        slot.setDisplay(nullptr);
+    removeChild(_armature->display());
+}
+
+void SelectedCardPanel::advance(const EnterFrameEvent& frame)
+{
+    _armature->advanceTime(frame.seconds());
+    if (_armature->animation().isComplete())
+        EnterFramer::removeEnterFrameUpdate({this, &SelectedCardPanel::advance});
+}
+
+void SelectedCardPanel::onInfoTap()
+{
+    if (_card->isReadyForUpgrade() && _onUpgrade)
+        return _onUpgrade(_card);
+    _onInfo();
+    MainModeManager::instance()->gotoCardInfo(_card, false);
+}
+
+} // namespace mq::game

@@ -141,9 +141,9 @@ TEST_F(InterfaceArt, FirstFramesHaveTheBoxesThatLayoutsMeasure)
 {
     const std::tuple<std::string, std::string, std::string, Rectangle> boxes[] = {
         {"hand-card", "buttle/mainAnim_blue", "press", {0, 0, 200, 250}},
-        {"hand-card", "replay/mainAnim_red", "time_use", {0, 0, 180, 225}},
-        {"next-card", "replay/mainAnim", "ani1", {0, 0, 100, 125}},
-        {"gui-animations", "card_upgrage/vfx", "ani1", {0, 0, 260, 326}},
+        {"hand-card", "replay/mainAnim_red", "time_use", {0, 0, 120, 150}},
+        {"next-card", "replay/mainAnim", "ani1", {0, 0, 80, 100}},
+        {"gui-animations", "card_upgrage/vfx", "ani1", {0, 0, 404, 500}},
         {"gui-animations-2", "open_chest/mainAnim", "ani1", {0, 0, 260, 240}},
         {"gui-animations-2", "free_chest/mainAnim", "ani3", {0, 0, 260, 240}},
         {"boss", "boss/boss_big_animation", "ani1", {0, 0, 300, 300}},

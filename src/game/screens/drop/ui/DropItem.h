@@ -62,7 +62,8 @@ public:
 
     // What the reveal's tests look at.
     const Ref<gpu::Sprite>& information() const { return _information; }
-    int rarity() const { return _rarity; }
+    const Ref<display::TBFastArmature>& cardAnimation() const { return _cardAnimation; }
+    std::size_t effectCount() const { return _effects.size(); }
 
 private:
     void init() override;

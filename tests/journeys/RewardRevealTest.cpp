@@ -176,6 +176,23 @@ TEST_F(RewardReveal, TapsDuringTheOpeningAndTheExitDoNothing)
     waitUntilPurseIsTheServers();
 }
 
+TEST_F(RewardReveal, ADropHandedOverWithTheChestStartsWithoutTheServer)
+{
+    start();
+    // As a boss's reward comes: credited first, then shown in the chest of the market's great chest.
+    constexpr int BOSS_CHEST = 4;
+    const Ref<BaseDropItem> drop = DropFactory::parseDrop(parseJson(R"([{"id": 1, "value": 25}, [{"id": 2, "value": 9}]])"));
+    const double gold = player().money.soft.value();
+    player().controller.applyDrop(drop);
+    MainModeManager& navigation = *MainModeManager::instance();
+    const Ref<IScreenView> screen = navigation.screen(ScreenKind::Drop);
+    screen.as<IDropScreen>()->setChest(BOSS_CHEST, drop);
+    navigation.gotoScreen(screen);
+    waitForScreen(ScreenKind::Drop);
+    EXPECT_THAT(tapThrough(), ElementsAre(Pair("Gold", "0"))) << "a list inside the list is credited, not shown";
+    EXPECT_EQ(player().money.soft.value(), gold + 25);
+}
+
 TEST_F(RewardReveal, AForcedChestLeavesTheChestInfoBehind)
 {
     start([](Account& account) {

@@ -181,7 +181,8 @@ TEST_F(RewardReveal, ADropHandedOverWithTheChestStartsWithoutTheServer)
     start();
     // As a boss's reward comes: credited first, then shown in the chest of the market's great chest.
     constexpr int BOSS_CHEST = 4;
-    const Ref<BaseDropItem> drop = DropFactory::parseDrop(parseJson(R"([{"id": 1, "value": 25}, [{"id": 2, "value": 9}]])"));
+    const Ref<BaseDropItem> drop =
+        DropFactory::parseDrop(parseJson(R"([{"id": 1, "value": 25}, [{"id": 2, "value": 9}]])"));
     const double gold = player().money.soft.value();
     player().controller.applyDrop(drop);
     MainModeManager& navigation = *MainModeManager::instance();
@@ -191,6 +192,20 @@ TEST_F(RewardReveal, ADropHandedOverWithTheChestStartsWithoutTheServer)
     waitForScreen(ScreenKind::Drop);
     EXPECT_THAT(tapThrough(), ElementsAre(Pair("Gold", "0"))) << "a list inside the list is credited, not shown";
     EXPECT_EQ(player().money.soft.value(), gold + 25);
+}
+
+TEST_F(RewardReveal, TheTutorialChestLeadsOnToTheUpgradeHint)
+{
+    constexpr int TUTORIAL_CHEST = 100;
+    start([](Account& account) {
+        account.tutorialSteps = {1};
+        account.chests = {{2, {TUTORIAL_CHEST, server::now() - HOUR}}};
+    });
+    tapText("Tap to open", slot(2));
+    waitForScreen(ScreenKind::Drop);
+    EXPECT_THAT(tapThrough(), Not(IsEmpty()));
+    waitUntil([] { return static_cast<bool>(findTexture("imgs/tutor_cur_01.png")); }, "the hint on the cards tab");
+    waitUntilPurseIsTheServers();
 }
 
 TEST_F(RewardReveal, AForcedChestLeavesTheChestInfoBehind)

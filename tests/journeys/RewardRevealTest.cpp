@@ -29,6 +29,7 @@ using server::Account;
 
 constexpr int SILVER_CHEST = 2;
 constexpr int GOLD_CHEST = 3;
+constexpr int LEGENDARY_CARD = 25;
 constexpr double HOUR = 3'600'000;
 
 struct RewardReveal : Journey {
@@ -173,6 +174,31 @@ TEST_F(RewardReveal, TapsDuringTheOpeningAndTheExitDoNothing)
     EXPECT_EQ(itemsLeft(), "0");
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
+    waitUntilPurseIsTheServers();
+}
+
+TEST_F(RewardReveal, ACardFoundForTheFirstTimeStartsFromNothing)
+{
+    start([](Account& account) {
+        account.cards.erase(LEGENDARY_CARD);
+        account.chests = {{1, {SILVER_CHEST, server::now() - HOUR}}};
+    });
+    ASSERT_FALSE(player().cards.getCardByID(LEGENDARY_CARD)->playerHas);
+    serveSlotDrop(parseJson(R"([{"id": 3, "total": 1, "value": [{"id": 25, "count": 1}]}])"));
+
+    tapText("Tap to open", slot(1));
+    waitForEntrance();
+    wait(500);
+    saveScreenshot("reward-turning");
+    tapScreen();
+    EXPECT_THAT(shownTexts(item()->information()),
+                ElementsAre(titleOf(LEGENDARY_CARD), "Legendary card", "Level 1", _, "/1"));
+    waitUntil([] { return item()->progressEnded(); }, "the copy to be counted");
+    wait(300);
+    EXPECT_THAT(shownTexts(item()->information()), ElementsAre(_, _, "Level 1", "1", "/1", "Ready to upgrade!"));
+    saveScreenshot("reward-legendary");
+    tapThrough();
+    EXPECT_TRUE(player().cards.getCardByID(LEGENDARY_CARD)->isNew);
     waitUntilPurseIsTheServers();
 }
 

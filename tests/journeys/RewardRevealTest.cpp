@@ -202,6 +202,25 @@ TEST_F(RewardReveal, ACardFoundForTheFirstTimeStartsFromNothing)
     waitUntilPurseIsTheServers();
 }
 
+TEST_F(RewardReveal, ALateAnswerKeepsTheChestWaitingAndTheBackKeyRefused)
+{
+    start([](Account& account) { account.chests = {{1, {SILVER_CHEST, server::now() - HOUR}}}; });
+    local->api.latency = [](const Value&, double& delay) { delay = 8000; };
+    tapText("Tap to open", slot(1));
+    waitForScreen(ScreenKind::Drop);
+    wait(3000);
+    EXPECT_TRUE(isShown(reveal()->chestView()));
+    EXPECT_FALSE(isShown(reveal()->chestView()->counter())) << "the chest stays closed";
+    EXPECT_FALSE(isShown(item()));
+    pressBack();
+    wait(300);
+    EXPECT_TRUE(isOnReveal());
+
+    local->api.latency = {};
+    EXPECT_THAT(tapThrough(), Not(IsEmpty()));
+    waitUntilPurseIsTheServers();
+}
+
 TEST_F(RewardReveal, ADropHandedOverWithTheChestStartsWithoutTheServer)
 {
     start();

@@ -131,6 +131,7 @@ TEST_F(RewardReveal, ASlotChestShowsItsRewardsInTheDropsOrderAndCountsThemDown)
     EXPECT_TRUE(isShown(item()->information()));
     EXPECT_EQ(shownName(), "Gold");
     waitUntil([] { return item()->progressEnded(); }, "the gold to be counted");
+    saveScreenshot("reward-gold");
     EXPECT_TRUE(findText(std::to_string(trunc32(player().money.soft.value())), item()->information()));
     pressBack();
     wait(300);

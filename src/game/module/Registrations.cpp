@@ -5,6 +5,8 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/animation/ChoiceToLvlUpAnimation.h"
+#include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -13,6 +15,7 @@
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
+#include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -31,10 +34,15 @@ void registerScreens()
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
+    ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
 }
 
 void registerTransitions()
 {
+    ScreensAnimationManager::addAnimation(create<ChoiceToSearchBattleAnimation>(), ScreenKind::BattleChoice,
+                                          ScreenKind::BattleSearch, true);
+    ScreensAnimationManager::addAnimation(create<ChoiceToLvlUpAnimation>(), ScreensAnimationManager::ANY_SCREEN,
+                                          ScreenKind::PlayerLevelUp);
     const auto tabSlide = create<MainScreensAnimation>();
     for (auto from = TAB_SCREENS.begin(); from != TAB_SCREENS.end(); ++from) {
         for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)

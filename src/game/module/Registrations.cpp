@@ -5,8 +5,10 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/animation/CardsToCradsInfoAnimation.h"
 #include "game/screens/animation/ChoiceToLvlUpAnimation.h"
 #include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
+#include "game/screens/animation/SearchToBattleAnimation.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -43,6 +45,10 @@ void registerTransitions()
                                           ScreenKind::BattleSearch, true);
     ScreensAnimationManager::addAnimation(create<ChoiceToLvlUpAnimation>(), ScreensAnimationManager::ANY_SCREEN,
                                           ScreenKind::PlayerLevelUp);
+    ScreensAnimationManager::addAnimation(create<CardsToCradsInfoAnimation>(), ScreenKind::Cards, ScreenKind::CardInfo,
+                                          true);
+    ScreensAnimationManager::addAnimation(create<SearchToBattleAnimation>(), ScreenKind::BattleSearch,
+                                          ScreenKind::Battle);
     const auto tabSlide = create<MainScreensAnimation>();
     for (auto from = TAB_SCREENS.begin(); from != TAB_SCREENS.end(); ++from) {
         for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)

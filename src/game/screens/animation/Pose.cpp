@@ -14,6 +14,8 @@ template <class Builder> void addPose(Builder builder, const gpu::DisplayObject&
         builder.y(piece.y() + *pose.dy);
     if (pose.scale)
         builder.scale(*pose.scale);
+    if (pose.scaleY)
+        builder.scaleY(*pose.scaleY);
     if (pose.alpha)
         builder.alpha(*pose.alpha);
 }
@@ -47,6 +49,8 @@ void moveBetween(tween::Timeline& timeline, const Ref<gpu::DisplayObject>& piece
         builder.y(piece->y() + from.dy.value_or(0), piece->y() + to.dy.value_or(0));
     if (from.scale || to.scale)
         builder.scale(from.scale.value_or(piece->scale()), to.scale.value_or(piece->scale()));
+    if (from.scaleY || to.scaleY)
+        builder.scaleY(from.scaleY.value_or(piece->scaleY()), to.scaleY.value_or(piece->scaleY()));
     if (from.alpha || to.alpha)
         builder.alpha(from.alpha.value_or(piece->alpha()), to.alpha.value_or(piece->alpha()));
 }

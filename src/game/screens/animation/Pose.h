@@ -19,6 +19,8 @@ struct Pose {
     std::optional<double> dy;
     /// Both axes.
     std::optional<double> scale;
+    /// Flattens or stretches a piece on its own.
+    std::optional<double> scaleY;
     std::optional<double> alpha;
 };
 

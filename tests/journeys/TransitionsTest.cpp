@@ -5,6 +5,12 @@
 #include "game/lib/ControlLibrary.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/ScorePanel.h"
+#include "game/screens/battle/hud/UserInfoPanel.h"
+#include "game/screens/battle/hud/hand/BattleCardsPanel.h"
+#include "game/screens/battle/hud/hand/NextCardPanel.h"
+#include "game/screens/battle/hud/mana/ManaPanel.h"
+#include "game/screens/battle/hud/time/TimerPanel.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
 #include "game/screens/battleChoice/chests/FreeChestsPanel.h"
@@ -106,9 +112,13 @@ struct Transitions : CardsJourney {
     static NamedPieces cardInfoPieces()
     {
         const auto& ui = *navigation().screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui();
-        return {{"description", ui.cardDescription()}, {"stats", ui.statsPanel()},
-                {"bottom", ui.bottomPanel()},          {"back", ui.backButton()},
-                {"upgrade show", ui.levelUpContainerUI()}, {"card", ui.cardItem()},
+        return {{"description", ui.cardDescription()},
+                {"stats", ui.statsPanel()},
+                {"bottom", ui.bottomPanel()},
+                {"back", ui.backButton()},
+                {"back label", ui.backLabel()->display()},
+                {"upgrade show", ui.levelUpContainerUI()},
+                {"card", ui.cardItem()},
                 {"card effect", ui.cardArmature()->display()}};
     }
 
@@ -146,14 +156,20 @@ TEST_F(Transitions, TheSearchArrivesAndLeavesInWavesAndGivesTheMainScreenBack)
     EXPECT_EQ(statesOf(mainPieces()), mainLaidOut);
     EXPECT_TRUE(isShown(view().getMainButtonsPanel()));
 
-    // At double speed the staggers take half as long, while rises, flights and arrivals keep their length.
-    ControlLibrary::instance()->screenAnimationSpeedCoef = 0.5;
-    const int fast = switchTime([&] { tapText("Battle!"); });
-    EXPECT_NEAR(fast, 24 * 17 + 50 + 260, 40) << "the tip text, the last to arrive";
-    pressBack();
-    waitForScreen(ScreenKind::BattleChoice);
-    EXPECT_EQ(statesOf(mainPieces()), mainLaidOut);
+    // Steps follow the speed setting, while rises, flights and arrivals keep their length. The search's arrival ends
+    // with the tip text, 48 steps of 17 ms and 50 ms, or with the searching label, 27 steps, 50 ms and 260 ms.
+    const auto arrival = [](double factor) { return std::max(48 * 17 * factor, 27 * 17 * factor + 260) + 50; };
+    std::map<double, int> times;
+    for (const double speedFactor : {1.0, 0.5, 0.01}) {
+        ControlLibrary::instance()->screenAnimationSpeedCoef = speedFactor;
+        times[speedFactor] = switchTime([&] { tapText("Battle!"); });
+        pressBack();
+        waitForScreen(ScreenKind::BattleChoice);
+        EXPECT_EQ(statesOf(mainPieces()), mainLaidOut) << "at the speed factor " << speedFactor;
+    }
     ControlLibrary::instance()->screenAnimationSpeedCoef = 1;
+    EXPECT_NEAR(times[1] - times[0.5], arrival(1) - arrival(0.5), 25);
+    EXPECT_NEAR(times[1] - times[0.01], arrival(1) - arrival(0.01), 25);
 
     // Opened by the plain slide from another tab, the search looks as it did after its own transition.
     tapTexture("imgs/ico_btn_04a_cards.png");
@@ -199,7 +215,7 @@ TEST_F(Transitions, ACardsInfoComesAndGoesAsItLooksWithoutTheTransition)
     const auto cardsLaidOut = statesOf(cardsPieces());
     navigation().gotoBattleChoice();
     waitForScreen(ScreenKind::BattleChoice);
-    navigation().gotoCardInfo(card(5));
+    navigation().gotoCardInfo(card(6));
     waitForScreen(ScreenKind::CardInfo);
     const auto cardInfoLaidOut = statesOf(cardInfoPieces());
     pressBack();
@@ -208,7 +224,7 @@ TEST_F(Transitions, ACardsInfoComesAndGoesAsItLooksWithoutTheTransition)
     waitForScreen(ScreenKind::Cards);
     ASSERT_EQ(statesOf(cardsPieces()), cardsLaidOut);
 
-    select(list()->battleDeckCardsPanel(), 5);
+    select(list()->battleDeckCardsPanel(), 6);
     tapText("Info");
     wait(350);
     saveScreenshot("card-info-transition");

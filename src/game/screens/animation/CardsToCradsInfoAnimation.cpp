@@ -1,5 +1,6 @@
 #include "game/screens/animation/CardsToCradsInfoAnimation.h"
 
+#include "display/components/gpu/textArea/NativeTextArea.h"
 #include "frameworks/skeletal/TBArmature.h"
 #include "game/screens/animation/Pose.h"
 #include "game/screens/cardInfo/CardInfoScreenUI.h"
@@ -91,8 +92,7 @@ void CardsToCradsInfoAnimation::buildCollectionTiles()
             const double column = static_cast<double>(index % ROW);
             const double width = tile->width();
             pop(tile, COLLECTION_POP, COLLECTION_POP_STEPS, _linePosition);
-            moveTo(timelineOfFirst(), tile, steps(COLLECTION_DRIFT_STEPS),
-                   _linePosition + steps(COLLECTION_POP_STEPS),
+            moveTo(timelineOfFirst(), tile, steps(COLLECTION_DRIFT_STEPS), _linePosition + steps(COLLECTION_POP_STEPS),
                    {.dx = width / 2 + 160 * (ROW - 1 - column), .dy = 100, .scale = 0.5, .alpha = 0});
         }
     }
@@ -129,11 +129,23 @@ void CardsToCradsInfoAnimation::buildMenu()
         Pose pop;
         Pose shrink;
     } groups[] = {
-        {MainButtonsPanel::MARKET, 0, {.dx = -6, .dy = -6, .scale = 1.07}, {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
+        {MainButtonsPanel::MARKET,
+         0,
+         {.dx = -6, .dy = -6, .scale = 1.07},
+         {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
         {MainButtonsPanel::PVP, 0, {.dx = -6, .dy = -6, .scale = 1.07}, {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
-        {MainButtonsPanel::CARDS, 2, {.dx = -6, .dy = -6, .scale = 1.07}, {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
-        {MainButtonsPanel::CLANS, 2, {.dx = -6, .dy = -6, .scale = 1.07}, {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
-        {MainButtonsPanel::BATTLE, 4, {.dx = -8, .dy = -8, .scale = 1.07}, {.dx = 45, .dy = 45, .scale = 0.6, .alpha = 0}},
+        {MainButtonsPanel::CARDS,
+         2,
+         {.dx = -6, .dy = -6, .scale = 1.07},
+         {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
+        {MainButtonsPanel::CLANS,
+         2,
+         {.dx = -6, .dy = -6, .scale = 1.07},
+         {.dx = 37, .dy = 37, .scale = 0.6, .alpha = 0}},
+        {MainButtonsPanel::BATTLE,
+         4,
+         {.dx = -8, .dy = -8, .scale = 1.07},
+         {.dx = 45, .dy = 45, .scale = 0.6, .alpha = 0}},
     };
     for (const auto& [group, delay, popPose, shrinkPose] : groups) {
         const Ref<gpu::DisplayObject> button = menu->getButtonContainer(group);
@@ -162,6 +174,10 @@ void CardsToCradsInfoAnimation::buildCardInfoArrival()
     moveTo(timeline, back, steps(7), at(19 + ARRIVAL_STEPS), {.dx = 0, .dy = 0, .scale = 1});
     moveBetween(timeline, back, length, at(19), {.dx = 37, .dy = 46, .scale = 0.6, .alpha = 0},
                 {.dx = -34, .dy = -12, .scale = 1.07, .alpha = 1});
+
+    // Its caption, which is no part of it, comes with it, so that it does not float alone over the leaving menu.
+    if (const auto& caption = _cardInfoUI->backLabel())
+        moveFrom(timeline, caption->display(), length, at(19), {.alpha = 0});
 
     moveFrom(timeline, _cardInfoUI->levelUpContainerUI(), steps(6), at(19), {.dy = 100, .alpha = 0});
     moveBetween(timeline, _cardInfoUI->cardItem(), length, at(19), {.dy = 100, .alpha = 0}, {.dy = 0, .alpha = 1});

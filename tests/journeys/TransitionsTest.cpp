@@ -2,6 +2,7 @@
 // card's info: each gives the screens back as they stand without it.
 
 #include "frameworks/skeletal/TBArmature.h"
+#include "game/lib/ArenaLibrary.h"
 #include "game/lib/ControlLibrary.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
@@ -177,6 +178,22 @@ TEST_F(Transitions, TheSearchArrivesAndLeavesInWavesAndGivesTheMainScreenBack)
     navigation().goToBattleSearch();
     waitForScreen(ScreenKind::BattleSearch);
     EXPECT_EQ(statesOf(searchPieces()), searchAfter);
+}
+
+TEST_F(Transitions, AnArenaWithoutAPictureStillGoesToTheSearchAndBack)
+{
+    start();
+    local->api.latency = [](const Value& message, double& delay) {
+        if (message["api"].toString() == "battle.search")
+            delay = 600'000;
+    };
+    Player::instance()->rate.arena()->uiAnim = nullptr;
+    tapText("Battle!");
+    waitForScreen(ScreenKind::BattleSearch);
+    EXPECT_FALSE(navigation().screen(ScreenKind::BattleSearch).as<BattleSearchScreen>()->ui()->areanaImg());
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_TRUE(isShown(view().getMainButtonsPanel()));
 }
 
 TEST_F(Transitions, AFoundBattleOpensWithItsBannersAndLeavesNoneOfThem)

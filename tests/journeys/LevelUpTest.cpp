@@ -159,6 +159,14 @@ TEST_F(LevelUp, EachNewLevelFliesInAgainFromTheSameStartAndLeavesTheOldScreenAsI
     waitForLevelUp();
     EXPECT_EQ(laidOut(), first);
     EXPECT_THAT(shownTexts(ui()->upPlayerLvlIcon()), ElementsAre("6", "Level up!"));
+
+    // In a window of another shape the motions are built anew, and end where the new layout puts the pieces.
+    tapText("Close");
+    waitForScreen(ScreenKind::BattleChoice);
+    resizeWindow(800, 1024);
+    Player::instance()->level.level.setValue(7);
+    waitForLevelUp();
+    EXPECT_NE(laidOut(), first);
 }
 
 } // namespace

@@ -249,7 +249,11 @@ TEST_F(Transitions, ACardsInfoComesAndGoesAsItLooksWithoutTheTransition)
     EXPECT_EQ(statesOf(cardInfoPieces()), cardInfoLaidOut);
     EXPECT_FALSE(isShown(view().getMainButtonsPanel()));
 
+    // On the way back the menu grows back into its place.
     pressBack();
+    wait(300);
+    EXPECT_TRUE(view().isSwitching());
+    EXPECT_TRUE(isShown(view().getMainButtonsPanel()));
     waitForScreen(ScreenKind::Cards);
     EXPECT_EQ(statesOf(cardsPieces()), cardsLaidOut);
     EXPECT_TRUE(isShown(view().getMainButtonsPanel()));

@@ -120,6 +120,9 @@ void CardsToCradsInfoAnimation::buildTitles()
 
 void CardsToCradsInfoAnimation::buildMenu()
 {
+    // The switch shows the tabs' menu only at its end, and on the way back the menu is to grow back into its place.
+    if (isReverse())
+        gameView()->showMainButtonsPanel();
     const auto& menu = mainButtonsPanel();
     if (!menu)
         return;

@@ -10,9 +10,11 @@
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/cardBuy/CardBuyScreen.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
+#include "game/screens/market/MarketScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -31,6 +33,8 @@ void registerScreens()
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
+    ScreenRegistry::add<MarketScreen>(ScreenKind::Market);
+    ScreenRegistry::add<CardBuyScreen>(ScreenKind::CardBuy);
 }
 
 void registerTransitions()

@@ -131,6 +131,7 @@ TEST_F(Market, TheCardOffersGetDearerWithEachCopyUntilTheyAreSoldOut)
     EXPECT_EQ(panel->cardsLeft()->count()->color(), RED);
     EXPECT_FALSE(panel->buyOneCardBtn());
     EXPECT_FALSE(panel->buyMoreCardsBtn());
+    EXPECT_FALSE(findText("Buy 1"));
     EXPECT_EQ(account().market.offers[0].bought, copies);
 
     pressBack();

@@ -127,7 +127,6 @@ void CardsBuyPanel::load()
         const Ref<CardBuyItem> tile = _itemsPlace->addChild(pool().pop());
         tile->loadLayers(_labels.layer, _labels.cache);
         tile->load(found->second, offer);
-        tile->setAlpha(1);
         (std::ssize(_items) < FIRST_ROW ? firstRow : secondRow).addElement(tile);
         _items.push_back(tile);
     }

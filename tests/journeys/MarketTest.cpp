@@ -15,6 +15,7 @@
 #include "game/screens/market/ui/CardsBuyPanel.h"
 #include "game/screens/market/ui/ChestsBuyPanel.h"
 #include "game/screens/market/ui/GoldBuyPanel.h"
+#include "game/screens/market/ui/MarketPanelsTitle.h"
 #include "game/uiComponents/scroll/TBScrollerGpu.h"
 #include "game/utils/TextUtil.h"
 #include "game/windows/BuyGoldWindow.h"
@@ -234,6 +235,50 @@ TEST_F(Market, PricesThatThePlayerCannotPayAreRedAndRefused)
     EXPECT_EQ(market()->cardsPanel()->items().at(0)->priceLabel()->color(), RED);
     player().money.soft.setValue(100'000);
     EXPECT_EQ(market()->cardsPanel()->items().at(0)->priceLabel()->color(), WHITE);
+}
+
+TEST_F(Market, TheColumnFadesAtTheEdgesAndATouchStopsTheScrollToTheGold)
+{
+    openMarket(0, 0);
+    const auto& ui = *market();
+    EXPECT_EQ(ui.content()->y(), 170) << "the card offers come first";
+
+    // With the panel's bottom edge 200 units below the top of the screen, it is halfway out of its fade band.
+    const double height = ui.cardsPanel()->baseHeight();
+    ui.content()->setY(200 - height);
+    market()->updatePanelsAlpha();
+    EXPECT_NEAR(ui.cardsPanel()->alpha(), 0.5, 0.01);
+    EXPECT_EQ(ui.goldPanel()->title()->alpha(), 1);
+
+    tapTexture(MARKET_TAB);
+    wait(300);
+    EXPECT_EQ(ui.content()->y(), 200 - height) << "the market shows already, and stays where it stands";
+    navigation().gotoBuyGold();
+    wait(200);
+    // Beside the tiles.
+    tap(Point{8, 500});
+    wait(2000);
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Market);
+    EXPECT_NEAR(ui.content()->y(), 200 - height, 1) << "the touch came within the delay";
+
+    navigation().gotoBuyGold();
+    wait(2000);
+    EXPECT_LT(ui.content()->y(), 0);
+    tapTexture("imgs/ico_btn_04a_cards.png");
+    waitForScreen(ScreenKind::Cards);
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+    EXPECT_EQ(ui.content()->y(), 170);
+
+    drag(Point{500, 700}, Point{200, 700}, 150);
+    waitForScreen(ScreenKind::Cards);
+}
+
+TEST_F(Market, APlayerBelowTheUnlockLevelIsToldWhenTheMarketOpens)
+{
+    start([](Account& account) { account.level = 1; });
+    navigation().gotoBuyGold();
+    waitForScreen(ScreenKind::Blocked);
 }
 
 } // namespace

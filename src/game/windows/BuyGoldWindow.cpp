@@ -4,9 +4,8 @@
 #include "app/locale/ILocale.h"
 #include "display/components/gpu/label/VivarLabelFactory.h"
 #include "display/textureCache/TextureCache.h"
-#include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/data/Player.h"
-#include "game/gfx/GFXAssets.h"
+#include "game/gfx/ChestPictures.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/MarketLibrary.h"
 #include "game/model/drop/PromiseItems.h"
@@ -14,7 +13,6 @@
 #include "util/layout/LayoutGroup.h"
 #include "util/layout/LayoutUtil.h"
 #include "util/layout/MeasureUtil.h"
-#include "util/log/ILogger.h"
 
 #include <utility>
 
@@ -29,15 +27,6 @@ constexpr double CRYSTAL_SCALE = 0.68;
 std::string windowText(std::string_view key, const app::MacroValues& values = {})
 {
     return AppSYS::locale->text("windows.goldBuy." + std::string(key), values);
-}
-
-Ref<gpu::Texture> pictureOf(const MarketLibItem& item)
-{
-    const auto& misc = GameSYS::assets->misc;
-    if (misc && misc->hasImage(item.icon))
-        return misc->createTexture(item.icon);
-    logger().logWarning("The market has no picture " + item.icon);
-    return nullptr;
 }
 
 } // namespace
@@ -72,7 +61,7 @@ void BuyGoldWindow::load(const Ref<MarketLibItem>& item, const Handler<>& onBoug
     _item = item;
     _onBought = onBought;
     display::TextureCache::suspendAllCaches();
-    _picture->setTexture(pictureOf(*item));
+    _picture->setTexture(marketTexture(item->icon));
     _picture->readjustSize();
     _price->setText(std::to_string(item->currency ? item->currency->count : 0));
     const auto gold = item->drop ? item->drop->getGoldPromise() : nullptr;

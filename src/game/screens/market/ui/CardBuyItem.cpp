@@ -140,13 +140,8 @@ void CardBuyItem::layOut()
 
     moveToCenterX(_outOfStock, WIDTH / 2);
     moveBelow(_outOfStock, _cardFrame, OUT_OF_STOCK_GAP);
-    moveToCenterX(_priceCaption, WIDTH / 2);
     moveBelow(_priceCaption, _cardFrame, 12);
-    moveRightOf(_price, _coin, 6);
-    moveToSameCenterY(_price, _coin);
-    const LayoutGroup priceLine(_coin, _price);
-    moveToCenterX(priceLine, WIDTH / 2);
-    moveBelow(priceLine, _priceCaption, 2);
+    placePriceLine(_priceCaption, _coin, _price, WIDTH);
 }
 
 void CardBuyItem::clear()

@@ -70,13 +70,8 @@ void ChestBuyItem::load(const Ref<ChestLibItem>& chest)
     moveToCenterX(_name, WIDTH / 2);
     moveBelow(_name, _arena, 2);
     moveToCenter(_picture, WIDTH / 2, 270);
-    moveToCenterX(_priceCaption, WIDTH / 2);
-    moveToTopBound(_priceCaption, 436);
-    moveRightOf(_priceLabel, _crystal, 6);
-    moveToSameCenterY(_priceLabel, _crystal);
-    const LayoutGroup price(_crystal, _priceLabel);
-    moveToCenterX(price, WIDTH / 2);
-    moveBelow(price, _priceCaption, 2);
+    moveToTopBound(_priceCaption, PRICE_TOP);
+    placePriceLine(_priceCaption, _crystal, _priceLabel, WIDTH);
 
     StarMouseUtil::addClickEventListener(this, {this, &ChestBuyItem::onTap});
 }

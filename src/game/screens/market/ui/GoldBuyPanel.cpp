@@ -3,10 +3,9 @@
 #include "app/AppSYS.h"
 #include "app/locale/ILocale.h"
 #include "frameworks/gpu/mouse/StarMouseUtil.h"
-#include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
-#include "game/gfx/GFXAssets.h"
+#include "game/gfx/ChestPictures.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/MarketLibrary.h"
 #include "game/model/drop/PromiseItems.h"
@@ -14,7 +13,6 @@
 #include "game/screens/market/ui/MarketPrices.h"
 #include "util/layout/LayoutGroup.h"
 #include "util/layout/LayoutUtil.h"
-#include "util/log/ILogger.h"
 
 namespace mq::game {
 
@@ -43,15 +41,6 @@ Point pictureShiftOf(int packId)
     }
 }
 
-Ref<gpu::Texture> pictureOf(const MarketLibItem& pack)
-{
-    const auto& misc = GameSYS::assets->misc;
-    if (misc && misc->hasImage(pack.icon))
-        return misc->createTexture(pack.icon);
-    logger().logWarning("The market has no picture " + pack.icon);
-    return nullptr;
-}
-
 } // namespace
 
 void GoldBuyItem::init()
@@ -70,21 +59,16 @@ void GoldBuyItem::init()
     moveToCenterX(amount, WIDTH / 2);
     moveBelow(amount, title, 2);
 
-    const auto picture = addChild(create<gpu::Image>(pictureOf(*_pack)));
+    const auto picture = addChild(create<gpu::Image>(marketTexture(_pack->icon)));
     picture->setScale(PICTURE_SCALE);
     const Point shift = pictureShiftOf(_pack->id);
     moveToCenter(picture, WIDTH / 2 + shift.x, PICTURE_CENTER_Y + shift.y);
 
     const auto caption = _labels.addText(*this, "screens.Market.price", 32, PRICE_CAPTION_COLOR);
-    moveToCenterX(caption, WIDTH / 2);
-    moveToTopBound(caption, 436);
+    moveToTopBound(caption, PRICE_TOP);
     const auto crystal = addChild(create<gpu::Image>(GameSYS::textures->imgs.ico_crystal_02()));
     _priceLabel = _labels.add(*this, std::to_string(price()), 42);
-    moveRightOf(_priceLabel, crystal, 6);
-    moveToSameCenterY(_priceLabel, crystal);
-    const LayoutGroup priceLine(crystal, _priceLabel);
-    moveToCenterX(priceLine, WIDTH / 2);
-    moveBelow(priceLine, caption, 2);
+    placePriceLine(caption, crystal, _priceLabel, WIDTH);
 }
 
 int GoldBuyItem::price() const

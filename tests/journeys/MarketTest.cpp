@@ -1,6 +1,7 @@
 // The market, the card purchase and the gold purchase.
 
 #include "display/components/gpu/textArea/BitmapTextArea.h"
+#include "game/GUI/cards/DefaultCardItem.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/data/Player.h"
 #include "game/data/PlayerMarketData.h"
@@ -140,6 +141,11 @@ TEST_F(Market, TheCardOffersGetDearerWithEachCopyUntilTheyAreSoldOut)
     EXPECT_TRUE(findText(text("screens.Market.OutOfStock")));
     openOffer(0);
     EXPECT_EQ(copiesLeft(), "x0");
+
+    tap(cardBuy()->cardItem());
+    waitForScreen(ScreenKind::CardInfo);
+    pressBack();
+    waitForScreen(ScreenKind::CardBuy);
 }
 
 TEST_F(Market, WithoutTheGoldACardLeadsToTheGoldPacksAndBuysNothing)

@@ -60,6 +60,15 @@ TEST_F(Settings, MusicAndSoundSwitchHereAndOnTheServer)
     EXPECT_EQ(audio().musicVolume(), 1);
     waitUntil([&] { return account().music; }, "the music to be on again");
 
+    std::vector<std::string> opened;
+    runtime::onDesktopRequest().addHandler({this, [&](runtime::DesktopRequest request, const std::string& address) {
+                                                if (request == runtime::DesktopRequest::OpenUrl)
+                                                    opened.push_back(address);
+                                            }});
+    tapText(text("settings.helpBtn"), window);
+    EXPECT_THAT(opened, ElementsAre("mailto:help@moonquarry.example"));
+    EXPECT_TRUE(find<SettingWindow>()) << "the help leaves the settings open";
+
     pressBack();
     waitUntilIdle();
     EXPECT_FALSE(find<SettingWindow>());

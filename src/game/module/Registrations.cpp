@@ -14,11 +14,13 @@
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/cardBuy/CardBuyScreen.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/screens/drop/DropScreen.h"
 #include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
+#include "game/screens/market/MarketScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -39,6 +41,8 @@ void registerScreens()
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
     ScreenRegistry::add<DropScreen>(ScreenKind::Drop);
     ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
+    ScreenRegistry::add<MarketScreen>(ScreenKind::Market);
+    ScreenRegistry::add<CardBuyScreen>(ScreenKind::CardBuy);
 }
 
 void registerTransitions()

@@ -5,6 +5,7 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/achievements/AchievementsScreen.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -33,6 +34,7 @@ void registerScreens()
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
     ScreenRegistry::add<JournalScreen>(ScreenKind::Journal);
+    ScreenRegistry::add<AchievementsScreen>(ScreenKind::Achievements);
 }
 
 void registerTransitions()

@@ -102,8 +102,8 @@ void JournalScreenUI::updateLayout()
     _hitArea->setY(HIT_AREA_Y);
     _content->setX((baseWidth() - _content->baseWidth()) / 2);
 
-    _scroller->bound = Rectangle{0, 0, static_cast<double>(baseWidth()),
-                                 static_cast<double>(baseHeight() - SCROLL_MARGIN)};
+    _scroller->bound =
+        Rectangle{0, 0, static_cast<double>(baseWidth()), static_cast<double>(baseHeight() - SCROLL_MARGIN)};
     _scroller->refresh();
     checkVisibleItems();
 }

@@ -77,8 +77,8 @@ void NewsJournalMessageItem::init()
     _icon = addChild(create<gpu::Image>(GameSYS::textures->imgs.messages_01_ico_01()));
     _icon->setPosition(PADDING, PADDING);
     _title = _parts.addPlain(*this, NEWS_TITLE_SIZE);
-    _more = _parts.addButton(*this, AppSYS::locale->text("screens.Messages.more"), {this, &NewsJournalMessageItem::onMore},
-                             ButtonSkin::RECT_BLUE_BUTTON, MORE_SIZE);
+    _more = _parts.addButton(*this, AppSYS::locale->text("screens.Messages.more"),
+                             {this, &NewsJournalMessageItem::onMore}, ButtonSkin::RECT_BLUE_BUTTON, MORE_SIZE);
 }
 
 void NewsJournalMessageItem::loadNewsMessage(Ref<NewsLibItem> news, Handler<> onExpired)

@@ -28,8 +28,9 @@ void JournalScreenTitle::init()
 
     _battlesIcon = create<gpu::Image>(textures.imgs.ico_btn_01_mybattles());
     _messagesIcon = create<gpu::Image>(textures.imgs.ico_btn_01a_post());
-    _battlesButton = addChild(CustomButton::withIcon(_battlesIcon.as<gpu::DisplayObject>(), {this, &JournalScreenTitle::onBattleClick},
-                                                     ButtonSkin::SPECIAL_ROUND_BUTTON));
+    _battlesButton =
+        addChild(CustomButton::withIcon(_battlesIcon.as<gpu::DisplayObject>(),
+                                        {this, &JournalScreenTitle::onBattleClick}, ButtonSkin::SPECIAL_ROUND_BUTTON));
     _messagesButton = addChild(CustomButton::withIcon(_messagesIcon.as<gpu::DisplayObject>(),
                                                       {this, &JournalScreenTitle::onMessagesClick},
                                                       ButtonSkin::SPECIAL_ROUND_BUTTON));

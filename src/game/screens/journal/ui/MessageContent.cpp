@@ -32,9 +32,8 @@ void MessageContent::init()
     _holder = addChild(create<gpu::Sprite>());
     const auto labels = addChild(create<gpu::RenderLayer>("text"));
     _clanIconLayer = addChild(create<gpu::RenderLayer>("clan icon layer"));
-    _parts = {{labels,
-               TextureCache::create(CACHE_SIZE, CACHE_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
-                                    TextureCache::UNKNOWN_ELEMENT_SIZE, CACHE_PADDING, true)},
+    _parts = {{labels, TextureCache::create(CACHE_SIZE, CACHE_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
+                                            TextureCache::UNKNOWN_ELEMENT_SIZE, CACHE_PADDING, true)},
               nullptr};
     addNews();
     updateLayuout();

@@ -1,0 +1,153 @@
+#include "app/project/App.h"
+#include "game/data/Player.h"
+#include "game/module/MainGameManager.h"
+#include "game/module/MainModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
+#include "game/screens/achievements/AchievementsScreen.h"
+#include "game/screens/achievements/ui/AchievementItem.h"
+#include "game/screens/battle/BattleScreen.h"
+#include "game/screens/journal/JournalScreen.h"
+#include "game/screens/journal/ui/BattlesContent.h"
+#include "game/screens/journal/ui/JournalMessageItem.h"
+#include "game/screens/journal/ui/MessageContent.h"
+#include "game/screens/journal/ui/ReplayViewItem.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "localserver/ApiError.h"
+#include "localserver/clan/Chat.h"
+#include "platform/core/Json.h"
+#include "tests/journeys/BattleJourney.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class Journal : public BattleJourney {
+protected:
+    static Player& player() { return *Player::instance(); }
+    static Ref<JournalScreenUI> journal()
+    {
+        return MainModeManager::instance()->screen(ScreenKind::Journal).as<JournalScreen>()->ui();
+    }
+
+    void openJournal()
+    {
+        tapTexture("imgs/ico_btn_01a_message.png");
+        waitForScreen(ScreenKind::Journal);
+    }
+
+    /// Makes the method fail, with an error after which the game goes on, until `fails` is cleared.
+    void failWhile(const std::string& method, const bool& fails)
+    {
+        const server::Method original = local->methods.at(method);
+        const auto behaviour = [&fails, original](server::Call& call) {
+            if (fails)
+                throw server::ApiError("UserError", app::App::ALLOWED_SAPI_ERROR);
+            Value response;
+            original.run(call, response);
+            return response;
+        };
+        local->methods.insert_or_assign(method, server::Method(server::Access::Player, behaviour));
+    }
+};
+
+TEST_F(Journal, ABattleShowsInTheJournalAndItsReplayEndsAsTheBattleDid)
+{
+    start([](server::Account& account) { account.rate = 100; });
+    startRatedBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd());
+    waitForScreen(ScreenKind::BattleChoice);
+    const std::string ending = toJson(serversBattle()->match.state().toJSON()["gameState"]["buildings"]);
+
+    openJournal();
+    const auto& items = journal()->battlesContent()->replayItems();
+    ASSERT_EQ(items.size(), 1u);
+    const ShortReplay& battle = *items[0]->replay();
+    const ReplayPlayerInfo& own = *battle.getUserInfo(true);
+    EXPECT_TRUE(findText(rateDiffText(own.rateDiff), items[0]));
+    EXPECT_TRUE(findText(scoreText(battle.players), items[0]));
+    EXPECT_FALSE(findText(text("screens.Journal.share"), items[0])) << "outside a clan";
+    saveScreenshot("journal");
+
+    tapText(text("screens.Journal.watch"), items[0]);
+    waitForBattle();
+    while (MainGameManager::instance()->currentModeManager() == ReplayModeManager::instance())
+        skip(1000);
+    waitForScreen(ScreenKind::Journal);
+    const battle::WorldState& replayEnd = *BattleScreen::instance()->renderInfo->state;
+    EXPECT_TRUE(replayEnd.gameState->gameEnded);
+    EXPECT_EQ(toJson(replayEnd.toJSON()["gameState"]["buildings"]), ending);
+    EXPECT_TRUE(findText(text("screens.Journal.battleTitle")));
+}
+
+TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCount)
+{
+    start();
+    const Device founder = local.seed();
+    const int clanId = local.foundClan(founder);
+    local.joinClan(device, clanId);
+    waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    local->transact([&] {
+        server::chat::post(*local, clanId, local.account(founder), server::chat::MAIL,
+                           Value::object({{"header", "Moonrise meeting"},
+                                          {"text", "We gather at the crater when the moon is high."}}));
+    });
+    waitUntil([] { return player().clan.countNewJournalMessage() == 1; }, "the mail");
+
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("Moonrise meeting");
+    EXPECT_THAT(shownTexts(), IsSupersetOf({text("screens.Messages.title"), std::string("The quarry is open"),
+                                            std::string("We gather at the crater when the moon is high.")}));
+    const auto& messages = journal()->messageContent()->messageItemsList();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_TRUE(messages[0]->isNews() && messages[1]->isNews() && !messages[2]->isNews());
+    EXPECT_GT(messages[0]->creationTime(), messages[1]->creationTime());
+    saveScreenshot("journal-messages");
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(player().clan.countNewJournalMessage(), 0);
+    openJournal();
+    EXPECT_TRUE(findText(text("screens.Journal.battleTitle"))) << "every visit opens on the battles";
+}
+
+TEST_F(Journal, AFailedFetchLeavesThePlayerOnTheMainScreenAndFreeToTouch)
+{
+    start();
+    bool fails = true;
+    failWhile("replay.get.usersList", fails);
+    tapTexture("imgs/ico_btn_01a_message.png");
+    waitUntilIdle();
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+    EXPECT_EQ(MainModeManager::instance()->currentScreen()->kind(), ScreenKind::BattleChoice);
+
+    fails = false;
+    wait(2000);
+    openJournal();
+}
+
+TEST_F(Journal, AClaimedRewardIsCountedAndTheAchievementMovesOn)
+{
+    start([](server::Account& account) {
+        account.achievements["replayView"].count = 1;
+        account.xp = 0;
+    });
+    const int crystals = account().crystals;
+    tapTexture("imgs/ico_btn_01a_achievements.png");
+    waitForScreen(ScreenKind::Achievements);
+    saveScreenshot("achievements");
+    const int waiting = player().achievements.getAvailableDropsCount();
+    ASSERT_GT(waiting, 0);
+
+    tapText(text("screens.Achievements.take"));
+    waitUntil([&] { return player().achievements.getAvailableDropsCount() == waiting - 1; }, "the claim");
+    waitUntil([&] { return account().crystals > crystals; }, "the server's reward");
+    EXPECT_EQ(player().money.hard.value(), account().crystals);
+}
+
+} // namespace
+} // namespace mq::test

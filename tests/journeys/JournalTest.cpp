@@ -1,4 +1,3 @@
-#include "app/project/App.h"
 #include "game/data/Player.h"
 #include "game/module/MainGameManager.h"
 #include "game/module/MainModeManager.h"
@@ -13,10 +12,9 @@
 #include "game/screens/journal/ui/ReplayViewItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
-#include "localserver/ApiError.h"
 #include "localserver/clan/Chat.h"
 #include "platform/core/Json.h"
-#include "tests/journeys/BattleJourney.h"
+#include "tests/journeys/ServedJourney.h"
 
 namespace mq::test {
 namespace {
@@ -25,7 +23,7 @@ using namespace game;
 using testing::Contains;
 using testing::IsSupersetOf;
 
-class Journal : public BattleJourney {
+class Journal : public ServedJourney {
 protected:
     static Player& player() { return *Player::instance(); }
     static Ref<JournalScreenUI> journal()
@@ -37,20 +35,6 @@ protected:
     {
         tapTexture("imgs/ico_btn_01a_message.png");
         waitForScreen(ScreenKind::Journal);
-    }
-
-    /// Makes the method fail, with an error after which the game goes on, until `fails` is cleared.
-    void failWhile(const std::string& method, const bool& fails)
-    {
-        const server::Method original = local->methods.at(method);
-        const auto behaviour = [&fails, original](server::Call& call) {
-            if (fails)
-                throw server::ApiError("UserError", app::App::ALLOWED_SAPI_ERROR);
-            Value response;
-            original.run(call, response);
-            return response;
-        };
-        local->methods.insert_or_assign(method, server::Method(server::Access::Player, behaviour));
     }
 };
 
@@ -119,7 +103,7 @@ TEST_F(Journal, AFailedFetchLeavesThePlayerOnTheMainScreenAndFreeToTouch)
 {
     start();
     bool fails = true;
-    failWhile("replay.get.usersList", fails);
+    watch("replay.get.usersList", fails);
     tapTexture("imgs/ico_btn_01a_message.png");
     waitUntilIdle();
     EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);

@@ -5,6 +5,7 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/Top/TopScreen.h"
 #include "game/screens/achievements/AchievementsScreen.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
@@ -35,6 +36,7 @@ void registerScreens()
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
     ScreenRegistry::add<JournalScreen>(ScreenKind::Journal);
     ScreenRegistry::add<AchievementsScreen>(ScreenKind::Achievements);
+    ScreenRegistry::add<TopScreen>(ScreenKind::Top);
 }
 
 void registerTransitions()

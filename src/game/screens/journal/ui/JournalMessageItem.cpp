@@ -153,7 +153,7 @@ void ClanJournalMessageItem::loadClanMessage(Ref<ClanMessage> message)
     LayoutGroup lines(_sender, _rank);
     lines.arrangeInVerticalLineWithSpacing(-RANK_OVERLAP);
     lines.arrangeToSameRight();
-    LayoutUtil::moveLeftOf(lines, _clanIcon, SENDER_GAP);
+    LayoutUtil::moveLeftOf(lines, _clanIcon, -SENDER_GAP);
     LayoutUtil::moveToSameCenterY(lines, _clanIcon);
 
     _title->setText(journalTitleOf(_message->header));

@@ -98,7 +98,7 @@ void ReplayViewItem::load(Ref<ShortReplay> replay)
 
     LayoutUtil::moveToRightBound(_watch, WIDTH - BUTTON_INSET);
     LayoutUtil::moveToTopBound(_watch, decksBottom + BUTTONS_GAP);
-    LayoutUtil::moveLeftOf(_share, _watch, BUTTON_SPACING);
+    LayoutUtil::moveLeftOf(_share, _watch, -BUTTON_SPACING);
     LayoutUtil::moveToSameTop(_share, _watch);
 
     const ReplayPlayerInfo* own = _replay->getUserInfo(true);
@@ -130,7 +130,7 @@ void ReplayViewItem::loadSide(Side& side, const ReplayPlayerInfo& player, bool l
     } else {
         LayoutUtil::moveToRightBound(side.clanIcon, WIDTH - ICON_CORNER.x);
         lines.arrangeToSameRight();
-        LayoutUtil::moveLeftOf(lines, side.clanIcon, NAME_GAP);
+        LayoutUtil::moveLeftOf(lines, side.clanIcon, -NAME_GAP);
     }
     LayoutUtil::moveToSameCenterY(lines, side.clanIcon);
     side.deck->load(player, WIDTH, left);

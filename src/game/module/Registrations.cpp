@@ -16,6 +16,7 @@
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/screens/journal/JournalScreen.h"
+#include "game/screens/replayTV/ReplayTVScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -37,6 +38,7 @@ void registerScreens()
     ScreenRegistry::add<JournalScreen>(ScreenKind::Journal);
     ScreenRegistry::add<AchievementsScreen>(ScreenKind::Achievements);
     ScreenRegistry::add<TopScreen>(ScreenKind::Top);
+    ScreenRegistry::add<ReplayTVScreen>(ScreenKind::ReplayTV);
 }
 
 void registerTransitions()

@@ -82,6 +82,11 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     waitUntil([] { return player().clan.countNewJournalMessage() == 1; }, "the mail");
 
     openJournal();
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(player().clan.countNewJournalMessage(), 1) << "the messages were not opened";
+
+    openJournal();
     tapTexture("imgs/ico_btn_01a_post.png");
     waitForText("Moonrise meeting");
     EXPECT_THAT(shownTexts(), IsSupersetOf({text("screens.Messages.title"), std::string("The quarry is open"),
@@ -97,6 +102,44 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     EXPECT_EQ(player().clan.countNewJournalMessage(), 0);
     openJournal();
     EXPECT_TRUE(findText(text("screens.Journal.battleTitle"))) << "every visit opens on the battles";
+}
+
+TEST_F(Journal, InAClanBattlesAreSharedOnceASecondAndANewBattleComesOnTop)
+{
+    start([](server::Account& account) { account.rate = 100; });
+    local.joinClan(device, local.foundClan(local.seed()));
+    waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    startRatedBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd(false));
+    waitForScreen(ScreenKind::BattleChoice);
+
+    openJournal();
+    const auto& items = journal()->battlesContent()->replayItems();
+    ASSERT_EQ(items.size(), 1u);
+    const std::string firstId = items[0]->replay()->id;
+    const Ref<CustomButton> share = items[0]->shareButton();
+    tapText(text("screens.Journal.share"), items[0]);
+    tapText(text("windows.ShareReplay.shareBtn"));
+    const auto isShared = [] {
+        return std::ranges::any_of(player().clan.clan->messages,
+                                   [](const auto& message) { return message->type == ClanMessage::TYPE_REPLAY; });
+    };
+    waitUntil(isShared, "the shared replay");
+    EXPECT_TRUE(share->isDisabled());
+    waitUntilIdle();
+    saveScreenshot("journal-clan");
+    waitUntil([&] { return !share->isDisabled(); }, "the end of the share block", 3000);
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+
+    startRatedBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd(false));
+    waitForScreen(ScreenKind::BattleChoice);
+    openJournal();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(items[0]->replay()->id, firstId) << "the newer battle stands first";
+    EXPECT_EQ(items[1]->replay()->id, firstId);
+    EXPECT_LT(items[0]->y(), items[1]->y());
 }
 
 TEST_F(Journal, AFailedFetchLeavesThePlayerOnTheMainScreenAndFreeToTouch)
@@ -117,7 +160,7 @@ TEST_F(Journal, AFailedFetchLeavesThePlayerOnTheMainScreenAndFreeToTouch)
 TEST_F(Journal, AClaimedRewardIsCountedAndTheAchievementMovesOn)
 {
     start([](server::Account& account) {
-        account.achievements["replayView"].count = 1;
+        account.achievements["replayView"].count = 10;
         account.xp = 0;
     });
     const int crystals = account().crystals;
@@ -128,9 +171,16 @@ TEST_F(Journal, AClaimedRewardIsCountedAndTheAchievementMovesOn)
     ASSERT_GT(waiting, 0);
 
     tapText(text("screens.Achievements.take"));
-    waitUntil([&] { return player().achievements.getAvailableDropsCount() == waiting - 1; }, "the claim");
-    waitUntil([&] { return account().crystals > crystals; }, "the server's reward");
+    waitUntil([&] { return player().achievements.getAvailableDropsCount() == waiting - 1; }, "the first claim");
+    waitUntil([&] { return account().crystals == crystals + 5; }, "the server's reward");
     EXPECT_EQ(player().money.hard.value(), account().crystals);
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"Watch 30 replays", "40", "15"})) << "the second level's reward waits";
+
+    tapText(text("screens.Achievements.take"));
+    waitUntil([&] { return account().crystals == crystals + 20; }, "the second claim");
+    waitUntilIdle();
+    EXPECT_FALSE(findText(text("screens.Achievements.take")));
+    EXPECT_THAT(shownTexts(), Contains("/30")) << "the bar towards the third level";
 }
 
 } // namespace

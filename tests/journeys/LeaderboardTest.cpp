@@ -62,6 +62,9 @@ TEST_F(Leaderboard, EachTabAsksOnceAVisitAndTheTabsSwitchBackAndForth)
 
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
+    const double rowsAt = board()->currentContent()->panel()->y();
+    drag(Point{300, 700}, Point{300, 300});
+    EXPECT_EQ(board()->currentContent()->panel()->y(), rowsAt) << "the hidden list no longer scrolls";
     openBoard();
     EXPECT_EQ(calls["user.top"], 2) << "a new visit asks anew for the tab on display";
 }

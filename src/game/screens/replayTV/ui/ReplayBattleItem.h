@@ -32,6 +32,7 @@ public:
 
     virtual void load(Ref<ShortReplay> replay);
     const Ref<ShortReplay>& replay() const { return _replay; }
+    const Ref<CustomButton>& shareButton() const { return _share; }
 
     /// Share shows only in a clan, and is disabled for a while after each share.
     void checkVisibleShareButon();

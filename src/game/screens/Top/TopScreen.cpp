@@ -31,11 +31,6 @@ void TopScreenUI::init()
     _title->onClansTopClick.addHandler({this, &TopScreenUI::goToClansTop});
 }
 
-void TopScreenUI::load()
-{
-    // A list that was shown on a visit before scrolls again once it has been asked for anew.
-}
-
 void TopScreenUI::onAnimationFinished()
 {
     if (!_current)

@@ -14,7 +14,6 @@ class TopScreenTitle;
 /// visit; a later visit asks again for the tab on display.
 class TopScreenUI final : public BaseScreenUI {
 public:
-    void load() override;
     void clear() override;
     void onAnimationFinished() override;
 

@@ -4,6 +4,7 @@
 #include "app/locale/ILocale.h"
 #include "game/GameSYS.h"
 #include "game/gfx/Textures.h"
+#include "game/screens/ScreenParts.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -11,7 +12,6 @@ namespace mq::game {
 
 namespace {
 
-constexpr Rectangle PLATE_GRID{28, 28, 10, 10};
 constexpr int BUTTONS_INSET = 30;
 constexpr int BUTTON_GAP = 10;
 constexpr int HEADING_GAP = 40;
@@ -22,9 +22,7 @@ constexpr int HEADING_SIZE = 52;
 void TopScreenTitle::init()
 {
     const auto& textures = *GameSYS::textures;
-    _plate = addChild(create<gpu::Image>(textures.bg.bg_txt_03()));
-    _plate->setScale9Grid(PLATE_GRID);
-    LayoutUtil::setSize(_plate, WIDTH, HEIGHT);
+    _plate = addPlate(*this, textures.bg.bg_txt_03(), WIDTH, HEIGHT);
 
     _playersIcon = create<gpu::Image>(textures.imgs.ico_btn_01d_friends());
     _clansIcon = create<gpu::Image>(textures.imgs.ico_btn_01a_clans());

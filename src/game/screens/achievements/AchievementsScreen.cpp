@@ -6,6 +6,7 @@
 #include "game/gfx/Textures.h"
 #include "game/lib/AchiLibrary.h"
 #include "game/screens/ScreenLabels.h"
+#include "game/screens/ScreenParts.h"
 #include "game/screens/achievements/ui/AchievementItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/GameView.h"
@@ -18,7 +19,6 @@ using display::TextureCache;
 
 namespace {
 
-constexpr Rectangle PLATE_GRID{28, 28, 10, 10};
 constexpr int PLATE_WIDTH = 1150;
 constexpr int PLATE_PADDING = 24;
 constexpr int TITLE_TOP = 150;
@@ -45,10 +45,8 @@ void AchievementsUI::init()
 
     const auto& textures = *GameSYS::textures;
     _shade = addChild(create<gpu::Image>(textures.bg.battleShade()));
-    _titlePlate = addChild(create<gpu::Image>(textures.bg.bg_txt_03()));
-    _titlePlate->setScale9Grid(PLATE_GRID);
     _title = labels.addText(*this, "screens.Achievements.title", TITLE_SIZE);
-    LayoutUtil::setSize(_titlePlate, PLATE_WIDTH, _title->height() + PLATE_PADDING);
+    _titlePlate = addPlate(*this, textures.bg.bg_txt_03(), PLATE_WIDTH, _title->height() + PLATE_PADDING);
     _column = addChild(create<gpu::Sprite>());
     for ([[maybe_unused]] const auto& achievement : AchiLibrary::instance()->list())
         _items.push_back(_column->addChild(create<AchievementItem>(labels, _numbersLayer)));

@@ -106,8 +106,7 @@ void ReplayTVScreenUI::showCurrentContent(int arenaId)
         _holder->addChild(item);
         _shownItems.push_back(item);
     }
-    _holder->setPosition(0, 0);
-    LayoutUtil::moveToCenterX(_holder, baseWidth() / 2);
+    _holder->setPosition((baseWidth() - ReplayTVViewItem::WIDTH) / 2, 0);
     _scroller->refresh();
     checkVisibleItems();
     TextureCache::resumeAllCaches();

@@ -4,6 +4,7 @@
 #include "app/locale/ILocale.h"
 #include "game/GameSYS.h"
 #include "game/gfx/Textures.h"
+#include "game/screens/ScreenParts.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -11,7 +12,6 @@ namespace mq::game {
 
 namespace {
 
-constexpr Rectangle PLATE_GRID{28, 28, 10, 10};
 constexpr int TITLE_SIZE = 52;
 constexpr int BUTTONS_X = 228;
 constexpr int BUTTON_GAP = 10;
@@ -22,9 +22,7 @@ constexpr int TITLE_DROP = 4;
 void JournalScreenTitle::init()
 {
     const auto& textures = *GameSYS::textures;
-    _plate = addChild(create<gpu::Image>(textures.bg.bg_txt_03()));
-    _plate->setScale9Grid(PLATE_GRID);
-    LayoutUtil::setSize(_plate, WIDTH, HEIGHT);
+    _plate = addPlate(*this, textures.bg.bg_txt_03(), WIDTH, HEIGHT);
 
     _battlesIcon = create<gpu::Image>(textures.imgs.ico_btn_01_mybattles());
     _messagesIcon = create<gpu::Image>(textures.imgs.ico_btn_01a_post());

@@ -3,6 +3,7 @@
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
 #include "game/gfx/Textures.h"
+#include "game/screens/ScreenParts.h"
 #include "game/lib/ArenaLibrary.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "util/layout/LayoutUtil.h"
@@ -13,7 +14,6 @@ namespace mq::game {
 
 namespace {
 
-constexpr Rectangle PLATE_GRID{28, 28, 10, 10};
 /// The ribbon's tails keep their shape; only its band stretches.
 constexpr Rectangle RIBBON_GRID{100, 40, 256, 20};
 /// The middle of the ribbon's band, which lies above the picture's middle.
@@ -35,9 +35,7 @@ void ReplayTVScreenTitle::init()
     _headingPlate->setWidth(HEADING_WIDTH);
     const auto heading = _labels.addText(*this, "screens.ReplayTV.title", TITLE_SIZE);
 
-    _arenaPlate = addChild(create<gpu::Image>(textures.bg.bg_txt_03()));
-    _arenaPlate->setScale9Grid(PLATE_GRID);
-    LayoutUtil::setSize(_arenaPlate, ARENA_WIDTH, ARENA_HEIGHT);
+    _arenaPlate = addPlate(*this, textures.bg.bg_txt_03(), ARENA_WIDTH, ARENA_HEIGHT);
     LayoutUtil::moveToCenterX(_headingPlate, ARENA_WIDTH / 2);
     LayoutUtil::moveToCenter(heading, ARENA_WIDTH / 2, RIBBON_BAND_MIDDLE);
     LayoutUtil::moveBelow(_arenaPlate, _headingPlate, -PLATES_OVERLAP);

@@ -147,10 +147,14 @@ TEST_F(Journal, AFailedFetchLeavesThePlayerOnTheMainScreenAndFreeToTouch)
     start();
     bool fails = true;
     watch("replay.get.usersList", fails);
-    tapTexture("imgs/ico_btn_01a_message.png");
-    waitUntilIdle();
-    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
-    EXPECT_EQ(MainModeManager::instance()->currentScreen()->kind(), ScreenKind::BattleChoice);
+    watch("achievement.get", fails);
+    for (const char* button : {"imgs/ico_btn_01a_message.png", "imgs/ico_btn_01a_achievements.png"}) {
+        tapTexture(button);
+        waitUntilIdle();
+        EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice) << button;
+        EXPECT_EQ(MainModeManager::instance()->currentScreen()->kind(), ScreenKind::BattleChoice) << button;
+        wait(2000);
+    }
 
     fails = false;
     wait(2000);

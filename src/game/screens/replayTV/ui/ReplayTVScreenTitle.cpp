@@ -3,8 +3,8 @@
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
 #include "game/gfx/Textures.h"
-#include "game/screens/ScreenParts.h"
 #include "game/lib/ArenaLibrary.h"
+#include "game/screens/ScreenParts.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "util/layout/LayoutUtil.h"
 

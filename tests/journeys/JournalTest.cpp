@@ -74,10 +74,11 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     const int clanId = local.foundClan(founder);
     local.joinClan(device, clanId);
     waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    std::string mailId;
     local->transact([&] {
-        server::chat::post(*local, clanId, local.account(founder), server::chat::MAIL,
-                           Value::object({{"header", "Moonrise meeting"},
-                                          {"text", "We gather at the crater when the moon is high."}}));
+        mailId = server::chat::post(*local, clanId, local.account(founder), server::chat::MAIL,
+                                    Value::object({{"header", "Moonrise meeting"},
+                                                   {"text", "We gather at the crater when the moon is high."}}));
     });
     waitUntil([] { return player().clan.countNewJournalMessage() == 1; }, "the mail");
 
@@ -96,6 +97,10 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     EXPECT_TRUE(messages[0]->isNews() && messages[1]->isNews() && !messages[2]->isNews());
     EXPECT_GT(messages[0]->creationTime(), messages[1]->creationTime());
     saveScreenshot("journal-messages");
+
+    local->transact([&] { server::chat::remove(*local, clanId, mailId); });
+    waitUntil([&] { return messages.size() == 2; }, "the mail's removal");
+    EXPECT_FALSE(findText("Moonrise meeting"));
 
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);

@@ -82,10 +82,16 @@ TEST_F(ReplayTV, LeavingMarksEverythingSeenAndPollsAtOnce)
     wait(1000);
     EXPECT_EQ(calls["replay.get.topList"], 0) << "polling rests while the TV shows";
 
+    tapTexture("imgs/ico_arrow_01_01.png");
+    waitUntilIdle();
+    const int chosen = tv()->title()->currentArenaId();
+
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
     waitUntil([&] { return calls["replay.get.topList"] == 1; }, "the poll on leaving");
     EXPECT_EQ(Player::instance()->replaysTV.countNewReplays(), 0);
+    openTv();
+    EXPECT_EQ(tv()->title()->currentArenaId(), chosen) << "the arena chosen last stays";
 }
 
 } // namespace

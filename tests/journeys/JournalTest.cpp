@@ -109,6 +109,23 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     EXPECT_TRUE(findText(text("screens.Journal.battleTitle"))) << "every visit opens on the battles";
 }
 
+TEST_F(Journal, ANewsEntryLeavesTheListWithinASecondOfItsEnd)
+{
+    constexpr double LIFE = 30'000;
+    const double end = server::now() + LIFE;
+    Value(local->content.libraries["news"][0]).set("dateEnd", end);
+    start();
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("The quarry is open");
+    ASSERT_EQ(journal()->messageContent()->messageItemsList().size(), 2u);
+
+    waitUntil([] { return !findText("The quarry is open"); }, "the news to end", trunc32(LIFE));
+    EXPECT_LE(server::now(), end + 1000);
+    EXPECT_EQ(journal()->messageContent()->messageItemsList().size(), 1u);
+    EXPECT_TRUE(findText("Noises from below"));
+}
+
 TEST_F(Journal, InAClanBattlesAreSharedOnceASecondAndANewBattleComesOnTop)
 {
     start([](server::Account& account) { account.rate = 100; });

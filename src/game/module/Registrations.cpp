@@ -9,6 +9,8 @@
 #include "game/screens/animation/ChoiceToLvlUpAnimation.h"
 #include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
 #include "game/screens/animation/SearchToBattleAnimation.h"
+#include "game/screens/Top/TopScreen.h"
+#include "game/screens/achievements/AchievementsScreen.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -21,6 +23,8 @@
 #include "game/screens/drop/DropScreen.h"
 #include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/screens/market/MarketScreen.h"
+#include "game/screens/journal/JournalScreen.h"
+#include "game/screens/replayTV/ReplayTVScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -43,6 +47,10 @@ void registerScreens()
     ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
     ScreenRegistry::add<MarketScreen>(ScreenKind::Market);
     ScreenRegistry::add<CardBuyScreen>(ScreenKind::CardBuy);
+    ScreenRegistry::add<JournalScreen>(ScreenKind::Journal);
+    ScreenRegistry::add<AchievementsScreen>(ScreenKind::Achievements);
+    ScreenRegistry::add<TopScreen>(ScreenKind::Top);
+    ScreenRegistry::add<ReplayTVScreen>(ScreenKind::ReplayTV);
 }
 
 void registerTransitions()

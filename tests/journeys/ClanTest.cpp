@@ -4,21 +4,26 @@
 #include "game/screens/cards/ui/CardItem.h"
 #include "game/screens/cards/ui/CollectionCardsPanel.h"
 #include "game/screens/clan/RequestCardsUI.h"
+#include "game/screens/clan/chat/ChatButtonFaces.h"
 #include "game/screens/clan/chat/ChatPanel.h"
 #include "game/screens/clan/chat/ChatTitle.h"
 #include "game/screens/clan/chat/ClanChatContent.h"
 #include "game/screens/clan/chat/InputTextPanel.h"
+#include "game/screens/clan/chat/messages/JoinClanMessage.h"
 #include "game/screens/clan/chat/messages/RequestCardMessage.h"
 #include "game/screens/clan/ui/RequestCardsPanel.h"
 #include "game/screens/clan/ui/SelectedRequestCardPanel.h"
 #include "game/screens/clan/ui/create/ClanContent.h"
 #include "game/screens/clan/ui/create/ClanCreateContent.h"
 #include "game/screens/clan/ui/create/ClanFormPanels.h"
+#include "game/screens/clan/ui/create/SelectBageContent.h"
 #include "game/screens/clan/ui/search/ClanSearchContent.h"
 #include "game/screens/clan/ui/search/ClanSearchPanel.h"
 #include "game/screens/clan/ui/search/ClanSearchResultItem.h"
 #include "game/screens/clan/ui/search/ClanSearchResultPanel.h"
 #include "game/uiComponents/button/CustomButton.h"
+#include "game/view/GameView.h"
+#include "game/view/MainButtonsPanel.h"
 #include "game/windows/FriendlyBattleWindow.h"
 #include "localserver/clan/Clans.h"
 #include "tests/journeys/ClanJourney.h"
@@ -35,6 +40,7 @@ struct ClanTab : ClanJourney {
     static Ref<ClanChatContent> chat() { return clanUI()->chatContent(); }
     static Ref<ClanCreateContent> form() { return clanUI()->formContent()->form(); }
     server::Clan serversClan() const { return server::clans::get(*local, clanId); }
+    std::size_t serversClanMembers() const { return server::clans::members(*local, clanId).size(); }
 
     /// Types into the chat's bar and sends it.
     void write(const std::string& words)
@@ -82,6 +88,118 @@ TEST_F(ClanTab, APlayerWithoutAClanSearchesByName)
     waitUntil([&] { return search()->resultPanel() && !search()->resultPanel()->rows().empty(); }, "the clans");
     EXPECT_THAT(foundTitles(), Contains("Lantern Crew"));
     saveScreenshot("clan-search");
+}
+
+TEST_F(ClanTab, TheOptionsNarrowTheSearchAndANewResultStartsAtItsTop)
+{
+    startClans();
+    openClanTab();
+    typeInto(search()->searchPanel()->nameBox(), "crew");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return search()->resultPanel() && foundTitles().size() == 6; }, "every crew");
+    drag({280, 700}, {280, 450}, 600);
+    wait(1500);
+
+    tapText(text("screens.Clans.buttons.show"));
+    EXPECT_TRUE(search()->searchPanel()->showOptionsPanel());
+    EXPECT_TRUE(findText(text("screens.Clans.buttons.hide")));
+    EXPECT_TRUE(findText(text("settings.turnOff")));
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return foundTitles().size() < 6; }, "fewer crews");
+    // The highest crew asks for more trophies than a newcomer has.
+    EXPECT_THAT(foundTitles(), Not(Contains("Moonfall Crew")));
+    EXPECT_THAT(foundTitles(), Contains("Lantern Crew"));
+    EXPECT_EQ(search()->resultPanel()->y(), 0);
+
+    typeInto(search()->searchPanel()->maxMembersBox(), "60");
+    EXPECT_EQ(search()->searchPanel()->maxMembersBox()->text(), "50");
+    typeInto(search()->searchPanel()->nameBox(), "no such clan at all");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return foundTitles().empty(); }, "no clans");
+    EXPECT_TRUE(findText(text("screens.Clans.Search.notClans")));
+}
+
+TEST_F(ClanTab, ThePlayersApplicationIsAcceptedWhileTheSearchIsShown)
+{
+    mateDevice = local.seed([](server::Account& account) { account.level = 4; });
+    const Device player = local.seed([](server::Account& account) { account.level = 4; });
+    clanId = local.foundClan(mateDevice, {.title = "Shut Door", .isPrivate = true});
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    startOn(player);
+    openClanTab();
+    EXPECT_FALSE(findTexture("imgs/ico_btn_01a_chat.png"));
+
+    // What the clan info screen asks for.
+    Player::instance()->controller.joinClan(true, clanId, "Let me in");
+    waitUntil([&] { return !mate->eventsNamed("clan.message").empty(); }, "the application");
+    mate->call("clan.join.accept", Value::object({{"pid", device.pid()}}));
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    EXPECT_TRUE(findText("Shut Door"));
+    EXPECT_TRUE(findTexture("imgs/ico_btn_01a_search.png"));
+    // A newcomer waits before the first request.
+    EXPECT_FALSE(isShown(chat()->title()->requestBtn()));
+}
+
+TEST_F(ClanTab, AnApplicationIsAcceptedFromTheChat)
+{
+    mateDevice = local.seed([](server::Account& account) { account.level = 4; });
+    const Device player = local.seed([](server::Account& account) { account.level = 4; });
+    clanId = local.foundClan(player, {.title = "Shut Door", .isPrivate = true});
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    startOn(player);
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    EXPECT_TRUE(chat()->title()->battleBtn()->isDisabled());
+
+    mate->call("clan.join.request", Value::object({{"clanId", clanId}, {"text", "Let me in"}}));
+    waitUntil([&] { return viewsOf<JoinClanMessage>().size() == 1; }, "the application");
+    tapText(text("Clans.accept"), viewsOf<JoinClanMessage>().front());
+    mate->awaitEvent("clan.joinClan");
+    waitUntil([&] { return viewsOf<JoinClanMessage>().empty(); }, "the settled application");
+    waitUntil([] { return !chat()->title()->battleBtn()->isDisabled(); }, "a mate to fight");
+    EXPECT_EQ(serversClanMembers(), 2u);
+
+    // The mate leaves again: the buttons and the count follow.
+    mate->call("clan.leave");
+    waitUntil([] { return chat()->title()->battleBtn()->isDisabled(); }, "no mate");
+    EXPECT_TRUE(findText(text("online") + " " + std::to_string(membership().membersOnline) + "/1"));
+}
+
+TEST_F(ClanTab, TheBadgeGridChoosesABadgeAndBackReturnsToTheForm)
+{
+    startClans();
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->formContent(); });
+    const auto menu = GameView::instance()->getMainButtonsPanel();
+
+    tapText(text("screens.Clans.buttons.change"), form()->descriptionPanel());
+    const auto grid = waitFor<SelectBageContent>();
+    EXPECT_TRUE(findText(text("screens.Clans.buttons.selectBage")));
+    EXPECT_FALSE(isShown(menu));
+    ASSERT_GE(grid->badges().size(), 3u);
+    tap(grid->badges()[2]);
+    waitUntil([] { return form()->descriptionPanel()->clanImageID() == 3; }, "the badge");
+    EXPECT_TRUE(isShown(menu));
+    EXPECT_TRUE(findText(text("screens.Clans.createClan")));
+
+    // Back closes the grid and stays on the clan tab.
+    tapText(text("screens.Clans.buttons.change"), form()->descriptionPanel());
+    waitFor<SelectBageContent>();
+    pressBack();
+    waitUntil([] { return form()->visible() && !isShown(SelectBageContent::instance()); }, "the form");
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::Clan));
+    EXPECT_EQ(form()->descriptionPanel()->clanImageID(), 3);
+
+    // Another tab while the grid is open brings the menu back.
+    tapText(text("screens.Clans.buttons.change"), form()->descriptionPanel());
+    waitFor<SelectBageContent>();
+    tapTexture("imgs/ico_btn_01a_search.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->clanSearchContent(); }, "the search");
+    EXPECT_TRUE(isShown(menu));
+    EXPECT_FALSE(clanUI()->backButton()->visible());
 }
 
 TEST_F(ClanTab, APlayerFoundsAClanAndLandsInItsChat)

@@ -102,6 +102,7 @@ TEST_F(ClanTab, TheOptionsNarrowTheSearchAndANewResultStartsAtItsTop)
 
     tapText(text("screens.Clans.buttons.show"));
     EXPECT_TRUE(search()->searchPanel()->showOptionsPanel());
+    saveScreenshot("clan-search-options");
     EXPECT_TRUE(findText(text("screens.Clans.buttons.hide")));
     EXPECT_TRUE(findText(text("settings.turnOff")));
     tapText(text("screens.Clans.search"));
@@ -307,6 +308,8 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     waitUntil([&] { return viewsOf<RequestCardMessage>().size() == 2; }, "the mate's request");
     const auto matesRequest = viewsOf<RequestCardMessage>().back();
     EXPECT_TRUE(matesRequest->donateAvailable());
+    wait(1500);
+    saveScreenshot("clan-chat-requests");
     const int given = account().cards.at(matesCard).count;
     tapText(text("screens.Clans.donate"), matesRequest);
     waitUntil([&] { return account().cards.at(matesCard).count == given - 1; }, "the donation");
@@ -354,6 +357,7 @@ TEST_F(ClanTab, TheLeaderChangesTheSettingsAndAMemberIsRefused)
     waitUntil([] { return clanUI()->currentContent() == clanUI()->formContent(); });
     tap(form()->propertiesPanel()->leftArrow());
     typeInto(form()->descriptionPanel()->descriptionBox(), "Miners of the moon");
+    saveScreenshot("clan-settings");
     tapText(text("screens.Clans.buttons.save"));
     waitUntil([&] { return serversClan().isPrivate; }, "the new settings");
     EXPECT_EQ(serversClan().description, "Miners of the moon");

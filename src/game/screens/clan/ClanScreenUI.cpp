@@ -5,6 +5,7 @@
 #include "frameworks/gpu/StarSYS.h"
 #include "game/data/Player.h"
 #include "game/module/MainModeManager.h"
+#include "game/screens/clan/ClanMembership.h"
 #include "game/screens/clan/chat/ChatTitle.h"
 #include "game/screens/clan/chat/ClanChatContent.h"
 #include "game/screens/clan/chat/FriendlyBattleWait.h"
@@ -32,18 +33,6 @@ constexpr int CACHE_SPACING = 2;
 constexpr int TITLE_Y = 150;
 /// The content tucks under the bar's lower edge.
 constexpr int CONTENT_OVERLAP = 4;
-
-PlayerClanData& membership()
-{
-    return Player::instance()->clan;
-}
-
-int playersRank()
-{
-    const auto& clan = membership().clan;
-    const auto member = clan ? clan->uidToMember(Player::instance()->uid()) : nullptr;
-    return member ? member->rank : -1;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "game/gfx/Textures.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/ScreenParts.h"
+#include "game/screens/clan/ClanMembership.h"
 #include "game/utils/TextUtil.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -18,19 +19,9 @@ constexpr int MIN_TITLE_SIZE = 10;
 constexpr int TAB_GAP = 12;
 constexpr double INFO_ICON_SCALE = 0.8;
 
-PlayerClanData& membership()
-{
-    return Player::instance()->clan;
-}
-
-bool hasClan()
-{
-    return membership().hasClan() && membership().clan;
-}
-
 bool isLeader()
 {
-    const auto member = hasClan() ? membership().clan->pidToMember(Player::instance()->pid()) : nullptr;
+    const auto member = isInClan() ? playersClan()->pidToMember(Player::instance()->pid()) : nullptr;
     return member && member->rank >= ClanMember::RANK_LEADER;
 }
 
@@ -91,7 +82,7 @@ void ClanScreenTitle::load(Content content)
 
 void ClanScreenTitle::setButtonsVisible()
 {
-    const bool inClan = hasClan();
+    const bool inClan = isInClan();
     _tabs[static_cast<int>(Tab::Chat)].button->setVisible(inClan);
     _tabs[static_cast<int>(Tab::Search)].button->setVisible(true);
     _tabs[static_cast<int>(Tab::Create)].button->setVisible(!inClan);
@@ -108,14 +99,14 @@ void ClanScreenTitle::searchClick()
 
 void ClanScreenTitle::chatClick()
 {
-    setTitleText(hasClan() ? membership().clan->title : "");
+    setTitleText(isInClan() ? membership().clan->title : "");
     select(Tab::Chat);
     onClanChatClick.send();
 }
 
 void ClanScreenTitle::clanClick()
 {
-    select(hasClan() ? Tab::Settings : Tab::Create);
+    select(isInClan() ? Tab::Settings : Tab::Create);
     onClanCreateClick.send();
     setClanText();
 }
@@ -147,7 +138,7 @@ void ClanScreenTitle::setTitleText(const std::string& text)
 
 void ClanScreenTitle::setClanText()
 {
-    setTitleText(DesignHelper::textOf(hasClan() ? "screens.Clans.settings" : "screens.Clans.createClan"));
+    setTitleText(DesignHelper::textOf(isInClan() ? "screens.Clans.settings" : "screens.Clans.createClan"));
 }
 
 void ClanScreenTitle::clanCreated()

@@ -8,6 +8,7 @@
 #include "game/model/drop/PriceItems.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/ScreenParts.h"
+#include "game/screens/clan/ClanMembership.h"
 #include "game/screens/clan/ui/create/ClanFormPanels.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/utils/TextUtil.h"
@@ -31,11 +32,6 @@ int clanPrice()
     const auto& prices = ControlLibrary::instance()->clanCreatePrice;
     const auto gold = prices ? prices->getPrice<PriceCurrencyItem>() : nullptr;
     return gold ? gold->count : 0;
-}
-
-bool hasClan()
-{
-    return Player::instance()->clan.hasClan();
 }
 
 } // namespace
@@ -112,8 +108,8 @@ void ClanCreateContent::clear()
 
 void ClanCreateContent::setButtons()
 {
-    _saveButton->setVisible(hasClan());
-    _createButton->setVisible(!hasClan());
+    _saveButton->setVisible(isInClan());
+    _createButton->setVisible(!isInClan());
     if (Player::instance()->money.soft.value() >= _price)
         _createFace->setMoneyEnougth();
     else

@@ -5,6 +5,7 @@
 #include "game/data/Player.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
+#include "game/screens/clan/ClanMembership.h"
 #include "game/screens/clan/ui/ClanTextBox.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "util/layout/LayoutUtil.h"
@@ -28,16 +29,6 @@ constexpr std::uint32_t GREY = 0x666666;
 constexpr int MAX_NAME_CHARS = 30;
 constexpr int MAX_DESCRIPTION_CHARS = 170;
 constexpr int MAX_TROPHY_CHARS = 5;
-
-const Ref<ClanData>& playersClan()
-{
-    return Player::instance()->clan.clan;
-}
-
-bool hasClan()
-{
-    return Player::instance()->clan.hasClan() && playersClan();
-}
 
 Ref<display::NativeTextArea> boxLabel(const ScreenLabels& labels, bool fillsBox)
 {
@@ -81,8 +72,8 @@ void ClanSetNamePanel::init()
 
 void ClanSetNamePanel::load()
 {
-    _name->setEditable(!hasClan());
-    _name->show(hasClan() ? playersClan()->title : gefaultName());
+    _name->setEditable(!isInClan());
+    _name->show(isInClan() ? playersClan()->title : gefaultName());
 }
 
 const std::string& ClanSetNamePanel::clanName() const
@@ -112,7 +103,7 @@ void ClanDescriptionPanel::init()
 
 void ClanDescriptionPanel::load()
 {
-    if (hasClan()) {
+    if (isInClan()) {
         setClanImage(playersClan()->clanIcon);
         _description->show(playersClan()->description, playersClan()->description);
     } else {
@@ -176,7 +167,7 @@ void ClanPropertiesPanel::init()
         [](const std::string& typed) {
             if (!typed.empty() && typed.front() != '0')
                 return typed;
-            return typed.empty() && hasClan() ? std::to_string(playersClan()->trophies) : std::string("0");
+            return typed.empty() && isInClan() ? std::to_string(playersClan()->trophies) : std::string("0");
         }));
     _trophies->setPosition(trophiesX, 64);
 
@@ -194,7 +185,7 @@ void ClanPropertiesPanel::init()
 
 void ClanPropertiesPanel::load()
 {
-    if (hasClan()) {
+    if (isInClan()) {
         _typeIndex = playersClan()->isPrivate ? 0 : 1;
         setLocation(playersClan()->region);
         const std::string trophies = std::to_string(playersClan()->trophies);

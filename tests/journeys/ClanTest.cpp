@@ -404,6 +404,21 @@ TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)
     EXPECT_TRUE(findTexture("imgs/ico_btn_03a_clans.png"));
 }
 
+TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    mateSays("Wide enough?");
+    resizeWindow(900, 1024);
+    wait(1500);
+    const auto middleOf = [](const Rectangle& box) { return box.x + box.width / 2; };
+    EXPECT_NEAR(middleOf(shownBounds(clanUI()->title())), 450, 4);
+    EXPECT_NEAR(middleOf(shownBounds(chat()->title())), 450, 4);
+    EXPECT_NEAR(middleOf(shownBounds(chat()->chatPanel()->messageItems().back())), 450, 4);
+    saveScreenshot("clan-chat-wide");
+}
+
 TEST_F(ClanTab, MessagesSentDuringAReconnectArrive)
 {
     startWithMate();

@@ -19,7 +19,6 @@
 #include "game/view/GameView.h"
 #include "game/view/SwapController.h"
 #include "platform/gpu/Stage.h"
-#include "util/layout/LayoutUtil.h"
 
 namespace mq::game {
 
@@ -134,10 +133,10 @@ void ClanScreenUI::updateLayout()
 {
     if (_current)
         _current->setHitAreaSize();
-    _title->setPosition(0, TITLE_Y);
-    LayoutUtil::moveToCenterX(_title, baseWidth() / 2);
-    _contentPlace->setY(TITLE_Y + ClanScreenTitle::BG_HEIGTH - CONTENT_OVERLAP);
-    LayoutUtil::moveToCenterX(_contentPlace, baseWidth() / 2);
+    // The contents lay themselves out on the bar's width; parts that span the screen reach out of it.
+    const double left = (baseWidth() - ClanScreenTitle::BG_WIDTH) / 2.0;
+    _title->setPosition(left, TITLE_Y);
+    _contentPlace->setPosition(left, TITLE_Y + ClanScreenTitle::BG_HEIGTH - CONTENT_OVERLAP);
     if (_inputPanel->parent()) {
         _inputPanel->setSize(baseWidth(), baseHeight());
         _inputPanel->setPosition(0, 0);

@@ -181,6 +181,7 @@ TEST_F(ClanTab, TheBadgeGridChoosesABadgeAndBackReturnsToTheForm)
     EXPECT_TRUE(findText(text("screens.Clans.buttons.selectBage")));
     EXPECT_FALSE(isShown(menu));
     ASSERT_GE(grid->badges().size(), 3u);
+    saveScreenshot("clan-badges");
     tap(grid->badges()[2]);
     waitUntil([] { return form()->descriptionPanel()->clanImageID() == 3; }, "the badge");
     EXPECT_TRUE(isShown(menu));
@@ -266,7 +267,11 @@ TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
 
     // A blank text closes the bar without a word.
     const auto before = chat()->chatPanel()->messageItems().size();
-    write("   ");
+    tap(chat()->newMessageButton());
+    waitUntil([] { return clanUI()->inputPanel()->parent() != nullptr; }, "the input bar");
+    type("   ");
+    saveScreenshot("clan-chat-input");
+    tapText("Ok");
     wait(500);
     EXPECT_EQ(chat()->chatPanel()->messageItems().size(), before);
     EXPECT_EQ(clanUI()->inputPanel()->parent(), nullptr);
@@ -290,6 +295,7 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     const int matesCard = tiles.back()->cardData()->libId;
     tap(tiles.front());
     wait(600);
+    saveScreenshot("card-request-popup");
     tapText(text("screens.Clans.buttons.request"), request->cardsPanels()->selectedCard());
     waitForScreen(ScreenKind::Clan);
     waitUntil([&] { return !viewsOf<RequestCardMessage>().empty(); }, "the request in the chat");

@@ -39,7 +39,7 @@ void SelectedRequestCardPanel::init()
     manaIcon->setPosition(-40, -4);
     _mana = display::VivarLabelFactory::default42BitmapLabel();
     _cardPlace->addChild(_mana->display());
-    LayoutUtil::moveToSameCenter(_mana, manaIcon, 0, 6);
+    _manaIcon = manaIcon;
     _name = ScreenLabels().add(*_cardPlace, "", 30);
     _name->setAutoWidth(false);
     _name->setWidth(PICTURE.width);
@@ -64,6 +64,7 @@ void SelectedRequestCardPanel::load(Ref<CardData> card)
     _picture->setTexture(GameSYS::assets->getCardTexture(_card->libId));
     LayoutUtil::setSameSize(_picture, PICTURE);
     _mana->setText(DefaultCardItem::manaText(*_card->lib));
+    LayoutUtil::moveToSameCenter(_mana, _manaIcon, 0, 6);
     _name->setText(_card->lib->title);
     LayoutUtil::moveToSameBottom(_name, PICTURE, -4);
     display::TextureCache::resumeAllCaches();

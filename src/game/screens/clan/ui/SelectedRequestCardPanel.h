@@ -43,6 +43,7 @@ private:
     Ref<gpu::Sprite> _backPlace;
     Ref<gpu::Sprite> _cardPlace;
     Ref<gpu::Image> _picture;
+    Ref<gpu::Image> _manaIcon;
     Ref<display::BitmapTextArea> _mana;
     Ref<display::NativeTextArea> _name;
     Ref<CustomButton> _infoButton;

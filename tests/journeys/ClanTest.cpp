@@ -1,6 +1,7 @@
 // The clan tab: the search, founding a clan, the chat, card requests and gifts, friendly battles and the settings.
 
 #include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
+#include "game/lib/ArenaLibrary.h"
 #include "game/screens/cards/ui/CardItem.h"
 #include "game/screens/cards/ui/CollectionCardsPanel.h"
 #include "game/screens/clan/RequestCardsUI.h"
@@ -319,6 +320,21 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     const int given = account().cards.at(matesCard).count;
     tapText(text("screens.Clans.donate"), matesRequest);
     waitUntil([&] { return account().cards.at(matesCard).count == given - 1; }, "the donation");
+}
+
+TEST_F(ClanTab, WithoutAClanTheRequestHintGoesByThePlayersOwnRating)
+{
+    startClans([](server::Account& account) { account.rate = 0; });
+    navigation().goToRequestCards();
+    waitForScreen(ScreenKind::RequestCards);
+    const auto request = navigation().screen(ScreenKind::RequestCards).as<BaseScreen>()->ui().as<RequestCardsUI>();
+    tap(request->infoButton());
+    const auto arena = ArenaLibrary::instance()->getCurrentArena(0);
+    waitForText("Request capacity in Arena " + std::to_string(arena->id));
+    EXPECT_TRUE(findText(std::to_string(arena->incomingCommonLimit) + "Common \n" +
+                         std::to_string(arena->incomingRareLimit) + "Rare"));
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
 }
 
 TEST_F(ClanTab, AFriendlyBattleOfferedInTheChatStartsWhenTheMateAccepts)

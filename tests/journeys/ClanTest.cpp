@@ -426,6 +426,36 @@ TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)
     EXPECT_TRUE(findTexture("imgs/ico_btn_03a_clans.png"));
 }
 
+TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
+{
+    startWithMate();
+    mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}));
+    for (int i = 1; i <= 12; ++i)
+        mateSays("Line " + std::to_string(i));
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    waitForText("Line 12", chat());
+    wait(1000);
+    const auto& place = chat()->chatPanel()->messagePlace();
+    EXPECT_EQ(place->y(), ClanChatContent::SCROLL_PADDING - place->baseHeight());
+    EXPECT_TRUE(chat()->topMarker()->visible());
+    EXPECT_FALSE(chat()->bottomMarker()->visible());
+
+    tap(chat()->topMarker());
+    wait(1500);
+    const auto request = viewsOf<RequestCardMessage>().at(0);
+    EXPECT_NEAR(place->y() + request->y(), 0, 1);
+    EXPECT_FALSE(chat()->topMarker()->visible());
+
+    // Far from the bottom, a new message does not pull the reader down.
+    const double readingAt = place->y();
+    const auto before = chat()->chatPanel()->messageItems().size();
+    mateSays("Line 13");
+    waitUntil([&] { return chat()->chatPanel()->messageItems().size() == before + 1; }, "the new view");
+    wait(1000);
+    EXPECT_EQ(place->y(), readingAt);
+}
+
 TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
 {
     startWithMate();

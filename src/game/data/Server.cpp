@@ -9,10 +9,18 @@ void sendRequest(std::string method, Value params, const sapi::SAPICallback& cal
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback);
 }
 
-void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback)
+void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped)
+{
+    // Calls without options are never timed; this one should not be either.
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,
+                              sapi::SAPIOptions{.dropCallback = onDropped, .needCheckTimeout = false});
+}
+
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,
+                         const Handler<>& onDropped)
 {
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,
-                              sapi::SAPIOptions{.passSAPIError = true});
+                              sapi::SAPIOptions{.passSAPIError = true, .dropCallback = onDropped});
 }
 
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error)

@@ -20,8 +20,11 @@ inline sapi::EventReceiverImplementation& serverEvents()
 
 /// A call whose failure is left to the server API: the callback then never runs.
 void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback = {});
-/// A call whose callback also receives its failure.
-void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback);
+/// The same; `onDropped` runs in place of the callback when the server API gives up on the call.
+void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped);
+/// A call whose callback also receives its failure; `onDropped` runs when the call is given up without an answer.
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,
+                         const Handler<>& onDropped = {});
 
 /// Ends in the fatal-error box, with `prefix` before the server's message.
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error);

@@ -226,6 +226,14 @@ void MainModeManager::goToPrevScreen()
     BackStackManager::instance()->gotoPrevent();
 }
 
+bool MainModeManager::abandonSwitch(const IScreenView& screen)
+{
+    if (!GameView::instance()->abandonSwitch(screen))
+        return false;
+    _currentScreen = GameView::instance()->currentScreen();
+    return true;
+}
+
 template <class Input, class... Parameters, class... Arguments>
 void MainModeManager::open(ScreenKind kind, void (Input::*setter)(Parameters...), Arguments&&... arguments)
 {

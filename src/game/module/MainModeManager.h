@@ -42,6 +42,8 @@ public:
     /// Every navigation ends here. No screen does nothing.
     void gotoScreen(Ref<IScreenView> screen);
     void goToPrevScreen();
+    /// For a screen whose preparation has failed: the switch to it is given up. False when none was under way.
+    bool abandonSwitch(const IScreenView& screen);
 
     void gotoBattleChoice() { open(ScreenKind::BattleChoice); }
     void goToBattleSearch() { open(ScreenKind::BattleSearch); }

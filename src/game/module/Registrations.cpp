@@ -13,6 +13,8 @@
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
+#include "game/screens/chooseClanLeader/ChooseClanLeaderScreen.h"
+#include "game/screens/clanInfo/ClanInfoScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -31,6 +33,8 @@ void registerScreens()
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
+    ScreenRegistry::add<ClanInfoScreen>(ScreenKind::ClanInfo);
+    ScreenRegistry::add<ChooseClanLeaderScreen>(ScreenKind::ChooseClanLeader);
 }
 
 void registerTransitions()

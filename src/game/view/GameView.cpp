@@ -170,6 +170,20 @@ void GameView::beginSwitch(const Ref<IScreenView>& screen)
         finishSwitch();
 }
 
+bool GameView::abandonSwitch(const IScreenView& screen)
+{
+    if (!_isSwitching || _currentScreen.get() != &screen || _currentScreen->parent())
+        return false;
+    logger().logEvent(fmt::format("Switch abandoned: {}", logNameOf(_currentScreen)));
+    _currentScreen = std::exchange(_oldScreen, nullptr);
+    display::StarSYS::stage->setTouchable(true);
+    BackStackManager::instance()->removeBlock();
+    _isSwitching = false;
+    if (!_waitingScreens.empty())
+        runtime::callAfterFrames(1, {this, &GameView::beginWaitingSwitch});
+    return true;
+}
+
 void GameView::onScreenReady()
 {
     _screensLayer->addChildAt(_currentScreen, 0);

@@ -33,6 +33,9 @@ public:
     /// Returns at once. A request made during a switch waits for its turn; one for the current screen does nothing.
     void switchScreen(Ref<IScreenView> screen);
     bool isSwitching() const { return _isSwitching || !_waitingScreens.empty(); }
+    /// Gives up the switch to a screen that is still preparing, which will not call back: the old screen stays, and
+    /// touches and the back key work again. False when no switch waits for that screen.
+    bool abandonSwitch(const IScreenView& screen);
     /// Takes the screen off view; it stays the current one.
     void hideCurrentScreen();
     const Ref<IScreenView>& currentScreen() const { return _currentScreen; }

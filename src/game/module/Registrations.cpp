@@ -15,6 +15,7 @@
 #include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/screens/chooseClanLeader/ChooseClanLeaderScreen.h"
 #include "game/screens/clanInfo/ClanInfoScreen.h"
+#include "game/screens/player/PlayerScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -35,6 +36,7 @@ void registerScreens()
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
     ScreenRegistry::add<ClanInfoScreen>(ScreenKind::ClanInfo);
     ScreenRegistry::add<ChooseClanLeaderScreen>(ScreenKind::ChooseClanLeader);
+    ScreenRegistry::add<PlayerScreen>(ScreenKind::Player);
 }
 
 void registerTransitions()

@@ -3,6 +3,7 @@
 #include "game/GUI/windows/GpuWindow.h"
 #include "game/GUI/windows/WindowKinds.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "game/windows/CardRecievedWindow.h"
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -40,6 +41,7 @@ std::map<WindowKind, WindowFactory>& windowFactories()
         {WindowKind::FriendlyBattleResult, make<FriendlyBattleResultWindow>},
         {WindowKind::JoinClan, make<JoinClanWindow>},
         {WindowKind::ShareReplay, make<ShareReplayWidow>},
+        {WindowKind::CardRecieved, make<CardRecievedWindow>},
 
         // Account and settings
 

@@ -104,9 +104,14 @@ TEST_F(Profile, TheTowersGrowWithTheLevelAndTheAverageManaIsRounded)
     const Device other = local.seed([](Account& account) {
         account.level = 3;
         account.decks[0] = {5, 6, 7, 8, 0, 0, 0, 0};
+        // A card that this client's library does not know.
+        account.statistics.plays = {{999, 4}};
     });
     start();
     openProfile(other);
+    const auto& favourite = ui()->statusBlock()->rows().at(1);
+    EXPECT_EQ(favourite->titleTF->text(), "Favourite card");
+    EXPECT_EQ(favourite->valueTF->text(), "");
 
     const auto& rows = ui()->towersBlock()->mainTower()->rows();
     const double base = UnitAdaptedLibrary::instance()->getItem(1)->health;

@@ -1,17 +1,14 @@
 #include "game/screens/clanInfo/ClanInfoScreen.h"
 
-#include "game/module/MainModeManager.h"
+#include "game/screens/FetchingScreen.h"
 
 namespace mq::game {
 
 void ClanInfoScreen::prepare(const Handler<>& onReady)
 {
-    const auto onFetched = [this, onReady] { BaseScreen::prepare(onReady); };
-    const auto onFailed = [this, onReady] {
-        if (!MainModeManager::instance()->abandonSwitch(*this))
-            onReady();
-    };
-    ui()->prepare({this, onFetched}, {this, onFailed});
+    prepareAfterFetch(
+        *this, [this](const Handler<>& onFetched, const Handler<>& onFailed) { ui()->prepare(onFetched, onFailed); },
+        onReady);
 }
 
 } // namespace mq::game

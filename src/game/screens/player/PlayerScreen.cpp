@@ -1,18 +1,14 @@
 #include "game/screens/player/PlayerScreen.h"
 
-#include "game/module/MainModeManager.h"
+#include "game/screens/FetchingScreen.h"
 
 namespace mq::game {
 
 void PlayerScreen::prepare(const Handler<>& onReady)
 {
-    const auto onFetched = [this, onReady] { BaseScreen::prepare(onReady); };
-    // A warm-up that fails leaves the screen unloaded; the next visit fetches again.
-    const auto onFailed = [this, onReady] {
-        if (!MainModeManager::instance()->abandonSwitch(*this))
-            onReady();
-    };
-    ui()->prepare({this, onFetched}, {this, onFailed});
+    prepareAfterFetch(
+        *this, [this](const Handler<>& onFetched, const Handler<>& onFailed) { ui()->prepare(onFetched, onFailed); },
+        onReady);
 }
 
 } // namespace mq::game

@@ -8,7 +8,9 @@
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/JoinClanWindow.h"
+#include "game/windows/LabeledInput.h"
 #include "localserver/clan/Chat.h"
 #include "localserver/clan/Clans.h"
 #include "tests/support/game/Journey.h"
@@ -258,6 +260,35 @@ TEST_F(ClanInfo, AFounderAloneLeavesAtOnce)
     waitForScreen(ScreenKind::BattleChoice);
     EXPECT_FALSE(find<MessageBoxWindow>());
     EXPECT_EQ(account().clan.id, 0);
+}
+
+TEST_F(ClanInfo, ALeaderWritesClanMailAndSeesNewSettingsAtOnce)
+{
+    seedPlayer();
+    const int clanId = local.foundClan(device, {.title = "Post", .description = "Old news", .trophies = 100});
+    startOn(device);
+    openInfo(clanId);
+
+    tap(ui()->infoPanel()->mailButton());
+    const auto window = waitFor<ClanDeliveryWindow>();
+    tap(findAll<LabeledInput>(window).at(1));
+    type("Meet at the spire");
+    tapText("Send", window);
+    waitUntil([&] { return !server::chat::messages(*local, clanId, "inbox").empty(); }, "the mail");
+    EXPECT_EQ(server::chat::messages(*local, clanId, "inbox").front()["text"].toString(), "Meet at the spire");
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ClanInfo));
+
+    // Another leader changes the settings while the card shows.
+    local->transact([&] {
+        Clan changed = server::clans::get(*local, clanId);
+        changed.description = "New news";
+        changed.isPrivate = true;
+        changed.trophies = 900;
+        server::clans::changeSettings(*local, changed);
+    });
+    waitForText("New news", ui()->infoPanel());
+    EXPECT_TRUE(findText("Closed", ui()->infoPanel()));
+    EXPECT_TRUE(findText("100", ui()->infoPanel())) << "the required trophies stay as loaded";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Player profiles: the own and another's, the deck copy and the clan rank actions.
 
+#include "frameworks/gpu/StarSYS.h"
 #include "game/GUI/cards/DefaultSmallCardItem.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/data/Player.h"
@@ -8,6 +9,8 @@
 #include "game/logicServer/lib/CardLibrary.h"
 #include "game/logicServer/lib/UnitLibrary.h"
 #include "game/module/MainModeManager.h"
+#include "game/screens/FetchingScreen.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/battleChoice/panels/PlayerInfoPanel.h"
 #include "game/screens/clanInfo/ClanInfoScreen.h"
 #include "game/screens/player/PlayerScreen.h"
@@ -15,6 +18,8 @@
 #include "game/view/GameView.h"
 #include "game/view/overlays/PopUpMessageManager.h"
 #include "localserver/ApiError.h"
+#include "platform/gpu/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/support/game/Journey.h"
 
 namespace mq::game {
@@ -263,6 +268,22 @@ TEST_F(Profile, AStrangersProfileInAnotherClanOffersOnlyItsClan)
     EXPECT_THAT(shownButtons(), ElementsAre(false, false, false, false));
 }
 
+TEST_F(Profile, AStrangerWhoJoinsThePlayersClanShowsItsBadgeAndRank)
+{
+    device = local.seed([](Account& account) { account.level = 5; });
+    const int clanId = local.foundClan(device, {.title = "Badgers", .icon = 5});
+    const Device stranger = local.seed([](Account& account) { account.name = "Newcomer"; });
+    startOn(device);
+    openProfile(stranger);
+    EXPECT_THAT(shownButtons(), ElementsAre(false, false, false, false));
+
+    local.joinClan(stranger, clanId);
+    waitForText("Badgers", head());
+    EXPECT_TRUE(findText("Member", head()));
+    EXPECT_TRUE(findTexture("normal/5.png", head()));
+    EXPECT_THAT(shownButtons(), ElementsAre(true, false, true, true));
+}
+
 TEST_F(Profile, ALeaderPromotesDemotesAndExpelsAMember)
 {
     const Device mate = seedClanMates(Clan::LEADER, Clan::MEMBER);
@@ -338,6 +359,33 @@ TEST_F(Profile, AProfileAskedForAcrossABrokenConnectionStillArrives)
     waitForScreen(ScreenKind::Player);
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
+}
+
+/// A screen whose data never comes: the server API gives its request up half a second after it was asked.
+struct ForsakenScreen : ScreenOf<ScreenKind::Journal, BaseScreenUI> {
+    void prepare(const Handler<>& onReady) override
+    {
+        const Fetch fetch = [](const Handler<>&, const Handler<>& onFailed) { runtime::setTimeout(500, onFailed); };
+        prepareAfterFetch(*this, fetch, onReady);
+    }
+};
+
+TEST_F(Profile, ASwitchWhoseDataIsGivenUpLeavesTheOldScreenWorking)
+{
+    ScreenRegistry::add<ForsakenScreen>(ScreenKind::Journal);
+    start();
+    navigation().gotoJournal();
+    wait(100);
+    EXPECT_FALSE(display::StarSYS::stage->touchable());
+    wait(1000);
+    EXPECT_TRUE(display::StarSYS::stage->touchable());
+    EXPECT_TRUE(isScreen(navigation().currentScreen(), ScreenKind::BattleChoice));
+    tapTexture("imgs/ico_btn_04a_cards.png");
+    waitForScreen(ScreenKind::Cards);
+    navigation().gotoCardInfo(Player::instance()->cards.getCardByID(5));
+    waitForScreen(ScreenKind::CardInfo);
+    pressBack();
+    waitForScreen(ScreenKind::Cards);
 }
 
 } // namespace

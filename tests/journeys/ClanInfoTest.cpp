@@ -136,6 +136,10 @@ TEST_F(ClanInfo, TheJoinButtonWeighsSizeRatingAndLevel)
     }
     openInfo(full);
     EXPECT_TRUE(findText("50/50"));
+    drag(Point{100, 850}, Point{100, 500}, 600);
+    wait(1000);
+    EXPECT_FALSE(isShown(ui()->membersPanel()->rows().front())) << "scrolled out of the top";
+    saveScreenshot("clan-info-scrolled");
 }
 
 TEST_F(ClanInfo, APlayerJoinsAnOpenClanAndLeavesItFromItsCard)

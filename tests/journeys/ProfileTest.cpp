@@ -291,6 +291,7 @@ TEST_F(Profile, ALeaderPromotesDemotesAndExpelsAMember)
     openProfile(mate);
     EXPECT_THAT(shownTexts(head()), IsSupersetOf({"Kin", "Member"}));
     EXPECT_THAT(shownButtons(), ElementsAre(true, false, true, true));
+    saveScreenshot("profile-clan-mate");
 
     tap(head()->promoteButton());
     waitUntil([&] { return ui()->user()->rank == Clan::ELDER; }, "the rank event");

@@ -91,10 +91,10 @@ TEST_F(ClanInfo, AClanShowsItsCardAndItsMembersHighestRankFirst)
     startOn(device);
 
     openInfo(clanId);
-    EXPECT_THAT(
-        shownTexts(ui()->infoPanel()),
-        IsSupersetOf(std::vector<std::string>{"Clan info", "Night Owls", "We fly at dusk.", "5/50", "Trophies required",
-                                              "200", "Open", "Location", "Anywhere", std::to_string(clanId)}));
+    EXPECT_THAT(shownTexts(ui()->infoPanel()),
+                IsSupersetOf(std::vector<std::string>{"Clan info", "Night Owls", "We fly at dusk.", "5/50",
+                                                      "Trophies required", "200", "Open", "Location",
+                                                      text("location.notAvailable.big"), std::to_string(clanId)}));
     // Founder, leader, elder, then the members by rating; the nameless one by the id of the device.
     EXPECT_THAT(listedNames(), ElementsAre("Owl 1", "Owl 3", "Owl 2", "Owl 5", ""));
     EXPECT_TRUE(findText(seededMates[3].pid(), ui()->membersPanel()->rows().back()));

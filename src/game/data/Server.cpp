@@ -11,9 +11,14 @@ void sendRequest(std::string method, Value params, const sapi::SAPICallback& cal
 
 void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped)
 {
-    // Calls without options are never timed; this one should not be either.
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,
                               sapi::SAPIOptions{.dropCallback = onDropped, .needCheckTimeout = false});
+}
+
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback)
+{
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,
+                              sapi::SAPIOptions{.passSAPIError = true});
 }
 
 void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,

@@ -20,11 +20,14 @@ inline sapi::EventReceiverImplementation& serverEvents()
 
 /// A call whose failure is left to the server API: the callback then never runs.
 void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback = {});
-/// The same; `onDropped` runs in place of the callback when the server API gives up on the call.
+/// The same, with `onDropped` called instead when the call fails and the server API's error path takes it, so that
+/// whatever waits for the answer can let go.
 void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped);
-/// A call whose callback also receives its failure; `onDropped` runs when the call is given up without an answer.
+/// A call whose callback also receives its failure.
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback);
+/// The same; `onDropped` runs when the call is given up without an answer, as by a queue halted after another failure.
 void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,
-                         const Handler<>& onDropped = {});
+                         const Handler<>& onDropped);
 
 /// Ends in the fatal-error box, with `prefix` before the server's message.
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error);

@@ -42,8 +42,6 @@ public:
     /// Every navigation ends here. No screen does nothing.
     void gotoScreen(Ref<IScreenView> screen);
     void goToPrevScreen();
-    /// For a screen whose preparation has failed: the switch to it is given up. False when none was under way.
-    bool abandonSwitch(const IScreenView& screen);
 
     void gotoBattleChoice() { open(ScreenKind::BattleChoice); }
     void goToBattleSearch() { open(ScreenKind::BattleSearch); }
@@ -102,6 +100,7 @@ private:
     void openChest(int chestLibId, const Ref<BaseDropItem>& drop);
     void onChestDropRequested(int chestLibId) { openChest(chestLibId, nullptr); }
     void onLevelChanged();
+    void onSwitchAbandoned(const Ref<IScreenView>& screen);
 
     static inline Ref<MainModeManager> _instance;
 

@@ -1,6 +1,6 @@
 #include "game/screens/FetchingScreen.h"
 
-#include "game/module/MainModeManager.h"
+#include "game/view/GameView.h"
 
 namespace mq::game {
 
@@ -8,7 +8,11 @@ void prepareAfterFetch(BaseScreen& screen, const Fetch& fetch, const Handler<>& 
 {
     const auto onFetched = [&screen, onReady] { screen.BaseScreen::prepare(onReady); };
     const auto onFailed = [&screen, onReady] {
-        if (!MainModeManager::instance()->abandonSwitch(screen))
+        GameView& view = *GameView::instance();
+        // Without a switch to it, this was a warm-up, which ends all the same.
+        if (view.currentScreen().get() == &screen)
+            view.abandonSwitch(Ref<IScreenView>(&screen));
+        else
             onReady();
     };
     fetch({&screen, onFetched}, {&screen, onFailed});

@@ -5,6 +5,10 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/animation/CardsToCradsInfoAnimation.h"
+#include "game/screens/animation/ChoiceToLvlUpAnimation.h"
+#include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
+#include "game/screens/animation/SearchToBattleAnimation.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -16,6 +20,8 @@
 #include "game/screens/chooseClanLeader/ChooseClanLeaderScreen.h"
 #include "game/screens/clanInfo/ClanInfoScreen.h"
 #include "game/screens/player/PlayerScreen.h"
+#include "game/screens/drop/DropScreen.h"
+#include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -37,10 +43,20 @@ void registerScreens()
     ScreenRegistry::add<ClanInfoScreen>(ScreenKind::ClanInfo);
     ScreenRegistry::add<ChooseClanLeaderScreen>(ScreenKind::ChooseClanLeader);
     ScreenRegistry::add<PlayerScreen>(ScreenKind::Player);
+    ScreenRegistry::add<DropScreen>(ScreenKind::Drop);
+    ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
 }
 
 void registerTransitions()
 {
+    ScreensAnimationManager::addAnimation(create<ChoiceToSearchBattleAnimation>(), ScreenKind::BattleChoice,
+                                          ScreenKind::BattleSearch, true);
+    ScreensAnimationManager::addAnimation(create<ChoiceToLvlUpAnimation>(), ScreensAnimationManager::ANY_SCREEN,
+                                          ScreenKind::PlayerLevelUp);
+    ScreensAnimationManager::addAnimation(create<CardsToCradsInfoAnimation>(), ScreenKind::Cards, ScreenKind::CardInfo,
+                                          true);
+    ScreensAnimationManager::addAnimation(create<SearchToBattleAnimation>(), ScreenKind::BattleSearch,
+                                          ScreenKind::Battle);
     const auto tabSlide = create<MainScreensAnimation>();
     for (auto from = TAB_SCREENS.begin(); from != TAB_SCREENS.end(); ++from) {
         for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)

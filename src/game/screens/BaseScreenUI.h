@@ -42,6 +42,8 @@ public:
     int baseHeight() const override;
 
     const Ref<CustomButton>& backButton() const { return _backButton; }
+    /// The back button's caption, which lies beside it; null without a back button.
+    const Ref<display::NativeTextArea>& backLabel() const { return _backTF; }
     void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
     void setVisibleBackBtn(bool visible);
 

@@ -98,7 +98,9 @@ TEST_F(Profile, TheOwnProfileShowsThePlayerAndNoRankActions)
     // Scrolled to its end, the towers come into view.
     drag(Point{300, 900}, Point{300, 200}, 600);
     wait(1500);
-    EXPECT_THAT(shownTexts(ui()->towersBlock()), IsSupersetOf({"Moon Spire", "Beacon", "Range", "Damage"}));
+    EXPECT_THAT(shownTexts(ui()->towersBlock()), IsSupersetOf({text("screens.PlayerProfile.towers.mainTitle"),
+                                                               text("screens.PlayerProfile.towers.supportTitle"),
+                                                               std::string("Range"), std::string("Damage")}));
     saveScreenshot("profile-towers");
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);

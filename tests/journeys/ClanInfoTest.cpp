@@ -6,11 +6,13 @@
 #include "game/screens/chooseClanLeader/ChooseClanLeaderScreen.h"
 #include "game/screens/clanInfo/ClanInfoScreen.h"
 #include "game/uiComponents/button/TextFieldButton.h"
+#include "game/uiComponents/input/TBStageText.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
 #include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/JoinClanWindow.h"
 #include "game/windows/LabeledInput.h"
+#include "localserver/ApiError.h"
 #include "localserver/clan/Chat.h"
 #include "localserver/clan/Clans.h"
 #include "tests/support/game/Journey.h"
@@ -242,6 +244,15 @@ TEST_F(ClanInfo, AFounderAmongMatesIsAskedAndThenHandsTheClanOver)
     EXPECT_TRUE(handOver()->searchPanel()->searchButton()->isDisabled());
     saveScreenshot("clan-hand-over");
 
+    // A typed name wakes the search button, which leaves the list as it is.
+    tap(handOver()->searchPanel()->input());
+    type("Bob");
+    tap(findText(text("Clans.onMemberLeave.title")));
+    EXPECT_EQ(handOver()->searchPanel()->shownText(), "Bob");
+    EXPECT_FALSE(handOver()->searchPanel()->searchButton()->isDisabled());
+    tap(handOver()->searchPanel()->searchButton());
+    EXPECT_THAT(handOver()->resultPanel()->rows(), SizeIs(3));
+
     const Ref<ClanMemberItem> heir = rows[1];
     const std::string heirName = heir->member()->name;
     tap(heir->promoteButton());
@@ -293,6 +304,30 @@ TEST_F(ClanInfo, ALeaderWritesClanMailAndSeesNewSettingsAtOnce)
     waitForText("New news", ui()->infoPanel());
     EXPECT_TRUE(findText("Closed", ui()->infoPanel()));
     EXPECT_TRUE(findText("100", ui()->infoPanel())) << "the required trophies stay as loaded";
+}
+
+TEST_F(ClanInfo, AHandOverThatTheServerRefusesKeepsTheFounderInTheClan)
+{
+    seedPlayer();
+    const int clanId = local.foundClan(device, {.title = "Stubborn"});
+    seededMates.push_back(local.seed([](Account& account) { account.name = "Heir"; }));
+    local.joinClan(seededMates.back(), clanId);
+    startOn(device);
+    local->methods.insert_or_assign("clan.rank", server::Method(server::Access::Player, [](server::Call&) {
+                                        throw server::ApiError("ClanError.RankAccessError", "");
+                                    }));
+    openInfo(clanId);
+    tap(joinLeave());
+    tapText("Yes", waitFor<MessageBoxWindow>());
+    waitForScreen(ScreenKind::ChooseClanLeader);
+    tap(handOver()->resultPanel()->rows().at(0)->promoteButton());
+    waitUntilIdle();
+    wait(500);
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ChooseClanLeader));
+    EXPECT_EQ(account().clan.id, clanId);
+    EXPECT_TRUE(Player::instance()->clan.hasClan());
+    pressBack();
+    waitForScreen(ScreenKind::ClanInfo);
 }
 
 } // namespace

@@ -12,13 +12,6 @@ constexpr double SCREEN_LESS_WINDOW = 800;
 
 } // namespace
 
-void SearchClanMembersResultPanel::init()
-{
-    MembersScrollPanel::init();
-    _parts.numbersLayer = addChild(create<gpu::RenderLayer>("numbers layer"));
-    _parts.layer = addChild(create<gpu::RenderLayer>("label layer"));
-}
-
 void SearchClanMembersResultPanel::load(const Ref<ClanData>& clan)
 {
     clear();

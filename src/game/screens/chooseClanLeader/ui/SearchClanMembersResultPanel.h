@@ -21,7 +21,6 @@ public:
     const std::vector<Ref<ClanMemberItem>>& rows() const { return _rows; }
 
 private:
-    void init() override;
     double scrollWindowHeight() const override;
 
     double _screenHeight = 0;

@@ -10,13 +10,6 @@ namespace mq::game {
 
 using display::StarMouseUtil;
 
-void ClanInfoMembersPanel::init()
-{
-    MembersScrollPanel::init();
-    _parts.numbersLayer = addChild(create<gpu::RenderLayer>("numbers layer"));
-    _parts.layer = addChild(create<gpu::RenderLayer>("label layer"));
-}
-
 void ClanInfoMembersPanel::load(const Ref<ClanData>& clan)
 {
     clear();

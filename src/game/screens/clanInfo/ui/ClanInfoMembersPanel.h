@@ -25,7 +25,6 @@ public:
     const std::vector<Ref<ClanInfoMemberItem>>& rows() const { return _rows; }
 
 private:
-    void init() override;
     double scrollWindowHeight() const override { return SCROLL_WINDOW_HEIGHT; }
     void onRowClick(display::StarMouseEvent& event);
 

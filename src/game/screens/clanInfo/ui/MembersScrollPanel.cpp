@@ -2,6 +2,7 @@
 
 #include "frameworks/gpu/HitArea.h"
 #include "game/screens/clanInfo/ui/BaseMemberItem.h"
+#include "platform/gpu/RenderLayer.h"
 #include "util/MathUtil.h"
 
 namespace mq::game {
@@ -19,6 +20,9 @@ void MembersScrollPanel::init()
 {
     _hitArea = addChild(create<display::HitArea>(0, 0));
     _rowContainer = addChild(create<gpu::Sprite>());
+    // Above the rows, so that their labels and numbers are drawn over their plates.
+    _parts.numbersLayer = addChild(create<gpu::RenderLayer>("numbers layer"));
+    _parts.layer = addChild(create<gpu::RenderLayer>("label layer"));
     _scroller = create<TBScrollerGpu>(_rowContainer, Rectangle{}, this);
     _scroller->addReceiver(this);
 }

@@ -20,6 +20,7 @@ public:
     void onScrollerMove() override { updateCurrentContentAlphas(); }
 
 protected:
+    /// Makes the layers of `_parts`; its atlas is the subclass's.
     void init() override;
     /// The rows one under the other, centred in the area, and the list at its top.
     void placeRows(const std::vector<Ref<gpu::DisplayObject>>& rows);

@@ -52,6 +52,7 @@ protected:
     virtual void initGFX();
     virtual void initFactories();
     virtual void initPAPI(const Handler<>& done);
+    void registerConsoleCommands() override;
 
 private:
     // MainGameManager.cpp: the start-up and the application's events.

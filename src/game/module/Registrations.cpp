@@ -13,6 +13,7 @@
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
+#include "game/screens/editor/EditorScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -31,6 +32,7 @@ void registerScreens()
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
+    ScreenRegistry::add<EditorScreen>(ScreenKind::Editor);
 }
 
 void registerTransitions()

@@ -141,7 +141,11 @@ bool Editor::addTarget(double stun)
     target->level = 1;
     target->owner = OTHER_PLAYER;
     target->stunLeft = stun;
-    renderInfo->gameLogic->addUnit(target);
+    // The views look a kind up among units or buildings by what it is, so the dummy goes where its kind belongs.
+    if (kind->isBuildingOrTower)
+        renderInfo->gameLogic->addBuiding(target);
+    else
+        renderInfo->gameLogic->addUnit(target);
     return true;
 }
 

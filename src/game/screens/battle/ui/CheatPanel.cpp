@@ -22,6 +22,7 @@
 #include "game/uiComponents/input/TBStageText.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/RenderLayer.h"
@@ -214,6 +215,13 @@ void CheatPanel::createControls()
     _stateBoxBackground = addChild(create<gpu::Quad>(100, STATE_BOX_HEIGHT, STATE_BOX_COLOR));
     _stateBox = addChild(create<TBStageText>());
     _stateBox->setHeight(STATE_BOX_HEIGHT);
+    _stateLabel = display::VivarLabelFactory::getDefaultLabel(_cache);
+    _stateLabel->setFontSize(48);
+    _stateLabel->setRenderLayer(_labelLayer);
+    _stateLabel->display()->setTouchable(false);
+    addChild(_stateLabel->display());
+    _stateBox->onFocusIn.addHandler({this, [this] { _stateLabel->setVisible(false); }});
+    _stateBox->onFocusOut.addHandler({this, [this] { _stateLabel->setVisible(true); }});
 
     _loadLastButton = addButton("load last", {this, [this] { loadSave(lastSave); }});
     _loadLastButton->setIsDisabled(lastSave.isAbsent());
@@ -265,6 +273,7 @@ void CheatPanel::layOut()
     }
     LayoutUtil::moveToSameLeft(_stateBox, _stateBoxBackground);
     LayoutUtil::moveToSameTop(_stateBox, _stateBoxBackground);
+    LayoutUtil::moveToSameCenter(_stateLabel->display(), _stateBoxBackground);
 
     _background->setWidth(width + 2 * PADDING);
     _background->setHeight(group.baseHeight() + 2 * PADDING);
@@ -313,6 +322,7 @@ void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logi
     if (visible() && !_stateBox->parent()) {
         addChild(_stateBox);
         _stateBox->setText("#");
+        showStateText("#");
     }
 }
 
@@ -480,9 +490,17 @@ std::optional<Value> CheatPanel::withPlayersOf(std::string_view text, const std:
     }
 }
 
+void CheatPanel::showStateText(const std::string& text)
+{
+    constexpr std::size_t SHOWN_CHARACTERS = 30;
+    _stateLabel->setText(utf8::length(text) > SHOWN_CHARACTERS ? utf8::substr(text, 0, SHOWN_CHARACTERS) + "…" : text);
+    LayoutUtil::moveToSameCenter(_stateLabel->display(), _stateBoxBackground);
+}
+
 void CheatPanel::onStateTextChanged()
 {
     const std::string text = _stateBox->text();
+    showStateText(text);
     if (text.size() <= SHORTEST_STATE)
         return;
     if (const std::optional<Value> state = withPlayersOf(text, GameSYS::playerId, GameSYS::opponentId)) {

@@ -10,8 +10,9 @@ struct WorldState;
 } // namespace mq::battle
 
 namespace mq::display {
+class NativeTextArea;
 class TextureCache;
-}
+} // namespace mq::display
 
 namespace mq::gpu {
 class Image;
@@ -94,6 +95,7 @@ private:
     void saveShownState();
     void rememberSave(const Value& saved);
     void onStateTextChanged();
+    void showStateText(const std::string& text);
     void onKeyDown(const runtime::KeyEvent& event);
 
     Weak<BattleScreen> _screen;
@@ -110,6 +112,8 @@ private:
     Ref<TextFieldButton> _loadLastButton;
     Ref<gpu::Quad> _stateBoxBackground;
     Ref<TBStageText> _stateBox;
+    /// Shows the box's text while no editor lies over it.
+    Ref<display::NativeTextArea> _stateLabel;
     bool _textListened = false;
 };
 

@@ -67,6 +67,7 @@ void SelectedPanel::init()
     if (_trackFixedObject) {
         const auto addButton = [this](const char* text, const Handler<>& onClick) {
             _buttons.push_back(addChild(TextFieldButton::withText(text, onClick, ButtonSkin::RECT_BLUE_BUTTON_NARROW)));
+            _buttons.back()->setDynamicSize();
         };
         addButton("kill", {this, [this] { sendCheat(CheatCommand::KILL_UNIT, {unitSlot()->id}); }});
         addButton("move", {});

@@ -213,15 +213,11 @@ void CheatPanel::createControls()
                                               }});
 
     _stateBoxBackground = addChild(create<gpu::Quad>(100, STATE_BOX_HEIGHT, STATE_BOX_COLOR));
-    _stateBox = addChild(create<TBStageText>());
-    _stateBox->setHeight(STATE_BOX_HEIGHT);
     _stateLabel = display::VivarLabelFactory::getDefaultLabel(_cache);
     _stateLabel->setFontSize(48);
     _stateLabel->setRenderLayer(_labelLayer);
     _stateLabel->display()->setTouchable(false);
     addChild(_stateLabel->display());
-    _stateBox->onFocusIn.addHandler({this, [this] { _stateLabel->setVisible(false); }});
-    _stateBox->onFocusOut.addHandler({this, [this] { _stateLabel->setVisible(true); }});
 
     _loadLastButton = addButton("load last", {this, [this] { loadSave(lastSave); }});
     _loadLastButton->setIsDisabled(lastSave.isAbsent());
@@ -259,7 +255,6 @@ void CheatPanel::layOut()
     for (const auto& button : _column)
         button->setBaseWidth(width);
     _stateBoxBackground->setWidth(width);
-    _stateBox->setWidth(width);
     group.arrangeInVerticalLineWithSpacing(SPACING);
     group.setX(PADDING);
     group.setY(PADDING);
@@ -271,8 +266,6 @@ void CheatPanel::layOut()
         line.setX(PADDING);
         line.spreadHorizontally(LayoutBox(PADDING, 0, width, 0));
     }
-    LayoutUtil::moveToSameLeft(_stateBox, _stateBoxBackground);
-    LayoutUtil::moveToSameTop(_stateBox, _stateBoxBackground);
     LayoutUtil::moveToSameCenter(_stateLabel->display(), _stateBoxBackground);
 
     _background->setWidth(width + 2 * PADDING);
@@ -286,15 +279,9 @@ void CheatPanel::init(const Ref<BattleScreen>& screen)
 {
     _screen = screen;
     const CheatSettings& settings = CheatSettings::getInstance();
-    _stateBox->setColor(0xFFFFFF);
-    _stateBox->setSize(48);
-    _stateBox->setWeight("bold");
-    _stateBox->setFont("Verdana");
     screen->battleUI()->setIsEnabled(settings.hud);
     screen->setSelectModeOn(settings.selectMode);
     showSelectMode();
-    if (!std::exchange(_textListened, true))
-        _stateBox->onTextChanged.addHandler({this, &CheatPanel::onStateTextChanged});
 }
 
 void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logic)
@@ -319,7 +306,7 @@ void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logi
 
     // Once shown, the battle keeps its debug views for the rest of the run.
     RenderInfo::releaseProfile = false;
-    if (visible() && !_stateBox->parent()) {
+    if (visible() && !stateBox()->parent()) {
         addChild(_stateBox);
         _stateBox->setText("#");
         showStateText("#");
@@ -328,8 +315,27 @@ void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logi
 
 void CheatPanel::clear()
 {
-    if (_stateBox->parent())
+    if (_stateBox && _stateBox->parent())
         removeChild(_stateBox);
+}
+
+const Ref<TBStageText>& CheatPanel::stateBox()
+{
+    // Made when first shown: a HUD that never shows the panel needs no editor of the platform.
+    if (_stateBox)
+        return _stateBox;
+    _stateBox = create<TBStageText>();
+    _stateBox->setHeight(STATE_BOX_HEIGHT);
+    _stateBox->setWidth(_stateBoxBackground->width());
+    _stateBox->setPosition(_stateBoxBackground->x(), _stateBoxBackground->y());
+    _stateBox->setColor(0xFFFFFF);
+    _stateBox->setSize(48);
+    _stateBox->setWeight("bold");
+    _stateBox->setFont("Verdana");
+    _stateBox->onFocusIn.addHandler({this, [this] { _stateLabel->setVisible(false); }});
+    _stateBox->onFocusOut.addHandler({this, [this] { _stateLabel->setVisible(true); }});
+    _stateBox->onTextChanged.addHandler({this, &CheatPanel::onStateTextChanged});
+    return _stateBox;
 }
 
 void CheatPanel::enable()
@@ -341,9 +347,9 @@ void CheatPanel::enable()
 void CheatPanel::setShown(bool shown)
 {
     setVisible(shown);
-    if (shown && !_stateBox->parent())
+    if (shown && !stateBox()->parent())
         addChild(_stateBox);
-    else if (!shown && _stateBox->parent())
+    else if (!shown && _stateBox && _stateBox->parent())
         removeChild(_stateBox);
 }
 

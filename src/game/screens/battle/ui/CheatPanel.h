@@ -68,7 +68,8 @@ public:
     static std::optional<Value> withPlayersOf(std::string_view text, const std::string& playerId,
                                               const std::string& opponentId);
 
-    const Ref<TBStageText>& stateBox() const { return _stateBox; }
+    /// The box into which a state text is pasted.
+    const Ref<TBStageText>& stateBox();
 
 private:
     void init() override;
@@ -114,7 +115,6 @@ private:
     Ref<TBStageText> _stateBox;
     /// Shows the box's text while no editor lies over it.
     Ref<display::NativeTextArea> _stateLabel;
-    bool _textListened = false;
 };
 
 } // namespace mq::game

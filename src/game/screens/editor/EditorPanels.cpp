@@ -1,4 +1,5 @@
 #include "game/screens/editor/EditorPanels.h"
+#include "game/screens/editor/VectorPlacing.h"
 
 #include "display/components/mini/nat/MiniButton.h"
 #include "game/logicServer/lib/AttackAbilityLibItem.h"
@@ -20,19 +21,6 @@
 namespace mq::game {
 
 namespace {
-
-/// Adds the child and gives it back, which the vector list's own addChild does not.
-template <class T> Ref<T> adopt(vec::DisplayObjectContainer& parent, Ref<T> child)
-{
-    parent.addChild(child);
-    return child;
-}
-
-void placeAt(vec::DisplayObject& object, double x, double y)
-{
-    object.setX(x);
-    object.setY(y);
-}
 
 constexpr std::uint32_t FIELD_COLOR = 0xE7E7E7;
 constexpr std::uint32_t RED = 0xFF4444;

@@ -16,6 +16,7 @@
 #include "game/screens/battle/views/UnitBar.h"
 #include "game/screens/editor/Editor.h"
 #include "game/screens/editor/EditorPanels.h"
+#include "game/screens/editor/VectorPlacing.h"
 #include "game/utils/TFGenerator.h"
 #include "game/view/GameView.h"
 #include "platform/gpu/Quad.h"
@@ -27,19 +28,6 @@
 namespace mq::game {
 
 namespace {
-
-/// Adds the child and gives it back, which the vector list's own addChild does not.
-template <class T> Ref<T> adopt(vec::DisplayObjectContainer& parent, Ref<T> child)
-{
-    parent.addChild(child);
-    return child;
-}
-
-void placeAt(vec::DisplayObject& object, double x, double y)
-{
-    object.setX(x);
-    object.setY(y);
-}
 
 constexpr double UNIT_PANEL_SCALE = 0.4;
 constexpr double MARGIN = 20;

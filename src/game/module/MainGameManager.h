@@ -62,6 +62,7 @@ private:
     void makeLinkage(const Handler<>& done);
     void initSystems();
     void initFirstManager(const Handler<>& done);
+    void registerDebugMenuOpeners();
     void onReconnected();
     void onLoginOnOtherDevice();
     void onActivate();

@@ -1,10 +1,18 @@
 #include "game/screens/battle/ui/CheatPanel.h"
+#include "game/GUI/windows/NativeAlertWindow.h"
+#include "game/GameSYS.h"
 #include "game/model/LockStepManager.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
 #include "game/screens/battle/ui/SelectedPanel.h"
+#include "game/uiComponents/button/TextFieldButton.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "platform/codec/Zip.h"
+#include "platform/core/Json.h"
+#include "platform/runtime/Desktop.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/Files.h"
+#include "platform/vector/Stage.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/Input.h"
 
@@ -25,15 +33,24 @@ protected:
         wait(200);
     }
 
-    bool hasUpload() const
+    static std::string alertText()
+    {
+        for (const Ref<vec::DisplayObject>& child : vec::Stage::instance().children())
+            if (const auto alert = child.as<NativeAlertWindow>())
+                return alert->messageTA->text();
+        return {};
+    }
+
+    /// The first upload whose name holds that part: the server prefixes the key with the sender and ends it with
+    /// the extension.
+    std::optional<std::filesystem::path> upload(const std::string& part) const
     {
         const auto uploads = local->options.stateFolder / "uploads";
-        if (!std::filesystem::exists(uploads))
-            return false;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(uploads))
-            if (entry.path().extension() == ".zip")
-                return true;
-        return false;
+        if (std::filesystem::exists(uploads))
+            for (const auto& entry : std::filesystem::directory_iterator(uploads))
+                if (entry.path().filename().string().find(part) != std::string::npos)
+                    return entry.path();
+        return {};
     }
 
     /// The pixel of that field point, as the player sees the field.
@@ -78,6 +95,31 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     tapText("rewind 10");
     waitUntil([&] { return shownState().timeManager.gameTime < 3000; }, "the start of the battle");
 
+    tapText("save");
+    const Value saved = parseJson(runtime::clipboardText());
+    EXPECT_EQ(CheatPanel::lastSave, saved);
+    const double savedTime = saved["timeManager"]["gameTime"].toNumber();
+    skip(4000);
+    tapText("load last");
+    waitUntil([&] { return gameTime() < savedTime + 2000; }, "the saved state");
+    wait(500);
+    EXPECT_GT(gameTime(), savedTime);
+
+    tapText("copy save");
+    waitUntil([&] { return upload("SAVE_").has_value(); }, "the saved state's upload");
+    const Value uploaded = parseJson(asText(storage::readFile(*upload("SAVE_"))));
+    EXPECT_TRUE(uploaded["players"].isArray());
+    waitUntil([] { return alertText() == "Success = true"; }, "the alert");
+
+    tapText("copy history");
+    waitUntil([&] { return upload("SAVE_H_").has_value(); }, "the history");
+    const std::vector<std::string> entries = codec::ZipArchive(storage::readFile(*upload("SAVE_H_"))).entryNames();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0], "initial.txt");
+    EXPECT_TRUE(entries[1].ends_with(".txt"));
+    EXPECT_EQ(entries[2], "inputs.txt");
+    EXPECT_EQ(entries[3], "log.txt");
+
     tapText("win");
     waitFor<BattleFinishWindow>();
 }
@@ -92,7 +134,14 @@ TEST_F(CheatPanelJourney, AnAdministratorSelectsAUnitAndMakesASyncReport)
     waitForText("deselect");
 
     const Ref<BattleUI> hud = BattleScreen::instance()->battleUI();
-    const battle::Unit& tower = *shownState().gameState->buildings.at(0);
+    // The own tower furthest to the left on screen, clear of the panel.
+    Ref<battle::Unit> leftmost;
+    for (const Ref<battle::Unit>& building : shownState().gameState->buildings)
+        if (building->owner == GameSYS::playerId &&
+            (!leftmost || pixelAt(building->x, building->y).x < pixelAt(leftmost->x, leftmost->y).x))
+            leftmost = building;
+    ASSERT_TRUE(leftmost);
+    const battle::Unit& tower = *leftmost;
     const Point towerPixel = pixelAt(tower.x, tower.y);
     moveMouse(towerPixel);
     waitUntil([&] { return hud->selectedPanel()->visible(); }, "the selected unit's panel");
@@ -101,9 +150,12 @@ TEST_F(CheatPanelJourney, AnAdministratorSelectsAUnitAndMakesASyncReport)
     EXPECT_EQ(hud->fixedPanel()->values().at(0).substr(0, std::to_string(trunc32(tower.id)).size()),
               std::to_string(trunc32(tower.id)));
     saveScreenshot("cheat-panel-selected");
+    tapText("kill");
+    waitUntil([&] { return !hud->fixedPanel()->visible(); }, "the killed tower to leave the panel");
+    EXPECT_FALSE(BattleScreen::instance()->renderInfo->fixedObject);
 
     tapText("SYNC REPORT!");
-    waitUntil([&] { return hasUpload(); }, "the uploaded report");
+    waitUntil([&] { return upload("sync_report").has_value(); }, "the uploaded report");
     waitUntilIdle();
 }
 

@@ -33,6 +33,8 @@ namespace {
 
 /// Between the HUD's centre line and each speech bubble.
 constexpr int BUBBLE_GAP = 50;
+/// So that the unit panels stand beside the cheat panel on a phone's width.
+constexpr double UNIT_PANEL_SCALE = 0.9;
 
 } // namespace
 
@@ -63,6 +65,8 @@ void BattleUI::init()
     _selectedPanel = addChild(create<SelectedPanel>());
     _selectedPanel->setTouchable(false);
     _fixedPanel = addChild(create<SelectedPanel>(true));
+    _selectedPanel->setScale(UNIT_PANEL_SCALE);
+    _fixedPanel->setScale(UNIT_PANEL_SCALE);
     _cheatPanel = addChild(create<CheatPanel>());
     showChat(false);
 
@@ -177,6 +181,7 @@ void BattleUI::updateLayout()
     LayoutUtil::moveAbove(_selectedPanel, _cardsPanel, 20);
     LayoutUtil::moveToSameLeft(_fixedPanel, hud, 10);
     LayoutUtil::moveAbove(_fixedPanel, _selectedPanel, 20);
+    _cheatPanel->leftLimit = _fixedPanel->x() + _fixedPanel->width();
     BaseBattleUI::updateLayout();
     fitOpponentName();
 }

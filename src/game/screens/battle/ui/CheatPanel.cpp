@@ -271,8 +271,7 @@ void CheatPanel::layOut()
     _background->setWidth(width + 2 * PADDING);
     _background->setHeight(group.baseHeight() + 2 * PADDING);
     LayoutUtil::moveLeftOf(_closeButton, _background, -_closeButton->baseWidth() / 2);
-    // Clear of the opponent's name, which the panel's top may cover.
-    LayoutUtil::moveToSameCenterY(_closeButton, _background);
+    LayoutUtil::moveToSameTop(_closeButton, _background);
 }
 
 void CheatPanel::init(const Ref<BattleScreen>& screen)
@@ -296,11 +295,12 @@ void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logi
                                               : viewPort.logicToView(field.sizeX + PANEL_TARGET.x, -PANEL_TARGET.y);
     if (parent()) {
         Point place = parent()->globalToLocal(_screen->commonLayer()->localToGlobal(target));
-        // Within the HUD, so that no control is ever out of reach.
-        const Rectangle area = parent()->bounds();
-        const Rectangle own = bounds();
-        place.x = std::clamp(place.x, 0.0, std::max(0.0, area.width / parent()->scaleX() - own.width));
-        place.y = std::clamp(place.y, 0.0, std::max(0.0, area.height / parent()->scaleY() - own.height));
+        // Within the HUD, so that no control is ever out of reach: on a phone's narrow field that is its right edge.
+        const BattleUI& hud = *_screen->battleUI();
+        // The background's extent: the buttons' bounds count their glow, which shows only while pressed.
+        const Point own{_background->width() * scaleX(), _background->height() * scaleY()};
+        place.x = std::clamp(std::max(place.x, leftLimit), 0.0, std::max(0.0, hud.baseWidth() - own.x));
+        place.y = std::clamp(place.y, 0.0, std::max(0.0, hud.baseHeight() - own.y));
         setPosition(place.x, place.y);
     }
 
@@ -335,6 +335,8 @@ const Ref<TBStageText>& CheatPanel::stateBox()
     _stateBox->onFocusIn.addHandler({this, [this] { _stateLabel->setVisible(false); }});
     _stateBox->onFocusOut.addHandler({this, [this] { _stateLabel->setVisible(true); }});
     _stateBox->onTextChanged.addHandler({this, &CheatPanel::onStateTextChanged});
+    _stateBox->setText("#");
+    showStateText("#");
     return _stateBox;
 }
 

@@ -43,6 +43,9 @@ public:
     /// The panel built last.
     static inline Weak<CheatPanel> instance;
 
+    /// The HUD's units left of which the panel never stands, so that it leaves the unit panels in view.
+    double leftLimit = 0;
+
     /// Takes the saved switches of the HUD and the select mode.
     void init(const Ref<BattleScreen>& screen);
     /// Only while the panel is shown.

@@ -31,6 +31,12 @@ protected:
     {
         return field.localToGlobal({field.width() / 2, field.height() / 2});
     }
+
+    void press(const display::MiniButton& button)
+    {
+        tap(button.display()->localToGlobal({button.width() / 2, button.height() / 2}));
+        wait(100);
+    }
 };
 
 TEST_F(UnitEditor, ADeveloperTunesAUnitAndLeavesTheSharedValuesAsTheyWere)
@@ -68,6 +74,27 @@ TEST_F(UnitEditor, ADeveloperTunesAUnitAndLeavesTheSharedValuesAsTheyWere)
 
     AppSYS::console->applyCommand("editor");
     waitForScreen(ScreenKind::Cards);
+}
+
+TEST_F(UnitEditor, TheArrowsSkipKindsThatTheLibraryLacksAndTheLastOneIsKept)
+{
+    startAsAdministrator();
+    const Ref<EditorScreen> screen = openEditor();
+    screen->loadUnit(2);
+    // The library has no kinds 3 and 4, and nothing below 1 or above 62.
+    press(*screen->nextButton());
+    EXPECT_EQ(screen->editor()->unitLib->id, 5);
+    EXPECT_EQ(CheatSettings::getInstance().lastEditedUnit, 5);
+    const vec::Sprite& walk = *screen->targetButtons().at(0)->display();
+    pressMouse(walk.localToGlobal({walk.width() / 2, walk.height() / 2}));
+    moveMouse({450, 600});
+    wait(1500);
+    EXPECT_TRUE(screen->editor()->target);
+    saveScreenshot("unit-editor-walk");
+    releaseMouse({450, 600});
+    EXPECT_EQ(EditorScreen::neighbourKind(1, -1), std::nullopt);
+    EXPECT_EQ(EditorScreen::neighbourKind(62, 1), std::nullopt);
+    EXPECT_EQ(EditorScreen::neighbourKind(5, -1), 2);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ constexpr int HIGHEST_KIND = 1000;
 constexpr std::uint32_t BACKDROP_COLOR = 0xC8CCD0;
 /// Room for the fire-point editors, whose buttons stand right of their fields.
 constexpr double RIGHT_TOOLS_ROOM = 200;
+constexpr double FIRE_POINT_TOP = 400;
 
 Ref<vec::TextField> label(std::string_view text = {})
 {
@@ -216,22 +217,24 @@ void EditorScreen::layOut(int width, int height)
 
     const double toolsX = std::min(600.0, width - RIGHT_TOOLS_ROOM);
     placeAt(*_timeScalePanel, toolsX, MARGIN);
-    placeAt(*_firePointPanel, toolsX + 20, _timeScalePanel->y() + _timeScalePanel->height() + 25);
+    // Below the unit, whose picture stands under the speed control.
+    placeAt(*_firePointPanel, toolsX + 20, FIRE_POINT_TOP);
     _toggleButton->move(toolsX, _firePointPanel->y() + _firePointPanel->height() + 10);
 
-    // The figures of the unit in the bottom-left corner, the timeline and the editors right of them.
+    // The figures of the unit in the bottom-left corner; right of them the editors, clear of the frame statistics in
+    // the bottom-right corner, and the timeline above them.
+    constexpr double BOTTOM_ROOM = 80;
+    constexpr double EDITOR_HEIGHT = 20;
+    constexpr double TIMELINE_ROOM = 2 * AttackVizualizationPanel::LINE_HEIGHT + 40;
     _unitPanel->setPosition(0, height - _unitPanel->height());
     _laidOutPanelWidth = _unitPanel->width();
     const double rightOfPanel = _laidOutPanelWidth + MARGIN;
-    placeAt(*_attackPanel, rightOfPanel, _unitPanel->y() + 40);
-    // Clear of the frame statistics in the bottom-right corner.
-    constexpr double BOTTOM_ROOM = 80;
-    const double column = static_cast<double>(_statPanels.size()) * (20 + EDITOR_SPACING);
-    double y =
-        std::min(_attackPanel->y() + 2 * AttackVizualizationPanel::LINE_HEIGHT + 30, height - BOTTOM_ROOM - column);
+    const auto editors = static_cast<double>(_statPanels.size());
+    double y = height - BOTTOM_ROOM - editors * EDITOR_HEIGHT - (editors - 1) * EDITOR_SPACING;
+    placeAt(*_attackPanel, rightOfPanel, y - TIMELINE_ROOM);
     for (const auto& panel : _statPanels) {
         placeAt(*panel, rightOfPanel + EDITOR_LABEL_ROOM, y);
-        y += panel->height() + EDITOR_SPACING;
+        y += EDITOR_HEIGHT + EDITOR_SPACING;
     }
     _editor->renderInfo->viewPort->setScreenTransformation(_field->transformationMatrix());
 }

@@ -49,6 +49,7 @@ public:
     const Ref<FirePointPanel>& firePointPanel() const { return _firePointPanel; }
     const Ref<EditStatPanel>& statPanel(int index) const { return _statPanels.at(index); }
     const Ref<UnitBar>& healthBar() const { return _healthBar; }
+    const Ref<display::MiniButton>& nextButton() const { return _nextButton; }
     /// "Walk", "Attack" and "ShootMe".
     const std::vector<Ref<display::MiniButton>>& targetButtons() const { return _targetButtons; }
 

@@ -1,5 +1,6 @@
 #include "app/AppSYS.h"
 #include "app/project/debugGesture/DebugGestureManager.h"
+#include "frameworks/gpu/editor/VisualEditor.h"
 #include "game/data/Player.h"
 #include "game/data/Server.h"
 #include "game/lib/TutorialLibrary.h"
@@ -52,6 +53,8 @@ void MainGameManager::registerConsoleCommands()
 {
     constexpr bool HIDES_CONSOLE = true;
     IConsole& console = *AppSYS::console;
+    console.addCommand("visualEditor", unowned(&display::VisualEditor::toggle), "вкл/выкл вызуальный редактор",
+                       HIDES_CONSOLE);
     console.addCommand("editor", {this, [this] { _mainMode->toggleEditor(); }}, "редактор анимации юнитов",
                        HIDES_CONSOLE);
     console.addCommand("offTutorial", unowned(&skipTutorial), "отключить тутор", HIDES_CONSOLE);

@@ -1,5 +1,6 @@
 #include "app/AppSYS.h"
 #include "app/project/debugGesture/DebugGestureManager.h"
+#include "display/debug/TextFieldStyleDebug.h"
 #include "frameworks/gpu/editor/VisualEditor.h"
 #include "game/data/Player.h"
 #include "game/data/Server.h"
@@ -57,6 +58,9 @@ void MainGameManager::registerConsoleCommands()
                        HIDES_CONSOLE);
     console.addCommand("editor", {this, [this] { _mainMode->toggleEditor(); }}, "редактор анимации юнитов",
                        HIDES_CONSOLE);
+    console.addCommand("showTFStyle",
+                       unowned([] { vec::Stage::instance().addChild(display::TextFieldStyleDebug::instance()); }),
+                       "Показать панель настройки текстовых полей", HIDES_CONSOLE);
     console.addCommand("offTutorial", unowned(&skipTutorial), "отключить тутор", HIDES_CONSOLE);
 }
 

@@ -150,6 +150,17 @@ TEST_F(CheatPanelJourney, AnAdministratorSelectsAUnitAndMakesASyncReport)
     EXPECT_EQ(hud->fixedPanel()->values().at(0).substr(0, std::to_string(trunc32(tower.id)).size()),
               std::to_string(trunc32(tower.id)));
     saveScreenshot("cheat-panel-selected");
+
+    // Dragged a cell's width to the right on screen, the tower follows when the drag ends.
+    const double towerId = tower.id;
+    const double startX = tower.x;
+    const Point start = centerOf(findText("move"));
+    const Point step = pixelAt(startX + 1, tower.y) - pixelAt(startX, tower.y);
+    drag(start, start + step * 2);
+    const auto moved = [&] { return shownState().gameState->buildingById(towerId); };
+    waitUntil([&] { return moved() && std::abs(moved()->x - startX) > 1.5; }, "the moved tower");
+    EXPECT_NEAR(std::abs(moved()->x - startX), 2, 0.3);
+
     tapText("kill");
     waitUntil([&] { return !hud->fixedPanel()->visible(); }, "the killed tower to leave the panel");
     EXPECT_FALSE(BattleScreen::instance()->renderInfo->fixedObject);

@@ -1,6 +1,8 @@
 #include "game/screens/battle/ui/CheatPanel.h"
 #include "game/GUI/windows/NativeAlertWindow.h"
 #include "game/GameSYS.h"
+#include "game/logicServer/commands/Commands.h"
+#include "game/model/IBattleInput.h"
 #include "game/model/LockStepManager.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
@@ -177,6 +179,13 @@ TEST_F(CheatPanelJourney, AnOrdinaryPlayerNeverSeesThePanel)
     openPanel();
     EXPECT_FALSE(panel()->visible());
     EXPECT_FALSE(BattleScreen::instance()->battleUI()->fixedPanel()->visible());
+
+    // Were the cheat sent all the same, the server would not carry it out.
+    allowError("The command is for administrators");
+    BattleScreen::instance()->getInput()->pushInput(create<battle::CheatCommand>(battle::CheatCommand::MANA));
+    wait(2000);
+    EXPECT_FALSE(serversBattle()->match.stateRecord()["gameState"]["unlimitedMana"].truthy());
+    EXPECT_FALSE(shownState().gameState->unlimitedMana);
 }
 
 } // namespace

@@ -147,6 +147,7 @@ Ref<TextFieldButton> CheatPanel::addButton(const std::string& text, const Handle
         TextFieldButton::withText(text, onClick, ButtonSkin::RECT_BLUE_BUTTON_NARROW, fontSize, _cache, _labelLayer));
     button->setDynamicSize();
     _column.push_back(button);
+    _controls.addElement(button);
     return button;
 }
 
@@ -184,21 +185,26 @@ void CheatPanel::createControls()
     constexpr Speed SPEEDS[] = {
         {"0.3x", -1, 0.3, 1}, {"1x", -1, 1, 1}, {"2x", -1, 1, 2}, {"5x", -1, 1, 5}, {"16x", -1, 2, 8}};
     constexpr Speed STEPS[] = {{"1 st", 1, 1, 1}, {"5 st", 5, 1, 1}, {"25", 25, 1, 1}, {"250", 250, 1, 1}};
-    for (const auto& table : {std::span<const Speed>(SPEEDS), std::span<const Speed>(STEPS)}) {
-        std::vector<Ref<TextFieldButton>>& row = _rows.emplace_back();
-        for (const Speed& speed : table) {
-            const auto button = addButton(
-                speed.label,
-                {this, [this, speed] { sendTimeCommand(speed.allowedSteps, speed.timeScale, speed.stepsPerStep); }});
-            row.push_back(button);
-        }
-    }
-    _rows.push_back({addButton("rewind 10", {this, &CheatPanel::rewind}),
-                     addButton("g 1", {this, [this] { goBackInGameTime(1000); }}),
-                     addButton("g 10", {this, [this] { goBackInGameTime(10'000); }})});
-    for (const auto& row : _rows)
-        for (const auto& button : row)
+    const auto addRow = [this](std::vector<Ref<TextFieldButton>> row) {
+        // A row stands in the column by its first button, and is spread across the column's width.
+        for (const auto& button : row) {
             std::erase(_column, button);
+            _controls.removeElement(button);
+        }
+        _controls.addElement(row.front());
+        _rows.push_back(std::move(row));
+    };
+    for (const auto& table : {std::span<const Speed>(SPEEDS), std::span<const Speed>(STEPS)}) {
+        std::vector<Ref<TextFieldButton>> row;
+        for (const Speed& speed : table)
+            row.push_back(addButton(
+                speed.label,
+                {this, [this, speed] { sendTimeCommand(speed.allowedSteps, speed.timeScale, speed.stepsPerStep); }}));
+        addRow(std::move(row));
+    }
+    addRow({addButton("rewind 10", {this, &CheatPanel::rewind}),
+            addButton("g 1", {this, [this] { goBackInGameTime(1000); }}),
+            addButton("g 10", {this, [this] { goBackInGameTime(10'000); }})});
 
     addButton("toggle hud", {this, &CheatPanel::toggleHud});
     addButton("toggle animations", {this, &CheatPanel::toggleAnimations});
@@ -213,6 +219,7 @@ void CheatPanel::createControls()
                                               }});
 
     _stateBoxBackground = addChild(create<gpu::Quad>(100, STATE_BOX_HEIGHT, STATE_BOX_COLOR));
+    _controls.addElement(_stateBoxBackground);
     _stateLabel = display::VivarLabelFactory::getDefaultLabel(_cache);
     _stateLabel->setFontSize(48);
     _stateLabel->setRenderLayer(_labelLayer);
@@ -230,21 +237,9 @@ void CheatPanel::createControls()
 
 void CheatPanel::layOut()
 {
-    // The column in the order of the table, with the three rows in their place after "clear stuns".
-    constexpr std::size_t ROWS_AFTER = 11;
-    constexpr std::size_t BOX_AFTER = ROWS_AFTER + 7;
-    LayoutGroup group;
     int width = 0;
     for (const auto& button : _column)
         width = std::max(width, button->baseWidth());
-    for (std::size_t index = 0; index < _column.size(); ++index) {
-        if (index == ROWS_AFTER)
-            for (const auto& row : _rows)
-                group.addElement(row.front());
-        if (index == BOX_AFTER)
-            group.addElement(_stateBoxBackground);
-        group.addElement(_column[index]);
-    }
     for (const auto& row : _rows) {
         int rowWidth = 0;
         for (const auto& button : row)
@@ -255,9 +250,9 @@ void CheatPanel::layOut()
     for (const auto& button : _column)
         button->setBaseWidth(width);
     _stateBoxBackground->setWidth(width);
-    group.arrangeInVerticalLineWithSpacing(SPACING);
-    group.setX(PADDING);
-    group.setY(PADDING);
+    _controls.arrangeInVerticalLineWithSpacing(SPACING);
+    _controls.setX(PADDING);
+    _controls.setY(PADDING);
     for (const auto& row : _rows) {
         LayoutGroup line;
         line.addElements(row);
@@ -269,7 +264,7 @@ void CheatPanel::layOut()
     LayoutUtil::moveToSameCenter(_stateLabel->display(), _stateBoxBackground);
 
     _background->setWidth(width + 2 * PADDING);
-    _background->setHeight(group.baseHeight() + 2 * PADDING);
+    _background->setHeight(_controls.baseHeight() + 2 * PADDING);
     LayoutUtil::moveLeftOf(_closeButton, _background, -_closeButton->baseWidth() / 2);
     LayoutUtil::moveToSameTop(_closeButton, _background);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "platform/gpu/Sprite.h"
+#include "util/layout/LayoutGroup.h"
 
 namespace mq::battle {
 class GameLogic;
@@ -109,7 +110,9 @@ private:
     Ref<gpu::RenderLayer> _labelLayer;
     Ref<gpu::Image> _background;
     Ref<CustomButton> _closeButton;
+    /// The buttons that take the column's width, and all controls top to bottom, each row by its first button.
     std::vector<Ref<CustomButton>> _column;
+    LayoutGroup _controls;
     std::vector<std::vector<Ref<TextFieldButton>>> _rows;
     Ref<TextFieldButton> _frequentButton;
     Ref<TextFieldButton> _selectButton;

@@ -72,6 +72,18 @@ TEST_F(UnitEditor, ADeveloperTunesAUnitAndLeavesTheSharedValuesAsTheyWere)
     EXPECT_EQ(attack->range, range);
     EXPECT_EQ(attack->agroRadius, radius);
 
+    // The space bar is the step button's key.
+    const auto performed = [&] { return editor->renderInfo->state->timeManager.performedSteps; };
+    pressKey(runtime::Key::Space);
+    const double afterStep = performed();
+    wait(500);
+    EXPECT_EQ(performed(), afterStep + 1);
+    EXPECT_EQ(screen->timeScalePanel()->title(), "Time scale: 100%");
+    screen->timeScalePanel()->choose(0.5);
+    wait(500);
+    EXPECT_GT(performed(), afterStep + 3);
+    EXPECT_EQ(editor->renderInfo->state->timeManager.timeScale, 0.5);
+
     AppSYS::console->applyCommand("editor");
     waitForScreen(ScreenKind::Cards);
 }

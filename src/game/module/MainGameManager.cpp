@@ -174,6 +174,7 @@ void MainGameManager::initSystems()
 
     applySoundSettings();
     nameSkippingPlayer();
+    registerDebugMenuOpeners();
     runtime::Stage::instance().onActivate.addHandler({this, &MainGameManager::onActivate});
     runtime::Stage::instance().onDeactivate.addHandler({this, &MainGameManager::onDeactivate});
 }

@@ -52,6 +52,7 @@ protected:
     virtual void initGFX();
     virtual void initFactories();
     virtual void initPAPI(const Handler<>& done);
+    void registerConsoleCommands() override;
 
 private:
     // MainGameManager.cpp: the start-up and the application's events.
@@ -61,6 +62,7 @@ private:
     void makeLinkage(const Handler<>& done);
     void initSystems();
     void initFirstManager(const Handler<>& done);
+    void registerDebugMenuOpeners();
     void onReconnected();
     void onLoginOnOtherDevice();
     void onActivate();

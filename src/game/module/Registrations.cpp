@@ -30,6 +30,7 @@
 #include "game/screens/replayTV/ReplayTVScreen.h"
 #include "game/screens/clan/ClanScreen.h"
 #include "game/screens/clan/RequestCardsScreen.h"
+#include "game/screens/editor/EditorScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -61,6 +62,7 @@ void registerScreens()
     ScreenRegistry::add<ReplayTVScreen>(ScreenKind::ReplayTV);
     ScreenRegistry::add<ClanScreen>(ScreenKind::Clan);
     ScreenRegistry::add<RequestCardsScreen>(ScreenKind::RequestCards);
+    ScreenRegistry::add<EditorScreen>(ScreenKind::Editor);
 }
 
 void registerTransitions()

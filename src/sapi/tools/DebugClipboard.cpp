@@ -67,6 +67,7 @@ void DebugClipboard::onResponse(const Ref<Upload>& upload, const net::HttpRespon
         const Value failure = Value::object({{"status", response.status}, {"data", asText(response.body)}});
         logger().logError("Не получилось отправить данные", {}, LoggerContentType::OBJECT_LAZYPACKING,
                           toJson(failure, 4));
+        _redirectsInARow = 0;
         return upload->callback(false);
     }
     if (answer.has("redirect"))
@@ -81,8 +82,11 @@ void DebugClipboard::onResponse(const Ref<Upload>& upload, const net::HttpRespon
 
 void DebugClipboard::followRedirect(const Ref<Upload>& upload)
 {
-    if (++_redirectsInARow >= MAX_REDIRECTS_IN_A_ROW)
+    if (++_redirectsInARow >= MAX_REDIRECTS_IN_A_ROW) {
+        // The next upload gets its own tries.
+        _redirectsInARow = 0;
         return upload->callback(false);
+    }
     // Any call of the server API meets the same redirect, and learns the new address from it.
     AppSYS::sapi->pushRequest(SAPIRequest("ping"), unowned([self = Ref(this), upload] { self->post(upload); }),
                               SAPIOptions{.dropCallback = unowned([upload] { upload->callback(false); })});

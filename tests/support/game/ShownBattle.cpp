@@ -12,6 +12,7 @@
 #include "game/module/modeManagers/ReplayModeManager.h"
 #include "game/screens/battle/AssetsByUnit.h"
 #include "game/uiComponents/button/CustomButton.h"
+#include "game/uiComponents/input/StageTextImplementations.h"
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
 #include "platform/gpu/Engine.h"
@@ -81,6 +82,8 @@ void setUpGameView()
     loadLibraries();
     logInPlayer();
 
+    // The cheat panel's state box needs one once the panel shows.
+    GameSYS::stageTextFactory = create<ClassicStageTextImplementationFactory>();
     StarSYS::gpuDisplay = create<gpu::Engine>(&display::GpuRoot::make);
     StarSYS::gpuDisplay->start();
     StarSYS::stage = StarSYS::gpuDisplay->stage();

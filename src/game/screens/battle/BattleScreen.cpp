@@ -48,12 +48,13 @@ void BattleScreen::init()
 {
     renderInfo->viewPort = viewPort;
     createArenaLayer();
+    // Before the HUD, whose cheat panel sets the select mode from its saved settings.
+    _selector = create<UnitSelector>(renderInfo, _commonLayer);
     _battleUI = create<BattleUI>();
     _replayUI = create<ReplayUI>();
     BaseScreen::init();
     _replayUI->initialize(*this);
 
-    _selector = create<UnitSelector>(renderInfo, _commonLayer);
     addEventListener(gpu::TOUCH, {_selector, &UnitSelector::onTouch});
 }
 

@@ -19,6 +19,31 @@ NativeTextArea::NativeTextArea(Ref<TextureCache> cache, std::string fontName, in
 {
     setFilterPaddingX(FILTER_PADDING_X);
     setFilterPaddingY(FILTER_PADDING_Y);
+    registerForStyleDebug(this);
+}
+
+std::vector<Weak<NativeTextArea>>& NativeTextArea::collection()
+{
+    static std::vector<Weak<NativeTextArea>> areas;
+    return areas;
+}
+
+const std::vector<Weak<NativeTextArea>>& NativeTextArea::styleDebugCollection()
+{
+    std::erase_if(collection(), [](const Weak<NativeTextArea>& area) { return !area.lock(); });
+    return collection();
+}
+
+void NativeTextArea::registerForStyleDebug(NativeTextArea* area)
+{
+    std::vector<Weak<NativeTextArea>>& areas = collection();
+    // The gone ones are swept whenever the list has doubled, so that it stays as long as the live ones at most twice.
+    static std::size_t sweptSize = 0;
+    if (areas.size() >= 2 * std::max<std::size_t>(sweptSize, 64)) {
+        std::erase_if(areas, [](const Weak<NativeTextArea>& known) { return !known.lock(); });
+        sweptSize = areas.size();
+    }
+    areas.emplace_back(area);
 }
 
 int NativeTextArea::filterPaddingX() const

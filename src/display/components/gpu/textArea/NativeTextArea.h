@@ -17,6 +17,9 @@ public:
     NativeTextArea(Ref<TextureCache> cache, std::string fontName, int fontSize, Align hAlign = Align::NONE,
                    Align vAlign = Align::NONE, int width = 0, int height = 0);
 
+    /// Every text area made, for the developers' text-style panel; those that are gone drop out by and by.
+    static const std::vector<Weak<NativeTextArea>>& styleDebugCollection();
+
     /// Room for the filters on each side of the text; it counts in the area's size.
     int filterPaddingX() const;
     int filterPaddingY() const;
@@ -33,6 +36,9 @@ public:
     void setCache(const Ref<TextureCache>& cache);
 
 private:
+    static std::vector<Weak<NativeTextArea>>& collection();
+    static void registerForStyleDebug(NativeTextArea* area);
+
     Ref<NativeWrapRenderer> _nativeRenderer;
 };
 

@@ -16,6 +16,8 @@
 #include "game/screens/battle/hud/hand/NextCardPanel.h"
 #include "game/screens/battle/hud/mana/ManaPanel.h"
 #include "game/screens/battle/hud/time/TimerPanel.h"
+#include "game/screens/battle/ui/CheatPanel.h"
+#include "game/screens/battle/ui/SelectedPanel.h"
 #include "game/screens/battle/views/BuildingBar.h"
 #include "game/screens/battle/views/DeployTimerView.h"
 #include "game/screens/battle/views/UnitBar.h"
@@ -31,6 +33,8 @@ namespace {
 
 /// Between the HUD's centre line and each speech bubble.
 constexpr int BUBBLE_GAP = 50;
+/// So that the unit panels stand beside the cheat panel on a phone's width.
+constexpr double UNIT_PANEL_SCALE = 0.9;
 
 } // namespace
 
@@ -58,6 +62,12 @@ void BattleUI::init()
     _ownBubble = addChild(create<ChatAnimPanel>(true, placeBubbles));
     _opponentBubble = addChild(create<ChatAnimPanel>(false, placeBubbles));
     _bossWarnings = addChild(create<PlayerAbilityMessagePanel>());
+    _selectedPanel = addChild(create<SelectedPanel>());
+    _selectedPanel->setTouchable(false);
+    _fixedPanel = addChild(create<SelectedPanel>(true));
+    _selectedPanel->setScale(UNIT_PANEL_SCALE);
+    _fixedPanel->setScale(UNIT_PANEL_SCALE);
+    _cheatPanel = addChild(create<CheatPanel>());
     showChat(false);
 
     hideSettingsButton();
@@ -71,6 +81,13 @@ void BattleUI::initialize(BaseScreen& owner)
     _deployClocks = create<CachedViewController<DeployTimerView>>(_hudSprite, screen->renderInfo);
     _buildingBars = create<CachedViewController<BuildingBar>>(_hudSprite, screen->renderInfo);
     _cardsPanel->load(screen.get(), this);
+    _cheatPanel->init(screen.lock());
+    _selectedPanel->init(screen->renderInfo, this);
+    _fixedPanel->init(screen->renderInfo, this);
+    const bool showsDebug = !RenderInfo::releaseProfile;
+    _cheatPanel->setShown(showsDebug);
+    _selectedPanel->setVisible(showsDebug);
+    _fixedPanel->setVisible(showsDebug);
 }
 
 void BattleUI::onNewBattle()
@@ -99,6 +116,12 @@ void BattleUI::renderState(const battle::WorldState& state, battle::WorldLogic& 
         loadOpponent(state);
     _ownBubble->update(game.clientLogger);
     _opponentBubble->update(game.clientLogger);
+    if (_cheatPanel->visible())
+        _cheatPanel->renderState(state, logic);
+    if (!RenderInfo::releaseProfile) {
+        _selectedPanel->renderState(state);
+        _fixedPanel->renderState(state);
+    }
 }
 
 void BattleUI::showButtons()
@@ -129,6 +152,9 @@ void BattleUI::clear()
     _unitBars->clear();
     _deployClocks->clear();
     _buildingBars->clear();
+    _selectedPanel->clear();
+    _fixedPanel->clear();
+    _cheatPanel->clear();
     _manaPanel->clear();
     _opponentPanel->clear();
     _bossWarnings->clear();
@@ -151,6 +177,11 @@ void BattleUI::updateLayout()
     placeBubbles();
     _bossWarnings->setPosition(hud.centerX(), hud.centerY() - 30);
     _bossWarnings->resize(hud.width());
+    LayoutUtil::moveToSameLeft(_selectedPanel, hud, 10);
+    LayoutUtil::moveAbove(_selectedPanel, _cardsPanel, 20);
+    LayoutUtil::moveToSameLeft(_fixedPanel, hud, 10);
+    LayoutUtil::moveAbove(_fixedPanel, _selectedPanel, 20);
+    _cheatPanel->leftLimit = _fixedPanel->x() + _fixedPanel->width();
     BaseBattleUI::updateLayout();
     fitOpponentName();
 }

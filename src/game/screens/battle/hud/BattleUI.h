@@ -9,12 +9,14 @@ class BattleCardsPanel;
 class BattleChatPanel;
 class BuildingBar;
 class ChatAnimPanel;
+class CheatPanel;
 class DeployTimerView;
 class GpuWindow;
 class ManaPanel;
 class NextCardPanel;
 class PlayerAbilityMessagePanel;
 class ScorePanel;
+class SelectedPanel;
 class TimerPanel;
 class UnitBar;
 class UserInfoPanel;
@@ -46,6 +48,10 @@ public:
     const Ref<TimerPanel>& timerPanel() const { return _timerPanel; }
     const Ref<ScorePanel>& scorePanel() const { return _scorePanel; }
     const Ref<UserInfoPanel>& opponentPanel() const { return _opponentPanel; }
+    const Ref<CheatPanel>& cheatPanel() const { return _cheatPanel; }
+    /// Of the unit under the pointer, and of the unit fixed by a press.
+    const Ref<SelectedPanel>& selectedPanel() const { return _selectedPanel; }
+    const Ref<SelectedPanel>& fixedPanel() const { return _fixedPanel; }
 
 private:
     void init() override;
@@ -76,6 +82,9 @@ private:
     Ref<ChatAnimPanel> _ownBubble;
     Ref<ChatAnimPanel> _opponentBubble;
     Ref<PlayerAbilityMessagePanel> _bossWarnings;
+    Ref<SelectedPanel> _selectedPanel;
+    Ref<SelectedPanel> _fixedPanel;
+    Ref<CheatPanel> _cheatPanel;
 
     /// None before the first battle.
     std::optional<BattleType> _type;

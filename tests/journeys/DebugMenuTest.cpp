@@ -1,0 +1,97 @@
+#include "game/view/overlays/DebugMenu.h"
+#include "display/components/mini/nat/MiniButton.h"
+#include "frameworks/gpu/StarSYS.h"
+#include "game/data/Player.h"
+#include "platform/gpu/Stage.h"
+#include "platform/vector/Stage.h"
+#include "tests/journeys/BattleJourney.h"
+#include "tests/support/Input.h"
+
+#include <filesystem>
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+
+class DebugMenuJourney : public BattleJourney {
+protected:
+    static Ref<DebugMenu> openMenu()
+    {
+        pressKey(runtime::Key::F1);
+        return menu();
+    }
+
+    static Ref<DebugMenu> menu()
+    {
+        for (const Ref<vec::DisplayObject>& child : vec::Stage::instance().children())
+            if (const auto found = child.as<DebugMenu>())
+                return found;
+        return nullptr;
+    }
+
+    /// Through the mouse, at the middle of the button with that label.
+    void press(const DebugMenu& shown, const std::string& label)
+    {
+        for (const Ref<display::MiniButton>& button : shown.buttons())
+            if (button->labelText() == label) {
+                const vec::Sprite& face = *button->display();
+                tap(face.localToGlobal({button->width() / 2, button->height() / 2}));
+                wait(300);
+                return;
+            }
+        FAIL() << "no button " << label;
+    }
+
+    /// The server prefixes each upload with its sender's number.
+    int uploadsNamed(const std::string& key) const
+    {
+        const auto uploads = local->options.stateFolder / "uploads";
+        int count = 0;
+        if (std::filesystem::exists(uploads))
+            for (const auto& entry : std::filesystem::directory_iterator(uploads))
+                count += entry.path().filename().string().ends_with("-" + key + ".txt");
+        return count;
+    }
+};
+
+TEST_F(DebugMenuJourney, AnAdministratorGrantsGoldAndRatingAndSendsTheLog)
+{
+    startAsAdministrator();
+    const double gold = account().gold;
+    const int rating = account().rate;
+    const Ref<DebugMenu> shown = openMenu();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(display::StarSYS::stage->touchable());
+    saveScreenshot("debug-menu");
+
+    press(*shown, "+100 gold");
+    waitUntil([&] { return account().gold == gold + 100; }, "the gold");
+    press(*shown, "-100 rating");
+    waitUntil([&] { return account().rate == std::max(0, rating - 100); }, "the rating");
+    EXPECT_EQ(Player::instance()->rate.rate.intValue(), std::max(0, rating - 100));
+    press(*shown, "SYNC REPORT!");
+    EXPECT_EQ(menu(), shown);
+
+    press(*shown, "сохранить лог в " + shown->rndName());
+    waitUntil([&] { return uploadsNamed(shown->rndName()) == 1; }, "the log");
+    press(*shown, "CLOSE");
+    EXPECT_FALSE(menu());
+    EXPECT_TRUE(display::StarSYS::stage->touchable());
+}
+
+TEST_F(DebugMenuJourney, AnOrdinaryPlayerCannotOpenIt)
+{
+    start();
+    EXPECT_FALSE(openMenu());
+}
+
+TEST(DebugMenuRating, FallsByAHundredButNotBelowNothing)
+{
+    EXPECT_EQ(DebugMenu::ratingDrop(60), -60);
+    EXPECT_EQ(DebugMenu::ratingDrop(0), 0);
+    EXPECT_EQ(DebugMenu::ratingDrop(250), -100);
+}
+
+} // namespace
+} // namespace mq::test

@@ -2,7 +2,7 @@
 
 #include "platform/core/Error.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace mq {
 namespace {
@@ -134,14 +134,22 @@ TEST_F(MaxSignal, HoldsEachHandlerOnceInOneOrder)
     signal->addOnce(b);
     signal->addHandler(c);
     signal->addHandler(a);
-    EXPECT_THROW(signal->addOnce(a), Error);
-    EXPECT_THROW(signal->addHandler(b), Error);
+    const auto illegal = testing::ThrowsMessage<Error>(testing::StrEq("Illegal operation"));
+    EXPECT_THAT([&] { signal->addOnce(a); }, illegal);
+    EXPECT_THAT([&] { signal->addHandler(b); }, illegal);
     duringB = {this, [&] {
                    signal->addHandler(d);
                    signal->removeHandler(d);
                }};
     EXPECT_EQ(send(), "abc");
     EXPECT_EQ(send(), "ac");
+
+    // An addition made during a send is judged when the send has ended.
+    signal->addHandler(b);
+    duringB = {this, [&] { signal->addOnce(c); }};
+    EXPECT_THAT([&] { signal->send(); }, illegal);
+    EXPECT_EQ(std::exchange(calls, {}), "acb");
+    EXPECT_EQ(send(), "acb");
 }
 
 } // namespace

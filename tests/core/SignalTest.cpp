@@ -126,6 +126,26 @@ TEST_F(PlainSignal, CountsEveryRegistrationAndCallsOneShotsLast)
     EXPECT_EQ(send(), "acb");
 }
 
+TEST_F(PlainSignal, ManyRemovalsKeepTheOrderOfTheRest)
+{
+    std::vector<Handler<>> others;
+    for (int i = 0; i < 9; ++i)
+        others.push_back(letter('x'));
+    signal->addHandler(a);
+    for (const Handler<>& other : others)
+        signal->addHandler(other);
+    signal->addHandler(b);
+    signal->addOnce(c);
+    for (const Handler<>& other : others)
+        signal->removeHandler(other);
+    EXPECT_TRUE(signal->hasHandlers());
+    EXPECT_EQ(send(), "abc");
+    EXPECT_EQ(send(), "ab");
+    signal->removeHandler(a);
+    signal->removeHandler(b);
+    EXPECT_FALSE(signal->hasHandlers());
+}
+
 using MaxSignal = SignalFixture<SignalMax<>>;
 
 TEST_F(MaxSignal, HoldsEachHandlerOnceInOneOrder)

@@ -103,6 +103,8 @@ TEST(DataProxy, ChildrenKnowTheirKeysAndShareTheTree)
 TEST(ErrorProxy, DescribesEachKindOfFailure)
 {
     EXPECT_EQ(ErrorProxyFactory::create("").toString(), "Custom error");
+    EXPECT_EQ(ErrorProxyFactory::create("x").toString(), "Custom error: message=x");
+    EXPECT_EQ(ErrorProxyFactory::create("", "", "io").toString(), "Custom error: type=io");
     EXPECT_EQ(ErrorProxyFactory::create("x", "7", "", "stack").toString(), "Custom error: code=7, message=x");
     EXPECT_EQ(toJson(ErrorProxyFactory::create("x", "7").toValue()), R"({"code":"7","message":"x"})");
 

@@ -111,6 +111,8 @@ TEST(ErrorProxy, DescribesEachKindOfFailure)
     EXPECT_EQ(ErrorProxyFactory::create(JsonError("bad")).toString(), "SyntaxError: bad");
     EXPECT_EQ(ErrorProxyFactory::create(Error("")).toString(), "Error");
     EXPECT_EQ(ErrorProxyFactory::create(SingletonError(3)).getCode(), "3");
+    EXPECT_EQ(ErrorProxyFactory::create(SingletonError()).toString(), "SingletonError: Singleton error");
+    EXPECT_EQ(ErrorProxyFactory::create(AbstractError()).getType(), "AbstractError");
     EXPECT_EQ(ErrorProxyFactory::create(std::out_of_range("index")).getCode(), "0");
 
     const ErrorProxy event = ErrorProxyFactory::create(ErrorEvent{"ioError", "refused", 2031, "socket"});

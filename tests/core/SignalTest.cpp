@@ -146,6 +146,19 @@ TEST_F(PlainSignal, ManyRemovalsKeepTheOrderOfTheRest)
     EXPECT_FALSE(signal->hasHandlers());
 }
 
+TEST_F(PlainSignal, EveryHandlerGetsTheSameArgumentsOneShotsLast)
+{
+    SignalAny<int, const std::string&> any;
+    std::string seen;
+    any.addOnce({this, [&](int number, const std::string& text) { seen += "once" + text + std::to_string(number); }});
+    any.addHandler({this, [&](int number) { seen += std::to_string(number); }});
+    any.addHandler({this, [&](int number, const std::string& text) { seen += text + std::to_string(number); }});
+    any.send(4, "x");
+    any.send(5, "y");
+    EXPECT_EQ(seen, "4x4oncex4"
+                    "5y5");
+}
+
 using MaxSignal = SignalFixture<SignalMax<>>;
 
 TEST_F(MaxSignal, HoldsEachHandlerOnceInOneOrder)

@@ -8,12 +8,16 @@ namespace mq {
 class AbstractError final : public Error {
 public:
     explicit AbstractError(int id = 0) : Error("Abstraction error", id) {}
+
+    const char* name() const override { return "AbstractError"; }
 };
 
 /// Thrown by the second construction of a singleton.
 class SingletonError final : public Error {
 public:
     explicit SingletonError(int id = 0) : Error("Singleton error", id) {}
+
+    const char* name() const override { return "SingletonError"; }
 };
 
 } // namespace mq

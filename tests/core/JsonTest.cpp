@@ -36,9 +36,19 @@ TEST(Json, KeepsKeyOrderAndEscapesText)
 TEST(Json, BadInputGivesAnErrorThatSaysWhere)
 {
     const std::pair<std::string, const char*> cases[] = {
-        {"{\n\"a\": tru}", "line 2"}, {"[1,]", "column 4"},
-        {"{} x", "byte 4"},           {"", "byte 1"},
-        {"[1e999]", "byte 6"},        {"{\"deep\":" + std::string(1'000'000, '['), "/deep/0/0"},
+        {"{\n\"a\": tru}", "line 2"},
+        {"[1,]", "column 4"},
+        {"{} x", "byte 4"},
+        {"", "byte 1"},
+        {"[1e999]", "byte 6"},
+        {"{\"deep\":" + std::string(1'000'000, '['), "/deep/0/0"},
+        {std::string(100'000, '['), "/0/0/0"},
+        {R"(["\x"])", "byte 4"},
+        {R"(["\u12"])", "byte 7"},
+        {R"(["\ud800"])", "byte 9"},
+        {R"(["\udc00x"])", "byte 8"},
+        {"[\"ab", "byte 5"},
+        {"[\"\xC3\"]", "byte 4"},
     };
     for (const auto& [text, place] : cases)
         EXPECT_THAT([&] { parseJson(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));

@@ -2,7 +2,7 @@
 
 #include "platform/core/Error.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace mq {
 namespace {
@@ -126,6 +126,39 @@ TEST_F(PlainSignal, CountsEveryRegistrationAndCallsOneShotsLast)
     EXPECT_EQ(send(), "acb");
 }
 
+TEST_F(PlainSignal, ManyRemovalsKeepTheOrderOfTheRest)
+{
+    std::vector<Handler<>> others;
+    for (int i = 0; i < 9; ++i)
+        others.push_back(letter('x'));
+    signal->addHandler(a);
+    for (const Handler<>& other : others)
+        signal->addHandler(other);
+    signal->addHandler(b);
+    signal->addOnce(c);
+    for (const Handler<>& other : others)
+        signal->removeHandler(other);
+    EXPECT_TRUE(signal->hasHandlers());
+    EXPECT_EQ(send(), "abc");
+    EXPECT_EQ(send(), "ab");
+    signal->removeHandler(a);
+    signal->removeHandler(b);
+    EXPECT_FALSE(signal->hasHandlers());
+}
+
+TEST_F(PlainSignal, EveryHandlerGetsTheSameArgumentsOneShotsLast)
+{
+    SignalAny<int, const std::string&> any;
+    std::string seen;
+    any.addOnce({this, [&](int number, const std::string& text) { seen += "once" + text + std::to_string(number); }});
+    any.addHandler({this, [&](int number) { seen += std::to_string(number); }});
+    any.addHandler({this, [&](int number, const std::string& text) { seen += text + std::to_string(number); }});
+    any.send(4, "x");
+    any.send(5, "y");
+    EXPECT_EQ(seen, "4x4oncex4"
+                    "5y5");
+}
+
 using MaxSignal = SignalFixture<SignalMax<>>;
 
 TEST_F(MaxSignal, HoldsEachHandlerOnceInOneOrder)
@@ -134,14 +167,22 @@ TEST_F(MaxSignal, HoldsEachHandlerOnceInOneOrder)
     signal->addOnce(b);
     signal->addHandler(c);
     signal->addHandler(a);
-    EXPECT_THROW(signal->addOnce(a), Error);
-    EXPECT_THROW(signal->addHandler(b), Error);
+    const auto illegal = testing::ThrowsMessage<Error>(testing::StrEq("Illegal operation"));
+    EXPECT_THAT([&] { signal->addOnce(a); }, illegal);
+    EXPECT_THAT([&] { signal->addHandler(b); }, illegal);
     duringB = {this, [&] {
                    signal->addHandler(d);
                    signal->removeHandler(d);
                }};
     EXPECT_EQ(send(), "abc");
     EXPECT_EQ(send(), "ac");
+
+    // An addition made during a send is judged when the send has ended.
+    signal->addHandler(b);
+    duringB = {this, [&] { signal->addOnce(c); }};
+    EXPECT_THAT([&] { signal->send(); }, illegal);
+    EXPECT_EQ(std::exchange(calls, {}), "acb");
+    EXPECT_EQ(send(), "acb");
 }
 
 } // namespace

@@ -103,12 +103,16 @@ TEST(DataProxy, ChildrenKnowTheirKeysAndShareTheTree)
 TEST(ErrorProxy, DescribesEachKindOfFailure)
 {
     EXPECT_EQ(ErrorProxyFactory::create("").toString(), "Custom error");
+    EXPECT_EQ(ErrorProxyFactory::create("x").toString(), "Custom error: message=x");
+    EXPECT_EQ(ErrorProxyFactory::create("", "", "io").toString(), "Custom error: type=io");
     EXPECT_EQ(ErrorProxyFactory::create("x", "7", "", "stack").toString(), "Custom error: code=7, message=x");
     EXPECT_EQ(toJson(ErrorProxyFactory::create("x", "7").toValue()), R"({"code":"7","message":"x"})");
 
     EXPECT_EQ(ErrorProxyFactory::create(JsonError("bad")).toString(), "SyntaxError: bad");
     EXPECT_EQ(ErrorProxyFactory::create(Error("")).toString(), "Error");
     EXPECT_EQ(ErrorProxyFactory::create(SingletonError(3)).getCode(), "3");
+    EXPECT_EQ(ErrorProxyFactory::create(SingletonError()).toString(), "SingletonError: Singleton error");
+    EXPECT_EQ(ErrorProxyFactory::create(AbstractError()).getType(), "AbstractError");
     EXPECT_EQ(ErrorProxyFactory::create(std::out_of_range("index")).getCode(), "0");
 
     const ErrorProxy event = ErrorProxyFactory::create(ErrorEvent{"ioError", "refused", 2031, "socket"});

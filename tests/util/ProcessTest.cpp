@@ -171,6 +171,42 @@ TEST_F(Scheduling, StepsWaitForWhatTheyDependOn)
     EXPECT_EQ(chain->getUnfinishedItemsCount(), 0);
 }
 
+TEST_F(Scheduling, WithNoBudgetEachFrameRunsOneCall)
+{
+    calls->setMaxTimePerFrame(0);
+    runtime::runFrame();
+    for (const char letter : std::string("abc"))
+        calls->addTask(mark(letter));
+    EXPECT_EQ(trace, "a");
+    EXPECT_EQ(traceOfNextFrame(), "b");
+    EXPECT_EQ(traceOfNextFrame(), "c");
+}
+
+TEST_F(Scheduling, AStepThatNeverEndsHoldsBackOnlyWhatFollowsIt)
+{
+    const auto serial = create<SerialProcess>();
+    serial->addFunc(mark('a'));
+    serial->addAsyncFunc(waitFor('b'));
+    serial->addFunc(mark('c'));
+    EXPECT_FALSE(serial->execute(mark('!')));
+
+    const auto conditional = create<ConditionalProcess>();
+    conditional->addFunc(mark('s'), "S");
+    conditional->addFunc(mark('x'), "X");
+    conditional->addFunc(mark('y'), "Y");
+    conditional->addFunc(mark('d'), "D");
+    conditional->addDependencies("S", {"S"});
+    conditional->addDependencies("X", {"Y"});
+    conditional->addDependencies("Y", {"X"});
+    EXPECT_FALSE(conditional->execute(mark('?')));
+    for (int frame = 0; frame < 3; ++frame)
+        runtime::runFrame();
+
+    EXPECT_EQ(trace, "abd");
+    EXPECT_DOUBLE_EQ(serial->getProgress(), 1.0 / 3);
+    EXPECT_THAT(conditional->unfinishedItemNames(), ElementsAre("S", "X", "Y"));
+}
+
 TEST_F(Scheduling, WrongStepNamesAreRefused)
 {
     const auto chain = create<ConditionalProcess>();

@@ -5,6 +5,7 @@
 #include "util/HTMLUtil.h"
 #include "util/MathUtil.h"
 #include "util/ObjUtil.h"
+#include "util/SexType.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,8 @@ TEST(MathUtil, CutsAndWraps)
     using namespace MathUtil;
     EXPECT_EQ(limited(5, 10, 0), 10);
     EXPECT_EQ(roundNumber(-1.29, 1), -1.2);
+    EXPECT_EQ(roundNumber(1.25, 1), 1.2);
+    EXPECT_EQ(roundNumber(-1.25, 1), -1.2);
     EXPECT_EQ(roundNumber(0.99), 0);
     EXPECT_EQ(signedMod(-7, 3), 2);
     EXPECT_EQ(signedMod(-7, -3), 2);
@@ -84,6 +87,12 @@ TEST(RandomUtil, WeightsHoldForEveryPick)
     EXPECT_EQ(std::ranges::count(picks, 1), 0);
     EXPECT_NEAR(std::ranges::count(picks, 2), 1500, 80);
     EXPECT_THAT(RandomUtil::weightedRandom(Ints{5, 6, 5}, {1, 1, 9}, 3, true), UnorderedElementsAre(5, 6));
+
+    // A pick without `unique` leaves the chances of the next one as they were.
+    std::set<int> secondPicks;
+    for (int round = 0; round < 50; ++round)
+        secondPicks.insert(RandomUtil::weightedRandom({1, 1}, 2).at(1));
+    EXPECT_THAT(secondPicks, ElementsAre(0, 1));
 }
 
 TEST(ArrayUtil, KeepsOrder)
@@ -150,6 +159,27 @@ TEST(ObjUtil, NamesThingsForTheLog)
     EXPECT_THAT(split(ObjUtil::getCurrentStack("tag", 1), "\n"),
                 ElementsAre(testing::StartsWith("tag:   ("), testing::StartsWith("\tat ")));
     EXPECT_EQ(ObjUtil::stringStableHash("abc"), "1;1;0;0;0;1;0;13;3;3;3;3;3;0;0");
+    EXPECT_EQ(ObjUtil::stringStableHash(""), "0;0;0;0;0;0;0;00;0;0;0;0;0;0;0");
+}
+
+TEST(ObjUtil, NullAndNoKeysAreEmpty)
+{
+    EXPECT_TRUE(ObjUtil::testObjectIsEmpty(Value()));
+    EXPECT_TRUE(ObjUtil::testObjectIsEmpty(parseJson("null")));
+    EXPECT_TRUE(ObjUtil::testObjectIsEmpty(parseJson("{}")));
+    EXPECT_FALSE(ObjUtil::testObjectIsEmpty(parseJson(R"({"a": null})")));
+}
+
+TEST(SexType, ReadsServerNamesAndKeepsItsOrder)
+{
+    EXPECT_EQ(SexType::getBySAPIName("female"), SexType::FEMALE);
+    EXPECT_EQ(SexType::getBySAPIName("Female"), std::nullopt);
+    EXPECT_EQ(SexType::getBySAPIName("other", SexType::MALE), SexType::MALE);
+    EXPECT_EQ(SexType::UNKNOWN.opposite(), SexType::UNKNOWN);
+    EXPECT_EQ(SexType::MALE.opposite(), SexType::FEMALE);
+    EXPECT_EQ(SexType::FEMALE.opposite(), SexType::MALE);
+    EXPECT_EQ(SexType::compare(SexType::UNKNOWN, SexType::FEMALE), -2);
+    EXPECT_EQ(SexType::VALID_LIST[0].sapiName(), "male");
 }
 
 } // namespace

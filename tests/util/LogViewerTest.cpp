@@ -7,6 +7,7 @@
 #include "platform/vector/Stage.h"
 #include "tests/support/Input.h"
 #include "tests/support/StageFixture.h"
+#include "tests/support/VectorBoxes.h"
 #include "util/log/LogProcessor.h"
 #include "util/log/viewer/LogSettings.h"
 
@@ -18,16 +19,7 @@ namespace {
 using testing::ElementsAre;
 using enum LoggerContentType;
 
-Ref<vec::TextField> findField(const Ref<vec::DisplayObject>& object, const std::string& textOrName)
-{
-    if (const auto field = object.as<vec::TextField>())
-        return field->text() == textOrName || field->name() == textOrName ? field : nullptr;
-    if (const auto container = object.as<vec::DisplayObjectContainer>())
-        for (const Ref<vec::DisplayObject>& child : container->children())
-            if (const auto field = findField(child, textOrName))
-                return field;
-    return nullptr;
-}
+using test::findVectorField;
 
 /// A list of 400 pixels, which is 20 lines.
 class LogViewerTest : public test::StageFixture {
@@ -50,7 +42,7 @@ protected:
 
     void click(const std::string& label)
     {
-        test::tap(findField(panel, label)->getBounds(nullptr).center());
+        test::tap(findVectorField(panel, label)->getBounds(nullptr).center());
         runtime::runFrame();
     }
 
@@ -146,10 +138,10 @@ TEST_F(LogViewerTest, TheSearchStepsThroughTextsKeysAndValues)
     EXPECT_THAT(hits, ElementsAre("1  0", "1  9", "2 CONTENT/a/moonKey 0", "3 CONTENT/a/moonKey 2"));
 
     open();
-    test::tap(findField(panel, "search")->parent()->getBounds(nullptr).center() + Point{0, 10});
+    test::tap(findVectorField(panel, "search")->parent()->getBounds(nullptr).center() + Point{0, 10});
     test::typeText("moonk");
     test::pressKey(runtime::Key::Enter);
-    EXPECT_NEAR(findField(panel, "moonKey :")->getBounds(nullptr).y, 71, 1);
+    EXPECT_NEAR(findVectorField(panel, "moonKey :")->getBounds(nullptr).y, 71, 1);
     EXPECT_EQ(list().startSearch("(", {}), Searcher::NONE);
 }
 

@@ -82,5 +82,28 @@ TEST_F(ConsolePanelTest, DraggingASideChangesTheHeightDownToTwoLines)
     }
 }
 
+TEST_F(ConsolePanelTest, ADoubleClickOnASideShowsOnlyTheInputLineUntilTheNext)
+{
+    const auto doubleClick = [] {
+        // Low enough to hit the side in the short view too.
+        test::doubleClick({20, 1015});
+        runtime::runFrame();
+    };
+    doubleClick();
+    EXPECT_EQ(panel->inputLine().y(), -PanelInputLine::HEIGHT);
+    EXPECT_FALSE(panel->historyList().visible());
+
+    test::pressMouse({20, 1020});
+    test::moveMouse({20, 900});
+    runtime::runFrame();
+    test::releaseMouse({20, 900});
+    panel->setLayout(0, 1024, 600, 0);
+    EXPECT_EQ(panel->inputLine().y(), -PanelInputLine::HEIGHT) << "neither a drag nor a new size leaves the short view";
+
+    doubleClick();
+    EXPECT_EQ(panel->inputLine().y(), -100);
+    EXPECT_TRUE(panel->historyList().visible());
+}
+
 } // namespace
 } // namespace mq

@@ -123,6 +123,25 @@ TEST_F(LogViewerTest, AnEntryOpensIntoSortedRowsAndCanBeCopied)
     EXPECT_DOUBLE_EQ(list().position(), 0.4);
 }
 
+TEST_F(LogViewerTest, ValuesAreColouredByTheirKindAndEntriesAreStriped)
+{
+    logger().log("values", OBJECT,
+                 parseJson(R"({"b": 0, "a": "ftp://x", "c": null, "d": true, "e": false, "f": "", "g": "[x]://y",
+                               "h": 2.5, "i": "plain", "j": "icon.png", "k": {}})"));
+    logger().log("next");
+    open();
+    EXPECT_EQ(list().drawnRows().at(0)->view()->look().background, 0x424242u);
+    EXPECT_EQ(list().drawnRows().at(1)->view()->look().background, 0x3D3D3Du);
+    test::tap({10, 80});
+    runtime::runFrame();
+    std::vector<std::string> rows;
+    for (const auto& row : topRow()->noteViews())
+        rows.push_back(fmt::format("{}{} {:06X}", row->look().label, row->look().text, row->look().textColor));
+    EXPECT_THAT(rows, ElementsAre("a :ftp://x CCCCFF", "b :0 777755", "c :null 505050", "d :true AAFFAA",
+                                  "e :false FFAAAA", "f :<empty string> 505050", "g :[x]://y AEEE85", "h :2.5 EEEEAA",
+                                  "i :plain C9AE85", "j :icon.png CCCCFF", "k{ } 505050"));
+}
+
 TEST_F(LogViewerTest, TheSearchStepsThroughTextsKeysAndValues)
 {
     logLines(30);

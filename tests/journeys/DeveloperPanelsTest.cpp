@@ -23,7 +23,7 @@ using testing::StartsWith;
 /// An administrator's log viewer and console, opened the ways a developer opens them.
 class DeveloperPanels : public Journey {
 protected:
-    void SetUp() override
+    void startAsAdministrator()
     {
         const Device administrator = local.seed();
         local.makeAdministrator(administrator);
@@ -31,13 +31,14 @@ protected:
         startOn(administrator);
     }
 
-    /// Six quick taps, each a long way from the one before: right, down, left, up and right again.
+    /// Six quick taps, each a long way from the one before: right, down, left, up and right again. They fall on the
+    /// main screen's sky and its island, where no button lies.
     void drawLogGesture()
     {
-        constexpr double STEP = 250;
-        Point at{80, 300};
+        constexpr Point STEP{180, 170};
+        Point at{120, 250};
         for (const Point move : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{-1, 0}, Point{0, -1}, Point{1, 0}}) {
-            at = at + move * STEP;
+            at = at + Point{move.x * STEP.x, move.y * STEP.y};
             moveMouse(at);
             pressMouse(at);
             wait(100);
@@ -85,9 +86,11 @@ protected:
 
 TEST_F(DeveloperPanels, TheGestureOpensTheLogWhichFiltersSearchesAndSaves)
 {
+    startAsAdministrator();
     DesktopRequests desktop;
     drawLogGesture();
     waitUntil([] { return logViewer() != nullptr; }, "the log viewer");
+    EXPECT_EQ(currentScreen()->kind(), game::ScreenKind::BattleChoice) << "the taps did nothing else";
     logger().logWarning("A crack in the quarry wall");
     logger().log("Moonstone cart arrived", LoggerContentType::OBJECT,
                  Value::object({{"cart", Value::object({{"load", "moonstone"}, {"tonnage", 12}})}}));
@@ -127,6 +130,7 @@ TEST_F(DeveloperPanels, TheGestureOpensTheLogWhichFiltersSearchesAndSaves)
 
 TEST_F(DeveloperPanels, TheConsoleCompletesRunsAndRemembersCommands)
 {
+    startAsAdministrator();
     pressKey(Key::F11, {.shift = true});
     wait(100);
     ASSERT_TRUE(console());
@@ -167,6 +171,20 @@ TEST_F(DeveloperPanels, TheConsoleCompletesRunsAndRemembersCommands)
     pressKey(Key::F11, {.shift = true});
     wait(100);
     EXPECT_FALSE(console());
+}
+
+TEST_F(DeveloperPanels, AnOrdinaryPlayerHasNoConsoleButTheLongGestureOpensTheLog)
+{
+    start();
+    pressKey(Key::F11, {.shift = true});
+    wait(100);
+    EXPECT_FALSE(console());
+    drawLogGesture();
+    EXPECT_FALSE(logViewer());
+    // The same again from one step to the left: the long gesture, which is everybody's.
+    drawLogGesture();
+    EXPECT_TRUE(logViewer());
+    EXPECT_EQ(currentScreen()->kind(), game::ScreenKind::BattleChoice);
 }
 
 } // namespace

@@ -72,6 +72,17 @@ TEST_F(ConsolePanelTest, ArrowsWalkSuggestionsOrSavedLines)
     EXPECT_EQ(lineAfter(Key::Up), "vanish");
 }
 
+TEST_F(ConsolePanelTest, AnyOtherKeyTurnsTheArrowsBackToTheSuggestions)
+{
+    type("gold_set 5=gold_add 7=");
+    EXPECT_EQ(lineAfter(Key::Up), "gold_add 7");
+    EXPECT_EQ(lineAfter(Key::Up), "gold_set 5");
+    EXPECT_EQ(lineAfter(Key::Shift), "gold_set 5");
+    EXPECT_EQ(lineAfter(Key::Up), "gold_add 7") << "a hot key leaves the saved lines to walk";
+    test::pressKey(Key::End);
+    EXPECT_EQ(lineAfter(Key::Up), "gold_add") << "the best suggestion for the line's first word";
+}
+
 TEST_F(ConsolePanelTest, DraggingASideChangesTheHeightDownToTwoLines)
 {
     test::pressMouse({20, 1000});

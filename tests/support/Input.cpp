@@ -42,6 +42,13 @@ void tap(Point position, runtime::Modifiers modifiers)
     releaseMouse(position, modifiers);
 }
 
+void doubleClick(Point position)
+{
+    tap(position);
+    for (const auto type : {MouseEvent::Type::Down, MouseEvent::Type::Up})
+        send(MouseEvent{type, position, {}, 2});
+}
+
 void drag(Point from, Point to)
 {
     pressMouse(from);

@@ -12,6 +12,8 @@ void releaseMouse(Point position, runtime::Modifiers modifiers = {});
 void loseMouse();
 /// Moves there, presses and releases.
 void tap(Point position, runtime::Modifiers modifiers = {});
+/// Two taps, the second counted as the double click's.
+void doubleClick(Point position);
 /// Presses, moves and releases.
 void drag(Point from, Point to);
 void turnWheel(int delta);

@@ -72,6 +72,17 @@ TEST_F(ConsolePanelTest, ArrowsWalkSuggestionsOrSavedLines)
     EXPECT_EQ(lineAfter(Key::Up), "vanish");
 }
 
+TEST_F(ConsolePanelTest, AnyOtherKeyTurnsTheArrowsBackToTheSuggestions)
+{
+    type("gold_set 5=gold_add 7=");
+    EXPECT_EQ(lineAfter(Key::Up), "gold_add 7");
+    EXPECT_EQ(lineAfter(Key::Up), "gold_set 5");
+    EXPECT_EQ(lineAfter(Key::Shift), "gold_set 5");
+    EXPECT_EQ(lineAfter(Key::Up), "gold_add 7") << "a hot key leaves the saved lines to walk";
+    test::pressKey(Key::End);
+    EXPECT_EQ(lineAfter(Key::Up), "gold_add") << "the best suggestion for the line's first word";
+}
+
 TEST_F(ConsolePanelTest, DraggingASideChangesTheHeightDownToTwoLines)
 {
     test::pressMouse({20, 1000});
@@ -80,6 +91,29 @@ TEST_F(ConsolePanelTest, DraggingASideChangesTheHeightDownToTwoLines)
         runtime::runFrame();
         EXPECT_EQ(panel->inputLine().y(), -height);
     }
+}
+
+TEST_F(ConsolePanelTest, ADoubleClickOnASideShowsOnlyTheInputLineUntilTheNext)
+{
+    const auto doubleClick = [] {
+        // Low enough to hit the side in the short view too.
+        test::doubleClick({20, 1015});
+        runtime::runFrame();
+    };
+    doubleClick();
+    EXPECT_EQ(panel->inputLine().y(), -PanelInputLine::HEIGHT);
+    EXPECT_FALSE(panel->historyList().visible());
+
+    test::pressMouse({20, 1020});
+    test::moveMouse({20, 900});
+    runtime::runFrame();
+    test::releaseMouse({20, 900});
+    panel->setLayout(0, 1024, 600, 0);
+    EXPECT_EQ(panel->inputLine().y(), -PanelInputLine::HEIGHT) << "neither a drag nor a new size leaves the short view";
+
+    doubleClick();
+    EXPECT_EQ(panel->inputLine().y(), -100);
+    EXPECT_TRUE(panel->historyList().visible());
 }
 
 } // namespace

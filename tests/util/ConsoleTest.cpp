@@ -138,6 +138,21 @@ TEST(CharBinomialIndex, EarlierQueriesLeaveNoTrace)
         EXPECT_EQ(index.search(query)->front()->rating, rating) << query;
 }
 
+TEST(CharBinomialIndex, ANameAddedBetweenSearchesIsRatedForTheWholeQuery)
+{
+    CharBinomialIndex index(64);
+    index.add("bar", create<ConsoleCommand>("bar", nullptr, ""));
+    index.search("bat");
+    index.add("battle", create<ConsoleCommand>("battle", nullptr, ""));
+    const std::pair<const char*, int> bestFirst[] = {{"bat", 2}, {"batt", 3}};
+    for (const auto& [query, rating] : bestFirst) {
+        const CharBinomialIndex::Ratings& ratings = *index.search(query);
+        EXPECT_EQ(ratings.front()->object->name(), "battle") << query;
+        EXPECT_EQ(ratings.front()->rating, rating) << query;
+        EXPECT_EQ(ratings.back()->rating, 1) << query;
+    }
+}
+
 TEST(AdvancedDictionary, IntersectsWithTheValuesOfTheSmallerSide)
 {
     AdvancedDictionary<int> large;

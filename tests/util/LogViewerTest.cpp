@@ -7,6 +7,7 @@
 #include "platform/vector/Stage.h"
 #include "tests/support/Input.h"
 #include "tests/support/StageFixture.h"
+#include "tests/support/VectorBoxes.h"
 #include "util/log/LogProcessor.h"
 #include "util/log/viewer/LogSettings.h"
 
@@ -18,16 +19,7 @@ namespace {
 using testing::ElementsAre;
 using enum LoggerContentType;
 
-Ref<vec::TextField> findField(const Ref<vec::DisplayObject>& object, const std::string& textOrName)
-{
-    if (const auto field = object.as<vec::TextField>())
-        return field->text() == textOrName || field->name() == textOrName ? field : nullptr;
-    if (const auto container = object.as<vec::DisplayObjectContainer>())
-        for (const Ref<vec::DisplayObject>& child : container->children())
-            if (const auto field = findField(child, textOrName))
-                return field;
-    return nullptr;
-}
+using test::findVectorField;
 
 /// A list of 400 pixels, which is 20 lines.
 class LogViewerTest : public test::StageFixture {
@@ -50,7 +42,7 @@ protected:
 
     void click(const std::string& label)
     {
-        test::tap(findField(panel, label)->getBounds(nullptr).center());
+        test::tap(findVectorField(panel, label)->getBounds(nullptr).center());
         runtime::runFrame();
     }
 
@@ -131,6 +123,25 @@ TEST_F(LogViewerTest, AnEntryOpensIntoSortedRowsAndCanBeCopied)
     EXPECT_DOUBLE_EQ(list().position(), 0.4);
 }
 
+TEST_F(LogViewerTest, ValuesAreColouredByTheirKindAndEntriesAreStriped)
+{
+    logger().log("values", OBJECT,
+                 parseJson(R"({"b": 0, "a": "ftp://x", "c": null, "d": true, "e": false, "f": "", "g": "[x]://y",
+                               "h": 2.5, "i": "plain", "j": "icon.png", "k": {}})"));
+    logger().log("next");
+    open();
+    EXPECT_EQ(list().drawnRows().at(0)->view()->look().background, 0x424242u);
+    EXPECT_EQ(list().drawnRows().at(1)->view()->look().background, 0x3D3D3Du);
+    test::tap({10, 80});
+    runtime::runFrame();
+    std::vector<std::string> rows;
+    for (const auto& row : topRow()->noteViews())
+        rows.push_back(fmt::format("{}{} {:06X}", row->look().label, row->look().text, row->look().textColor));
+    EXPECT_THAT(rows, ElementsAre("a :ftp://x CCCCFF", "b :0 777755", "c :null 505050", "d :true AAFFAA",
+                                  "e :false FFAAAA", "f :<empty string> 505050", "g :[x]://y AEEE85", "h :2.5 EEEEAA",
+                                  "i :plain C9AE85", "j :icon.png CCCCFF", "k{ } 505050"));
+}
+
 TEST_F(LogViewerTest, TheSearchStepsThroughTextsKeysAndValues)
 {
     logLines(30);
@@ -146,10 +157,10 @@ TEST_F(LogViewerTest, TheSearchStepsThroughTextsKeysAndValues)
     EXPECT_THAT(hits, ElementsAre("1  0", "1  9", "2 CONTENT/a/moonKey 0", "3 CONTENT/a/moonKey 2"));
 
     open();
-    test::tap(findField(panel, "search")->parent()->getBounds(nullptr).center() + Point{0, 10});
+    test::tap(findVectorField(panel, "search")->parent()->getBounds(nullptr).center() + Point{0, 10});
     test::typeText("moonk");
     test::pressKey(runtime::Key::Enter);
-    EXPECT_NEAR(findField(panel, "moonKey :")->getBounds(nullptr).y, 71, 1);
+    EXPECT_NEAR(findVectorField(panel, "moonKey :")->getBounds(nullptr).y, 71, 1);
     EXPECT_EQ(list().startSearch("(", {}), Searcher::NONE);
 }
 

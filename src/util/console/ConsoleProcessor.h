@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/console/CharBinomialIndex.h"
+#include "util/console/CharBinomialIndex/CharBinomialIndex.h"
 #include "util/console/ConsoleCommand.h"
 
 #include <optional>

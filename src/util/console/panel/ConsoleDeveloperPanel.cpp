@@ -12,6 +12,8 @@ constexpr int LEFT_INDENT = 50;
 constexpr int RIGHT_INDENT = 50;
 constexpr std::uint32_t BACKGROUND_INDENTS_COLOR = 0x000000;
 constexpr double BACKGROUND_INDENTS_ALPHA = 0.7;
+constexpr double DEFAULT_WIDTH = 640;
+constexpr double DEFAULT_HEIGHT = 180;
 constexpr double MIN_HEIGHT = 2 * PanelInputLine::HEIGHT;
 
 } // namespace
@@ -22,6 +24,8 @@ void ConsoleDeveloperPanel::init()
     if (!_processor)
         throw Error("ConsoleDeveloperPanel not initialized - processor is NULL! ");
     _processor->setPanel(this);
+    _panelWidth = DEFAULT_WIDTH;
+    _panelHeight = DEFAULT_HEIGHT;
 
     _sides->setDoubleClickEnabled(true);
     _sides->onMouse(vec::Mouse::Down).addHandler({this, &ConsoleDeveloperPanel::startDrag});

@@ -31,8 +31,8 @@ private:
     Ref<vec::Sprite> _sides = create<vec::Sprite>();
     Ref<PanelHistoryList> _historyList = create<PanelHistoryList>();
     Ref<PanelInputLine> _inputLine;
-    double _panelWidth = 640;
-    double _panelHeight = 180;
+    double _panelWidth = 0;
+    double _panelHeight = 0;
     bool _isHistoryListEnabled = true;
     /// The pointer's last y while a side is being dragged.
     std::optional<double> _dragY;

@@ -3,6 +3,8 @@
 #include "platform/core/Text.h"
 #include "platform/vector/Stage.h"
 
+#include <algorithm>
+
 namespace mq {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr const char* INPUT_RESTRICT = "0123456789?ABCDEFGHIJKLMNOPQRSTUVWXYZabc
 
 /// Signs that stand in for keys where those cannot be had.
 constexpr std::pair<std::string_view, Key> SUBSTITUTES[] = {{"=", Key::Enter}, {"]", Key::Up}, {"[", Key::Down}};
+/// The frame's hot keys and the keys of the substitute signs; the platform names neither "=" nor "-".
+constexpr Key KEYS_WITHOUT_SEARCH[] = {Key::F11,         Key::F12,          Key::Shift,  Key::Control,
+                                       Key::LeftBracket, Key::RightBracket, Key::Unknown};
 
 } // namespace
 
@@ -73,7 +78,7 @@ void PanelInputLine::handleTextInput(Key releasedKey)
         completeOrRun();
     else if (releasedKey == Key::Up || releasedKey == Key::Down)
         walk(releasedKey == Key::Up ? 1 : -1);
-    else if (releasedKey == Key::Left || releasedKey == Key::Right || releasedKey == Key::Backspace)
+    else if (std::ranges::find(KEYS_WITHOUT_SEARCH, releasedKey) == std::end(KEYS_WITHOUT_SEARCH))
         search();
 }
 

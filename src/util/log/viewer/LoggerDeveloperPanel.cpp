@@ -83,10 +83,14 @@ void LoggerDeveloperPanel::handleKey(const vec::KeyboardEvent& event)
     // In an input field the arrows move the caret.
     const auto field = event.target.as<vec::TextField>();
     const bool isTyping = field && field->type() == vec::TextFieldType::Input;
-    if (!isTyping && (event.key == Key::Left || event.key == Key::Right))
-        _activeList->moveBy(event.key == Key::Left ? -1 : 1);
-    else if (event.key == Key::PageUp || event.key == Key::PageDown)
-        _activeList->moveBy((event.key == Key::PageUp ? -1 : 1) * _activeList->view().linesPerHalfPage());
+    if (!isTyping && event.key == Key::Left)
+        _activeList->moveUp();
+    else if (!isTyping && event.key == Key::Right)
+        _activeList->moveDown();
+    else if (event.key == Key::PageUp)
+        _activeList->movePageUp();
+    else if (event.key == Key::PageDown)
+        _activeList->movePageDown();
 }
 
 void LoggerDeveloperPanel::search(const std::string& pattern)

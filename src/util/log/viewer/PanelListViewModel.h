@@ -16,6 +16,11 @@ public:
     virtual void draw();
     /// By that many lines; negative is up.
     void moveBy(int lines);
+    void moveUp() { moveBy(-1); }
+    void moveDown() { moveBy(1); }
+    /// By half the list's height.
+    void movePageUp() { moveBy(-_view->linesPerHalfPage()); }
+    void movePageDown() { moveBy(_view->linesPerHalfPage()); }
     /// While any type is off the list is a snapshot: later entries do not appear.
     void applyFilters(const FilterMap& filterData);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "util/console/AdvancedDictionary.h"
+#include "util/console/CharBinomialIndex/AdvancedDictionary.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "util/console/CharBinomialIndex.h"
+#include "util/console/CharBinomialIndex/CharBinomialIndex.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

@@ -1,3 +1,4 @@
+#include "game/logicServer/state/PlayerAbilityStates.h"
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -31,6 +32,26 @@ TEST(WorldState, UnsetNumbersComeBackAsZeroFromTextButStayUnsetInASnapshot)
     const Ref<Unit> copy = state->snapshot()->gameState->unitById(4);
     EXPECT_TRUE(std::isnan(copy->targetY));
     EXPECT_EQ(findAbilityState<DamageState>(copy->abilities)->delay, 120);
+}
+
+TEST(WorldState, APlayerReadsItsWaitingPlayAndAbilitiesIntoRecordsOfTheirKind)
+{
+    const Ref<WorldState> state = parseState(R"({"gameState": {"players": [
+        {"id": "a", "scheduledCommand": null, "mana": null,
+         "abilities": [{"libId": 5, "myMultiplier": 1.5, "opponentMultiplier": 0.25}]},
+        {"id": "b", "scheduledCommand": {"cardId": 21, "manaPrice": 4, "x": 7.25, "y": 30}}]}})");
+    const PlayerData& a = state->gameState->requirePlayer("a");
+    const PlayerData& b = state->gameState->requirePlayer("b");
+    EXPECT_FALSE(a.scheduledCommand);
+    EXPECT_EQ(a.mana, 0) << "null is 0, not unset";
+    const Ref<CustomManaregenState> regen = findAbilityState<CustomManaregenState>(a.abilities);
+    ASSERT_TRUE(regen);
+    EXPECT_EQ(regen->myMultiplier, 1.5);
+    EXPECT_EQ(regen->opponentMultiplier, 0.25);
+    ASSERT_TRUE(b.scheduledCommand);
+    EXPECT_EQ(b.scheduledCommand->cardId, 21);
+    EXPECT_EQ(b.scheduledCommand->manaPrice, 4);
+    EXPECT_EQ(Dot(b.scheduledCommand->x, b.scheduledCommand->y), Dot(7.25, 30));
 }
 
 TEST(WorldState, RefusesWhatItDoesNotKnow)

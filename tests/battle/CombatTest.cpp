@@ -228,6 +228,22 @@ TEST_F(Combat, ConsecutiveHitsOnOneTargetAddTheirBonusUpToTheCap)
     EXPECT_THAT(damages, testing::ElementsAre(10, 15, 20, 20));
 }
 
+TEST_F(Combat, ALongRunChargesTheNextHitWhichFallsAtOnce)
+{
+    startWithFighter(R"("canJump": true, "runMoveTimeNeeded": 300, "runSpeedMulti": 2, "runDamageMulti": 3)");
+    spawn(FIGHTER, "a", 12, 27);
+    // In sight but not in range: four steps of walking charge the hit, and the run closes the rest in two more.
+    const Ref<Unit> victim = spawn(DUMMY, "b", 12, 21.45);
+    std::vector<std::pair<int, double>> hits;
+    for (int i = 0; i < 25; ++i) {
+        const double health = victim->health;
+        step();
+        if (victim->health != health)
+            hits.emplace_back(i, health - victim->health);
+    }
+    EXPECT_THAT(hits, testing::ElementsAre(testing::Pair(6, 30), testing::Pair(20, 10)));
+}
+
 TEST_F(Combat, AMainTowerSleepsUntilItIsDamagedOrLosesASideTower)
 {
     const std::function<void()> wakeUps[] = {

@@ -48,6 +48,75 @@ TEST_F(Abilities, BleedOutDoesNothingWithoutAUsableRateOrPeriod)
     }
 }
 
+TEST_F(Abilities, ADamageSpellStrikesEveryDelayAndAStunPostponesItsStrikes)
+{
+    const std::pair<double, std::vector<int>> cases[] = {{0, {0, 10, 20}}, {250, {0, 12, 22}}};
+    for (const auto& [stun, strikeSteps] : cases) {
+        const Ref<Unit> spell = startWithCaster(AbilityFactory::DAMAGE,
+                                                R"("radius": 3, "damage": 10, "delay": 1000, "count": 3, )" + HITS_ALL);
+        const Ref<Unit> victim = spawn(DUMMY, "b", 13, 25);
+        std::vector<int> found;
+        int removedIn = -1;
+        for (int i = 0; i < 30; ++i) {
+            step();
+            if (i == 0)
+                spell->stunLeft = stun;
+            if (victim->lastDamageStamp == logic().gameTime())
+                found.push_back(i);
+            if (removedIn < 0 && game().units.size() == 1)
+                removedIn = i;
+        }
+        EXPECT_EQ(found, strikeSteps) << "stunned for " << stun;
+        EXPECT_EQ(removedIn, strikeSteps.back());
+        EXPECT_EQ(victim->health, 70);
+    }
+}
+
+TEST_F(Abilities, HasteAndSlowNeverShortenWhatIsLeft)
+{
+    for (const auto& [abilityId, owner, effect] : {std::tuple{AbilityFactory::HASTE, "a", &Unit::hasteLeft},
+                                                   std::tuple{AbilityFactory::SLOW, "b", &Unit::slowLeft}}) {
+        startWithCaster(abilityId, R"("radius": 3, "delay": 1000, "count": 1, "duration": 2000, )" + HITS_ALL);
+        const Ref<Unit> longer = spawn(DUMMY, owner, 13, 25);
+        const Ref<Unit> shorter = spawn(DUMMY, owner, 11, 25);
+        (*longer).*effect = 3000;
+        (*shorter).*effect = 500;
+        step();
+        // Each victim's own step, after the spell's, has taken off 100 ms.
+        EXPECT_EQ((*longer).*effect, 2900);
+        EXPECT_EQ((*shorter).*effect, 1900);
+    }
+}
+
+TEST_F(Abilities, DamageOnDeathLeavesAVictimThatTheRemovalHasPassedForTheNextStep)
+{
+    addKind(CASTER, UnitTypeLibrary::NO_TARGET, 0,
+            R"([{"id": 13, "data": {"radius": 3, "damage": 10, )" + HITS_ALL + "}}]");
+    start();
+    const Ref<Unit> earlier = spawn(DUMMY, "b", 11, 25);
+    const Ref<Unit> bomb = spawn(CASTER, "a", 12, 25);
+    const Ref<Unit> later = spawn(DUMMY, "b", 13, 25);
+    earlier->health = later->health = 5;
+    bomb->health = 0;
+    step();
+    EXPECT_THAT(game().units, testing::ElementsAre(earlier));
+    EXPECT_EQ(earlier->health, -5);
+    step();
+    EXPECT_THAT(game().units, testing::IsEmpty());
+}
+
+TEST_F(Abilities, ManaRegenGivesItsAmountAtEachCooldownUpToTheCap)
+{
+    startWithCaster(AbilityFactory::MANA_REGEN, R"("cooldown": 300, "amount": 2)");
+    const double mana = player("a").mana;
+    step(2);
+    EXPECT_NEAR(player("a").mana, mana + 0.2, 1e-12);
+    step();
+    EXPECT_NEAR(player("a").mana, mana + 2.3, 1e-12);
+    step(9);
+    EXPECT_EQ(player("a").mana, 10);
+}
+
 TEST_F(Abilities, AStunReplacesALongerOne)
 {
     startWithCaster(AbilityFactory::STUN, R"("radius": 3, "duration": 500, )" + HITS_ALL);

@@ -1,6 +1,8 @@
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <functional>
+
 namespace mq::battle {
 namespace {
 
@@ -8,14 +10,33 @@ class Combat : public BattleFixture {
 protected:
     static constexpr int FIGHTER = 30;
 
-    /// Starts with a fighter kind that has these keys on top of a plain attack.
+    static constexpr int BRUTE = 31;
+
+    /// Starts with a fighter kind that has these keys on top of a plain attack, whose keys they may replace.
     void startWithFighter(const std::string& keys)
     {
-        addKind(
-            FIGHTER, UnitTypeLibrary::WEAK, 0.5,
-            R"([{"id": 1, "data": {"range": 4, "agroRadius": 5, "minRange": 0, "damage": 10, "attackDuration": 1000, "attackPoint": 0.5, )" +
-                HITS_ALL + ", " + keys + "}}]");
+        Value attack = parseJson(
+            R"({"range": 4, "agroRadius": 5, "minRange": 0, "damage": 10, "attackDuration": 1000, "attackPoint": 0.5, "speedClass": 1, )" +
+            HITS_ALL + "}");
+        const Value extra = parseJson("{" + keys + "}");
+        for (const auto& [key, value] : extra.members())
+            attack.set(key, value);
+        addKind(FIGHTER, UnitTypeLibrary::WEAK, 0.5, R"([{"id": 1, "data": )" + toJson(attack) + "}]");
         start();
+    }
+
+    AttackState& attackOf(const Ref<Unit>& unit) { return *findAbilityState<AttackState>(unit->abilities); }
+
+    /// The steps, counted from 0, in which the unit took damage.
+    std::vector<int> stepsWithDamage(const Ref<Unit>& unit, int steps)
+    {
+        std::vector<int> found;
+        for (int i = 0; i < steps; ++i) {
+            step();
+            if (unit->lastDamageStamp == logic().gameTime())
+                found.push_back(i);
+        }
+        return found;
     }
 
     Ref<Projectile> shoot(const Dot& from, const Dot& to)
@@ -40,14 +61,10 @@ TEST_F(Combat, TheFirstHitWaitsForTheDelayAndTheNextComeASwingApart)
     spawn(FIGHTER, "a", 12, 25);
     step();
     const Ref<Unit> victim = spawn(DUMMY, "b", 12, 22);
-    std::vector<int> hitSteps;
-    for (int i = 0; i < 20; ++i) {
-        step();
-        if (victim->lastDamageStamp == logic().gameTime())
-            hitSteps.push_back(i);
-    }
-    EXPECT_THAT(hitSteps, testing::ElementsAre(8, 18));
-    EXPECT_EQ(victim->slowLeft, 0);
+    // A slow that has run out; an attack without a slow of its own must not touch it.
+    victim->slowLeft = -50;
+    EXPECT_THAT(stepsWithDamage(victim, 20), testing::ElementsAre(8, 18));
+    EXPECT_EQ(victim->slowLeft, -50);
 }
 
 TEST_F(Combat, WithoutAPriorityTheEarlierCandidateWinsOverANearerOne)
@@ -58,6 +75,194 @@ TEST_F(Combat, WithoutAPriorityTheEarlierCandidateWinsOverANearerOne)
     spawn(DUMMY, "b", 16, 25);
     step();
     EXPECT_EQ(findAbilityState<AttackState>(fighter->abilities)->agroTarget, earlier->id);
+}
+
+TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
+{
+    struct Candidate {
+        int kind;
+        double x;
+        double virtualHealth = 100;
+    };
+    struct Case {
+        const char* keys;
+        std::vector<Candidate> candidates;
+        std::size_t winner;
+    };
+    // The fighter stands at x 12 and sees 5 units from its edge, so the near half ends 3.5 from its centre. Two bodies
+    // of radius 0.5: the distance is the centre distance less 1.
+    constexpr const char* PREFERS_BRUTES = R"("agroTypes": {"weak": 1, "strong": 2})";
+    const Case cases[] = {
+        {PREFERS_BRUTES, {{BRUTE, 17}, {DUMMY, 14}}, 1},
+        {PREFERS_BRUTES, {{DUMMY, 14}, {BRUTE, 9}}, 1},
+        {R"("agroPriority": 3)", {{DUMMY, 17}, {DUMMY, 8}}, 1},
+        {R"("agroPriority": 1)", {{DUMMY, 16, 100}, {DUMMY, 7, 50}}, 1},
+        {R"("agroPriority": 2)", {{DUMMY, 16, 50}, {DUMMY, 7, 100}}, 1},
+        {R"("agroPriority": 7)", {{DUMMY, 17}, {DUMMY, 8}}, 0},
+        {R"("minRange": 2)", {{DUMMY, 15}, {DUMMY, 8.5}}, 1},
+        {"", {{DUMMY, 14, 0}, {DUMMY, 17}}, 1},
+        // A win by nearness leaves the type to compare with as it was: the farther brute wins over the nearer one.
+        {R"("agroTypes": {"weak": 1, "strong": 2}, "agroPriority": 3)", {{DUMMY, 17}, {BRUTE, 14}, {BRUTE, 9}}, 2},
+    };
+    addKind(BRUTE, UnitTypeLibrary::STRONK, 0.5);
+    for (const Case& test : cases) {
+        startWithFighter(test.keys);
+        const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
+        UnitList enemies;
+        for (const Candidate& candidate : test.candidates) {
+            enemies.push_back(spawn(candidate.kind, "b", candidate.x, 25));
+            enemies.back()->virtualHealth = candidate.virtualHealth;
+        }
+        step();
+        EXPECT_EQ(attackOf(fighter).agroTarget, enemies[test.winner]->id) << test.keys;
+    }
+}
+
+TEST_F(Combat, AWalkerFollowsTheWaypointsOfItsLaneToTheEnemyTowerOfItsSide)
+{
+    // Each waypoint is a pair of points as near to the unit as each other, and the first is taken.
+    const std::pair<Dot, Dot> cases[] = {
+        {{6.5, 25}, {6.2, 19.9}}, {{6.5, 19.5}, {6.2, 18.1}}, {{6.5, 17.7}, {6.2, 11.1}},
+        {{6.5, 12}, {6.5, 9.5}},  {{17.5, 25}, {17.2, 19.9}},
+    };
+    for (const auto& [place, aim] : cases) {
+        startWithFighter(R"("speedClass": 1)");
+        const Ref<Unit> walker = spawn(FIGHTER, "a", place.x, place.y);
+        step();
+        EXPECT_EQ(Dot(walker->targetX, walker->targetY), aim) << place.toString();
+    }
+
+    // With its own side's tower down, it goes for the main tower and not for the other side tower.
+    towers("b").left->health = 0;
+    const Ref<Unit> walker = spawn(FIGHTER, "a", 6.5, 12);
+    step(2);
+    EXPECT_EQ(Dot(walker->targetX, walker->targetY), Dot(12, 6.1));
+}
+
+TEST_F(Combat, AWalkerHeadsForTheCheaperBridgeAndStandsWhenItsStepIsTooShort)
+{
+    Value(libs["speedClass"]).push(parseJson(R"({"id": 2, "speed": 0.00005})"));
+    startWithFighter(R"("speedClass": 1, "agroRadius": 20, "range": 1)");
+    const Ref<Unit> walker = spawn(FIGHTER, "a", 10, 25);
+    spawn(DUMMY, "b", 10, 10);
+    step();
+    EXPECT_EQ(Dot(attackOf(walker).moveTargetX, attackOf(walker).moveTargetY), Dot(6.5, 19));
+    EXPECT_NEAR(walker->distanceTo({10, 25}), 0.1, 1e-12);
+
+    startWithFighter(R"("speedClass": 2)");
+    const Ref<Unit> crawler = spawn(FIGHTER, "a", 10, 25);
+    step();
+    EXPECT_EQ(Dot(*crawler), Dot(10, 25));
+    EXPECT_TRUE(attackOf(crawler).hasMoved);
+    EXPECT_TRUE(std::isnan(attackOf(crawler).moveTargetX));
+}
+
+TEST_F(Combat, AUnitOnAnObstaclesCentreLeavesItInADrawnDirectionAndDoesNothingElse)
+{
+    startWithFighter(R"("speedClass": 1)");
+    // The river, which only jumpers may cross.
+    const Dot centre = logic().field.findObstacle({12, 19})->polygon.center;
+    const Ref<Unit> unit = spawn(FIGHTER, "a", centre.x, centre.y);
+    spawn(DUMMY, "b", 12, 16);
+    const double draws = game().random.requestCount;
+    step();
+    EXPECT_EQ(game().random.requestCount, draws + 2);
+    EXPECT_NEAR(unit->distanceTo(centre), 0.1, 1e-12);
+    EXPECT_NEAR(unit->targetX - centre.x, 2 * (unit->x - centre.x), 1e-12);
+    EXPECT_NEAR(unit->targetY - centre.y, 2 * (unit->y - centre.y), 1e-12);
+    EXPECT_TRUE(unit->isInObstacle);
+    EXPECT_TRUE(attackOf(unit).hasMoved);
+    // Neither a target nor a steering point: the enemy in range is not looked at.
+    EXPECT_EQ(attackOf(unit).agroTarget, -1);
+    EXPECT_EQ(attackOf(unit).attackLeft, 0);
+    EXPECT_TRUE(std::isnan(attackOf(unit).moveTargetX));
+}
+
+TEST_F(Combat, AHeavyAttackerSideStepsWhileItsFirstAttackDelayRunsDown)
+{
+    startWithFighter(R"("speedClass": 1, "firstAttackDelay": 500, "attackWeightMultiplier": 3)");
+    const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
+    step();
+    spawn(DUMMY, "b", 12, 22);
+    step();
+    ASSERT_TRUE(fighter->isHeavy);
+    EXPECT_EQ(fighter->collisionWeight, 3);
+
+    const Dot before = *fighter;
+    fighter->isNudged = true;
+    step();
+    EXPECT_FALSE(fighter->isNudged);
+    EXPECT_NEAR(fighter->distanceTo(before), 0.1, 1e-12);
+    EXPECT_EQ(attackOf(fighter).attackDelay, 400);
+    EXPECT_EQ(attackOf(fighter).attackLeft, 1000);
+}
+
+TEST_F(Combat, AStunVoidsTheSwingsHitAndWeightButNotItsTime)
+{
+    startWithFighter(R"("attackWeightMultiplier": 2)");
+    const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
+    const Ref<Unit> victim = spawn(DUMMY, "b", 12, 22);
+    step();
+    fighter->stunLeft = 150;
+    step();
+    EXPECT_FALSE(fighter->isHeavy);
+    EXPECT_EQ(fighter->collisionWeight, 1);
+    EXPECT_EQ(attackOf(fighter).attackLeft, 1000);
+    // The rest of the voided swing takes ten steps; the next one hits in its fifth.
+    EXPECT_THAT(stepsWithDamage(victim, 20), testing::ElementsAre(14));
+    EXPECT_EQ(fighter->collisionWeight, 2);
+}
+
+TEST_F(Combat, ConsecutiveHitsOnOneTargetAddTheirBonusUpToTheCap)
+{
+    startWithFighter(R"("consecutiveHitBonus": 5, "maxConsecutiveStacks": 2)");
+    spawn(FIGHTER, "a", 12, 25);
+    const Ref<Unit> victim = spawn(DUMMY, "b", 12, 22);
+    std::vector<double> damages;
+    for (int i = 0; i < 40; ++i) {
+        const double health = victim->health;
+        step();
+        if (victim->health != health)
+            damages.push_back(health - victim->health);
+    }
+    EXPECT_THAT(damages, testing::ElementsAre(10, 15, 20, 20));
+}
+
+TEST_F(Combat, ALongRunChargesTheNextHitWhichFallsAtOnce)
+{
+    startWithFighter(R"("canJump": true, "runMoveTimeNeeded": 300, "runSpeedMulti": 2, "runDamageMulti": 3)");
+    spawn(FIGHTER, "a", 12, 27);
+    // In sight but not in range: four steps of walking charge the hit, and the run closes the rest in two more.
+    const Ref<Unit> victim = spawn(DUMMY, "b", 12, 21.45);
+    std::vector<std::pair<int, double>> hits;
+    for (int i = 0; i < 25; ++i) {
+        const double health = victim->health;
+        step();
+        if (victim->health != health)
+            hits.emplace_back(i, health - victim->health);
+    }
+    EXPECT_THAT(hits, testing::ElementsAre(testing::Pair(6, 30), testing::Pair(20, 10)));
+}
+
+TEST_F(Combat, AMainTowerSleepsUntilItIsDamagedOrLosesASideTower)
+{
+    const std::function<void()> wakeUps[] = {
+        [&] { logic().attackUnit(1, *towers("a").center, nullptr); },
+        [&] { towers("a").right->health = 0; },
+    };
+    for (const auto& wakeUp : wakeUps) {
+        addKind(
+            UnitLibrary::MAIN_TOWER, UnitTypeLibrary::MAIN_TOWER, 1.5,
+            R"([{"id": 1, "data": {"range": 4, "agroRadius": 5, "minRange": 0, "damage": 10, "attackDuration": 1000, )" +
+                HITS_ALL + "}}]");
+        start();
+        const Ref<Unit> intruder = spawn(DUMMY, "b", 12, 29);
+        step(20);
+        EXPECT_EQ(intruder->health, 100);
+        wakeUp();
+        step(20);
+        EXPECT_LT(intruder->health, 100);
+    }
 }
 
 TEST_F(Combat, AWalkerOfAnUnknownSpeedClassBreaksTheBattle)

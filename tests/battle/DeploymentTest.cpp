@@ -115,5 +115,14 @@ TEST_F(Deployment, ACloneCardRepeatsTheLastCardAtItsOwnLevelAndPrice)
     EXPECT_EQ(player("a").lastCard, 22);
 }
 
+TEST_F(Deployment, ACardOrKindMissingFromTheLibrariesBreaksTheBattle)
+{
+    EXPECT_THAT([&] { play(99, 10, 25); }, failsWith("Unknown card id=99"));
+
+    Value(libs["card"]).push(parseJson(R"({"id": 98, "unitId": 77, "mana": 1, "grid": [{"x": 0, "y": 0}]})"));
+    start();
+    EXPECT_THAT([&] { play(98, 10, 25); }, failsWith("Unknown unit id=77"));
+}
+
 } // namespace
 } // namespace mq::battle

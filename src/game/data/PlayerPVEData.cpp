@@ -20,13 +20,15 @@ void PlayerPVEData::load(const DataProxy& pve)
     serverEvents().onPVEEnergy.addHandlerIfNotExists({this, &PlayerPVEData::onEnergyEvent});
 }
 
-void PlayerPVEData::updateData(const Ref<BasePriceItem>& price, const Handler<>& callback)
+void PlayerPVEData::updateData(const Ref<BasePriceItem>& price, const Handler<>& callback, const Handler<>& onFailed)
 {
-    sendRequest("pve.unlock", Value::object(), {this, [this, price, callback](const sapi::SAPIResult& result) {
-                                                    Player::instance()->controller.applyPrice(price);
-                                                    load(result.data);
-                                                    callback();
-                                                }});
+    const auto onAnswer = [this, price, callback](const sapi::SAPIResult& result) {
+        Player::instance()->controller.applyPrice(price);
+        load(result.data);
+        callback();
+    };
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest("pve.unlock", Value::object()), {this, onAnswer},
+                              sapi::SAPIOptions{.dropCallback = onFailed});
 }
 
 void PlayerPVEData::announceEnergy()

@@ -5,14 +5,17 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/ViewArena/ArenaScreen.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/boss/BossScreen.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
+#include "game/screens/pvp/PVEScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -31,6 +34,9 @@ void registerScreens()
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
+    ScreenRegistry::add<ArenaScreen>(ScreenKind::Arena);
+    ScreenRegistry::add<PVEScreen>(ScreenKind::PVE);
+    ScreenRegistry::add<BossScreen>(ScreenKind::Boss);
 }
 
 void registerTransitions()

@@ -20,7 +20,8 @@ namespace mq::game {
 namespace {
 
 constexpr std::uint32_t NAME_COLOR = 0xFFCC33;
-constexpr std::uint32_t DESCRIPTION_COLOR = 0x333333;
+/// Light, because the description panel is a dark one.
+constexpr std::uint32_t DESCRIPTION_COLOR = 0xC9D0EC;
 
 std::string raw(std::string_view key)
 {

@@ -339,15 +339,16 @@ void PVEScreenUI::updateLayout()
 
     moveToCenterX(_energyBackground, centerX);
     moveToTopBound(_energyBackground, 150);
-    LayoutUtil::setWidth(_energyField, 180);
-    moveToPosition(_energyIcon, 0, 0);
+    constexpr int FIELD_WIDTH = 220;
+    LayoutUtil::setWidth(_energyField, FIELD_WIDTH);
+    moveToPosition(_energyTitle, 0, 0);
+    moveRightOf(_energyIcon, _energyTitle, 30);
+    moveToSameCenterY(_energyIcon, _energyTitle);
+    moveToSameLeft(_energyField, _energyIcon, _energyIcon->width() / 2);
+    moveToSameCenterY(_energyField, _energyIcon);
     moveRightOf(_energyValue, _energyIcon, 10);
     moveToSameCenterY(_energyValue, _energyIcon);
-    moveToSameCenterY(_energyField, _energyIcon);
-    moveToSameLeft(_energyField, _energyIcon, _energyIcon->width() / 2);
-    LayoutGroup energy(_energyTitle, Rectangle{.width = 30}, LayoutGroup(_energyField, _energyIcon, _energyValue));
-    energy.arrangeInHorizontalLineWithSpacing(0);
-    moveToSameCenter(energy, _energyBackground);
+    moveToSameCenter(LayoutGroup(_energyTitle, _energyField, _energyIcon, _energyValue), _energyBackground);
 
     _randomPanel->updateLayout();
     _challengePanel->updateLayout();

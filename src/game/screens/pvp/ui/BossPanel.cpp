@@ -282,9 +282,7 @@ void BossPanel::setBossTexture(const Ref<gpu::Texture>& texture)
     constexpr double BOSS_HEIGHT = 280;
     _bossPicture->setTexture(texture);
     putIntoBone(_bigBoss->getSlot(BIG_BOSS_BONE), _bossPicture);
-    const auto& display = _bigBoss->display();
-    display->setScale(1);
-    display->setScale(BOSS_HEIGHT / display->height());
+    _bigBoss->display()->setScale(BOSS_HEIGHT / _bossPicture->height());
 }
 
 void BossPanel::setChestTexture(const Ref<gpu::Texture>& texture)
@@ -292,10 +290,8 @@ void BossPanel::setChestTexture(const Ref<gpu::Texture>& texture)
     constexpr double MAX_CHEST_WIDTH = 160;
     _chestPicture->setTexture(texture);
     putIntoBone(_chestArmature->getSlot(CHEST_BONE), _chestPicture);
-    const auto& display = _chestArmature->display();
-    display->setScale(1);
-    if (display->width() > MAX_CHEST_WIDTH)
-        display->setScale(MAX_CHEST_WIDTH / display->width());
+    // Measured by the picture: the sparks around it would make the armature look wider.
+    _chestArmature->display()->setScale(std::min(1.0, MAX_CHEST_WIDTH / _chestPicture->width()));
 }
 
 void BossPanel::stackButtonContent(const Ref<display::NativeTextArea>& label, const Ref<gpu::Image>& icon,
@@ -337,9 +333,12 @@ void BossPanel::updateLayout()
     moveToLeftBound(_chest, _background->x() + 30);
     moveToBottomBound(_chest, MeasureUtil::getBottom(_background) - 30);
 
+    // Placed by the picture, since the armature's lights reach far beyond it.
     const auto& boss = _bigBoss->display();
-    moveToSameCenterX(boss, _fightButton);
-    moveAbove(boss, _fightButton);
+    const Rectangle drawn = _bossPicture->getBounds(this);
+    const LayoutBox button(_fightButton);
+    boss->setX(boss->x() + MeasureUtil::getCenterX(button) - (drawn.x + drawn.width / 2));
+    boss->setY(boss->y() + MeasureUtil::getTop(button) - (drawn.y + drawn.height));
     if (_smallRow)
         moveToPosition(_smallRow, _background->x() + 30, 168);
 }

@@ -1,0 +1,149 @@
+// The PvE tab: energy bought and spent, a boss beaten, the next arena unlocked, and the boss preview.
+
+#include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/data/Player.h"
+#include "game/module/MainModeManager.h"
+#include "game/module/modeManagers/BattleModeManager.h"
+#include "game/screens/boss/BossScreen.h"
+#include "game/screens/pvp/PVEScreen.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "tests/journeys/BattleJourney.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+
+class Pve : public BattleJourney {
+protected:
+    static Ref<PVEScreenUI> tab() { return MainModeManager::instance()->screen(ScreenKind::PVE).as<PVEScreen>()->ui(); }
+    static const PlayerPVEData& progress() { return Player::instance()->pveData; }
+
+    /// A player strong enough to beat the bosses of the first arena, with `energy` and crystals.
+    void startWith(int energy, const std::function<void(server::Account::Pve&)>& pve = {})
+    {
+        start([&](server::Account& account) {
+            account.level = 8;
+            account.crystals = 100;
+            account.gold = 1000;
+            for (auto& [id, card] : account.cards)
+                card.level = 9;
+            account.pve.energy = energy;
+            account.pve.energyStamp = 1e15;
+            if (pve)
+                pve(account.pve);
+        });
+    }
+
+    void openTab()
+    {
+        tapTexture("imgs/ico_btn_04a_pvp.png");
+        waitForScreen(ScreenKind::PVE);
+        waitUntilIdle();
+    }
+
+    /// Wins the fight and comes back to the tab, past the chest.
+    void winFight(const Ref<BossPanel>& panel)
+    {
+        tap(panel->fightButton());
+        waitForBattle();
+        const auto result = fightToTheEnd();
+        EXPECT_TRUE(findText("WINNER!", result));
+        tapText(text("windows.battleFinish.okButton"), result);
+        waitUntil([] { return !BattleModeManager::instance; }, "the menus");
+        waitUntilIdle();
+        // The chest's reveal leads back to the tab; where the game has none, the way back is taken for it.
+        if (!MainModeManager::instance()->screen(ScreenKind::Drop))
+            MainModeManager::instance()->gotoPVP();
+        for (int step = 0; step < 3 && !isScreen(currentScreen(), ScreenKind::PVE); ++step) {
+            pressBack();
+            waitUntilIdle();
+        }
+        waitForScreen(ScreenKind::PVE);
+        waitUntilIdle();
+    }
+};
+
+TEST_F(Pve, EnergyIsBoughtWhenAFightCostsMoreThanThereIs)
+{
+    startWith(1);
+    openTab();
+    saveScreenshot("pve");
+    EXPECT_TRUE(findText("1/10"));
+    EXPECT_TRUE(tab()->randomPanel()->fightButton()->isDisabled());
+    EXPECT_FALSE(tab()->challengePanel()->fightButton()->isDisabled());
+    EXPECT_TRUE(tab()->unlockButton()->isDisabled());
+    EXPECT_TRUE(findText(text("pve.challengeBoss") + " 1/4"));
+
+    tap(tab()->challengePanel()->fightButton());
+    const auto confirm = waitFor<MessageBoxWindow>();
+    EXPECT_TRUE(findText("Refill your energy to 10 for 10 crystals?", confirm));
+    saveScreenshot("pve-energy");
+    tapText(text("buttons.buy"), confirm);
+    waitUntil([&] { return account().crystals == 90 && account().pve.energy == 10; });
+    waitForText("10/10");
+    EXPECT_EQ(Player::instance()->money.hard.intValue(), 90);
+    // The next refill costs more.
+    EXPECT_EQ(progress().energyScale(), 5);
+}
+
+TEST_F(Pve, BeatingAPacksGeneralBossNamesItOnceOnTheWayBack)
+{
+    startWith(2, [](server::Account::Pve& pve) { pve.bot = 3; });
+    openTab();
+    winFight(tab()->challengePanel());
+    EXPECT_EQ(account().pve.energy, 0);
+    EXPECT_EQ(progress().level(), 1);
+    EXPECT_EQ(progress().botIndex(), 0);
+    EXPECT_TRUE(findText(text("pve.challengeBoss") + " 2/4"));
+    // The message fades in after a second, and out again before its four seconds are over.
+    EXPECT_FALSE(findText(text("pve.bossPackComplete") + " Old Grindstone"));
+    wait(1600);
+    EXPECT_TRUE(findText(text("pve.bossPackComplete") + " Old Grindstone"));
+    saveScreenshot("pve-pack");
+    wait(2500);
+    EXPECT_FALSE(findText(text("pve.bossPackComplete") + " Old Grindstone"));
+
+    tapTexture("imgs/ico_btn_05a_battle.png");
+    waitForScreen(ScreenKind::BattleChoice);
+    wait(4000);
+    openTab();
+    EXPECT_FALSE(findText(text("pve.bossPackComplete") + " Old Grindstone"));
+}
+
+TEST_F(Pve, TheLastBossCompletesTheArenaAndGoldOpensTheNext)
+{
+    startWith(2, [](server::Account::Pve& pve) { pve.level = 3, pve.bot = 3; });
+    openTab();
+    winFight(tab()->challengePanel());
+    EXPECT_TRUE(progress().isCompleted());
+    EXPECT_TRUE(tab()->challengePanel()->fightButton()->isDisabled());
+    EXPECT_FALSE(tab()->randomPanel()->fightButton()->isDisabled());
+    EXPECT_FALSE(tab()->unlockButton()->isDisabled());
+
+    const double gold = account().gold;
+    tap(tab()->unlockButton());
+    waitUntil([&] { return account().pve.arena == 2; });
+    waitUntilIdle();
+    EXPECT_EQ(account().gold, gold - 500);
+    EXPECT_EQ(Player::instance()->money.soft.value(), gold - 500);
+    EXPECT_EQ(progress().arenaID(), 2);
+    EXPECT_FALSE(progress().isCompleted());
+    EXPECT_TRUE(tab()->unlockButton()->isDisabled());
+    EXPECT_TRUE(findText(text("pve.challengeBoss") + " 1/4"));
+    EXPECT_FALSE(findText(text("pve.bossPackComplete") + " Rumblejaw"));
+
+    tap(tab()->randomPanel()->chestPicture());
+    const auto preview = waitForScreen(ScreenKind::Boss).as<BossScreen>();
+    saveScreenshot("boss");
+    EXPECT_TRUE(findText("Grindstone the Grey"));
+    EXPECT_TRUE(findText(text("pve.bossDescriptionExtra")));
+    ASSERT_EQ(preview->ui()->cardsPanel()->getCardsList().size(), 1u);
+    EXPECT_EQ(preview->ui()->cardsPanel()->getCardsList()[0]->cardData()->libId, 25);
+    pressBack();
+    waitForScreen(ScreenKind::PVE);
+}
+
+} // namespace
+} // namespace mq::test

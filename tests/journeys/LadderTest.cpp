@@ -79,5 +79,63 @@ TEST_F(Ladder, OpensOnThePlayersArenaWithTheHigherOnesDarkened)
     waitForScreen(ScreenKind::BattleChoice);
 }
 
+TEST_F(Ladder, AWonRatedBattleThatReachesTheNextArenaPlaysThePromotion)
+{
+    start([](server::Account& account) {
+        account.rate = 140;
+        for (auto& [id, card] : account.cards)
+            card.level = 9;
+    });
+    fightRatedBattle(true);
+    waitForScreen(ScreenKind::Arena);
+    ASSERT_EQ(Player::instance()->rate.getCurrentUsualArena()->id, 2);
+    EXPECT_EQ(topOf(1), SCROLL_TOP);
+    EXPECT_TRUE(isLocked(2));
+    // The move waits for the new arena's picture.
+    waitUntil([] { return ladder()->isChangingArena(); }, "the promotion");
+    EXPECT_TRUE(BackStackManager::instance()->isBlocked());
+    wait(650);
+    EXPECT_LT(topOf(1), SCROLL_TOP - 100);
+    saveScreenshot("ladder-promotion");
+
+    wait(1500);
+    EXPECT_FALSE(ladder()->isChangingArena());
+    EXPECT_FALSE(BackStackManager::instance()->isBlocked());
+    EXPECT_EQ(topOf(2), SCROLL_TOP);
+    EXPECT_FALSE(isLocked(2));
+    EXPECT_TRUE(cardsIn(2, "Arena cards layer"));
+    EXPECT_TRUE(isLocked(3));
+    EXPECT_TRUE(findText(text("urArena"), item(2)));
+    EXPECT_FALSE(findText(text("urArena"), item(1)));
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+}
+
+TEST_F(Ladder, ALostRatedBattleThatFallsBelowTheArenaPlaysTheDemotion)
+{
+    start([](server::Account& account) { account.rate = 155; });
+    fightRatedBattle(false);
+    waitForScreen(ScreenKind::Arena);
+    ASSERT_EQ(Player::instance()->rate.getCurrentUsualArena()->id, 1);
+    EXPECT_EQ(topOf(2), SCROLL_TOP);
+    EXPECT_FALSE(isLocked(2));
+    EXPECT_TRUE(ladder()->isChangingArena());
+    wait(300);
+    EXPECT_TRUE(isLocked(2));
+    EXPECT_TRUE(cardsIn(2, "Filter Layer"));
+    saveScreenshot("ladder-demotion");
+    // The back key waits for the move.
+    pressBack();
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Arena);
+
+    wait(1700);
+    EXPECT_FALSE(ladder()->isChangingArena());
+    EXPECT_FALSE(BackStackManager::instance()->isBlocked());
+    EXPECT_EQ(topOf(1), SCROLL_TOP);
+    EXPECT_FALSE(isLocked(1));
+    EXPECT_TRUE(findText(text("urArena"), item(1)));
+}
+
 } // namespace
 } // namespace mq::test

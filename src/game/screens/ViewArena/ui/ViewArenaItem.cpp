@@ -17,6 +17,8 @@ namespace {
 /// Half the title ribbon: every piece is centred on it.
 constexpr int CENTER_X = 525;
 constexpr double PREVIEW_SCALE = 1.33;
+/// The marker has its line on every item, so that moving it from one arena to another leaves the column as it was.
+constexpr int MARKER_LINE = 60;
 
 } // namespace
 
@@ -124,9 +126,8 @@ void ViewArenaItem::updateLayout()
     if (!_arena)
         return;
     using namespace LayoutUtil;
-    moveToTopBound(_markerTF, 0);
-    moveToCenterX(_markerTF, CENTER_X);
-    moveBelow(_title, _markerTF, 10);
+    moveToCenter(_markerTF, CENTER_X, MARKER_LINE / 2);
+    moveToTopBound(_title, MARKER_LINE + 10);
     moveToCenterX(_title, CENTER_X);
     moveBelow(_rateItem, _title, -33);
     moveToCenterX(_rateItem, CENTER_X);

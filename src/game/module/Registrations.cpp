@@ -6,6 +6,8 @@
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/ViewArena/ArenaScreen.h"
+#include "game/screens/animation/animations/CardInfoToArenasAnimation.h"
+#include "game/screens/animation/animations/ChoiceToArenasAnimation.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -46,6 +48,10 @@ void registerTransitions()
         for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)
             ScreensAnimationManager::addAnimation(tabSlide, *from, *to, true);
     }
+    ScreensAnimationManager::addAnimation(create<ChoiceToArenasAnimation>(), ScreenKind::BattleChoice,
+                                          ScreenKind::Arena, true);
+    ScreensAnimationManager::addAnimation(create<CardInfoToArenasAnimation>(), ScreenKind::CardInfo, ScreenKind::Arena,
+                                          true);
 }
 
 void registerBattleModes(BattleModes& modes)

@@ -42,6 +42,8 @@ public:
     int baseHeight() const override;
 
     const Ref<CustomButton>& backButton() const { return _backButton; }
+    /// The label under the back button; none without one.
+    const Ref<display::NativeTextArea>& backLabel() const { return _backTF; }
     void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
     void setVisibleBackBtn(bool visible);
 

@@ -104,6 +104,7 @@ protected:
         pieces.push_back(ui.statsPanel());
         pieces.push_back(ui.bottomPanel());
         pieces.push_back(ui.backButton());
+        pieces.push_back(ui.backLabel()->display());
         return pieces;
     }
 

@@ -1,5 +1,7 @@
 // The PvE tab: energy bought and spent, a boss beaten, the next arena unlocked, and the boss preview.
 
+#include "app/project/App.h"
+#include "frameworks/gpu/StarSYS.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/data/Player.h"
 #include "game/module/MainModeManager.h"
@@ -8,6 +10,9 @@
 #include "game/screens/pvp/PVEScreen.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "localserver/ApiError.h"
+#include "localserver/Server.h"
+#include "platform/gpu/Stage.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace mq::test {
@@ -86,6 +91,38 @@ TEST_F(Pve, EnergyIsBoughtWhenAFightCostsMoreThanThereIs)
     EXPECT_EQ(Player::instance()->money.hard.intValue(), 90);
     // The next refill costs more.
     EXPECT_EQ(progress().energyScale(), 5);
+}
+
+TEST_F(Pve, AFailedPurchaseOrUnlockThatTheGameSurvivesLeavesNothingBlocked)
+{
+    startWith(1, [](server::Account::Pve& pve) { pve.isCompleted = true; });
+    openTab();
+    // The server is busy, with an error after which the game goes on.
+    const std::string busy = std::string("Busy, try again ") + app::App::ALLOWED_SAPI_ERROR;
+    for (const char* method : {"pve.energy.buy", "pve.unlock"}) {
+        local->methods.insert_or_assign(method, server::Method(server::Access::Player, [busy](server::Call&) -> Value {
+                                            throw server::ApiError("UserError.Busy", busy);
+                                        }));
+    }
+    allowError("Busy, try again");
+
+    tap(tab()->randomPanel()->fightButton());
+    tapText(text("buttons.buy"), waitFor<MessageBoxWindow>());
+    // The server API reconnects after such an error, and the stage waits for that.
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the connection");
+    waitUntilIdle();
+    EXPECT_EQ(account().crystals, 100);
+    EXPECT_EQ(Player::instance()->money.hard.intValue(), 100);
+
+    // Slow enough to see the button wait for the answer.
+    local->api.latency = unowned([](const Value&, double& delay) { delay = 1000; });
+    tap(tab()->unlockButton());
+    EXPECT_TRUE(tab()->unlockButton()->isDisabled());
+    waitUntil([] { return !tab()->unlockButton()->isDisabled(); }, "the unlock button");
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the connection");
+    waitUntilIdle();
+    EXPECT_EQ(account().pve.arena, 1);
+    EXPECT_EQ(Player::instance()->money.soft.intValue(), 1000);
 }
 
 TEST_F(Pve, BeatingAPacksGeneralBossNamesItOnceOnTheWayBack)

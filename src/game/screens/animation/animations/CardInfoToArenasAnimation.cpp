@@ -81,13 +81,19 @@ void CardInfoToArenasAnimation::buildCardInfo(double step)
     shrink(info.cardDescription(), 6, {290, 900}, 0.3, 0);
     shrink(info.statsPanel(), 9, {220, 560}, 0.3, 0);
     shrink(info.bottomPanel(), 9, {215, 60}, 0, 0.3);
-    if (const auto& back = info.backButton())
-        timeline.to(back, 21 * step, 11 * step)
-            .x(back->x() + 37)
-            .y(back->y() + 46)
-            .scale(0.6)
-            .alpha(0)
-            .ease(tween::Ease::BackOut);
+    // The back button's label goes with it.
+    std::vector<Ref<gpu::DisplayObject>> back{info.backButton()};
+    if (const auto& label = info.backLabel())
+        back.push_back(label->display());
+    for (const auto& piece : back) {
+        if (piece)
+            timeline.to(piece, 21 * step, 11 * step)
+                .x(piece->x() + 37)
+                .y(piece->y() + 46)
+                .scale(0.6)
+                .alpha(0)
+                .ease(tween::Ease::BackOut);
+    }
 }
 
 void CardInfoToArenasAnimation::buildArenas(ViewArenaItem& item, double step)

@@ -108,7 +108,10 @@ protected:
         return pieces;
     }
 
-    static bool isLocked() { return !display::StarSYS::stage->touchable() && BackStackManager::instance()->isBlocked(); }
+    static bool isLocked()
+    {
+        return !display::StarSYS::stage->touchable() && BackStackManager::instance()->isBlocked();
+    }
 
     /// Some frames into the transition: only that item of the ladder shows, and nothing takes input.
     void expectHalfway(int arenaId)

@@ -9,7 +9,10 @@ namespace mq::game {
 /// The ladder of arenas by rating.
 class ArenaScreen final : public ScreenOf<ScreenKind::Arena, ArenasScreenUI>, public IArenaScreen {
 public:
-    void setAnimationArenas(int fromArenaId, int toArenaId) override { ui()->setAnimationArenas(fromArenaId, toArenaId); }
+    void setAnimationArenas(int fromArenaId, int toArenaId) override
+    {
+        ui()->setAnimationArenas(fromArenaId, toArenaId);
+    }
 };
 
 } // namespace mq::game

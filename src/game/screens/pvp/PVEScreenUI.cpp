@@ -93,8 +93,8 @@ void PVEScreenUI::init()
     _labelLayer = create<gpu::RenderLayer>("label layer");
     _cache = GameSYS::secondScreensCachPack();
     const ScreenLabels labels{_labelLayer, _cache};
-    _swapController = create<SwapController>(display::StarSYS::stage, Handler<>(),
-                                             [] { MainModeManager::instance()->goToClan(); });
+    _swapController =
+        create<SwapController>(display::StarSYS::stage, Handler<>(), [] { MainModeManager::instance()->goToClan(); });
 
     TextureCache::suspendAllCaches();
     buildEnergyStrip(labels);
@@ -279,12 +279,14 @@ void PVEScreenUI::askToBuyEnergy()
     if (!offer || !offer->currency)
         return;
     progress().setEnergyScale(offer->id);
-    const std::string message =
-        AppSYS::locale->text("windows.energyBuyingText", {{"crystalls", offer->currency->count}, {"count", energyMax()}});
-    WindowsHelper::showConfirm(raw("windows.energyBuying"), message, {this, [this, offer](bool yes) {
-                                   if (yes)
-                                       buyEnergy(*offer);
-                                   }},
+    const std::string message = AppSYS::locale->text("windows.energyBuyingText",
+                                                     {{"crystalls", offer->currency->count}, {"count", energyMax()}});
+    WindowsHelper::showConfirm(raw("windows.energyBuying"), message,
+                               {this,
+                                [this, offer](bool yes) {
+                                    if (yes)
+                                        buyEnergy(*offer);
+                                }},
                                raw("buttons.buy"), raw("buttons.cancel"));
 }
 
@@ -297,9 +299,10 @@ void PVEScreenUI::buyEnergy(const MarketLibItem& offer)
     const Ref<MarketLibItem> bought = MarketLibrary::instance()->getItem(offer.id);
     // The error path takes a failed call without an answer; the block must go all the same.
     const Handler<> onDropped(this, [] { GameSYS::playerFeedback->unBlock(BUY_BLOCK); });
-    AppSYS::sapi->pushRequest(sapi::SAPIRequest("pve.energy.buy", Value::object({{"id", offer.id}})),
-                              {this, [this, bought](const sapi::SAPIResult& result) { onEnergyBought(bought, result); }},
-                              sapi::SAPIOptions{.dropCallback = onDropped});
+    AppSYS::sapi->pushRequest(
+        sapi::SAPIRequest("pve.energy.buy", Value::object({{"id", offer.id}})),
+        {this, [this, bought](const sapi::SAPIResult& result) { onEnergyBought(bought, result); }},
+        sapi::SAPIOptions{.dropCallback = onDropped});
 }
 
 void PVEScreenUI::onEnergyBought(const Ref<MarketLibItem>& offer, const sapi::SAPIResult& result)

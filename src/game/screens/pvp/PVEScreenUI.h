@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/model/BattleType.h"
 #include "game/screens/BaseScreenUI.h"
 #include "game/screens/ScreenLabels.h"
-#include "game/model/BattleType.h"
 #include "game/screens/pvp/ui/BossPanel.h"
 
 namespace mq::sapi {

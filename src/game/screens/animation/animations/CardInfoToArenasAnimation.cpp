@@ -19,8 +19,7 @@ constexpr double LEAVING_TIME = 14;
 
 } // namespace
 
-void CardInfoToArenasAnimation::start(const Ref<BaseScreen>& from, const Ref<BaseScreen>& to,
-                                      const Handler<>& onDone)
+void CardInfoToArenasAnimation::start(const Ref<BaseScreen>& from, const Ref<BaseScreen>& to, const Handler<>& onDone)
 {
     ScreensAnimation::start(from, to, onDone);
     _reverse = !isScreen(from, ScreenKind::CardInfo);
@@ -39,8 +38,8 @@ void CardInfoToArenasAnimation::start(const Ref<BaseScreen>& from, const Ref<Bas
     buildCardInfo(step);
     buildArenas(*item, step);
 
-    _timelineCardInfo->onComplete = _timelineCardInfo->onReverseComplete = {this,
-                                                                            &CardInfoToArenasAnimation::onCardInfoDone};
+    _timelineCardInfo->onComplete =
+        _timelineCardInfo->onReverseComplete = {this, &CardInfoToArenasAnimation::onCardInfoDone};
     _timelineArenas->onComplete = _timelineArenas->onReverseComplete = {this, &CardInfoToArenasAnimation::onArenasDone};
     if (_reverse) {
         sameReverseHack(*_timelineCardInfo, *_timelineArenas);
@@ -69,8 +68,7 @@ void CardInfoToArenasAnimation::buildCardInfo(double step)
     const CardInfoScreenUI& info = *_cardInfo;
     if (const Ref<gpu::DisplayObject> card = info.cardItem())
         timeline.to(card, LEAVING_TIME * step, 0).y(card->y() + 100).alpha(0);
-    const auto shrink = [&](const Ref<gpu::DisplayObject>& piece, double at, Point offset, double scale,
-                            double alpha) {
+    const auto shrink = [&](const Ref<gpu::DisplayObject>& piece, double at, Point offset, double scale, double alpha) {
         if (piece)
             timeline.to(piece, LEAVING_TIME * step, at * step)
                 .x(piece->x() + offset.x)

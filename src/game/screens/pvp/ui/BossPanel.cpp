@@ -95,8 +95,8 @@ void BossPanel::buildFightButton()
     _energyIcon = _fightContent->addChild(create<gpu::Image>(GameSYS::textures->imgs.energy_ico()));
     _energyIcon->setScale(ICON_HEIGHT / _energyIcon->height());
     _costLabel = _labels.add(*_fightContent, "", 36);
-    _fightButton = addChild(CustomButton::withIcon(_fightContent, {this, [this] { _onFight(); }},
-                                                   ButtonSkin::RECT_ORANGE_BUTTON));
+    _fightButton =
+        addChild(CustomButton::withIcon(_fightContent, {this, [this] { _onFight(); }}, ButtonSkin::RECT_ORANGE_BUTTON));
     _fightButton->setBaseWidth(260);
     _fightButton->setBaseHeight(128);
 }

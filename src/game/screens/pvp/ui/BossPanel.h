@@ -45,8 +45,8 @@ public:
     void setBossTexture(const Ref<gpu::Texture>& texture);
     void setChestTexture(const Ref<gpu::Texture>& texture);
 
-    /// A label over a row of an icon and a text, as on the fight button: the wider of the two starts at the left and the
-    /// other is centred on it.
+    /// A label over a row of an icon and a text, as on the fight button: the wider of the two starts at the left and
+    /// the other is centred on it.
     static void stackButtonContent(const Ref<display::NativeTextArea>& label, const Ref<gpu::Image>& icon,
                                    const Ref<display::NativeTextArea>& value);
 

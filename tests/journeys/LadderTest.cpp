@@ -75,6 +75,16 @@ TEST_F(Ladder, OpensOnThePlayersArenaWithTheHigherOnesDarkened)
     EXPECT_FALSE(findText(text("urArena"), item(2)));
     EXPECT_FALSE(isShown(item(6)));
 
+    // The cards of a higher arena stay closed.
+    drag({100, 750}, {100, 150}, 600);
+    const auto higherCard = item(4)->cardsPanel()->getCardsList().at(0);
+    waitUntil([&] { return isShown(higherCard); }, "a card of arena 4");
+    wait(1500);
+    tap(higherCard);
+    EXPECT_TRUE(findText(text("screens.ArenaView.arenaTooLow")));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Arena);
+    wait(1200);
+
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
 }

@@ -195,7 +195,8 @@ void ArenasScreenUI::onAnimationFinished()
 {
     hideCurrencyPanel();
     hideSettingsButton();
-    if (_animateFrom <= 0 || _animateTo <= 0 || _animateFrom == _animateTo || _change)
+    // The new arena's picture may come after the ladder has been left.
+    if (_animateFrom <= 0 || _animateTo <= 0 || _animateFrom == _animateTo || _change || !stage())
         return;
     const auto from = _arenasPanel->itemOf(_animateFrom);
     const auto to = _arenasPanel->itemOf(_animateTo);

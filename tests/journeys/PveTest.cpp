@@ -2,6 +2,7 @@
 
 #include "app/project/App.h"
 #include "frameworks/gpu/StarSYS.h"
+#include "frameworks/skeletal/TBArmature.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/data/Player.h"
 #include "game/module/MainModeManager.h"
@@ -125,6 +126,33 @@ TEST_F(Pve, AFailedPurchaseOrUnlockThatTheGameSurvivesLeavesNothingBlocked)
     EXPECT_EQ(Player::instance()->money.soft.intValue(), 1000);
 }
 
+TEST_F(Pve, TheChallengeRowShowsOnlyWhatChangedSinceTheLastVisit)
+{
+    startWith(10, [](server::Account::Pve& pve) { pve.bot = 1; });
+    openTab();
+    const BossPanel& row = *tab()->challengePanel();
+    const auto opaque = [](const Ref<gpu::DisplayObject>& piece) { return piece->alpha() == 1; };
+    EXPECT_TRUE(opaque(row.smallBossArmature(0)->display()));
+    EXPECT_FALSE(opaque(row.smallBossArmature(1)->display()));
+    EXPECT_EQ(row.smallBossDark(1)->alpha(), 0);
+    EXPECT_TRUE(opaque(row.smallBossDark(2)));
+
+    // A boss is beaten while the player is elsewhere.
+    tapTexture("imgs/ico_btn_05a_battle.png");
+    waitForScreen(ScreenKind::BattleChoice);
+    Value pve = account().pveRecord();
+    pve.set("bot", 2);
+    Player::instance()->pveData.load(DataProxy(pve, "pve"));
+    openTab();
+    EXPECT_TRUE(opaque(row.smallBossArmature(0)->display()));
+    EXPECT_FALSE(opaque(row.smallBossArmature(1)->display()));
+    waitUntil([&] { return opaque(row.smallBossArmature(1)->display()); }, "the second boss beaten");
+    EXPECT_TRUE(opaque(row.smallBossDark(2)));
+    waitUntil([&] { return row.smallBossDark(2)->alpha() == 0; }, "the third boss lit");
+    EXPECT_FALSE(opaque(row.smallBossArmature(2)->display()));
+    EXPECT_FALSE(row.bigBoss()->animation().isPlaying());
+}
+
 TEST_F(Pve, BeatingAPacksGeneralBossNamesItOnceOnTheWayBack)
 {
     startWith(2, [](server::Account::Pve& pve) { pve.bot = 3; });
@@ -155,6 +183,7 @@ TEST_F(Pve, TheLastBossCompletesTheArenaAndGoldOpensTheNext)
     openTab();
     winFight(tab()->challengePanel());
     EXPECT_TRUE(progress().isCompleted());
+    EXPECT_EQ(tab()->challengePanel()->bigBoss()->animation().lastAnimationName(), "end");
     EXPECT_TRUE(tab()->challengePanel()->fightButton()->isDisabled());
     EXPECT_FALSE(tab()->randomPanel()->fightButton()->isDisabled());
     EXPECT_FALSE(tab()->unlockButton()->isDisabled());

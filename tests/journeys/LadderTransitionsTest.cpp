@@ -37,11 +37,12 @@ std::ostream& operator<<(std::ostream& out, const Pose& pose)
                << (pose.visible ? "" : ", hidden") << ")";
 }
 
-std::vector<Pose> posesOf(const std::vector<Ref<gpu::DisplayObject>>& pieces)
+/// Visibility aside, for pieces that the ladder's culling shows and hides.
+std::vector<Pose> posesOf(const std::vector<Ref<gpu::DisplayObject>>& pieces, bool withVisibility = true)
 {
     std::vector<Pose> poses;
     for (const auto& piece : pieces)
-        poses.push_back({piece->x(), piece->y(), piece->scale(), piece->alpha(), piece->visible()});
+        poses.push_back({piece->x(), piece->y(), piece->scale(), piece->alpha(), piece->visible() || !withVisibility});
     return poses;
 }
 
@@ -79,6 +80,7 @@ protected:
         return pieces;
     }
 
+    /// Without the picture, which the main screen holds while it shows.
     static std::vector<Ref<gpu::DisplayObject>> itemPieces(const ViewArenaItem& arena)
     {
         std::vector<Ref<gpu::DisplayObject>> pieces;
@@ -87,11 +89,16 @@ protected:
         pieces.push_back(arena.arenaInfoPanel());
         pieces.push_back(arena.arenaNameTA()->display());
         pieces.push_back(arena.unlockTF()->display());
-        pieces.push_back(arena.getArenaImg());
-        pieces.push_back(ladder()->backButton());
-        pieces.push_back(ladder()->backLabel()->display());
         for (const auto& card : arena.cardsPanel()->getCardsList())
             pieces.push_back(card);
+        return pieces;
+    }
+
+    static std::vector<Ref<gpu::DisplayObject>> backPieces()
+    {
+        std::vector<Ref<gpu::DisplayObject>> pieces;
+        pieces.push_back(ladder()->backButton());
+        pieces.push_back(ladder()->backLabel()->display());
         return pieces;
     }
 
@@ -138,6 +145,8 @@ TEST_F(LadderTransitions, TheArenaPictureLeadsToTheLadderAndBackLeavingBothAsLai
     waitForScreen(ScreenKind::BattleChoice);
     waitUntilIdle();
     const std::vector<Pose> mainAtRest = posesOf(mainPieces());
+    // The ladder was laid out when the game started.
+    const std::vector<Pose> itemAtRest = posesOf(itemPieces(*item(3)), false);
 
     openLadder();
     EXPECT_FALSE(isLocked());
@@ -148,8 +157,11 @@ TEST_F(LadderTransitions, TheArenaPictureLeadsToTheLadderAndBackLeavingBothAsLai
     const auto picture = item(3)->getArenaImg();
     EXPECT_EQ(picture, item(3)->arenaAnimation());
     EXPECT_EQ(Point(picture->x(), picture->y()), Point(item(3)->arenaImgX(), item(3)->arenaImgY()));
-    const std::vector<Pose> itemAfter = posesOf(itemPieces(*item(3)));
-    for (const Pose& pose : itemAfter) {
+    EXPECT_EQ(picture->scale(), 1);
+    EXPECT_EQ(picture->alpha(), 1);
+    EXPECT_EQ(posesOf(itemPieces(*item(3)), false), itemAtRest);
+    const std::vector<Pose> backAtRest = posesOf(backPieces());
+    for (const Pose& pose : backAtRest) {
         EXPECT_EQ(pose.scale, 1) << pose;
         EXPECT_EQ(pose.alpha, 1) << pose;
     }
@@ -163,7 +175,8 @@ TEST_F(LadderTransitions, TheArenaPictureLeadsToTheLadderAndBackLeavingBothAsLai
 
     // Again, now that both screens have been seen once.
     openLadder();
-    EXPECT_EQ(posesOf(itemPieces(*item(3))), itemAfter);
+    EXPECT_EQ(posesOf(itemPieces(*item(3)), false), itemAtRest);
+    EXPECT_EQ(posesOf(backPieces()), backAtRest);
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
     waitUntilIdle();
@@ -178,6 +191,7 @@ TEST_F(LadderTransitions, ACardOfTheLadderOpensItsInfoAndComesBackToItsArena)
     waitForScreen(ScreenKind::Arena);
     waitUntilIdle();
     const std::vector<Pose> itemAtRest = posesOf(itemPieces(*item(3)));
+    const std::vector<Pose> backAtRest = posesOf(backPieces());
 
     tap(item(3)->cardsPanel()->getCardsList().at(1));
     expectHalfway(3);
@@ -198,6 +212,8 @@ TEST_F(LadderTransitions, ACardOfTheLadderOpensItsInfoAndComesBackToItsArena)
     for (const auto& each : ladder()->arenasPanel()->arenas())
         EXPECT_TRUE(each->visible()) << each->id();
     EXPECT_EQ(posesOf(itemPieces(*item(3))), itemAtRest);
+    EXPECT_EQ(posesOf(backPieces()), backAtRest);
+    EXPECT_EQ(item(3)->getArenaImg()->alpha(), 1);
 
     // Once more, now that both screens have been seen.
     tap(item(3)->cardsPanel()->getCardsList().at(1));

@@ -285,24 +285,22 @@ void PVEScreenUI::askToBuyEnergy()
                                {this,
                                 [this, offer](bool yes) {
                                     if (yes)
-                                        buyEnergy(*offer);
+                                        buyEnergy(offer);
                                 }},
                                raw("buttons.buy"), raw("buttons.cancel"));
 }
 
-void PVEScreenUI::buyEnergy(const MarketLibItem& offer)
+void PVEScreenUI::buyEnergy(const Ref<MarketLibItem>& offer)
 {
     // Not enough crystals: nothing is sent.
-    if (offer.currency->count > Player::instance()->money.hard.value())
+    if (offer->currency->count > Player::instance()->money.hard.value())
         return;
     GameSYS::playerFeedback->block(BUY_BLOCK);
-    const Ref<MarketLibItem> bought = MarketLibrary::instance()->getItem(offer.id);
     // The error path takes a failed call without an answer; the block must go all the same.
     const Handler<> onDropped(this, [] { GameSYS::playerFeedback->unBlock(BUY_BLOCK); });
-    AppSYS::sapi->pushRequest(
-        sapi::SAPIRequest("pve.energy.buy", Value::object({{"id", offer.id}})),
-        {this, [this, bought](const sapi::SAPIResult& result) { onEnergyBought(bought, result); }},
-        sapi::SAPIOptions{.dropCallback = onDropped});
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest("pve.energy.buy", Value::object({{"id", offer->id}})),
+                              {this, [this, offer](const sapi::SAPIResult& result) { onEnergyBought(offer, result); }},
+                              sapi::SAPIOptions{.dropCallback = onDropped});
 }
 
 void PVEScreenUI::onEnergyBought(const Ref<MarketLibItem>& offer, const sapi::SAPIResult& result)

@@ -44,7 +44,7 @@ private:
     void loadUnlockStrip(const PVEArenaLibItem& arena);
     void fightOrBuy(int energyCost, BattleType kind);
     void askToBuyEnergy();
-    void buyEnergy(const MarketLibItem& offer);
+    void buyEnergy(const Ref<MarketLibItem>& offer);
     void onEnergyBought(const Ref<MarketLibItem>& offer, const sapi::SAPIResult& result);
     void onRequestComplete();
     void onUnlockFailed();

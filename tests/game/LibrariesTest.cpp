@@ -111,6 +111,14 @@ TEST(Libraries, ControlValuesAreConvertedToTheClientsUnits)
 
     client.set("searchingTime", Value::array());
     EXPECT_EQ(loaded<ControlLibrary>(data)->searchTimeAt(12), 30);
+    // Transitions hold the stage until they end, so a speed that gives them no length is the normal one.
+    Value settings = client["settings"];
+    for (const Value& unusable : {Value(0), Value(-2), Value(nullptr), Value(1e-320)}) {
+        settings.set("screenAnimationSpeedCoef", unusable);
+        EXPECT_EQ(loaded<ControlLibrary>(data)->screenAnimationSpeedCoef, 1) << unusable.toNumber();
+    }
+    settings.remove("screenAnimationSpeedCoef");
+    EXPECT_EQ(loaded<ControlLibrary>(data)->screenAnimationSpeedCoef, 1);
     client.remove("helpEmail");
     EXPECT_THAT([&] { loaded<ControlLibrary>(data); }, ThrowsMessage<Error>(testing::HasSubstr("helpEmail")));
 }

@@ -25,11 +25,7 @@ struct PlainMarket : ScreenOf<ScreenKind::Market, BaseScreenUI>, IMarketScreen {
 };
 
 struct CardInfo : CardsJourney {
-    CardInfo()
-    {
-        ScreenRegistry::add<PlainMarket>(ScreenKind::Market);
-        ScreenRegistry::add<ScreenOf<ScreenKind::PlayerLevelUp, BaseScreenUI>>(ScreenKind::PlayerLevelUp);
-    }
+    CardInfo() { ScreenRegistry::add<PlainMarket>(ScreenKind::Market); }
 
     static Ref<CardInfoScreenUI> ui() { return navigation().screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui(); }
 

@@ -108,6 +108,9 @@ TEST_F(MainScreen, ShowsThePlayerAndEveryStateOfAChest)
 
     player().level.addXP(100'000'000);
     player().nameData.setName("Renamed");
+    waitForScreen(ScreenKind::PlayerLevelUp);
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
     EXPECT_THAT(shownTexts(), IsSupersetOf({"Top level", "Renamed"}));
 
     const auto left = find<LeftButtonsPanel>();
@@ -401,6 +404,9 @@ TEST_F(MainScreen, TheMarketBadgeComesWithTheUnlockAndVisitsAreReportedTwiceAMin
     serve("market.view");
     EXPECT_FALSE(find<MarketSticker>());
     player().level.level.setValue(2);
+    waitForScreen(ScreenKind::PlayerLevelUp);
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
     EXPECT_TRUE(find<MarketSticker>());
 
     navigation().gotoScreen(create<ScreenOf<ScreenKind::Market, Stall>>());

@@ -166,6 +166,9 @@ private:
     void refreshMarket();
     Ref<ChestLibItem> arenaChest(std::string_view type) const;
     void receiveChestDrop(const Result& result);
+    /// A guarded opening whose failure, left to the server API, also cancels the reveal that waits for it.
+    void sendChestOpening(const Ref<Hold>& action, const char* method, Value params,
+                          const Handler<const Result&>& onAnswer);
 
     bool canChangeRank(Uid uid, int change) const;
     void sendClanSearch(Value params, const Handler<const ClanList&>& callback);

@@ -3,6 +3,7 @@
 #include "game/lib/ArenaLibrary.h"
 #include "game/lib/ChestLibrary.h"
 #include "game/model/drop/DropFactory.h"
+#include "sapi/IBaseSAPI.h"
 #include "util/log/ILogger.h"
 
 #include <fmt/format.h>
@@ -106,6 +107,19 @@ void PlayerController::receiveChestDrop(const Result& result)
     onChestDropReceived.send(drop);
 }
 
+void PlayerController::sendChestOpening(const Ref<Hold>& action, const char* method, Value params,
+                                        const Handler<const Result&>& onAnswer)
+{
+    const sapi::SAPICallback callback(this, [action, onAnswer](const Result& result) {
+        onAnswer(result);
+        action->release();
+    });
+    // Without options a call is never timed; these keep it so.
+    sapi::SAPIOptions options{.dropCallback = {this, [this] { onChestDropCanceled.send(); }},
+                              .needCheckTimeout = false};
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest(method, std::move(params)), callback, options);
+}
+
 void PlayerController::buyChest(const Ref<ChestLibItem>& chest)
 {
     const Ref<Hold> action = beginAction();
@@ -116,7 +130,7 @@ void PlayerController::buyChest(const Ref<ChestLibItem>& chest)
         throw Error(fmt::format("Can't buy chest {}", id));
     applyPrice(chest->price);
     onChestDropRequested.send(id);
-    sendGuarded(action, "chest.buy", Value::object({{"id", id}}), &PlayerController::receiveChestDrop);
+    sendChestOpening(action, "chest.buy", Value::object({{"id", id}}), {this, &PlayerController::receiveChestDrop});
 }
 
 void PlayerController::openFreeChest()
@@ -127,14 +141,15 @@ void PlayerController::openFreeChest()
     if (!canOpenFreeChest())
         throw Error("Can't open free chest");
     onChestDropRequested.send(freeChest()->id);
-    sendGuarded(action, "chest.freeOpen", Value::object(), [this](const Result& result) {
-        receiveChestDrop(result);
-        const double stamp = result.data.getNumber("stamp");
-        _player.chests.freeChestStamp.setValue(stamp);
-        logger().log(fmt::format("free chest taken at {:.0f} stamp is {:.0f}", serverNow(), stamp));
-        onFreeChestOpened.send();
-        _player.chests.notifyFreeChestOpened();
-    });
+    sendChestOpening(action, "chest.freeOpen", Value::object(),
+                     {this, [this](const Result& result) {
+                          receiveChestDrop(result);
+                          const double stamp = result.data.getNumber("stamp");
+                          _player.chests.freeChestStamp.setValue(stamp);
+                          logger().log(fmt::format("free chest taken at {:.0f} stamp is {:.0f}", serverNow(), stamp));
+                          onFreeChestOpened.send();
+                          _player.chests.notifyFreeChestOpened();
+                      }});
 }
 
 void PlayerController::openKingChest()
@@ -145,14 +160,16 @@ void PlayerController::openKingChest()
     if (!canOpenKingChest())
         throw Error("Can't open sphere chest");
     onChestDropRequested.send(kingChest()->id);
-    sendGuarded(action, "chest.kingOpen", Value::object(), [this](const Result& result) {
-        receiveChestDrop(result);
-        const double stamp = result.data.getNumber("stamp");
-        _player.chests.kingChestStamp.setValue(stamp);
-        logger().log(fmt::format("kingChestStamp.value = {:.0f} currentTimeInMS = {:.0f} kingChest.time = {}", stamp,
-                                 serverNow(), kingChest()->time));
-        _player.chests.notifyKingChestOpen();
-    });
+    sendChestOpening(action, "chest.kingOpen", Value::object(),
+                     {this, [this](const Result& result) {
+                          receiveChestDrop(result);
+                          const double stamp = result.data.getNumber("stamp");
+                          _player.chests.kingChestStamp.setValue(stamp);
+                          logger().log(
+                              fmt::format("kingChestStamp.value = {:.0f} currentTimeInMS = {:.0f} kingChest.time = {}",
+                                          stamp, serverNow(), kingChest()->time));
+                          _player.chests.notifyKingChestOpen();
+                      }});
 }
 
 void PlayerController::startDefaultChest(const Ref<DefaultChest>& chest)
@@ -178,10 +195,10 @@ void PlayerController::openDefaultChest(Ref<DefaultChest> chest)
         throw Error(fmt::format("Can't open default chest,{},{},{},{:.0f}", chest->id, chest->index,
                                 numberToString(chest->stamp), serverNow()));
     onChestDropRequested.send(chest->lib->id);
-    sendGuarded(action, "chest.open", slotParams(*chest), [this, chest](const Result& result) {
-        receiveChestDrop(result);
-        _player.chests.notifyChestOpened(chest);
-    });
+    sendChestOpening(action, "chest.open", slotParams(*chest), {this, [this, chest](const Result& result) {
+                                                                    receiveChestDrop(result);
+                                                                    _player.chests.notifyChestOpened(chest);
+                                                                }});
 }
 
 void PlayerController::forceOpen(Ref<DefaultChest> chest)

@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "sapi/IBaseSAPI.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace mq::game {
@@ -56,7 +57,9 @@ void ControlLibrary::loadMenuValues(const DataProxy& client)
     maxReplaysOnArena = client.getInt("clan.maxReplaysOnArena");
     seasonEndDate = client.getNumber("seasonEndDate");
     _unlockLevels = client.getObject("unlockLevels");
-    screenAnimationSpeedCoef = 1 / client.getNumber("settings.screenAnimationSpeedCoef");
+    // A transition holds the stage until it ends, so a setting that gives no usable length keeps the normal speed.
+    const double speed = client.getNumber("settings.screenAnimationSpeedCoef", true, 1);
+    screenAnimationSpeedCoef = std::isfinite(speed) && speed > 0 && std::isfinite(1 / speed) ? 1 / speed : 1;
     maxNameChangedTimes = client.getInt("settings.maxNameChangedTimes");
     helpEmail = client.getString("helpEmail");
     rateAppActive = client.getBool("rateApp.active");

@@ -8,6 +8,10 @@
 #include "game/screens/ViewArena/ArenaScreen.h"
 #include "game/screens/animation/animations/CardInfoToArenasAnimation.h"
 #include "game/screens/animation/animations/ChoiceToArenasAnimation.h"
+#include "game/screens/animation/CardsToCradsInfoAnimation.h"
+#include "game/screens/animation/ChoiceToLvlUpAnimation.h"
+#include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
+#include "game/screens/animation/SearchToBattleAnimation.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -18,6 +22,8 @@
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/screens/pvp/PVEScreen.h"
+#include "game/screens/drop/DropScreen.h"
+#include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -39,10 +45,20 @@ void registerScreens()
     ScreenRegistry::add<ArenaScreen>(ScreenKind::Arena);
     ScreenRegistry::add<PVEScreen>(ScreenKind::PVE);
     ScreenRegistry::add<BossScreen>(ScreenKind::Boss);
+    ScreenRegistry::add<DropScreen>(ScreenKind::Drop);
+    ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
 }
 
 void registerTransitions()
 {
+    ScreensAnimationManager::addAnimation(create<ChoiceToSearchBattleAnimation>(), ScreenKind::BattleChoice,
+                                          ScreenKind::BattleSearch, true);
+    ScreensAnimationManager::addAnimation(create<ChoiceToLvlUpAnimation>(), ScreensAnimationManager::ANY_SCREEN,
+                                          ScreenKind::PlayerLevelUp);
+    ScreensAnimationManager::addAnimation(create<CardsToCradsInfoAnimation>(), ScreenKind::Cards, ScreenKind::CardInfo,
+                                          true);
+    ScreensAnimationManager::addAnimation(create<SearchToBattleAnimation>(), ScreenKind::BattleSearch,
+                                          ScreenKind::Battle);
     const auto tabSlide = create<MainScreensAnimation>();
     for (auto from = TAB_SCREENS.begin(); from != TAB_SCREENS.end(); ++from) {
         for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)

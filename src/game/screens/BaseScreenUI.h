@@ -42,7 +42,7 @@ public:
     int baseHeight() const override;
 
     const Ref<CustomButton>& backButton() const { return _backButton; }
-    /// The label under the back button; none without one.
+    /// The back button's caption, which lies beside it; null without a back button.
     const Ref<display::NativeTextArea>& backLabel() const { return _backTF; }
     void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
     void setVisibleBackBtn(bool visible);

@@ -49,7 +49,7 @@ protected:
         waitUntilIdle();
     }
 
-    /// Wins the fight and comes back to the tab, past the chest.
+    /// Wins the fight and comes back to the tab, past the chest and the main screen.
     void winFight(const Ref<BossPanel>& panel)
     {
         tap(panel->fightButton());
@@ -59,15 +59,14 @@ protected:
         tapText(text("windows.battleFinish.okButton"), result);
         waitUntil([] { return !BattleModeManager::instance; }, "the menus");
         waitUntilIdle();
-        // The chest's reveal leads back to the tab; where the game has none, the way back is taken for it.
-        if (!MainModeManager::instance()->screen(ScreenKind::Drop))
-            MainModeManager::instance()->gotoPVP();
-        for (int step = 0; step < 3 && !isScreen(currentScreen(), ScreenKind::PVE); ++step) {
-            pressBack();
-            waitUntilIdle();
+        // The boss's chest is revealed, and leaving the reveal leads to the main screen.
+        waitForScreen(ScreenKind::Drop);
+        for (int taps = 0; taps < 30 && isScreen(currentScreen(), ScreenKind::Drop); ++taps) {
+            tap(centerOf(currentScreen()));
+            wait(800);
         }
-        waitForScreen(ScreenKind::PVE);
-        waitUntilIdle();
+        waitForScreen(ScreenKind::BattleChoice);
+        openTab();
     }
 };
 

@@ -1,11 +1,11 @@
-#include "game/screens/animation/TransitionParts.h"
+#include "game/screens/animation/LadderItemArrival.h"
 
 #include <gtest/gtest.h>
 
 namespace mq::game {
 namespace {
 
-TEST(TransitionParts, LadderCardsPopInFromTheLastRowMiddleFirst)
+TEST(LadderItemArrival, LadderCardsPopInFromTheLastRowMiddleFirst)
 {
     const std::vector<std::pair<int, std::vector<int>>> cases{
         {0, {}},
@@ -17,7 +17,7 @@ TEST(TransitionParts, LadderCardsPopInFromTheLastRowMiddleFirst)
         {9, {8, 6, 5, 4, 7, 2, 1, 0, 3}},
     };
     for (const auto& [count, order] : cases)
-        EXPECT_EQ(TransitionParts::ladderCardOrder(count), order) << count;
+        EXPECT_EQ(ladderCardOrder(count), order) << count;
 }
 
 } // namespace

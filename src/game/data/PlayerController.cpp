@@ -214,12 +214,13 @@ void PlayerController::requestAchievementDrop(int id, const Handler<>& callback)
     });
 }
 
-void PlayerController::refreshAchievementData(const Handler<>& callback)
+void PlayerController::refreshAchievementData(const Handler<>& callback, const Handler<>& onDropped)
 {
-    sendRequest("achievement.get", Value::object(), {this, [this, callback](const Result& result) {
-                                                         _player.achievements.load(result.data);
-                                                         callback();
-                                                     }});
+    const auto onAnswer = [this, callback](const Result& result) {
+        _player.achievements.load(result.data);
+        callback();
+    };
+    sendRequest("achievement.get", Value::object(), {this, onAnswer}, onDropped);
 }
 
 } // namespace mq::game

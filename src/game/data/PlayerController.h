@@ -51,7 +51,8 @@ public:
     /// A developer's grant.
     void hack(int id, const Handler<>& callback = {});
     void requestAchievementDrop(int id, const Handler<>& callback = {});
-    void refreshAchievementData(const Handler<>& callback = {});
+    /// `onDropped` runs instead of `callback` when the request fails and the game goes on.
+    void refreshAchievementData(const Handler<>& callback = {}, const Handler<>& onDropped = {});
 
     // Chests. The kinds are those of the player's usual arena.
     Ref<ChestLibItem> freeChest() const;
@@ -114,7 +115,8 @@ public:
     // Profiles, replays and settings.
     void getUserData(const std::optional<std::string>& pid, const Handler<const Ref<UserData>&>& callback);
     void setAppRate(double timer, int stars = 0);
-    void getPlayerReplayData(const Handler<const ReplayList&>& callback);
+    /// `onDropped` runs instead of `callback` when the request fails and the game goes on.
+    void getPlayerReplayData(const Handler<const ReplayList&>& callback, const Handler<>& onDropped = {});
     /// `messageId` names the chat message that shared the replay.
     void getFullReplayInfo(const std::string& replayID, const Handler<const Ref<ReplayData>&>& callback,
                            const std::string& messageId = {});

@@ -46,12 +46,12 @@ void PlayerController::setAppRate(double timer, int stars)
     sendRequest("appRate.set", Value::object({{"timer", timer}, {"stars", stars}}));
 }
 
-void PlayerController::getPlayerReplayData(const Handler<const ReplayList&>& callback)
+void PlayerController::getPlayerReplayData(const Handler<const ReplayList&>& callback, const Handler<>& onDropped)
 {
     const auto onAnswer = [callback](const Result& result) {
         callback(loadSharedRecords<ShortReplay>(result.data.getList()));
     };
-    sendRequest("replay.get.usersList", {}, {this, onAnswer});
+    sendRequest("replay.get.usersList", {}, {this, onAnswer}, onDropped);
 }
 
 void PlayerController::getFullReplayInfo(const std::string& replayID, const Handler<const Ref<ReplayData>&>& callback,

@@ -9,6 +9,12 @@ void sendRequest(std::string method, Value params, const sapi::SAPICallback& cal
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback);
 }
 
+void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped)
+{
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,
+                              sapi::SAPIOptions{.dropCallback = onDropped, .needCheckTimeout = false});
+}
+
 void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback)
 {
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,

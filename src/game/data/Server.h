@@ -20,6 +20,9 @@ inline sapi::EventReceiverImplementation& serverEvents()
 
 /// A call whose failure is left to the server API: the callback then never runs.
 void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback = {});
+/// The same, with `onDropped` called instead when the call fails and the server API's error path takes it, so that
+/// whatever waits for the answer can let go.
+void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped);
 /// A call whose callback also receives its failure.
 void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback);
 

@@ -29,4 +29,9 @@ Ref<gpu::Texture> bigChestTexture(const std::string& chestAsset)
     return miscTexture("bigChests/" + chestAsset);
 }
 
+Ref<gpu::Texture> marketTexture(const std::string& icon)
+{
+    return miscTexture(icon);
+}
+
 } // namespace mq::game

@@ -91,6 +91,7 @@ void MainModeManager::activate()
         WindowsHelper::showCardRecivedWindow();
     app::LaunchConfig::instance().startIn.reset();
     player.level.level.onChange.addHandlerIfNotExists({this, &MainModeManager::onLevelChanged});
+    GameView::instance()->onSwitchAbandoned.addHandlerIfNotExists({this, &MainModeManager::onSwitchAbandoned});
 
     const MainGameManager& manager = *MainGameManager::instance();
     if (!manager.oldModeManager() && manager.syncReports())
@@ -102,6 +103,7 @@ void MainModeManager::deactivate()
     Player& player = *Player::instance();
     player.controller.onChestDropRequested.removeHandler({this, &MainModeManager::onChestDropRequested});
     player.level.level.onChange.removeHandler({this, &MainModeManager::onLevelChanged});
+    GameView::instance()->onSwitchAbandoned.removeHandler({this, &MainModeManager::onSwitchAbandoned});
     if (_currentScreen)
         _currentScreen->onHide();
     _lastPlayerArenaID = usualArenaId();
@@ -197,6 +199,12 @@ void MainModeManager::onLevelChanged()
     // The card info screen goes there by itself, after its upgrade animation.
     if (!isScreen(_currentScreen, ScreenKind::CardInfo))
         gotoPlayerLevelUp();
+}
+
+void MainModeManager::onSwitchAbandoned(const Ref<IScreenView>& screen)
+{
+    if (screen == _currentScreen)
+        _currentScreen = GameView::instance()->currentScreen();
 }
 
 Ref<IScreenView> MainModeManager::screen(ScreenKind kind)

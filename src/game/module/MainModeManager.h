@@ -100,6 +100,7 @@ private:
     void openChest(int chestLibId, const Ref<BaseDropItem>& drop);
     void onChestDropRequested(int chestLibId) { openChest(chestLibId, nullptr); }
     void onLevelChanged();
+    void onSwitchAbandoned(const Ref<IScreenView>& screen);
 
     static inline Ref<MainModeManager> _instance;
 

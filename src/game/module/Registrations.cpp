@@ -12,18 +12,24 @@
 #include "game/screens/animation/ChoiceToLvlUpAnimation.h"
 #include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
 #include "game/screens/animation/SearchToBattleAnimation.h"
+#include "game/screens/Top/TopScreen.h"
+#include "game/screens/achievements/AchievementsScreen.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoScreen.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
 #include "game/screens/boss/BossScreen.h"
+#include "game/screens/cardBuy/CardBuyScreen.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
 #include "game/screens/drop/DropScreen.h"
 #include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/screens/pvp/PVEScreen.h"
+#include "game/screens/market/MarketScreen.h"
+#include "game/screens/journal/JournalScreen.h"
+#include "game/screens/replayTV/ReplayTVScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -47,6 +53,12 @@ void registerScreens()
     ScreenRegistry::add<BossScreen>(ScreenKind::Boss);
     ScreenRegistry::add<DropScreen>(ScreenKind::Drop);
     ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
+    ScreenRegistry::add<MarketScreen>(ScreenKind::Market);
+    ScreenRegistry::add<CardBuyScreen>(ScreenKind::CardBuy);
+    ScreenRegistry::add<JournalScreen>(ScreenKind::Journal);
+    ScreenRegistry::add<AchievementsScreen>(ScreenKind::Achievements);
+    ScreenRegistry::add<TopScreen>(ScreenKind::Top);
+    ScreenRegistry::add<ReplayTVScreen>(ScreenKind::ReplayTV);
 }
 
 void registerTransitions()

@@ -10,7 +10,7 @@ class IScreenView : public gpu::Sprite {
 public:
     virtual ScreenKind kind() const = 0;
 
-    /// Must call `onReady` exactly once, now or later.
+    /// Must call `onReady` exactly once, now or later, unless it gives up through GameView::abandonSwitch().
     virtual void prepare(const Handler<>& onReady) = 0;
     virtual void onShow() = 0;
     /// In pixels; after every onShow(), and whenever the size changes.

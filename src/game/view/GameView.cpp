@@ -164,14 +164,18 @@ void GameView::beginSwitch(const Ref<IScreenView>& screen)
     display::StarSYS::stage->setTouchable(false);
     _oldScreen = std::exchange(_currentScreen, screen);
 
-    if (screen)
+    if (screen) {
+        _isPreparing = true;
         screen->prepare({this, &GameView::onScreenReady});
-    else
+    } else {
         finishSwitch();
+    }
 }
 
 void GameView::onScreenReady()
 {
+    if (!std::exchange(_isPreparing, false))
+        return;
     _screensLayer->addChildAt(_currentScreen, 0);
     // A dialog that the screen opens as it shows must come to lie above it.
     BackStackManager::instance()->addInTurn(_currentScreen.as<IBackStackObject>());
@@ -200,10 +204,28 @@ void GameView::finishSwitch()
     if (screen)
         screen->onAnimationFinished();
 
+    takeNextWaitingSwitch();
+    onScreenChanged.send(screen);
+}
+
+void GameView::abandonSwitch(const Ref<IScreenView>& screen)
+{
+    if (!_isPreparing || screen != _currentScreen)
+        return;
+    logger().logWarning(fmt::format("Switch screen abandoned: {}", logNameOf(screen)));
+    _isPreparing = false;
+    _currentScreen = std::exchange(_oldScreen, nullptr);
+    display::StarSYS::stage->setTouchable(true);
+    BackStackManager::instance()->removeBlock();
+    takeNextWaitingSwitch();
+    onSwitchAbandoned.send(screen);
+}
+
+void GameView::takeNextWaitingSwitch()
+{
     _isSwitching = false;
     if (!_waitingScreens.empty())
         runtime::callAfterFrames(1, {this, &GameView::beginWaitingSwitch});
-    onScreenChanged.send(screen);
 }
 
 void GameView::hideCurrentScreen()

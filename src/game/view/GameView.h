@@ -22,6 +22,8 @@ public:
 
     /// Carries the new screen, which may be none, once a switch and its transition have ended.
     SignalMax<const Ref<IScreenView>&> onScreenChanged;
+    /// Carries the screen that was not shown after all.
+    SignalMax<const Ref<IScreenView>&> onSwitchAbandoned;
 
     /// Puts the layers on view.
     void setupLayers();
@@ -33,6 +35,9 @@ public:
     /// Returns at once. A request made during a switch waits for its turn; one for the current screen does nothing.
     void switchScreen(Ref<IScreenView> screen);
     bool isSwitching() const { return _isSwitching || !_waitingScreens.empty(); }
+    /// For a screen whose prepare() cannot be ready, because what it fetches has failed: the switch to it ends without
+    /// it, the screen before it stays, and touch and the back key come back. Does nothing once the screen is shown.
+    void abandonSwitch(const Ref<IScreenView>& screen);
     /// Takes the screen off view; it stays the current one.
     void hideCurrentScreen();
     const Ref<IScreenView>& currentScreen() const { return _currentScreen; }
@@ -72,6 +77,7 @@ private:
     void beginWaitingSwitch();
     void onScreenReady();
     void finishSwitch();
+    void takeNextWaitingSwitch();
 
     static inline Ref<GameView> _instance;
 
@@ -95,6 +101,8 @@ private:
     Ref<IScreenView> _oldScreen;
     std::deque<Ref<IScreenView>> _waitingScreens;
     bool _isSwitching = false;
+    /// Between prepare() and its readiness.
+    bool _isPreparing = false;
 };
 
 } // namespace mq::game

@@ -140,7 +140,9 @@ TEST_F(PlayerTest, NoFailureLeavesTheControllerBusyOrTheInputBlocked)
 
     player->controller.startDefaultChest(chest);
     player->controller.marketGoldBuy(MarketLibrary::instance()->getItem(1));
-    EXPECT_THAT(blocks, ElementsAre("PC.startDefaultChest", "PC.marketGoldBuy"));
+    player->controller.generateAttachKey({});
+    EXPECT_THAT(blocks, ElementsAre("PC.startDefaultChest", "PC.marketGoldBuy", "PC.generateAttachKey"));
+    server->drop();
     server->drop();
     server->drop();
     EXPECT_THAT(blocks, IsEmpty());

@@ -2,7 +2,9 @@
 
 #include "game/GUI/windows/GpuWindow.h"
 #include "game/GUI/windows/WindowKinds.h"
+#include "game/windows/AttachDeviceWindow.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "game/windows/BuyGoldWindow.h"
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -11,6 +13,7 @@
 #include "game/windows/InputWindow.h"
 #include "game/windows/JoinClanWindow.h"
 #include "game/windows/RateAppWindow.h"
+#include "game/windows/SettingWindow.h"
 #include "game/windows/ShareReplayWidow.h"
 #include "game/windows/TutorialWindow.h"
 
@@ -42,6 +45,11 @@ std::map<WindowKind, WindowFactory>& windowFactories()
         {WindowKind::ShareReplay, make<ShareReplayWidow>},
 
         // Account and settings
+        {WindowKind::Settings, make<SettingWindow>},
+        {WindowKind::AttachDevice, make<AttachDeviceWindow>},
+        {WindowKind::AttachGenerateKey, make<AttachGenerateKeyWindow>},
+        {WindowKind::AttachSendKey, make<AttachSendKeyWindow>},
+        {WindowKind::BuyGold, make<BuyGoldWindow>},
 
         // Others
         {WindowKind::Input, make<InputWindow>},

@@ -12,10 +12,11 @@ namespace {
 
 constexpr const char* UNKNOWN_PLAYER_ID = "-2";
 
-bool isWebAddress(const std::string& url)
+/// Web pages, and the support mail, which only opens a message for the player to send.
+bool isOpenableAddress(const std::string& url)
 {
     const std::string lowered = utf8::toLower(url);
-    return lowered.starts_with("http://") || lowered.starts_with("https://");
+    return lowered.starts_with("http://") || lowered.starts_with("https://") || lowered.starts_with("mailto:");
 }
 
 } // namespace
@@ -39,7 +40,7 @@ void AndCorePAPI::overridePid()
 
 void AndCorePAPI::navigateToURL(const std::string& url, const std::string&)
 {
-    if (!isWebAddress(url) || !runtime::openUrl(url))
+    if (!isOpenableAddress(url) || !runtime::openUrl(url))
         logger().logWarning("Address not opened: " + url);
 }
 

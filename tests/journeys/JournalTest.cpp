@@ -1,0 +1,213 @@
+#include "game/data/Player.h"
+#include "game/module/MainGameManager.h"
+#include "game/module/MainModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
+#include "game/screens/achievements/AchievementsScreen.h"
+#include "game/screens/achievements/ui/AchievementItem.h"
+#include "game/screens/battle/BattleScreen.h"
+#include "game/screens/journal/JournalScreen.h"
+#include "game/screens/journal/ui/BattlesContent.h"
+#include "game/screens/journal/ui/JournalMessageItem.h"
+#include "game/screens/journal/ui/MessageContent.h"
+#include "game/screens/journal/ui/ReplayViewItem.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "localserver/clan/Chat.h"
+#include "platform/core/Json.h"
+#include "tests/journeys/ServedJourney.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class Journal : public ServedJourney {
+protected:
+    static Player& player() { return *Player::instance(); }
+    static Ref<JournalScreenUI> journal()
+    {
+        return MainModeManager::instance()->screen(ScreenKind::Journal).as<JournalScreen>()->ui();
+    }
+
+    void openJournal()
+    {
+        tapTexture("imgs/ico_btn_01a_message.png");
+        waitForScreen(ScreenKind::Journal);
+    }
+};
+
+TEST_F(Journal, ABattleShowsInTheJournalAndItsReplayEndsAsTheBattleDid)
+{
+    start([](server::Account& account) { account.rate = 100; });
+    startRatedBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd());
+    waitForScreen(ScreenKind::BattleChoice);
+    const std::string ending = toJson(serversBattle()->match.state().toJSON()["gameState"]["buildings"]);
+
+    openJournal();
+    const auto& items = journal()->battlesContent()->replayItems();
+    ASSERT_EQ(items.size(), 1u);
+    const ShortReplay& battle = *items[0]->replay();
+    const ReplayPlayerInfo& own = *battle.getUserInfo(true);
+    EXPECT_TRUE(findText(rateDiffText(own.rateDiff), items[0]));
+    EXPECT_TRUE(findText(scoreText(battle.players), items[0]));
+    EXPECT_FALSE(findText(text("screens.Journal.share"), items[0])) << "outside a clan";
+    saveScreenshot("journal");
+
+    tapText(text("screens.Journal.watch"), items[0]);
+    waitForBattle();
+    while (MainGameManager::instance()->currentModeManager() == ReplayModeManager::instance())
+        skip(1000);
+    waitForScreen(ScreenKind::Journal);
+    const battle::WorldState& replayEnd = *BattleScreen::instance()->renderInfo->state;
+    EXPECT_TRUE(replayEnd.gameState->gameEnded);
+    EXPECT_EQ(toJson(replayEnd.toJSON()["gameState"]["buildings"]), ending);
+    EXPECT_TRUE(findText(text("screens.Journal.battleTitle")));
+}
+
+TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCount)
+{
+    start();
+    const Device founder = local.seed();
+    const int clanId = local.foundClan(founder);
+    local.joinClan(device, clanId);
+    waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    std::string mailId;
+    local->transact([&] {
+        mailId = server::chat::post(*local, clanId, local.account(founder), server::chat::MAIL,
+                                    Value::object({{"header", "Moonrise meeting"},
+                                                   {"text", "We gather at the crater when the moon is high."}}));
+    });
+    waitUntil([] { return player().clan.countNewJournalMessage() == 1; }, "the mail");
+
+    openJournal();
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(player().clan.countNewJournalMessage(), 1) << "the messages were not opened";
+
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("Moonrise meeting");
+    EXPECT_THAT(shownTexts(), IsSupersetOf({text("screens.Messages.title"), std::string("The quarry is open"),
+                                            std::string("We gather at the crater when the moon is high.")}));
+    const auto& messages = journal()->messageContent()->messageItemsList();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_TRUE(messages[0]->isNews() && messages[1]->isNews() && !messages[2]->isNews());
+    EXPECT_GT(messages[0]->creationTime(), messages[1]->creationTime());
+    saveScreenshot("journal-messages");
+
+    local->transact([&] { server::chat::remove(*local, clanId, mailId); });
+    waitUntil([&] { return messages.size() == 2; }, "the mail's removal");
+    EXPECT_FALSE(findText("Moonrise meeting"));
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(player().clan.countNewJournalMessage(), 0);
+    openJournal();
+    EXPECT_TRUE(findText(text("screens.Journal.battleTitle"))) << "every visit opens on the battles";
+}
+
+TEST_F(Journal, ANewsEntryLeavesTheListWithinASecondOfItsEnd)
+{
+    constexpr double LIFE = 30'000;
+    const double end = server::now() + LIFE;
+    Value(local->content.libraries["news"][0]).set("dateEnd", end);
+    start();
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("The quarry is open");
+    ASSERT_EQ(journal()->messageContent()->messageItemsList().size(), 2u);
+
+    waitUntil([] { return !findText("The quarry is open"); }, "the news to end", trunc32(LIFE));
+    EXPECT_LE(server::now(), end + 1000);
+    EXPECT_EQ(journal()->messageContent()->messageItemsList().size(), 1u);
+    EXPECT_TRUE(findText("Noises from below"));
+}
+
+TEST_F(Journal, InAClanBattlesAreSharedOnceASecondAndANewBattleComesOnTop)
+{
+    start([](server::Account& account) { account.rate = 100; });
+    local.joinClan(device, local.foundClan(local.seed()));
+    waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    startRatedBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd(false));
+    waitForScreen(ScreenKind::BattleChoice);
+
+    openJournal();
+    const auto& items = journal()->battlesContent()->replayItems();
+    ASSERT_EQ(items.size(), 1u);
+    const std::string firstId = items[0]->replay()->id;
+    const Ref<CustomButton> share = items[0]->shareButton();
+    tapText(text("screens.Journal.share"), items[0]);
+    tapText(text("windows.ShareReplay.shareBtn"));
+    const auto isShared = [] {
+        return std::ranges::any_of(player().clan.clan->messages,
+                                   [](const auto& message) { return message->type == ClanMessage::TYPE_REPLAY; });
+    };
+    waitUntil(isShared, "the shared replay");
+    EXPECT_TRUE(share->isDisabled());
+    waitUntilIdle();
+    saveScreenshot("journal-clan");
+    waitUntil([&] { return !share->isDisabled(); }, "the end of the share block", 3000);
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+
+    startRatedBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd(false));
+    waitForScreen(ScreenKind::BattleChoice);
+    openJournal();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(items[0]->replay()->id, firstId) << "the newer battle stands first";
+    EXPECT_EQ(items[1]->replay()->id, firstId);
+    EXPECT_LT(items[0]->y(), items[1]->y());
+}
+
+TEST_F(Journal, AFailedFetchLeavesThePlayerOnTheMainScreenAndFreeToTouch)
+{
+    start();
+    bool fails = true;
+    watch("replay.get.usersList", fails);
+    watch("achievement.get", fails);
+    for (const char* button : {"imgs/ico_btn_01a_message.png", "imgs/ico_btn_01a_achievements.png"}) {
+        tapTexture(button);
+        waitUntilIdle();
+        EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice) << button;
+        EXPECT_EQ(MainModeManager::instance()->currentScreen()->kind(), ScreenKind::BattleChoice) << button;
+        wait(2000);
+    }
+
+    fails = false;
+    wait(2000);
+    openJournal();
+}
+
+TEST_F(Journal, AClaimedRewardIsCountedAndTheAchievementMovesOn)
+{
+    start([](server::Account& account) {
+        account.achievements["replayView"].count = 10;
+        account.xp = 0;
+    });
+    const int crystals = account().crystals;
+    tapTexture("imgs/ico_btn_01a_achievements.png");
+    waitForScreen(ScreenKind::Achievements);
+    saveScreenshot("achievements");
+    const int waiting = player().achievements.getAvailableDropsCount();
+    ASSERT_GT(waiting, 0);
+
+    tapText(text("screens.Achievements.take"));
+    waitUntil([&] { return player().achievements.getAvailableDropsCount() == waiting - 1; }, "the first claim");
+    waitUntil([&] { return account().crystals == crystals + 5; }, "the server's reward");
+    EXPECT_EQ(player().money.hard.value(), account().crystals);
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"Watch 30 replays", "40", "15"})) << "the second level's reward waits";
+
+    tapText(text("screens.Achievements.take"));
+    waitUntil([&] { return account().crystals == crystals + 20; }, "the second claim");
+    waitUntilIdle();
+    EXPECT_FALSE(findText(text("screens.Achievements.take")));
+    EXPECT_THAT(shownTexts(), Contains("/30")) << "the bar towards the third level";
+}
+
+} // namespace
+} // namespace mq::test

@@ -1,0 +1,98 @@
+#include "game/data/Player.h"
+#include "game/module/MainGameManager.h"
+#include "game/module/MainModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
+#include "game/screens/battle/BattleScreen.h"
+#include "game/screens/replayTV/ReplayTVScreen.h"
+#include "game/screens/replayTV/ui/ReplayTVScreenTitle.h"
+#include "game/screens/replayTV/ui/ReplayTVViewItem.h"
+#include "localserver/Server.h"
+#include "localserver/battle/Replays.h"
+#include "tests/journeys/ServedJourney.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+
+class ReplayTV : public ServedJourney {
+protected:
+    static constexpr int FIRST_ARENA = 1;
+
+    static Ref<ReplayTVScreenUI> tv()
+    {
+        return MainModeManager::instance()->screen(ScreenKind::ReplayTV).as<ReplayTVScreen>()->ui();
+    }
+
+    void openTv()
+    {
+        tapTexture("imgs/ico_btn_01a_replay.png");
+        waitForScreen(ScreenKind::ReplayTV);
+        waitUntilIdle();
+    }
+
+    /// Before the start, so that the first poll brings them.
+    void stageExhibitions(int count)
+    {
+        local->transact([&] {
+            for (int i = 0; i < count; ++i)
+                server::replays::stageExhibition(*local, FIRST_ARENA);
+        });
+    }
+};
+
+TEST_F(ReplayTV, ShowsTheArenasTopBattlesAndPlaysOneToItsEnd)
+{
+    stageExhibitions(2);
+    start();
+    waitUntil([] { return !Player::instance()->replaysTV.getRepalysByArenaID(FIRST_ARENA).empty(); }, "the poll");
+    openTv();
+    EXPECT_EQ(tv()->title()->currentArenaId(), FIRST_ARENA);
+    ASSERT_EQ(tv()->shownItems().size(), 2u);
+    const Ref<ReplayTVViewItem> first = tv()->shownItems()[0];
+    EXPECT_TRUE(findText(text("screens.ReplayTV.notCLan"), first) || findText(first->replay()->players[0].clanTitle));
+    EXPECT_FALSE(findText(text("screens.ReplayTV.share"), first)) << "outside a clan";
+    EXPECT_FALSE(findText(text("screens.ReplayTV.watched"), first));
+    saveScreenshot("replay-tv");
+
+    tapTexture("imgs/ico_arrow_01_01.png");
+    waitUntilIdle();
+    EXPECT_NE(tv()->title()->currentArenaId(), FIRST_ARENA);
+    EXPECT_TRUE(tv()->shownItems().empty());
+    tapTexture("imgs/ico_arrow_01_02.png");
+    waitUntilIdle();
+    ASSERT_EQ(tv()->shownItems().size(), 2u);
+
+    tapText(text("screens.ReplayTV.watch"), tv()->shownItems()[0]);
+    waitForBattle();
+    while (MainGameManager::instance()->currentModeManager() == ReplayModeManager::instance())
+        skip(1000);
+    waitForScreen(ScreenKind::ReplayTV);
+    EXPECT_TRUE(BattleScreen::instance()->renderInfo->state->gameState->gameEnded);
+    EXPECT_EQ(tv()->title()->currentArenaId(), FIRST_ARENA);
+}
+
+TEST_F(ReplayTV, LeavingMarksEverythingSeenAndPollsAtOnce)
+{
+    stageExhibitions(1);
+    start();
+    waitUntil([] { return !Player::instance()->replaysTV.getRepalysByArenaID(FIRST_ARENA).empty(); }, "the poll");
+    watch("replay.get.topList");
+    openTv();
+    wait(1000);
+    EXPECT_EQ(calls["replay.get.topList"], 0) << "polling rests while the TV shows";
+
+    tapTexture("imgs/ico_arrow_01_01.png");
+    waitUntilIdle();
+    const int chosen = tv()->title()->currentArenaId();
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    waitUntil([&] { return calls["replay.get.topList"] == 1; }, "the poll on leaving");
+    EXPECT_EQ(Player::instance()->replaysTV.countNewReplays(), 0);
+    openTv();
+    EXPECT_EQ(tv()->title()->currentArenaId(), chosen) << "the arena chosen last stays";
+}
+
+} // namespace
+} // namespace mq::test

@@ -27,8 +27,7 @@ void PlayerPVEData::updateData(const Ref<BasePriceItem>& price, const Handler<>&
         load(result.data);
         callback();
     };
-    AppSYS::sapi->pushRequest(sapi::SAPIRequest("pve.unlock", Value::object()), {this, onAnswer},
-                              sapi::SAPIOptions{.dropCallback = onFailed});
+    sendRequest("pve.unlock", Value::object(), {this, onAnswer}, onFailed);
 }
 
 void PlayerPVEData::announceEnergy()

@@ -297,10 +297,9 @@ void PVEScreenUI::buyEnergy(const Ref<MarketLibItem>& offer)
         return;
     GameSYS::playerFeedback->block(BUY_BLOCK);
     // The error path takes a failed call without an answer; the block must go all the same.
-    const Handler<> onDropped(this, [] { GameSYS::playerFeedback->unBlock(BUY_BLOCK); });
-    AppSYS::sapi->pushRequest(sapi::SAPIRequest("pve.energy.buy", Value::object({{"id", offer->id}})),
-                              {this, [this, offer](const sapi::SAPIResult& result) { onEnergyBought(offer, result); }},
-                              sapi::SAPIOptions{.dropCallback = onDropped});
+    sendRequest("pve.energy.buy", Value::object({{"id", offer->id}}),
+                {this, [this, offer](const sapi::SAPIResult& result) { onEnergyBought(offer, result); }},
+                {this, [] { GameSYS::playerFeedback->unBlock(BUY_BLOCK); }});
 }
 
 void PVEScreenUI::onEnergyBought(const Ref<MarketLibItem>& offer, const sapi::SAPIResult& result)

@@ -44,7 +44,8 @@ Value accept(Server& server, const Account& guest, Value offer)
     battle->onEnded.addHandler({&server, removeOffer});
     battle->onCancelled.addHandler({&server, removeOffer});
     const Value state = battle->match.initialState();
-    server.sessions.push(hostUid, "battle.opponentFound", Value::object({{"response", state}}));
+    // The event carries the start state itself, as the client hands it to the battle unread.
+    server.sessions.push(hostUid, "battle.opponentFound", state.clone());
     return state;
 }
 

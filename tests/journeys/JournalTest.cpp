@@ -204,6 +204,10 @@ TEST_F(Journal, AClaimedRewardIsCountedAndTheAchievementMovesOn)
 
     tapText(text("screens.Achievements.take"));
     waitUntil([&] { return account().crystals == crystals + 20; }, "the second claim");
+    // The second reward's experience lifts the new player a level, whose screen comes first.
+    waitForScreen(ScreenKind::PlayerLevelUp);
+    pressBack();
+    waitForScreen(ScreenKind::Achievements);
     waitUntilIdle();
     EXPECT_FALSE(findText(text("screens.Achievements.take")));
     EXPECT_THAT(shownTexts(), Contains("/30")) << "the bar towards the third level";

@@ -265,7 +265,9 @@ TEST_F(Clans, AFriendlyBattleIsFoughtOnceAndItsReplayShared)
     mate.client.call("clan.battle.cancel", open);
     EXPECT_EQ(client.call("clan.battle.join", open).size(), 0u);
     const Value state = mate.client.call("clan.battle.join", open);
-    EXPECT_EQ(client.awaitEvent("battle.opponentFound")["response"], state);
+    Value found = client.awaitEvent("battle.opponentFound");
+    found.remove("__id");
+    EXPECT_EQ(found, state);
     EXPECT_EQ(mate.client.call("clan.battle.join", open).size(), 0u);
     call("battle.start");
     mate.call("battle.start");

@@ -15,6 +15,8 @@
 #include "game/screens/ScreenInputs.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/clan/ui/create/SelectBageContent.h"
+#include "game/screens/clan/ui/create/SelectRegionContent.h"
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
 #include "root/LaunchConfig.h"
@@ -329,6 +331,27 @@ void MainModeManager::goToClanInfo(int clanId)
 void MainModeManager::goToChooseClanLeader(const Ref<ClanData>& clan)
 {
     open(ScreenKind::ChooseClanLeader, &IChooseClanLeaderScreen::setClan, clan);
+}
+
+const Ref<CreateSelectRegionContent>& MainModeManager::createSelectRegionContent()
+{
+    if (!_createSelectRegionContent)
+        _createSelectRegionContent = create<CreateSelectRegionContent>();
+    return _createSelectRegionContent;
+}
+
+const Ref<SearchSelectRegionContent>& MainModeManager::searchSelectRegionContent()
+{
+    if (!_searchSelectRegionContent)
+        _searchSelectRegionContent = create<SearchSelectRegionContent>();
+    return _searchSelectRegionContent;
+}
+
+const Ref<SelectBageContent>& MainModeManager::selectBageContent()
+{
+    if (!_selectBageContent)
+        _selectBageContent = create<SelectBageContent>();
+    return _selectBageContent;
 }
 
 void MainModeManager::gotoPlayerScreen(const std::string& pid)

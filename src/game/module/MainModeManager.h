@@ -17,6 +17,9 @@ class ClanData;
 struct DefaultChest;
 class IBattleMode;
 class MarketCardData;
+class CreateSelectRegionContent;
+class SearchSelectRegionContent;
+class SelectBageContent;
 
 /// The mode of everything outside battles. It owns the menu screens, each made on first use and kept, and leads to
 /// them. A tab that the player's level does not open yet leads to the blocked screen instead.
@@ -66,6 +69,10 @@ public:
     void goToRequestCards() { open(ScreenKind::RequestCards); }
     void goToClanInfo(int clanId);
     void goToChooseClanLeader(const Ref<ClanData>& clan);
+    // The pickers of the clan forms, each made on first use and kept.
+    const Ref<CreateSelectRegionContent>& createSelectRegionContent();
+    const Ref<SearchSelectRegionContent>& searchSelectRegionContent();
+    const Ref<SelectBageContent>& selectBageContent();
 
     void gotoJournal() { open(ScreenKind::Journal); }
     void gotoPlayerScreen(const std::string& pid);
@@ -111,6 +118,9 @@ private:
     int _lastPlayerArenaID = -1;
     /// The boss reward that has been credited last.
     Value _lastPvEChest;
+    Ref<CreateSelectRegionContent> _createSelectRegionContent;
+    Ref<SearchSelectRegionContent> _searchSelectRegionContent;
+    Ref<SelectBageContent> _selectBageContent;
 };
 
 } // namespace mq::game

@@ -30,6 +30,8 @@
 #include "game/screens/market/MarketScreen.h"
 #include "game/screens/journal/JournalScreen.h"
 #include "game/screens/replayTV/ReplayTVScreen.h"
+#include "game/screens/clan/ClanScreen.h"
+#include "game/screens/clan/RequestCardsScreen.h"
 #include "game/view/transitions/MainScreensAnimation.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
 
@@ -59,6 +61,8 @@ void registerScreens()
     ScreenRegistry::add<AchievementsScreen>(ScreenKind::Achievements);
     ScreenRegistry::add<TopScreen>(ScreenKind::Top);
     ScreenRegistry::add<ReplayTVScreen>(ScreenKind::ReplayTV);
+    ScreenRegistry::add<ClanScreen>(ScreenKind::Clan);
+    ScreenRegistry::add<RequestCardsScreen>(ScreenKind::RequestCards);
 }
 
 void registerTransitions()

@@ -10,6 +10,7 @@
 #include "game/gfx/Textures.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/ScreenParts.h"
+#include "game/screens/clan/ClanMembership.h"
 #include "game/screens/clan/chat/ChatButtonFaces.h"
 #include "game/utils/EnterFramer.h"
 #include "util/layout/LayoutUtil.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int SIDE_MARGIN = 55;
 constexpr int LABELS_X = 190;
 constexpr int BUTTON_GAP = 20;
-
-PlayerClanData& membership()
-{
-    return Player::instance()->clan;
-}
 
 bool hasClanMates()
 {

@@ -31,6 +31,7 @@ public:
     void clear();
 
     const Ref<CustomButton>& battleBtn() const { return _battleBtn; }
+    const Ref<CustomButton>& requestBtn() const { return _requestBtn; }
     int baseWidth() const override { return BG_WIDTH; }
     int baseHeight() const override { return BG_HEIGTH; }
 

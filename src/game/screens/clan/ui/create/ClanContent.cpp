@@ -1,0 +1,152 @@
+#include "game/screens/clan/ui/create/ClanContent.h"
+
+#include "game/GUI/DesignHelper.h"
+#include "game/module/MainModeManager.h"
+#include "game/screens/clan/ClanScreenUI.h"
+#include "game/screens/clan/ui/ClanScreenTitle.h"
+#include "game/screens/clan/ui/create/ClanCreateContent.h"
+#include "game/screens/clan/ui/create/ClanFormPanels.h"
+#include "game/screens/clan/ui/create/SelectBageContent.h"
+#include "game/screens/clan/ui/create/SelectRegionContent.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "util/layout/LayoutUtil.h"
+
+namespace mq::game {
+
+ClanContent::ClanContent(ClanScreenUI& screen, Ref<display::TextureCache> cache)
+    : BaseClanScreenContent(screen, std::move(cache)), _labelLayer(create<gpu::RenderLayer>("clan form layer"))
+{
+}
+
+void ClanContent::load()
+{
+    if (!_form)
+        _form = create<ClanCreateContent>(ScreenLabels{_labelLayer, _cache});
+    addChild(_form);
+    _form->load();
+    _form->setVisible(true);
+    _current = _form;
+    addChild(_labelLayer);
+    _form->onChangeBageCLick.addHandlerIfNotExists({this, &ClanContent::openBadges});
+    _form->onChangeRegionCLick.addHandlerIfNotExists({this, &ClanContent::openRegions});
+    _form->onClanCreatedSuccessful.addHandlerIfNotExists({this, &ClanContent::onClanCreated});
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+}
+
+void ClanContent::clear()
+{
+    if (_current && _current != _form) {
+        // A tab switch while a picker is open: the next content expects the menu and no back button.
+        showMainButtonsPanel();
+        _screen.setVisibleBackBtn(false);
+    }
+    _form->onChangeBageCLick.removeHandlersOf(this);
+    _form->onChangeRegionCLick.removeHandlersOf(this);
+    _form->onClanCreatedSuccessful.removeHandlersOf(this);
+    _form->clear();
+    removeChildren();
+    dropPickers();
+    _current = nullptr;
+}
+
+void ClanContent::setHitAreaSize()
+{
+    if (!_current || _current == _form)
+        return;
+    const int width = _screen.screenWidth();
+    const int height = _screen.screenHeight() - _screen.titleY();
+    if (const auto badges = _current.as<SelectBageContent>())
+        badges->resize(width, height);
+    else if (const auto regions = _current.as<SelectRegionContent>())
+        regions->resize(width, height);
+    _current->setX((ClanScreenTitle::BG_WIDTH - width) / 2.0);
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+}
+
+bool ClanContent::tryBack()
+{
+    if (!_current || _current == _form)
+        return true;
+    backToForm();
+    return false;
+}
+
+void ClanContent::openBadges()
+{
+    if (!_badges)
+        _badges = MainModeManager::instance()->selectBageContent();
+    _badges->onBageClick.addHandlerIfNotExists({this, &ClanContent::onBadgeChosen});
+    openPicker(_badges, "screens.Clans.buttons.selectBage");
+    addChild(_labelLayer);
+    _screen.update();
+}
+
+void ClanContent::onBadgeChosen(int id)
+{
+    _form->descriptionPanel()->setClanImage(id);
+    backToForm();
+}
+
+void ClanContent::openRegions()
+{
+    if (!_regions) {
+        _regions = MainModeManager::instance()->createSelectRegionContent();
+        _regions->firstShow();
+    }
+    _regions->onRegionSelect.addHandlerIfNotExists({this, &ClanContent::onRegionChosen});
+    openPicker(_regions, "screens.Clans.selectRegion");
+    _screen.update();
+}
+
+void ClanContent::onRegionChosen(int index)
+{
+    backToForm();
+    _form->propertiesPanel()->setLocation(index + 1);
+}
+
+void ClanContent::openPicker(const Ref<gpu::DisplayObject>& picker, const char* titleKey)
+{
+    _form->setVisible(false);
+    addChild(picker);
+    picker->setVisible(true);
+    _current = picker;
+    _screen.setVisibleBackBtn(true);
+    hideMainButtonsPanel();
+    _screen.title()->setTitleText(DesignHelper::textOf(titleKey));
+}
+
+void ClanContent::backToForm()
+{
+    if (_badges) {
+        _badges->onBageClick.removeHandlersOf(this);
+        _badges->removeFromParent();
+    }
+    if (_regions) {
+        _regions->onRegionSelect.removeHandlersOf(this);
+        _regions->removeFromParent();
+    }
+    _form->setVisible(true);
+    _current = _form;
+    _screen.setVisibleBackBtn(false);
+    showMainButtonsPanel();
+    _screen.title()->setClanText();
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    _screen.update();
+}
+
+void ClanContent::dropPickers()
+{
+    if (_badges)
+        _badges->onBageClick.removeHandlersOf(this);
+    if (_regions)
+        _regions->onRegionSelect.removeHandlersOf(this);
+    _badges = nullptr;
+    _regions = nullptr;
+}
+
+void ClanContent::onClanCreated()
+{
+    _screen.title()->clanCreated();
+}
+
+} // namespace mq::game

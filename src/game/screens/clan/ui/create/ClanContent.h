@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/screens/clan/ui/BaseClanScreenContent.h"
+
+namespace mq::game {
+
+class ClanCreateContent;
+class CreateSelectRegionContent;
+class SelectBageContent;
+
+/// The create and settings form of the clan tab, which lends its place to the badge grid and the region list.
+class ClanContent final : public BaseClanScreenContent {
+public:
+    ClanContent(ClanScreenUI& screen, Ref<display::TextureCache> cache);
+
+    void load() override;
+    void clear() override;
+    void setHitAreaSize() override;
+    /// False when it closed a picker.
+    bool tryBack();
+
+    const Ref<ClanCreateContent>& form() const { return _form; }
+    /// The form, or the picker shown in its place.
+    const Ref<gpu::DisplayObject>& currentPage() const { return _current; }
+
+private:
+    void openBadges();
+    void onBadgeChosen(int id);
+    void openRegions();
+    void onRegionChosen(int index);
+    void openPicker(const Ref<gpu::DisplayObject>& picker, const char* titleKey);
+    void backToForm();
+    void dropPickers();
+    void onClanCreated();
+
+    Ref<gpu::RenderLayer> _labelLayer;
+    Ref<ClanCreateContent> _form;
+    Ref<gpu::DisplayObject> _current;
+    Ref<SelectBageContent> _badges;
+    Ref<CreateSelectRegionContent> _regions;
+};
+
+} // namespace mq::game

@@ -1,0 +1,491 @@
+// The clan tab: the search, founding a clan, the chat, card requests and gifts, friendly battles and the settings.
+
+#include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
+#include "game/lib/ArenaLibrary.h"
+#include "game/screens/cards/ui/CardItem.h"
+#include "game/screens/cards/ui/CollectionCardsPanel.h"
+#include "game/screens/clan/RequestCardsUI.h"
+#include "game/screens/clan/chat/ChatButtonFaces.h"
+#include "game/screens/clan/chat/ChatPanel.h"
+#include "game/screens/clan/chat/ChatTitle.h"
+#include "game/screens/clan/chat/ClanChatContent.h"
+#include "game/screens/clan/chat/InputTextPanel.h"
+#include "game/screens/clan/chat/messages/JoinClanMessage.h"
+#include "game/screens/clan/chat/messages/RequestCardMessage.h"
+#include "game/screens/clan/ui/RequestCardsPanel.h"
+#include "game/screens/clan/ui/SelectedRequestCardPanel.h"
+#include "game/screens/clan/ui/create/ClanContent.h"
+#include "game/screens/clan/ui/create/ClanCreateContent.h"
+#include "game/screens/clan/ui/create/ClanFormPanels.h"
+#include "game/screens/clan/ui/create/SelectBageContent.h"
+#include "game/screens/clan/ui/search/ClanSearchContent.h"
+#include "game/screens/clan/ui/search/ClanSearchPanel.h"
+#include "game/screens/clan/ui/search/ClanSearchResultItem.h"
+#include "game/screens/clan/ui/search/ClanSearchResultPanel.h"
+#include "game/uiComponents/button/CustomButton.h"
+#include "game/view/GameView.h"
+#include "game/view/MainButtonsPanel.h"
+#include "game/windows/FriendlyBattleWindow.h"
+#include "localserver/clan/Clans.h"
+#include "tests/journeys/ClanJourney.h"
+
+namespace mq::game {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+struct ClanTab : ClanJourney {
+    static Ref<ClanSearchContent> search() { return clanUI()->clanSearchContent(); }
+
+    static Ref<ClanChatContent> chat() { return clanUI()->chatContent(); }
+    static Ref<ClanCreateContent> form() { return clanUI()->formContent()->form(); }
+    server::Clan serversClan() const { return server::clans::get(*local, clanId); }
+    std::size_t serversClanMembers() const { return server::clans::members(*local, clanId).size(); }
+
+    /// Types into the chat's bar and sends it.
+    void write(const std::string& words)
+    {
+        waitUntilIdle();
+        tap(chat()->newMessageButton());
+        waitUntil([] { return clanUI()->inputPanel()->parent() != nullptr; }, "the input bar");
+        type(words);
+        tapText("Ok");
+    }
+
+    template <class View> std::vector<Ref<View>> viewsOf()
+    {
+        std::vector<Ref<View>> views;
+        for (const auto& view : chat()->chatPanel()->messageItems()) {
+            if (const auto typed = view.template as<View>())
+                views.push_back(typed);
+        }
+        return views;
+    }
+
+    /// The text as it is handed to the drawing, unlike shownTexts(), which reads markup.
+    static bool showsAsTyped(const std::string& words)
+    {
+        return std::ranges::any_of(findAll<display::BaseTextAreaRenderer>(chat()),
+                                   [&](const auto& label) { return label->text() == words; });
+    }
+
+    std::vector<std::string> foundTitles()
+    {
+        std::vector<std::string> titles;
+        for (const auto& row : search()->resultPanel()->rows())
+            titles.push_back(row->clanData()->title);
+        return titles;
+    }
+};
+
+TEST_F(ClanTab, APlayerWithoutAClanSearchesByName)
+{
+    startClans();
+    openClanTab();
+    EXPECT_TRUE(findText(text("screens.Сlans.clanSearch")));
+    typeInto(search()->searchPanel()->nameBox(), "crew");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return search()->resultPanel() && !search()->resultPanel()->rows().empty(); }, "the clans");
+    EXPECT_THAT(foundTitles(), Contains("Lantern Crew"));
+    saveScreenshot("clan-search");
+}
+
+TEST_F(ClanTab, TheOptionsNarrowTheSearchAndANewResultStartsAtItsTop)
+{
+    startClans();
+    openClanTab();
+    typeInto(search()->searchPanel()->nameBox(), "crew");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return search()->resultPanel() && foundTitles().size() == 6; }, "every crew");
+    drag({280, 700}, {280, 450}, 600);
+    wait(1500);
+
+    tapText(text("screens.Clans.buttons.show"));
+    EXPECT_TRUE(search()->searchPanel()->showOptionsPanel());
+    saveScreenshot("clan-search-options");
+    EXPECT_TRUE(findText(text("screens.Clans.buttons.hide")));
+    EXPECT_TRUE(findText(text("settings.turnOff")));
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return foundTitles().size() < 6; }, "fewer crews");
+    // The highest crew asks for more trophies than a newcomer has.
+    EXPECT_THAT(foundTitles(), Not(Contains("Moonfall Crew")));
+    EXPECT_THAT(foundTitles(), Contains("Lantern Crew"));
+    EXPECT_EQ(search()->resultPanel()->y(), 0);
+
+    typeInto(search()->searchPanel()->maxMembersBox(), "60");
+    EXPECT_EQ(search()->searchPanel()->maxMembersBox()->text(), "50");
+    typeInto(search()->searchPanel()->nameBox(), "no such clan at all");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return foundTitles().empty(); }, "no clans");
+    EXPECT_TRUE(findText(text("screens.Clans.Search.notClans")));
+}
+
+TEST_F(ClanTab, ThePlayersApplicationIsAcceptedWhileTheSearchIsShown)
+{
+    mateDevice = local.seed([](server::Account& account) { account.level = 4; });
+    const Device player = local.seed([](server::Account& account) { account.level = 4; });
+    clanId = local.foundClan(mateDevice, {.title = "Shut Door", .isPrivate = true});
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    startOn(player);
+    openClanTab();
+    EXPECT_FALSE(findTexture("imgs/ico_btn_01a_chat.png"));
+
+    // What the clan info screen asks for.
+    Player::instance()->controller.joinClan(true, clanId, "Let me in");
+    waitUntil([&] { return !mate->eventsNamed("clan.message").empty(); }, "the application");
+    mate->call("clan.join.accept", Value::object({{"pid", device.pid()}}));
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    EXPECT_TRUE(findText("Shut Door"));
+    EXPECT_TRUE(findTexture("imgs/ico_btn_01a_search.png"));
+    // A newcomer waits before the first request.
+    EXPECT_FALSE(isShown(chat()->title()->requestBtn()));
+}
+
+TEST_F(ClanTab, AnApplicationIsAcceptedFromTheChat)
+{
+    mateDevice = local.seed([](server::Account& account) { account.level = 4; });
+    const Device player = local.seed([](server::Account& account) { account.level = 4; });
+    clanId = local.foundClan(player, {.title = "Shut Door", .isPrivate = true});
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    startOn(player);
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    EXPECT_TRUE(chat()->title()->battleBtn()->isDisabled());
+
+    mate->call("clan.join.request", Value::object({{"clanId", clanId}, {"text", "Let me in"}}));
+    waitUntil([&] { return viewsOf<JoinClanMessage>().size() == 1; }, "the application");
+    tapText(text("Clans.accept"), viewsOf<JoinClanMessage>().front());
+    mate->awaitEvent("clan.joinClan");
+    waitUntil([&] { return viewsOf<JoinClanMessage>().empty(); }, "the settled application");
+    waitUntil([] { return !chat()->title()->battleBtn()->isDisabled(); }, "a mate to fight");
+    EXPECT_EQ(serversClanMembers(), 2u);
+
+    // The mate leaves again: the buttons and the count follow.
+    mate->call("clan.leave");
+    waitUntil([] { return chat()->title()->battleBtn()->isDisabled(); }, "no mate");
+    EXPECT_TRUE(findText(text("online") + " " + std::to_string(membership().membersOnline) + "/1"));
+}
+
+TEST_F(ClanTab, TheBadgeGridChoosesABadgeAndBackReturnsToTheForm)
+{
+    startClans();
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->formContent(); });
+    const auto menu = GameView::instance()->getMainButtonsPanel();
+
+    tapText(text("screens.Clans.buttons.change"), form()->descriptionPanel());
+    const auto grid = waitFor<SelectBageContent>();
+    EXPECT_TRUE(findText(text("screens.Clans.buttons.selectBage")));
+    EXPECT_FALSE(isShown(menu));
+    ASSERT_GE(grid->badges().size(), 3u);
+    saveScreenshot("clan-badges");
+    tap(grid->badges()[2]);
+    waitUntil([] { return form()->descriptionPanel()->clanImageID() == 3; }, "the badge");
+    EXPECT_TRUE(isShown(menu));
+    EXPECT_TRUE(findText(text("screens.Clans.createClan")));
+
+    // Back closes the grid and stays on the clan tab.
+    tapText(text("screens.Clans.buttons.change"), form()->descriptionPanel());
+    waitFor<SelectBageContent>();
+    pressBack();
+    waitUntil([] { return form()->visible() && !isShown(SelectBageContent::instance()); }, "the form");
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::Clan));
+    EXPECT_EQ(form()->descriptionPanel()->clanImageID(), 3);
+
+    // Another tab while the grid is open brings the menu back.
+    tapText(text("screens.Clans.buttons.change"), form()->descriptionPanel());
+    waitFor<SelectBageContent>();
+    tapTexture("imgs/ico_btn_01a_search.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->clanSearchContent(); }, "the search");
+    EXPECT_TRUE(isShown(menu));
+    EXPECT_FALSE(clanUI()->backButton()->visible());
+}
+
+TEST_F(ClanTab, APlayerFoundsAClanAndLandsInItsChat)
+{
+    startClans();
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->formContent() && clanUI()->currentContent() == clanUI()->formContent(); });
+    EXPECT_TRUE(findText(text("screens.Clans.createClan")));
+    EXPECT_TRUE(isShown(form()->createButton()));
+    EXPECT_FALSE(isShown(form()->saveButton()));
+
+    // An untouched name is no name.
+    tap(form()->createButton());
+    EXPECT_TRUE(findText(text("screens.Clans.wrongClanNameMessage")));
+    wait(1200);
+
+    typeInto(form()->namePanel()->nameBox(), "  Дружина 🌙 ");
+    typeInto(form()->propertiesPanel()->trophiesBox(), "0123");
+    EXPECT_EQ(form()->propertiesPanel()->trophies(), 0);
+    typeInto(form()->propertiesPanel()->trophiesBox(), "250");
+    tap(form()->propertiesPanel()->leftArrow());
+    EXPECT_TRUE(form()->propertiesPanel()->isPrivateType());
+    EXPECT_TRUE(form()->propertiesPanel()->leftArrow()->isDisabled());
+    saveScreenshot("clan-create");
+
+    tap(form()->createButton());
+    waitUntil([] { return membership().hasClan() && clanUI()->currentContent() == clanUI()->chatContent(); },
+              "the chat");
+    const server::Clan founded = server::clans::get(*local, membership().clanId);
+    EXPECT_EQ(founded.title, "  Дружина 🌙 ");
+    EXPECT_EQ(founded.trophies, 250);
+    EXPECT_TRUE(founded.isPrivate);
+    EXPECT_EQ(founded.description, text("windows.ShareReplay.description"));
+    EXPECT_LT(account().gold, GOLD);
+    EXPECT_TRUE(findText("  Дружина 🌙 "));
+
+    // The founder's form is the settings form now, and the name is fixed.
+    tapTexture("imgs/ico_btn_03a_clans.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->formContent(); });
+    EXPECT_TRUE(findText(text("screens.Clans.settings")));
+    EXPECT_TRUE(isShown(form()->saveButton()));
+    EXPECT_FALSE(isShown(form()->createButton()));
+}
+
+TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    EXPECT_TRUE(findText("Quarry Friends"));
+
+    const std::string words = "Привет, {count} <b>bold</b> & {bold:no} 🙂 %s";
+    write(words);
+    const Value heard = mate->awaitEvent("clan.message");
+    EXPECT_EQ(heard["text"].toString(), words);
+    waitUntil([&] { return showsAsTyped(words); }, "the player's words");
+
+    mateSays("Здравствуй! {upper:quiet} <i>👍</i>");
+    waitUntil([&] { return showsAsTyped("Здравствуй! {upper:quiet} <i>👍</i>"); }, "the mate's words");
+    wait(1500);
+    saveScreenshot("clan-chat");
+
+    // A blank text closes the bar without a word.
+    const auto before = chat()->chatPanel()->messageItems().size();
+    tap(chat()->newMessageButton());
+    waitUntil([] { return clanUI()->inputPanel()->parent() != nullptr; }, "the input bar");
+    type("   ");
+    saveScreenshot("clan-chat-input");
+    tapText("Ok");
+    wait(500);
+    EXPECT_EQ(chat()->chatPanel()->messageItems().size(), before);
+    EXPECT_EQ(clanUI()->inputPanel()->parent(), nullptr);
+}
+
+TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    tap(chat()->title()->requestBtn());
+    waitForScreen(ScreenKind::RequestCards);
+    const auto request = navigation().screen(ScreenKind::RequestCards).as<BaseScreen>()->ui().as<RequestCardsUI>();
+    const CardItems tiles = request->cardsPanels()->collectionCardsPanel()->cards();
+    ASSERT_GT(tiles.size(), 1u);
+    for (const auto& tile : tiles)
+        EXPECT_LT(tile->cardData()->rarity->id, 3);
+    saveScreenshot("card-request");
+
+    const int cardId = tiles.front()->cardData()->libId;
+    const int matesCard = tiles.back()->cardData()->libId;
+    tap(tiles.front());
+    wait(600);
+    saveScreenshot("card-request-popup");
+    tapText(text("screens.Clans.buttons.request"), request->cardsPanels()->selectedCard());
+    waitForScreen(ScreenKind::Clan);
+    waitUntil([&] { return !viewsOf<RequestCardMessage>().empty(); }, "the request in the chat");
+    EXPECT_FALSE(viewsOf<RequestCardMessage>().front()->donateAvailable());
+    EXPECT_GT(membership().cardStamp, 0);
+
+    // The mate gives one copy.
+    const std::string requestId = viewsOf<RequestCardMessage>().front()->messageID();
+    const int countBefore = Player::instance()->cards.getCardByID(cardId)->count.intValue();
+    mate->call("clan.gift", Value::object({{"messageId", requestId}, {"cardId", cardId}}));
+    waitUntil([&] { return Player::instance()->cards.getCardByID(cardId)->count.intValue() == countBefore + 1; },
+              "the gift");
+
+    // And asks for one in turn.
+    mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", std::to_string(matesCard)}}));
+    waitUntil([&] { return viewsOf<RequestCardMessage>().size() == 2; }, "the mate's request");
+    const auto matesRequest = viewsOf<RequestCardMessage>().back();
+    EXPECT_TRUE(matesRequest->donateAvailable());
+    wait(1500);
+    saveScreenshot("clan-chat-requests");
+    const int given = account().cards.at(matesCard).count;
+    tapText(text("screens.Clans.donate"), matesRequest);
+    waitUntil([&] { return account().cards.at(matesCard).count == given - 1; }, "the donation");
+}
+
+TEST_F(ClanTab, WithoutAClanTheRequestHintGoesByThePlayersOwnRating)
+{
+    startClans([](server::Account& account) { account.rate = 0; });
+    navigation().goToRequestCards();
+    waitForScreen(ScreenKind::RequestCards);
+    const auto request = navigation().screen(ScreenKind::RequestCards).as<BaseScreen>()->ui().as<RequestCardsUI>();
+    tap(request->infoButton());
+    const auto arena = ArenaLibrary::instance()->getCurrentArena(0);
+    waitForText("Request capacity in Arena " + std::to_string(arena->id));
+    EXPECT_TRUE(findText(std::to_string(arena->incomingCommonLimit) + "Common \n" +
+                         std::to_string(arena->incomingRareLimit) + "Rare"));
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+}
+
+TEST_F(ClanTab, AFriendlyBattleOfferedInTheChatStartsWhenTheMateAccepts)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    tap(chat()->title()->battleBtn());
+    const auto offer = waitFor<FriendlyBattleWindow>();
+    tapText(text("buttons.play"), offer);
+    waitUntil([] { return clanUI()->isBlockShown() && !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    EXPECT_FALSE(clanUI()->removeFriendBattleButton()->isDisabled());
+    EXPECT_FALSE(chat()->title()->battleBtn()->visible());
+
+    mate->call("clan.battle.join", Value::object({{"messageId", clanUI()->battleMesssageID()}}));
+    mate->call("battle.start");
+    waitForScreen(ScreenKind::Battle, 30'000);
+    EXPECT_FALSE(clanUI()->isBlockShown());
+    EXPECT_TRUE(mate->eventsNamed("clan.battle.cancel").empty());
+}
+
+TEST_F(ClanTab, AWithdrawnOfferLeavesTheChatUsable)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    tap(chat()->title()->battleBtn());
+    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
+    waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    tap(clanUI()->removeFriendBattleButton());
+    waitUntil([] { return !clanUI()->isBlockShown(); }, "the end of the wait");
+    EXPECT_TRUE(chat()->title()->battleBtn()->visible());
+    write("still here");
+    waitForText("still here", chat());
+}
+
+TEST_F(ClanTab, TheLeaderChangesTheSettingsAndAMemberIsRefused)
+{
+    startWithMate();
+    openClanTab();
+    tapTexture("imgs/ico_btn_03a_clans.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->formContent(); });
+    tap(form()->propertiesPanel()->leftArrow());
+    typeInto(form()->descriptionPanel()->descriptionBox(), "Miners of the moon");
+    saveScreenshot("clan-settings");
+    tapText(text("screens.Clans.buttons.save"));
+    waitUntil([&] { return serversClan().isPrivate; }, "the new settings");
+    EXPECT_EQ(serversClan().description, "Miners of the moon");
+    waitUntil([] { return membership().clan->isPrivate; }, "the pushed settings");
+
+    // The mate is a member, and may not.
+    EXPECT_EQ(mate->refusal(
+                  "clan.settings",
+                  Value::object(
+                      {{"description", "Mine now"}, {"trophies", 0}, {"region", 0}, {"icon", 1}, {"private", false}})),
+              "ClanError.RankAccessError");
+    EXPECT_EQ(serversClan().description, "Miners of the moon");
+}
+
+TEST_F(ClanTab, AMemberWhoseRequestIsRefusedCarriesOn)
+{
+    startWithMate(server::Clan::MEMBER);
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    EXPECT_FALSE(findTexture("imgs/ico_btn_03a_clans.png"));
+    // Only a leader is offered the form; the server refuses a member who sends it all the same.
+    Player::instance()->controller.changeClanSettings("Taken over", 0, 0, 1, true);
+    wait(1000);
+    EXPECT_FALSE(serversClan().isPrivate);
+    write("nothing happened");
+    waitForText("nothing happened", chat());
+}
+
+TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)
+{
+    startWithMate(server::Clan::MEMBER);
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    tapTexture("imgs/ico_btn_05a_battle.png");
+    waitForScreen(ScreenKind::BattleChoice);
+
+    mateSays("Said while you were away");
+    mate->call("clan.rank", Value::object({{"uid", Player::instance()->uid()}, {"rank", server::Clan::LEADER}}));
+    waitUntil([] { return membership().clan->uidToMember(Player::instance()->uid())->rank == ClanMember::RANK_LEADER; },
+              "the promotion");
+
+    openClanTab();
+    waitForText("Said while you were away", chat());
+    EXPECT_TRUE(findTexture("imgs/ico_btn_03a_clans.png"));
+}
+
+TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
+{
+    startWithMate();
+    mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}));
+    for (int i = 1; i <= 12; ++i)
+        mateSays("Line " + std::to_string(i));
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    waitForText("Line 12", chat());
+    wait(1000);
+    const auto& place = chat()->chatPanel()->messagePlace();
+    EXPECT_EQ(place->y(), ClanChatContent::SCROLL_PADDING - place->baseHeight());
+    EXPECT_TRUE(chat()->topMarker()->visible());
+    EXPECT_FALSE(chat()->bottomMarker()->visible());
+
+    tap(chat()->topMarker());
+    wait(1500);
+    const auto request = viewsOf<RequestCardMessage>().at(0);
+    EXPECT_NEAR(place->y() + request->y(), 0, 1);
+    EXPECT_FALSE(chat()->topMarker()->visible());
+
+    // Far from the bottom, a new message does not pull the reader down.
+    const double readingAt = place->y();
+    const auto before = chat()->chatPanel()->messageItems().size();
+    mateSays("Line 13");
+    waitUntil([&] { return chat()->chatPanel()->messageItems().size() == before + 1; }, "the new view");
+    wait(1000);
+    EXPECT_EQ(place->y(), readingAt);
+}
+
+TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    mateSays("Wide enough?");
+    resizeWindow(900, 1024);
+    wait(1500);
+    const auto middleOf = [](const Rectangle& box) { return box.x + box.width / 2; };
+    EXPECT_NEAR(middleOf(shownBounds(clanUI()->title())), 450, 4);
+    EXPECT_NEAR(middleOf(shownBounds(chat()->title())), 450, 4);
+    EXPECT_NEAR(middleOf(shownBounds(chat()->chatPanel()->messageItems().back())), 450, 4);
+    saveScreenshot("clan-chat-wide");
+}
+
+TEST_F(ClanTab, MessagesSentDuringAReconnectArrive)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    allowError("SOCKET CLOSED");
+    local->network.closeAll();
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    mateSays("Across the gap");
+    waitUntil([] { return static_cast<bool>(findText("Across the gap", chat())); }, "the message across the gap",
+              40'000);
+    write("Back again");
+    waitForText("Back again", chat());
+}
+
+} // namespace
+} // namespace mq::game

@@ -81,7 +81,8 @@ public:
     void createClan(const std::string& title, const std::string& description, int trophies, int regionID,
                     int clanIconID, bool privateType, const Handler<>& callback = {});
     void loadPlayerClanInfo(const Handler<>& callback = {});
-    void getClanData(int clanID, const Handler<const Ref<ClanData>&>& callback = {});
+    /// A clan that the server does not know comes back as one whose id is 0.
+    void getClanData(int clanID, const Handler<const Ref<ClanData>&>& callback = {}, const Handler<>& onDropped = {});
     void searchClan(const std::string& name, int minRate, int minMembers, int maxMembers, int regionID,
                     bool onlyCanJoin, const Handler<const ClanList&>& callback);
     void simpleSearchClan(const std::string& name, const Handler<const ClanList&>& callback);
@@ -113,7 +114,9 @@ public:
     void sendClanDeliveryMessage(const std::string& header, const std::string& text);
 
     // Profiles, replays and settings.
-    void getUserData(const std::optional<std::string>& pid, const Handler<const Ref<UserData>&>& callback);
+    /// `onDropped` runs when the server API gives up on the request.
+    void getUserData(const std::optional<std::string>& pid, const Handler<const Ref<UserData>&>& callback,
+                     const Handler<>& onDropped = {});
     void setAppRate(double timer, int stars = 0);
     /// `onDropped` runs instead of `callback` when the request fails and the game goes on.
     void getPlayerReplayData(const Handler<const ReplayList&>& callback, const Handler<>& onDropped = {});

@@ -36,9 +36,9 @@ struct ClanCall {
         return result.error && std::ranges::count(toleratedErrors, result.error->type) > 0;
     }
 
-    void send(Value params, const sapi::SAPICallback& callback) const
+    void send(Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped = {}) const
     {
-        sendFallibleRequest(method, std::move(params), callback);
+        sendFallibleRequest(method, std::move(params), callback, onDropped);
     }
 };
 
@@ -111,18 +111,22 @@ void PlayerController::loadPlayerClanInfo(const Handler<>& callback)
     GET.send(Value::object(), {this, onAnswer});
 }
 
-void PlayerController::getClanData(int clanID, const Handler<const Ref<ClanData>&>& callback)
+void PlayerController::getClanData(int clanID, const Handler<const Ref<ClanData>&>& callback,
+                                   const Handler<>& onDropped)
 {
     const auto onAnswer = [callback](const Result& result) {
-        if (!GET.succeeded(result))
-            return;
-        logger().logLibrary("GET CLAN", LoggerContentType::OBJECT_LAZYPACKING,
-                            Value::object({{"CLAN", result.data.value()}}));
         const auto clan = create<ClanData>();
-        clan->load(result.data);
+        if (GET.succeeded(result)) {
+            logger().logLibrary("GET CLAN", LoggerContentType::OBJECT_LAZYPACKING,
+                                Value::object({{"CLAN", result.data.value()}}));
+            clan->load(result.data);
+        } else if (!GET.isTolerated(result)) {
+            return;
+        }
+        // A clan that has gone is a record without an id, so that whoever waits for it hears of it.
         callback(clan);
     };
-    GET.send(Value::object({{"id", clanID}}), {this, onAnswer});
+    GET.send(Value::object({{"id", clanID}}), {this, onAnswer}, onDropped);
 }
 
 void PlayerController::searchClan(const std::string& name, int minRate, int minMembers, int maxMembers, int,

@@ -31,14 +31,15 @@ Ref<ReplayData> readReplay(const DataProxy& answer)
 
 } // namespace
 
-void PlayerController::getUserData(const std::optional<std::string>& pid, const Handler<const Ref<UserData>&>& callback)
+void PlayerController::getUserData(const std::optional<std::string>& pid, const Handler<const Ref<UserData>&>& callback,
+                                   const Handler<>& onDropped)
 {
     const auto onAnswer = [callback](const Result& result) {
         const auto user = create<UserData>();
         user->load(result.data);
         callback(user);
     };
-    sendRequest("user.get", Value::object({{"pid", pid ? Value(*pid) : Value(nullptr)}}), {this, onAnswer});
+    sendRequest("user.get", Value::object({{"pid", pid ? Value(*pid) : Value(nullptr)}}), {this, onAnswer}, onDropped);
 }
 
 void PlayerController::setAppRate(double timer, int stars)

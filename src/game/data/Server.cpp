@@ -21,6 +21,13 @@ void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallb
                               sapi::SAPIOptions{.passSAPIError = true});
 }
 
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,
+                         const Handler<>& onDropped)
+{
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest(std::move(method), std::move(params)), callback,
+                              sapi::SAPIOptions{.passSAPIError = true, .dropCallback = onDropped});
+}
+
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error)
 {
     AppSYS::fatalErrorManager->triggerFatalError(

@@ -25,6 +25,9 @@ void sendRequest(std::string method, Value params, const sapi::SAPICallback& cal
 void sendRequest(std::string method, Value params, const sapi::SAPICallback& callback, const Handler<>& onDropped);
 /// A call whose callback also receives its failure.
 void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback);
+/// The same; `onDropped` runs when the call is given up without an answer, as by a queue halted after another failure.
+void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,
+                         const Handler<>& onDropped);
 
 /// Ends in the fatal-error box, with `prefix` before the server's message.
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error);

@@ -24,7 +24,10 @@
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/chestInfo/ChestInfoScreen.h"
+#include "game/screens/chooseClanLeader/ChooseClanLeaderScreen.h"
+#include "game/screens/clanInfo/ClanInfoScreen.h"
 #include "game/screens/drop/DropScreen.h"
+#include "game/screens/player/PlayerScreen.h"
 #include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/screens/pvp/PVEScreen.h"
 #include "game/screens/market/MarketScreen.h"
@@ -53,6 +56,9 @@ void registerScreens()
     ScreenRegistry::add<ArenaScreen>(ScreenKind::Arena);
     ScreenRegistry::add<PVEScreen>(ScreenKind::PVE);
     ScreenRegistry::add<BossScreen>(ScreenKind::Boss);
+    ScreenRegistry::add<ClanInfoScreen>(ScreenKind::ClanInfo);
+    ScreenRegistry::add<ChooseClanLeaderScreen>(ScreenKind::ChooseClanLeader);
+    ScreenRegistry::add<PlayerScreen>(ScreenKind::Player);
     ScreenRegistry::add<DropScreen>(ScreenKind::Drop);
     ScreenRegistry::add<PlayerLevelUpScreen>(ScreenKind::PlayerLevelUp);
     ScreenRegistry::add<MarketScreen>(ScreenKind::Market);

@@ -5,6 +5,7 @@
 #include "game/windows/AttachDeviceWindow.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/BuyGoldWindow.h"
+#include "game/windows/CardRecievedWindow.h"
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/ClanDeliveryWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -43,6 +44,7 @@ std::map<WindowKind, WindowFactory>& windowFactories()
         {WindowKind::FriendlyBattleResult, make<FriendlyBattleResultWindow>},
         {WindowKind::JoinClan, make<JoinClanWindow>},
         {WindowKind::ShareReplay, make<ShareReplayWidow>},
+        {WindowKind::CardRecieved, make<CardRecievedWindow>},
 
         // Account and settings
         {WindowKind::Settings, make<SettingWindow>},

@@ -83,6 +83,14 @@ void BaseStatsItem::updateContentPosition()
     LayoutUtil::moveToSameCenterY(_infoBtn, _bg);
 }
 
+void BaseStatsItem::loadLayers(const Ref<display::TextureCache>& cache, const Ref<gpu::RenderLayer>& labelLayer)
+{
+    for (const auto& label : {titleTF, valueTF, bonusTF}) {
+        label->setCache(cache);
+        label->setRenderLayer(labelLayer);
+    }
+}
+
 void BaseStatsItem::setVisiblyInfoBtn(bool visible)
 {
     _infoBtn->setVisible(visible);

@@ -38,6 +38,8 @@ public:
     virtual void towerLevelUPLoad(int /*unitId*/) {}
 
     void updateContentPosition();
+    /// For a row that stays on one screen: its labels draw into that atlas, through that layer.
+    void loadLayers(const Ref<display::TextureCache>& cache, const Ref<gpu::RenderLayer>& labelLayer);
     void setVisiblyInfoBtn(bool visible);
     void setBonusVisible(bool visible) { bonusTF->setVisible(visible); }
     void setVisibleBg(bool visible) { _bg->setVisible(visible); }

@@ -20,13 +20,14 @@ void PlayerPVEData::load(const DataProxy& pve)
     serverEvents().onPVEEnergy.addHandlerIfNotExists({this, &PlayerPVEData::onEnergyEvent});
 }
 
-void PlayerPVEData::updateData(const Ref<BasePriceItem>& price, const Handler<>& callback)
+void PlayerPVEData::updateData(const Ref<BasePriceItem>& price, const Handler<>& callback, const Handler<>& onFailed)
 {
-    sendRequest("pve.unlock", Value::object(), {this, [this, price, callback](const sapi::SAPIResult& result) {
-                                                    Player::instance()->controller.applyPrice(price);
-                                                    load(result.data);
-                                                    callback();
-                                                }});
+    const auto onAnswer = [this, price, callback](const sapi::SAPIResult& result) {
+        Player::instance()->controller.applyPrice(price);
+        load(result.data);
+        callback();
+    };
+    sendRequest("pve.unlock", Value::object(), {this, onAnswer}, onFailed);
 }
 
 void PlayerPVEData::announceEnergy()

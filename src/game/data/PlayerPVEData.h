@@ -11,8 +11,9 @@ struct BasePriceItem;
 class PlayerPVEData : public Object {
 public:
     void load(const DataProxy& pve);
-    /// Asks the server to open the next arena; the price is taken when it has agreed.
-    void updateData(const Ref<BasePriceItem>& price, const Handler<>& callback = {});
+    /// Asks the server to open the next arena; the price is taken when it has agreed. `onFailed` comes instead of the
+    /// callback when the server API's error path has taken the call.
+    void updateData(const Ref<BasePriceItem>& price, const Handler<>& callback = {}, const Handler<>& onFailed = {});
 
     int arenaID() const { return _arenaID; }
     /// The next boss of the arena.

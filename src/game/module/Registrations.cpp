@@ -5,7 +5,10 @@
 #include "game/module/modeManagers/TutorialBattleModeManager.h"
 #include "game/module/sync/SyncReportStore.h"
 #include "game/screens/ScreenRegistry.h"
+#include "game/screens/ViewArena/ArenaScreen.h"
+#include "game/screens/animation/CardInfoToArenasAnimation.h"
 #include "game/screens/animation/CardsToCradsInfoAnimation.h"
+#include "game/screens/animation/ChoiceToArenasAnimation.h"
 #include "game/screens/animation/ChoiceToLvlUpAnimation.h"
 #include "game/screens/animation/ChoiceToSearchBattleAnimation.h"
 #include "game/screens/animation/SearchToBattleAnimation.h"
@@ -16,6 +19,7 @@
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleSearch/BattleSearchScreen.h"
 #include "game/screens/blocked/BlockedScreen.h"
+#include "game/screens/boss/BossScreen.h"
 #include "game/screens/cardBuy/CardBuyScreen.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
@@ -25,6 +29,7 @@
 #include "game/screens/drop/DropScreen.h"
 #include "game/screens/player/PlayerScreen.h"
 #include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
+#include "game/screens/pvp/PVEScreen.h"
 #include "game/screens/market/MarketScreen.h"
 #include "game/screens/journal/JournalScreen.h"
 #include "game/screens/replayTV/ReplayTVScreen.h"
@@ -49,6 +54,9 @@ void registerScreens()
     ScreenRegistry::add<BlockedScreen>(ScreenKind::Blocked);
     ScreenRegistry::add<CardInfoScreen>(ScreenKind::CardInfo);
     ScreenRegistry::add<CardsScreen>(ScreenKind::Cards);
+    ScreenRegistry::add<ArenaScreen>(ScreenKind::Arena);
+    ScreenRegistry::add<PVEScreen>(ScreenKind::PVE);
+    ScreenRegistry::add<BossScreen>(ScreenKind::Boss);
     ScreenRegistry::add<ClanInfoScreen>(ScreenKind::ClanInfo);
     ScreenRegistry::add<ChooseClanLeaderScreen>(ScreenKind::ChooseClanLeader);
     ScreenRegistry::add<PlayerScreen>(ScreenKind::Player);
@@ -80,6 +88,10 @@ void registerTransitions()
         for (auto to = from + 1; to != TAB_SCREENS.end(); ++to)
             ScreensAnimationManager::addAnimation(tabSlide, *from, *to, true);
     }
+    ScreensAnimationManager::addAnimation(create<ChoiceToArenasAnimation>(), ScreenKind::BattleChoice,
+                                          ScreenKind::Arena, true);
+    ScreensAnimationManager::addAnimation(create<CardInfoToArenasAnimation>(), ScreenKind::CardInfo, ScreenKind::Arena,
+                                          true);
 }
 
 void registerBattleModes(BattleModes& modes)

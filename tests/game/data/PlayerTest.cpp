@@ -3,6 +3,7 @@
 #include "game/lib/ArenaLibrary.h"
 #include "game/lib/ChestLibrary.h"
 #include "game/lib/MarketLibrary.h"
+#include "game/lib/PVEArenaLibrary.h"
 #include "game/lib/RarityLibrary.h"
 #include "game/model/drop/DropItems.h"
 #include "platform/runtime/Runtime.h"
@@ -151,6 +152,33 @@ TEST_F(PlayerTest, NoFailureLeavesTheControllerBusyOrTheInputBlocked)
     EXPECT_THROW(server->answer("{}"), Error);
     player->controller.swapCard(player->cards.getCardByID(6), 1);
     EXPECT_EQ(server->pending(), R"(deck.change {"index":1,"cardId":6})");
+}
+
+TEST_F(PlayerTest, AnArenaUnlockPaysOnlyWhenTheServerAgrees)
+{
+    logIn(R"({"pve": {"arena": 1, "bot": 3, "level": 3, "isCompleted": true, "energy": 4, "energyScale": 4}})");
+    PlayerPVEData& pve = player->pveData;
+    const auto price = PVEArenaLibrary::instance()->getItem(1)->priceForUnlock;
+    int answers = 0;
+    int failures = 0;
+    const auto unlock = [&] { pve.updateData(price, {this, [&] { ++answers; }}, {this, [&] { ++failures; }}); };
+
+    unlock();
+    EXPECT_EQ(server->pending(), "pve.unlock {}");
+    server->drop();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(player->money.soft.value(), 100);
+    EXPECT_EQ(pve.arenaID(), 1);
+
+    player->money.soft.setValue(600);
+    unlock();
+    server->answer(R"({"arena": 2, "bot": 0, "level": 0, "isCompleted": false, "energy": 4, "energyScale": 4})");
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(player->money.soft.value(), 100);
+    EXPECT_EQ(pve.arenaID(), 2);
+    EXPECT_FALSE(pve.isCompleted());
 }
 
 TEST_F(PlayerTest, FreeAndKingChestsComeBackWithTime)

@@ -119,5 +119,34 @@ TEST_F(CommandRoad, AStateCommandDropsTheCommandsThatStillWaitedInTheOldQueue)
     EXPECT_TRUE(game().commandQueue.empty());
 }
 
+TEST_F(CommandRoad, CommandsThatFellDueDuringAPauseAllActInTheFirstStepAfterIt)
+{
+    start();
+    apply(create<TimeCommand>(1, 1, 1));
+    step();
+    const double gameTime = logic().gameTime();
+    apply(create<CheatCommand>(CheatCommand::NO_ZONE));
+    apply(create<CheatCommand>(CheatCommand::MANA));
+    step(3);
+    EXPECT_EQ(logic().gameTime(), gameTime);
+    EXPECT_FALSE(game().noZone);
+
+    apply(create<TimeCommand>(-1, 1, 1));
+    EXPECT_TRUE(game().noZone);
+    EXPECT_TRUE(game().unlimitedMana);
+    EXPECT_TRUE(game().commandQueue.empty());
+}
+
+TEST_F(CommandRoad, ABotsPlayIsTheCardOfItsCustomPidWhoeverSendsIt)
+{
+    start();
+    const double mana = player("b").mana;
+    apply(create<BotUseCommand>(12, 10, FIRST_CARD, "b"), "a");
+    ASSERT_EQ(game().units.size(), 1u);
+    EXPECT_EQ(game().units[0]->owner, "b");
+    EXPECT_DOUBLE_EQ(player("b").mana, mana - 3 + 0.1);
+    EXPECT_EQ(game().clientLogger.deployEvents.at(0).owner, "b");
+}
+
 } // namespace
 } // namespace mq::battle

@@ -111,7 +111,8 @@ TEST_F(CommandRoad, AStateCommandDropsTheCommandsThatStillWaitedInTheOldQueue)
     const Ref<CheatCommand> waiting = create<CheatCommand>(CheatCommand::NO_ZONE);
     waiting->pid = "a";
     waiting->id = 1;
-    waiting->timeStamp = world.state->timeStamp;
+    // Due in the next advance, the one that replaces the state.
+    waiting->timeStamp = world.state->timeStamp - 100;
     world.advance(100, {waiting});
     apply(create<StateCommand>(earlier));
     step(4);

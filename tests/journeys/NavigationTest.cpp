@@ -8,6 +8,8 @@
 #include "game/module/MainGameManager.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/clan/ClanScreen.h"
+#include "game/screens/clan/chat/ClanChatContent.h"
+#include "game/screens/clan/chat/messages/JoinClanMessage.h"
 #include "game/screens/clan/ui/ClanScreenTitle.h"
 #include "game/screens/clanInfo/ClanInfoScreen.h"
 #include "game/screens/player/PlayerScreen.h"
@@ -20,6 +22,7 @@
 #include "localserver/battle/Replays.h"
 #include "platform/gpu/Stage.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/support/server/ProtocolClient.h"
 
 namespace mq::game {
 namespace {
@@ -139,6 +142,29 @@ TEST_F(Navigation, TheClanTabsInfoButtonLeadsToTheOwnClanWhoseSettingsButtonLead
     tap(clanInfo()->infoPanel()->settingsButton());
     arriveAt(ScreenKind::Clan);
     waitForText(text("screens.Clans.settings"), clanTab->title());
+}
+
+TEST_F(Navigation, AnApplicationsInfoButtonInTheChatLeadsToTheApplicantsProfileAndBack)
+{
+    const Device applicant = local.seed([](Account& account) {
+        account.name = "Knocker";
+        account.level = 4;
+    });
+    device = local.seed([](Account& account) { account.level = 5; });
+    const int clanId = local.foundClan(device, {.title = "Shut Door", .isPrivate = true});
+    startOn(device);
+    tapTexture("imgs/ico_btn_04a_clans.png");
+    arriveAt(ScreenKind::Clan);
+    const Ref<ClanScreenUI> clanTab = navigation().screen(ScreenKind::Clan).as<ClanScreen>()->ui();
+    waitUntil([&] { return clanTab->currentContent() == clanTab->chatContent(); }, "the chat");
+
+    const auto knocker = create<ProtocolClient>(applicant);
+    knocker->logIn();
+    knocker->call("clan.join.request", Value::object({{"clanId", clanId}, {"text", "Let me in"}}));
+    const auto application = waitFor<JoinClanMessage>();
+    tap(findTexture("imgs/ico_btn_01a_info.png", application));
+    waitForProfileOf(applicant);
+    goBackTo(ScreenKind::Clan);
 }
 
 TEST_F(Navigation, AReplayThatIsLeftReturnsToWhereItWasOpened)

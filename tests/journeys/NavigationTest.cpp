@@ -18,6 +18,7 @@
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "game/windows/ExitBattleWindow.h"
 #include "localserver/Server.h"
 #include "localserver/battle/Replays.h"
 #include "platform/gpu/Stage.h"
@@ -96,6 +97,17 @@ TEST_F(Navigation, TheMainScreensSideButtonsLeadToTheirScreensAndBackLeadsHome)
         EXPECT_TRUE(isShown(GameView::instance()->getMainButtonsPanel())) << nameOf(button.screen);
     }
     EXPECT_EQ(profile()->user()->pid, device.pid()) << "the player button shows the player's own profile";
+}
+
+TEST_F(Navigation, TheTrainingButtonLeadsIntoAPracticeBattleThatIsLeftForTheMainScreen)
+{
+    start([](Account& account) { account.level = 5; });
+    tapTexture("imgs/ico_btn_01a_training.png");
+    waitForBattle();
+    pressBack();
+    tapText(text("windows.battleFinish.okButton"), waitFor<ExitBattleWindow>());
+    arriveAt(ScreenKind::BattleChoice);
+    EXPECT_TRUE(isShown(GameView::instance()->getMainButtonsPanel()));
 }
 
 TEST_F(Navigation, LeaderboardRowsLeadToProfilesAndClansWhoseRowsLeadOn)

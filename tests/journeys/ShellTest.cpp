@@ -7,6 +7,7 @@
 #include "game/audio/Audio.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/Player.h"
+#include "game/data/Server.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/ArenaLibrary.h"
@@ -28,6 +29,7 @@
 #include "game/view/overlays/PopUpMessageManager.h"
 #include "game/view/overlays/TutorialBlockManager.h"
 #include "game/view/overlays/UsualHintItem.h"
+#include "platform/core/Json.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Desktop.h"
 #include "platform/runtime/Runtime.h"
@@ -35,6 +37,7 @@
 #include "root/LaunchConfig.h"
 #include "sapi/BaseSAPI.h"
 #include "sapi/EventReceiverImplementation.h"
+#include "tests/journeys/BattleJourney.h"
 #include "tests/support/Input.h"
 #include "tests/support/Logged.h"
 #include "tests/support/Thrown.h"
@@ -58,12 +61,22 @@ struct PlainUI : BaseScreenUI {
     }
 };
 
-template <ScreenKind KIND> struct PlainScreen : ScreenOf<KIND, PlainUI>, IMarketScreen, IClanScreen {
+template <ScreenKind KIND>
+struct PlainScreen : ScreenOf<KIND, PlainUI>, IMarketScreen, IClanScreen, IDropScreen, IArenaScreen {
     void setScroll(bool) override {}
     void showBuyGold() override { showsGold = true; }
     void setGoToSettings(bool) override {}
+    void setChest(int chestLibId, const Ref<BaseDropItem>& drop) override
+    {
+        chestId = chestLibId;
+        chestDrop = drop;
+    }
+    void setAnimationArenas(int fromArenaId, int toArenaId) override { arenaMove = {fromArenaId, toArenaId}; }
 
     bool showsGold = false;
+    int chestId = 0;
+    Ref<BaseDropItem> chestDrop;
+    std::pair<int, int> arenaMove;
 };
 
 template <ScreenKind... KINDS> void registerPlainScreens()
@@ -71,11 +84,11 @@ template <ScreenKind... KINDS> void registerPlainScreens()
     (ScreenRegistry::add<PlainScreen<KINDS>>(KINDS), ...);
 }
 
-struct Shell : Journey {
+struct Shell : BattleJourney {
     Shell()
     {
         using enum ScreenKind;
-        registerPlainScreens<Market, Cards, BattleChoice, Clan, PVE, Top, Boss, Journal, Drop>();
+        registerPlainScreens<Market, Cards, BattleChoice, Clan, PVE, Top, Boss, Journal, Drop, Arena>();
         app::LaunchConfig::instance().lazyResourceLoading = true;
     }
 
@@ -207,6 +220,51 @@ TEST_F(Shell, TheStartSwitchAppliesOnceAndANotificationPicksItsScreen)
     GameSYS::preferedScreen = "pvp";
     navigation().activateFromNotification();
     waitForScreen(ScreenKind::PVE);
+}
+
+TEST_F(Shell, AfterARatedBattleThatChangedTheArenaTheLadderShowsTheMoveAboveTheMainScreen)
+{
+    start([](server::Account& account) { account.rate = 420; });
+    startRatedBattle();
+    Player::instance()->rate.rate.add(380);
+    MainGameManager::instance()->quitBattle();
+    const auto ladder = waitForScreen(ScreenKind::Arena).as<PlainScreen<ScreenKind::Arena>>();
+    EXPECT_EQ(ladder->arenaMove, std::pair(3, 4));
+    ASSERT_TRUE(BackStackManager::instance()->preventObject());
+    EXPECT_TRUE(isScreen(BackStackManager::instance()->preventObject(), ScreenKind::BattleChoice));
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_FALSE(BackStackManager::instance()->preventObject()) << "nothing lies below the main screen";
+
+    // Coming back again without a change of arena shows the main screen alone.
+    MainGameManager::instance()->onBattleStartFailed(BattleType::PRACTICE);
+    waitUntilIdle();
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+    EXPECT_THAT(loggedNotes("-> Arena"), SizeIs(1));
+}
+
+TEST_F(Shell, ABossesChestIsCreditedOnceAndOpenedAboveThePvETab)
+{
+    startAtLevel(5);
+    MainGameManager::instance()->startPvEBattle(BattleType::PVE_NEXT);
+    waitForBattle();
+    const int goldBefore = Player::instance()->money.soft.intValue();
+    serverEvents().onBattleResult.send(
+        Value::object({{"chest", parseJson(R"([{"id": 1, "value": 77}, {"id": 1, "value": 3}])")}}));
+    MainGameManager::instance()->quitBattle();
+
+    const auto reveal = waitForScreen(ScreenKind::Drop).as<PlainScreen<ScreenKind::Drop>>();
+    EXPECT_EQ(reveal->chestId, 4);
+    ASSERT_TRUE(reveal->chestDrop.as<DropArrayItem>());
+    EXPECT_THAT(reveal->chestDrop.as<DropArrayItem>()->drops, SizeIs(2));
+    EXPECT_EQ(Player::instance()->money.soft.intValue(), goldBefore + 80) << "credited before the reveal";
+    EXPECT_TRUE(isScreen(BackStackManager::instance()->preventObject(), ScreenKind::PVE));
+
+    // The result stays with the battle mode until its next battle; the menus must not credit it again.
+    MainGameManager::instance()->onBattleStartFailed(BattleType::PVE_NEXT);
+    waitForScreen(ScreenKind::PVE);
+    EXPECT_EQ(Player::instance()->money.soft.intValue(), goldBefore + 80);
 }
 
 TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)

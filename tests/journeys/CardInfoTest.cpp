@@ -72,6 +72,7 @@ TEST_F(CardInfo, EveryCardShowsAValueForEachOfItsStats)
         if (any->libId == 25 || any->libId == 56)
             saveScreenshot("card-info-" + std::to_string(any->libId));
     }
+    expectThePlayerAsTheServerHasHim();
 }
 
 TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
@@ -202,6 +203,7 @@ TEST_F(CardInfo, AnUpgradePlaysItsShowAndLeadsBackOrToTheNextPlayerLevel)
     tap(Point{100, 100});
     waitForScreen(ScreenKind::Cards);
     EXPECT_THAT(shownTexts(tileIn(list()->battleDeckCardsPanel(), 5)), IsSupersetOf({"Level 3", "11", "/10"}));
+    expectThePlayerAsTheServerHasHim();
 
     openInfo(5);
     tap(ui()->upgrateBtn());
@@ -211,7 +213,7 @@ TEST_F(CardInfo, AnUpgradePlaysItsShowAndLeadsBackOrToTheNextPlayerLevel)
     EXPECT_EQ(account().cards.at(5).level, 4);
     EXPECT_EQ(account().cards.at(5).count, card(5)->count.value());
     EXPECT_EQ(account().gold, 10);
-    EXPECT_EQ(Player::instance()->money.soft.value(), 10);
+    expectThePlayerAsTheServerHasHim();
 }
 
 TEST_F(CardInfo, OnlyAnUpgradeThatWasSentStartsAShowAndOnlyOne)

@@ -227,7 +227,13 @@ TEST_F(Cards, TilesFollowTheirCopies)
 
 TEST_F(Cards, OddCollectionsStillShow)
 {
-    openCards([](server::Account& account) { account.decks[2].assign(8, 0); });
+    // Costs of 30 over eight cards average 3.75, shown as 3.8.
+    openCards([](server::Account& account) {
+        account.decks[1] = {8, 29, 9, 40, 5, 6, 7, 39};
+        account.decks[2].assign(8, 0);
+    });
+    tapDeckButton("2");
+    EXPECT_TRUE(findText("3.8", deck()->descriptionPanel()));
     tapDeckButton("3");
     EXPECT_TRUE(findText("0", deck()->descriptionPanel()));
     EXPECT_EQ(deck()->cardsXDistance(), 0);

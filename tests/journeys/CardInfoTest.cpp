@@ -94,6 +94,7 @@ TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
     clone.base.values = {0, 2, 2, 2, 2};
     clone.increase.values = {0, 0.5, 1, 1, 1};
     abilityOf<battle::SummonAbilityLibItem>(29).levelDelta = 2;
+    abilityOf<battle::SummonAbilityLibItem>(29).cooldown = 4500;
     abilityOf<battle::ManaRegenAbilityLibItem>(37).cooldown = 9000;
 
     // All at level 2, ready for the upgrade. Rows go back to the pool, so each case meets what the last one left.
@@ -125,6 +126,8 @@ TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
         {41, TROOP_LEVEL, "2 +1", "2", true},
         {37, MANA_REGEN_SPEED, "9sec", "9sec", false},
         {5, MANA_REGEN_SPEED, "", "", false},
+        {29, UNITS_SPAWN_CD, "4.5sec", "4.5sec", false},
+        {5, UNITS_SPAWN_CD, "", "", false},
         {5, DECELERATION, "", "", false},
     };
     for (const auto& expected : cases) {

@@ -72,6 +72,7 @@ TEST_F(CardInfo, EveryCardShowsAValueForEachOfItsStats)
         if (any->libId == 25 || any->libId == 56)
             saveScreenshot("card-info-" + std::to_string(any->libId));
     }
+    expectThePlayerAsTheServerHasHim();
 }
 
 TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
@@ -93,6 +94,7 @@ TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
     clone.base.values = {0, 2, 2, 2, 2};
     clone.increase.values = {0, 0.5, 1, 1, 1};
     abilityOf<battle::SummonAbilityLibItem>(29).levelDelta = 2;
+    abilityOf<battle::SummonAbilityLibItem>(29).cooldown = 4500;
     abilityOf<battle::ManaRegenAbilityLibItem>(37).cooldown = 9000;
 
     // All at level 2, ready for the upgrade. Rows go back to the pool, so each case meets what the last one left.
@@ -124,6 +126,8 @@ TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
         {41, TROOP_LEVEL, "2 +1", "2", true},
         {37, MANA_REGEN_SPEED, "9sec", "9sec", false},
         {5, MANA_REGEN_SPEED, "", "", false},
+        {29, UNITS_SPAWN_CD, "4.5sec", "4.5sec", false},
+        {5, UNITS_SPAWN_CD, "", "", false},
         {5, DECELERATION, "", "", false},
     };
     for (const auto& expected : cases) {
@@ -202,6 +206,7 @@ TEST_F(CardInfo, AnUpgradePlaysItsShowAndLeadsBackOrToTheNextPlayerLevel)
     tap(Point{100, 100});
     waitForScreen(ScreenKind::Cards);
     EXPECT_THAT(shownTexts(tileIn(list()->battleDeckCardsPanel(), 5)), IsSupersetOf({"Level 3", "11", "/10"}));
+    expectThePlayerAsTheServerHasHim();
 
     openInfo(5);
     tap(ui()->upgrateBtn());
@@ -211,7 +216,7 @@ TEST_F(CardInfo, AnUpgradePlaysItsShowAndLeadsBackOrToTheNextPlayerLevel)
     EXPECT_EQ(account().cards.at(5).level, 4);
     EXPECT_EQ(account().cards.at(5).count, card(5)->count.value());
     EXPECT_EQ(account().gold, 10);
-    EXPECT_EQ(Player::instance()->money.soft.value(), 10);
+    expectThePlayerAsTheServerHasHim();
 }
 
 TEST_F(CardInfo, OnlyAnUpgradeThatWasSentStartsAShowAndOnlyOne)

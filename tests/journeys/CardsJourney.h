@@ -7,6 +7,7 @@
 #include "game/screens/cards/ui/MainCardsPanel.h"
 #include "tests/support/game/Journey.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace mq::game {
@@ -41,6 +42,37 @@ protected:
         return navigation().screen(ScreenKind::Cards).as<CardsScreen>()->ui()->cardsPanel();
     }
 
+    /// The first thing in which the client and the server differ, or "".
+    std::string disagreement() const
+    {
+        const Player& player = *Player::instance();
+        const server::Account& server = account();
+        if (player.money.soft.value() != server.gold)
+            return fmt::format("gold {} here, {} on the server", player.money.soft.value(), server.gold);
+        if (player.money.hard.value() != server.crystals)
+            return fmt::format("crystals {} here, {} on the server", player.money.hard.value(), server.crystals);
+        for (const auto& any : player.cards.allCards()) {
+            const auto owned = server.cards.find(any->libId);
+            const auto [count, level] =
+                owned == server.cards.end() ? std::pair(0, 1) : std::pair(owned->second.count, owned->second.level);
+            if (any->playerHas != (owned != server.cards.end()) || any->count.value() != count ||
+                any->level.value() != level)
+                return fmt::format("card {}: {} copies at level {} here, {} at {} on the server", any->libId,
+                                   any->count.value(), any->level.value(), count, level);
+        }
+        if (player.cards.currentDeckIndex.value() != server.currentDeck)
+            return fmt::format("deck {} here, {} on the server", player.cards.currentDeckIndex.value(),
+                               server.currentDeck);
+        for (int index = 0; index < std::ssize(server.decks); ++index) {
+            for (int slot = 0; slot < std::ssize(server.decks[index]); ++slot) {
+                const auto here = player.cards.deckAt(index)->cardAt(slot);
+                if ((here ? here->libId : 0) != server.decks[index][slot])
+                    return fmt::format("deck {} slot {}", index, slot);
+            }
+        }
+        return "";
+    }
+
     static Ref<CardItem> tileIn(const Ref<CardSection>& section, int cardId)
     {
         for (const auto& tile : section->cards()) {
@@ -48,6 +80,14 @@ protected:
                 return tile;
         }
         return nullptr;
+    }
+
+    /// Once the requests in flight have been answered, the client's gold, crystals, cards and decks are the server's.
+    void expectThePlayerAsTheServerHasHim()
+    {
+        for (int tries = 0; tries < 100 && !disagreement().empty(); ++tries)
+            wait(100);
+        EXPECT_EQ(disagreement(), "");
     }
 
     /// Taps the tile and lets its pop-up open.

@@ -120,6 +120,7 @@ TEST_F(Cards, ADraggedCardReplacesTheTileUnderIt)
     tap(tileIn(deck(), 5));
     waitUntil([&] { return account().decks[0][0] == 14; });
     EXPECT_EQ(idsIn(deck()), account().decks[0]);
+    expectThePlayerAsTheServerHasHim();
 }
 
 TEST_F(Cards, EveryWayOutOfPlacingACardLeavesTheDeckAsItWas)
@@ -181,9 +182,20 @@ TEST_F(Cards, DecksSwitchWithAnAnimationOnlyWhileBothAreFull)
     EXPECT_THAT(idsIn(deck()), ElementsAre(5, 56, 6));
     waitUntil([&] { return account().decks[2][1] == 56; });
 
+    // While the deck has room, a card dropped on a tile takes the lowest empty slot and replaces nothing.
+    navigation().gotoCardInfo(card(10), false);
+    waitForScreen(ScreenKind::CardInfo);
+    tapText("Use");
+    waitForScreen(ScreenKind::Cards);
+    drag(waitFor<UseCardPanel>()->card(), centerOf(tileIn(deck(), 6)));
+    EXPECT_THAT(idsIn(deck()), ElementsAre(5, 56, 6, 10));
+    expectThePlayerAsTheServerHasHim();
+    EXPECT_EQ(account().decks[2], std::vector({5, 56, 6, 10, 0, 0, 0, 0}));
+
     tapDeckButton("1");
     EXPECT_EQ(idsIn(deck()), FIRST_DECK);
     expectDeckAtRest();
+    expectThePlayerAsTheServerHasHim();
 }
 
 TEST_F(Cards, TilesFollowTheirCopies)
@@ -215,7 +227,13 @@ TEST_F(Cards, TilesFollowTheirCopies)
 
 TEST_F(Cards, OddCollectionsStillShow)
 {
-    openCards([](server::Account& account) { account.decks[2].assign(8, 0); });
+    // Costs of 30 over eight cards average 3.75, shown as 3.8.
+    openCards([](server::Account& account) {
+        account.decks[1] = {8, 29, 9, 40, 5, 6, 7, 39};
+        account.decks[2].assign(8, 0);
+    });
+    tapDeckButton("2");
+    EXPECT_TRUE(findText("3.8", deck()->descriptionPanel()));
     tapDeckButton("3");
     EXPECT_TRUE(findText("0", deck()->descriptionPanel()));
     EXPECT_EQ(deck()->cardsXDistance(), 0);

@@ -1,8 +1,9 @@
-// The rules by which the journal, the achievements and the leaderboard show their lists.
+// The rules by which the card list, the journal, the achievements and the leaderboard show their lists.
 
 #include "game/screens/Top/TopContent.h"
 #include "game/screens/achievements/ui/AchievementItem.h"
 #include "game/screens/achievements/ui/AchievementProgressItem.h"
+#include "game/screens/cards/ui/ScrollFade.h"
 #include "game/screens/journal/ui/JournalMessageItem.h"
 #include "game/screens/journal/ui/ReplayViewItem.h"
 
@@ -22,6 +23,22 @@ TEST(LeaderboardFades, RowsFadeInBelowTheTopBoundAndOutAboveTheBottom)
          {Case{-100, -80, 0}, Case{-80, -80, 0}, Case{-40, -80, 0.5}, Case{0, -80, 1}, Case{1399, -80, 1},
           Case{1550, -80, 0.5}, Case{1700, -80, 0}, Case{150, 200, 0}, Case{250, 200, 0.625}, Case{280, 200, 1}})
         EXPECT_DOUBLE_EQ(topRowAlpha(row.y, row.topBound), row.alpha) << row.y << " under " << row.topBound;
+}
+
+TEST(CardListFades, ThingsFadeOutTowardTheTopAndIntoTheLowestFifthOfTheStage)
+{
+    struct Case {
+        int middle;
+        bool isDeckTitle;
+        double alpha;
+    };
+    // A stage 1000 pixels high: the bottom zone begins at 800.
+    for (const Case& shown : {Case{30, false, 0.5}, Case{60, false, 1}, Case{61, false, 1}, Case{500, false, 1},
+                              Case{800, false, 1}, Case{900, false, 0.5}, Case{1000, false, 0}, Case{1100, false, 0},
+                              Case{-10, false, 0}, Case{79, true, 79.0 / 160}, Case{80, true, 1}, Case{81, true, 1},
+                              Case{30, true, 30.0 / 160}, Case{900, true, 0.5}})
+        EXPECT_DOUBLE_EQ(scrollFadeAlpha(shown.middle, 1000, shown.isDeckTitle), shown.alpha)
+            << shown.middle << (shown.isDeckTitle ? " (deck title)" : "");
 }
 
 TEST(AchievementBar, TheFillIsASliverAtLeastAndWholeFromTheMaximumOn)

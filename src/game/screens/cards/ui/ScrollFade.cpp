@@ -23,28 +23,34 @@ template <class... Kinds> bool isOneOf(const gpu::DisplayObject& object)
     return (dynamic_cast<const Kinds*>(&object) || ...);
 }
 
-void fade(gpu::DisplayObject& object, TopFade top, int stageHeight)
+void fade(gpu::DisplayObject& object, bool isDeckTitle, int stageHeight)
 {
     const int middle = trunc32(object.localToGlobal({0, object.height() / 2}).y);
-    const int bottomZone = stageHeight / 5;
-    if (middle < top.limit)
-        object.setAlpha(middle / top.span);
-    else
-        object.setAlpha(static_cast<double>(stageHeight - middle) / bottomZone);
+    object.setAlpha(scrollFadeAlpha(middle, stageHeight, isDeckTitle));
 }
 
 } // namespace
+
+double scrollFadeAlpha(int middle, int stageHeight, bool isDeckTitle)
+{
+    const TopFade top = isDeckTitle ? DECK_TITLE_FADE : USUAL_FADE;
+    const int bottomZone = stageHeight / 5;
+    const double alpha =
+        middle < top.limit ? middle / top.span : static_cast<double>(stageHeight - middle) / bottomZone;
+    // Before the first resize there is no bottom zone, and NaN shows nothing.
+    return alpha > 1 ? 1 : alpha > 0 ? alpha : 0;
+}
 
 void updateScrollFade(gpu::DisplayObject& list, int stageHeight)
 {
     if (const auto* tile = dynamic_cast<const CardItem*>(&list)) {
         if (tile->canUpdateAlpha())
-            fade(list, USUAL_FADE, stageHeight);
+            fade(list, false, stageHeight);
     } else if (isOneOf<BattleDeckTitleItem>(list)) {
-        fade(list, DECK_TITLE_FADE, stageHeight);
+        fade(list, true, stageHeight);
     } else if (isOneOf<CollectionCardsPanelTitle, DescriptionDeckPanel, SelectedCardPanel, LockedCardsPanelTitle>(
                    list)) {
-        fade(list, USUAL_FADE, stageHeight);
+        fade(list, false, stageHeight);
     } else if (const auto* container = dynamic_cast<const gpu::DisplayObjectContainer*>(&list)) {
         for (const auto& child : container->children())
             updateScrollFade(*child, stageHeight);

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
+
 namespace mq::test {
 
 using Protocol = ServerFixture;
@@ -178,6 +180,24 @@ TEST_F(Protocol, AccountsAndSessionsSurviveARestart)
     EXPECT_EQ(local->accounts.all().size(), accounts);
     client.connect();
     EXPECT_EQ(call("user.get", R"({"pid": null})")["name"], "'); DROP--");
+}
+
+TEST(Store, AnAnsweredActionOutlivesAKilledServer)
+{
+    server::Options options = LocalServer::defaults();
+    options.stateFolder = runtime::settings().home / "killed server";
+    const auto renameAndDie = [&] {
+        LocalServer local(options);
+        ProtocolClient client(local.seed());
+        client.logIn();
+        client.call("settings.changeName", parseJson(R"({"name": "Survivor"})"));
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(renameAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const LocalServer local(options);
+    EXPECT_TRUE(
+        std::ranges::any_of(local->accounts.all(), [](const auto& entry) { return entry.second.name == "Survivor"; }));
 }
 
 } // namespace mq::test

@@ -33,6 +33,13 @@ protected:
 
     /// Six quick taps, each a long way from the one before: right, down, left, up and right again. They fall on the
     /// main screen's sky and its island, where no button lies.
+    /// The main screen's arena picture opens the ladder, so the gesture is drawn over the empty journal instead.
+    void openQuietScreen()
+    {
+        tapTexture("imgs/ico_btn_01a_message.png");
+        waitForScreen(game::ScreenKind::Journal);
+    }
+
     void drawLogGesture()
     {
         constexpr Point STEP{180, 170};
@@ -88,9 +95,10 @@ TEST_F(DeveloperPanels, TheGestureOpensTheLogWhichFiltersSearchesAndSaves)
 {
     startAsAdministrator();
     DesktopRequests desktop;
+    openQuietScreen();
     drawLogGesture();
     waitUntil([] { return logViewer() != nullptr; }, "the log viewer");
-    EXPECT_EQ(currentScreen()->kind(), game::ScreenKind::BattleChoice) << "the taps did nothing else";
+    EXPECT_EQ(currentScreen()->kind(), game::ScreenKind::Journal) << "the taps did nothing else";
     logger().logWarning("A crack in the quarry wall");
     logger().log("Moonstone cart arrived", LoggerContentType::OBJECT,
                  Value::object({{"cart", Value::object({{"load", "moonstone"}, {"tonnage", 12}})}}));
@@ -179,12 +187,13 @@ TEST_F(DeveloperPanels, AnOrdinaryPlayerHasNoConsoleButTheLongGestureOpensTheLog
     pressKey(Key::F11, {.shift = true});
     wait(100);
     EXPECT_FALSE(console());
+    openQuietScreen();
     drawLogGesture();
     EXPECT_FALSE(logViewer());
     // The same again from one step to the left: the long gesture, which is everybody's.
     drawLogGesture();
     EXPECT_TRUE(logViewer());
-    EXPECT_EQ(currentScreen()->kind(), game::ScreenKind::BattleChoice);
+    EXPECT_EQ(currentScreen()->kind(), game::ScreenKind::Journal);
 }
 
 } // namespace

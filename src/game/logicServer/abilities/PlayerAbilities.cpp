@@ -117,7 +117,8 @@ void CreateImmortalsAbility::update(double dt, PlayerData& player, PlayerAbility
         return;
     }
 
-    player.mana = std::max(state.ignoreMana ? player.mana : player.mana - card.mana, 0.0);
+    if (!state.ignoreMana)
+        player.mana = std::max(player.mana - card.mana, 0.0);
     const BalanceLibrary& balance = logic.balance();
     const double level = std::floor(balance.cardLevelByPlayerLevel_Base[card.rarity] +
                                     player.level * balance.cardLevelByPlayerLevel_Increase[card.rarity]);

@@ -5,6 +5,7 @@
 #include "frameworks/skeletal/SimpleStarMC.h"
 #include "platform/gpu/BitmapFont.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/skeletal/Factory.h"
 #include "platform/skeletal/WorldClock.h"
 #include "tests/support/Logged.h"
 #include "tests/support/SampleAsset.h"
@@ -128,6 +129,31 @@ TEST_F(AssetLibraryTest, DottedPathsReachNestedSlots)
         EXPECT_EQ(thrownBy([&] { nest->getSubSlot(path); }), message);
         EXPECT_FALSE(nest->hasSubSlot(path));
     }
+}
+
+/// Makes the first armature fast and the ones nested in it regular, which no asset library does.
+class MixedKindsFactory : public skeletal::Factory {
+    Ref<skeletal::Armature> generateArmature(skeletal::ArmatureKind) override
+    {
+        if (std::exchange(_isFirst, false))
+            return create<TBFastArmature>();
+        return create<TBArmature>();
+    }
+
+    bool _isFirst = true;
+};
+
+TEST_F(AssetLibraryTest, AFastArmatureRefusesAPathThroughARegularOne)
+{
+    const auto factory = create<MixedKindsFactory>();
+    factory->parseData(writeAssetFile(test::sampleAsset()), "mixed", note('p'));
+    runtime::runFrame();
+    ASSERT_EQ(calls, "p");
+    const auto nest = factory->buildArmature("nest", skeletal::ArmatureKind::Fast).as<TBFastArmature>();
+    ASSERT_TRUE(nest);
+    EXPECT_TRUE(nest->hasSubSlot("inner"));
+    EXPECT_EQ(thrownBy([&] { nest->getSubSlot("inner.hand"); }), "Smth wrong?!");
+    EXPECT_FALSE(nest->hasSubSlot("inner.hand"));
 }
 
 TEST_F(AssetLibraryTest, OnlyFastArmaturesPassARenderLayerDown)

@@ -27,6 +27,7 @@ skeletal::Slot* TBArmatureBase::followPath(std::string_view path, std::string& f
     if (path.empty())
         throw Error("path is not defined");
 
+    const bool isFast = dynamic_cast<const TBFastArmature*>(this) != nullptr;
     Ref<Armature> armature = this;
     for (std::string_view rest = path; !rest.empty();) {
         const std::string_view segment = rest.substr(0, rest.find('.'));
@@ -38,11 +39,17 @@ skeletal::Slot* TBArmatureBase::followPath(std::string_view path, std::string& f
         }
         if (segment == rest)
             return slot;
-        armature = slot->childArmature();
-        if (!armature) {
+        Ref<Armature> child = slot->childArmature();
+        // A fast armature only ever nests fast ones; anything else means the tree was put together by hand.
+        if (child && isFast && !child.is<TBFastArmature>()) {
+            failure = "Smth wrong?!";
+            return nullptr;
+        }
+        if (!child) {
             failure = fmt::format("sub-armature '{}' is not found in path '{}'", segment, path);
             return nullptr;
         }
+        armature = std::move(child);
         rest.remove_prefix(segment.size() + 1);
     }
     failure = fmt::format("invalid path: {}", path);

@@ -134,6 +134,25 @@ TEST_F(TextAreaTest, ATextThatTheCacheCannotTakeStillShows)
     EXPECT_NEAR(huge->width(), 500 * 12.04, 20);
 }
 
+TEST_F(TextAreaTest, ALabelLooksTheSameWhenItsCacheRepacksUnderIt)
+{
+    cache = TextureCache::create(200, 40, ANY, ANY, 2);
+    const auto dropped = addMono("abcd");
+    const auto moved = addMono("ab");
+    const auto wide = addMono("abcdef");
+    dropped->setVisible(false);
+    wide->setVisible(false);
+    const Ref<gpu::SubTexture> place = textureOf(moved).as<gpu::SubTexture>();
+    ASSERT_EQ(place->region().x, 61);
+    const gpu::BitmapData before = test::screenshot();
+
+    // No room at the cursor but room enough in all: the widest text goes first to the top left.
+    dropped->setText("");
+    addMono("wxyz")->setVisible(false);
+    EXPECT_EQ(place->region().x, 85);
+    EXPECT_TRUE(test::screenshot() == before);
+}
+
 TEST_F(TextAreaTest, ChangingALabelUploadsOnlyItsRectangle)
 {
     const auto area = addMono("1");

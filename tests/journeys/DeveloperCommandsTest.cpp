@@ -12,6 +12,7 @@
 #include "sapi/SAPIError.h"
 #include "sapi/socket/TBSocket.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/journeys/ClanJourney.h"
 #include "tests/support/Input.h"
 #include "tests/support/Logged.h"
 #include "util/console/IConsole.h"
@@ -200,3 +201,31 @@ TEST_F(DeveloperCommands, AnOrdinaryPlayerHasNoConsoleAndTheServerRefusesTheChea
 
 } // namespace
 } // namespace mq::test
+
+namespace mq::game {
+namespace {
+
+class DeveloperClanCommands : public ClanJourney {};
+
+TEST_F(DeveloperClanCommands, TheMessageCommandsPostABattleOfferOrACardRequestAndNothingElse)
+{
+    startWithMate();
+    const auto messages = [this] { return mate->eventsNamed("clan.message"); };
+    const std::size_t before = messages().size();
+    // Neither a card without its id nor another type posts anything.
+    AppSYS::console->applyCommand("sendMessage", {"card"});
+    AppSYS::console->applyCommand("sendMessage", {"replay", "12"});
+    AppSYS::console->applyCommand("sendMessage", {"battle"});
+    waitUntil([&] { return messages().size() == before + 1; }, "the battle offer");
+    EXPECT_EQ(messages().back()["type"], Value("battle"));
+    EXPECT_EQ(messages().back()["text"], Value("go to battle"));
+
+    AppSYS::console->applyCommand("sendMessage", {"card", "5"});
+    waitUntil([&] { return messages().size() == before + 2; }, "the card request");
+    EXPECT_EQ(messages().back()["type"], Value("card"));
+    wait(1000);
+    EXPECT_EQ(messages().size(), before + 2);
+}
+
+} // namespace
+} // namespace mq::game

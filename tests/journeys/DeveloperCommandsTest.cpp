@@ -158,6 +158,8 @@ TEST_F(DeveloperCommands, TheSampleReplayPlaysItsBattle)
     EXPECT_EQ(MainGameManager::instance()->currentModeManager(), MainGameManager::instance()->replayMode());
     const std::size_t towers = shownState().gameState->buildings.size();
     waitUntil([] { return shownState().gameState->units.size() >= 2; }, "the sample's troops");
+    wait(1500);
+    saveScreenshot("sample-replay");
     EXPECT_EQ(shownState().gameState->buildings.size(), towers);
 }
 

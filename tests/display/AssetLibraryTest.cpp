@@ -310,5 +310,14 @@ TEST_F(AssetLibraryTest, TheTrackerListsLiveTexturesOldestFirst)
     EXPECT_EQ(infos[1].creator, "me");
 }
 
+TEST(TextureInfo, ComparesByTheMillisecondOfCreation)
+{
+    const TextureInfo older{nullptr, 1000, "a"};
+    const TextureInfo newer{nullptr, 1250, "b"};
+    EXPECT_EQ(TextureInfo::copmareByCreationStamp(older, newer), -250);
+    EXPECT_EQ(TextureInfo::copmareByCreationStamp(newer, older), 250);
+    EXPECT_EQ(TextureInfo::copmareByCreationStamp(older, TextureInfo{nullptr, 1000, "c"}), 0);
+}
+
 } // namespace
 } // namespace mq::display

@@ -5,6 +5,7 @@
 #include "app/atMobile/DevicePreloadScreen.h"
 #include "app/papi/atMobile/AndBaseAppPAPI.h"
 #include "app/sapi/KvrSAPI.h"
+#include "app/sapi/ProxySAPI.h"
 #include "app/sapi/StartVarsFile.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Desktop.h"
@@ -79,7 +80,9 @@ void AndApp::createAndInitSAPI()
     logger().logSAPI("Flashvars Request", LoggerContentType::OBJECT_LAZYPACKING, StartVarsFile::startVarsRequest);
 
     const auto isFatal = [app = Ref(this)](const sapi::SAPIError& error) { return app->checkIsFatalError(error); };
-    const Ref<sapi::BaseSAPI> api = create<KvrSAPI>(isFatal);
+    const Ref<sapi::BaseSAPI> api = LaunchConfig::instance().overrideSAPI
+                                        ? Ref<sapi::BaseSAPI>(create<ProxySAPI>(isFatal))
+                                        : create<KvrSAPI>(isFatal);
     api->customSendLogFunction = &maskRequest;
     api->customDoneLogFunction = &maskAnswer;
     AppSYS::sapi = api;

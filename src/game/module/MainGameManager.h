@@ -9,6 +9,7 @@ namespace mq::game {
 class IScreenView;
 class LibraryManager;
 class MainModeManager;
+class SyncDebugger;
 
 /// Starts the game, owns its four modes and switches between them. Every battle and replay is launched here.
 class MainGameManager : public BaseGameManager {
@@ -62,11 +63,21 @@ private:
     void makeLinkage(const Handler<>& done);
     void initSystems();
     void initFirstManager(const Handler<>& done);
-    void registerDebugMenuOpeners();
     void onReconnected();
     void onLoginOnOtherDevice();
     void onActivate();
     void onDeactivate();
+
+    // MainGameManagerCommands.cpp: the developer console's commands, in the order that its list shows them.
+    void registerChestCommands();
+    void registerProfileCommands();
+    void registerCardAndViewCommands();
+    void registerServerCommands();
+    void registerDebugMenuOpeners();
+    /// That of the battle mode's last battle; empty before the first.
+    Ref<SyncDebugger> battleSyncDebugger() const;
+    void testAnimations();
+    void buildEveryAnimation();
 
     // MainGameManagerLaunches.cpp
     Ref<IModeManager> chooseFirstMode();

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
+
 namespace mq::display {
 
 namespace {
@@ -11,7 +13,6 @@ struct Entry {
     TextureInfo info;
 };
 
-/// In the order of recording, which is that of the stamps.
 std::vector<Entry>& entries()
 {
     static std::vector<Entry> list;
@@ -32,6 +33,9 @@ std::vector<TextureInfo> TextureTracker::getInfos()
     for (const Entry& entry : entries())
         if (entry.texture)
             infos.push_back(entry.info.cloneWithTexture(entry.texture.lock()));
+    std::ranges::stable_sort(infos, [](const TextureInfo& a, const TextureInfo& b) {
+        return TextureInfo::copmareByCreationStamp(a, b) < 0;
+    });
     return infos;
 }
 

@@ -15,6 +15,11 @@ struct TextureInfo {
     std::optional<std::string> creator;
 
     TextureInfo cloneWithTexture(Ref<gpu::Texture> live) const { return {std::move(live), creationStamp, creator}; }
+    /// Negative when `a` is the older, 0 for two of the same millisecond: the order of getInfos.
+    static std::int64_t copmareByCreationStamp(const TextureInfo& a, const TextureInfo& b)
+    {
+        return a.creationStamp - b.creationStamp;
+    }
 };
 
 /// Lists the live textures for a developer, without keeping any alive.
@@ -25,7 +30,7 @@ public:
 
     /// A texture that is recorded again replaces its entry.
     static void addEntry(const Ref<gpu::Texture>& texture);
-    /// Oldest first.
+    /// Oldest first; two of the same millisecond in no fixed order.
     static std::vector<TextureInfo> getInfos();
 };
 

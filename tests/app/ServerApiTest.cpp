@@ -68,6 +68,25 @@ TEST_F(GameServerApi, OnlyEnabledTypesOfErrorAreReported)
     EXPECT_THAT(toJson(report), testing::Not(testing::HasSubstr("SECRET")));
 }
 
+TEST_F(GameServerApi, OnlyTheFirstTimeOutWaitsForTheServersListOfRequestsBeforeItsReport)
+{
+    startAndCall();
+    create<ServerReporterImplementator>()->setupParams(
+        DataProxy(parseJson(R"({"control":{"client":{"errorLogTypes":"server","errorLogExtended":false}}})")));
+    answers["silent"] = answers["dumpRequests"] = "null";
+    push("silent", sapi::SAPIOptions{});
+    runtime::runFor(15'000);
+    EXPECT_THAT(methodsCalled(), ElementsAre("silent", "http dumpRequests"));
+    runtime::runFor(6000);
+    EXPECT_THAT(methodsCalled(), ElementsAre("silent", "http dumpRequests", "http log"));
+    EXPECT_EQ(lastDocument()["error"]["code"], Value("SAPI_request_timeout"));
+    EXPECT_THAT(logText(), testing::HasSubstr("REQ LIST: hasn't result"));
+
+    push("silent", sapi::SAPIOptions{});
+    runtime::runFor(10'100);
+    EXPECT_THAT(methodsCalled(), ElementsAre("silent", "http dumpRequests", "http log", "silent", "http log"));
+}
+
 TEST_F(GameServerApi, TheLoadTimeReportHoldsEachPhaseInSeconds)
 {
     startAndCall();

@@ -1,9 +1,11 @@
 #include "platform/runtime/Stage.h"
 #include "sapi/SAPISettings.h"
+#include "sapi/job/SAPIJobQueue.h"
 #include "sapi/statistic/StatisticReporter.h"
 #include "tests/sapi/ServerApiFixture.h"
 #include "tests/support/UncaughtErrors.h"
 #include "util/console/ConsoleImplementator.h"
+#include "util/log/LogProcessor.h"
 
 namespace mq::sapi {
 
@@ -147,6 +149,28 @@ TEST_F(Calls, ARedirectMovesTheSocketAndRepeatsTheCallFirst)
                                     "behind: \"behind\""));
 }
 
+TEST_F(Calls, ARedirectToTheSameServerIsARetryOnTheSameConnection)
+{
+    RootSYS::startVars.set("admin", parseJson(R"({"sendServerRequestDuration":true})"));
+    startAndCall();
+    answers["moved"] = R"({"redirect":{"pid":"7"},"system":{"generation":3}})";
+    push("moved", SAPIOptions{.sendCallback = unowned([this, sends = 0]() mutable {
+                                  if (++sends == 2)
+                                      answers["moved"] = R"({"response":1,"system":{"generation":7}})";
+                              })});
+    runtime::runFor(200);
+
+    EXPECT_THAT(events, ElementsAre("moved: 1"));
+    EXPECT_EQ(socket.connectionsAccepted(), 1);
+    std::vector<std::string> reports;
+    for (const Call& call : calls)
+        if (call.method == "log.apiGeneration")
+            reports.push_back(fmt::format("{} {} {}", call.params["method"].toString(),
+                                          call.params["responseType"].toString(),
+                                          call.params["generation"].toString()));
+    EXPECT_THAT(reports, ElementsAre("SAPI:socket/moved retry 0", "SAPI:socket/moved ok 7"));
+}
+
 TEST_F(Calls, TheServerClockTakesSecondsAndNeverRunsBackwards)
 {
     ServerClock clock;
@@ -211,6 +235,45 @@ TEST_F(Calls, OnlySidewaysMovementPutsTheIdleErrorOff)
     ASSERT_EQ(fatal->errors.size(), 1u);
     EXPECT_EQ(fatal->errors[0].getCode(), "91011");
     EXPECT_EQ(fatal->errors[0].getMessage(), "idle error after 60000 ms");
+    runtime::runFor(120'000);
+    EXPECT_EQ(fatal->errors.size(), 1u) << "Once only, until the pointer moves again";
+    runtime::Stage::instance().dispatch(runtime::MouseEvent{runtime::MouseEvent::Type::Move, {20, 2}});
+    runtime::runFor(61'000);
+    EXPECT_EQ(fatal->errors.size(), 2u);
+}
+
+TEST_F(Calls, AHaltedQueueResumesEmptyAndOnlyWhileSocketsAreAvailable)
+{
+    startAndCall();
+    const auto job = [this](const std::string& method) {
+        return create<SAPIJob>(SAPIRequest(method), record(method + " answered"),
+                               SAPIOptions{.dropCallback = record(method + " dropped")});
+    };
+    const Ref<SAPIJobQueue> queue = create<SAPIJobQueue>("own");
+    queue->halt();
+    BaseSAPI::disableSocket();
+    queue->resume();
+    queue->push(job("a"));
+    BaseSAPI::enableSocket();
+    queue->resume();
+    queue->push(job("b"));
+    runtime::runFor(200);
+    EXPECT_THAT(events, ElementsAre("a dropped", "b answered"));
+}
+
+TEST_F(Calls, OnlyALibAnswerWithAResponseIsLoggedAsLibraryParts)
+{
+    startAndCall();
+    answers["lib"] = answers["user.get"] = R"({"response":{"texts":{}}})";
+    push("lib");
+    push("user.get");
+    runtime::runFor(200);
+    answers["lib"] = "{}";
+    push("lib");
+    runtime::runFor(200);
+    const Log& libraryLog = LoggerImplementator::instance()->processor().libraryLog();
+    ASSERT_EQ(libraryLog.indexOfLastNote(), 0);
+    EXPECT_EQ(libraryLog.getNotesVector()[0]->text(), "lib part received");
 }
 
 TEST_F(Calls, ConsoleCommandsSwitchTheFormatAndHoldAnswersBack)

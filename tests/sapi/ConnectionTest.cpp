@@ -180,6 +180,25 @@ TEST_F(Connection, CallsGoByHttpWhenThePingStaysUnanswered)
     EXPECT_THAT(events, ElementsAre("get: \"get\""));
 }
 
+TEST_F(Connection, WhateverArrivesFirstAnswersThePing)
+{
+    answers["ping"] = "null";
+    start();
+    create<EventReceiverImplementation>()->onInput.addHandler(
+        unowned([this](const Value& response) { inputs.push_back(response["__id"].toInt()); }));
+    runtime::runFor(100);
+    sendRaw(frameOf(input(0)));
+    runtime::runFor(100);
+    push("get");
+    runtime::runFor(100);
+    sendRaw(frameOf(input(1)));
+    runtime::runFor(100);
+    EXPECT_THAT(inputs, ElementsAre(1));
+    EXPECT_THAT(methodsCalled(), ElementsAre("ping", "get"));
+    EXPECT_THAT(events, ElementsAre("get: \"get\""));
+    EXPECT_THAT(logText(), HasSubstr(R"(Socket initialization: {"event":"battle.input")"));
+}
+
 TEST_F(Connection, MissedEventsAreReplayedInOrderAroundThoseReceived)
 {
     recover({0, 1, 1, 3}, {5, 0, 4, 3, 2, 1});

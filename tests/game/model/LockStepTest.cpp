@@ -1,6 +1,7 @@
 #include "game/model/LockStepManager.h"
 
 #include "game/logicServer/LogicCore.h"
+#include "game/logicServer/commands/Commands.h"
 #include "game/model/ReplayData.h"
 #include "game/model/ReplayManager.h"
 #include "game/model/sync/MismatchSearch.h"
@@ -166,6 +167,34 @@ TEST_F(LockStepTest, SnapshotsComeAfterFiftyStepsAndThenEverySixty)
     EXPECT_THAT(stamps, ElementsAre(0, 50, 110));
     EXPECT_EQ(manager->getPreviousState(-1)->timeStamp, 0);
     EXPECT_EQ(manager->getStateWithTime(110 * step)->timeStamp, 50 * step);
+}
+
+TEST_F(LockStepTest, ARollbackDropsLaterSnapshotsAndAStateCommandHasNoBuffer)
+{
+    const double step = libs.balance->stepSize;
+    const auto savedSteps = [&] {
+        std::vector<double> steps;
+        manager->getAllSavedStates({this, [&](const std::vector<Value>& states) {
+                                        for (const Value& state : states)
+                                            steps.push_back(state["timeStamp"].toNumber() / step);
+                                    }});
+        runtime::runFor(100);
+        return steps;
+    };
+    manager->getState(trunc32(111 * step));
+    manager->pushInput(command(0, 80 * step - libs.balance->commandBuffer, 0));
+    manager->getState(trunc32(112 * step));
+    EXPECT_EQ(manager->paradoxCount, 1);
+    // Back to the snapshot after step 50; the count of steps goes on from before, so the next one comes after 109.
+    EXPECT_THAT(savedSteps(), ElementsAre(0, 50, 109));
+
+    // Stamped just before the present, it is already late: a state takes effect at its own stamp.
+    battle::StateCommand replacement(manager->getState(trunc32(112 * step))->toJSON());
+    replacement.timeStamp = 112 * step - 1;
+    replacement.id = 1;
+    manager->pushInput(Value::object({{"input", replacement.toJSON()}}));
+    expectStraightRunAt(trunc32(113 * step));
+    EXPECT_EQ(manager->paradoxCount, 2);
 }
 
 TEST_F(LockStepTest, ADifferenceIsReportedWithItsPath)

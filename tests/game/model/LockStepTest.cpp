@@ -111,11 +111,11 @@ TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
 
 class LockStepAbuse : public LockStepTest, public testing::WithParamInterface<const char*> {};
 
-/// 200 seeds on each of five records. A battle's commands are packed into a few seconds, so that they overtake each
+/// 210 seeds on each of five records. A battle's commands are packed into a few seconds, so that they overtake each
 /// other, and each is up to five seconds late.
 TEST_P(LockStepAbuse, DelayedAndReorderedCommandsEndInTheSameBits)
 {
-    constexpr int BATTLES = 200, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
+    constexpr int BATTLES = 210, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
     loadRecord(GetParam());
     int rollbacks = 0;
     for (int seed = 1; seed <= BATTLES && !HasFailure(); ++seed) {

@@ -214,6 +214,13 @@ TEST_F(LockStepTest, ADifferenceIsReportedWithItsPath)
     manager->compareStates({server}, reporter);
     EXPECT_THAT(reporter.currentProblems(), ElementsAre(StartsWith("Mismatch at '.gameState.players.1.mana': ")));
 
+    // Once a plain value of a level differs, the branches after it on that level are no longer looked into.
+    Value gameState = server["gameState"];
+    gameState.set("timeLeft", gameState["timeLeft"].toNumber() + 1);
+    manager->compareStates({server}, reporter);
+    EXPECT_THAT(reporter.currentProblems(), ElementsAre(StartsWith("Mismatch at '.gameState.timeLeft': ")));
+    gameState.set("timeLeft", gameState["timeLeft"].toNumber() - 1);
+
     for (const double stamp : {8001.0, 1e12}) {
         server.set("timeStamp", stamp);
         manager->compareStates({server}, reporter);

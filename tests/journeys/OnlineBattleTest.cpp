@@ -117,6 +117,7 @@ TEST_F(OnlineBattle, ARatedBattleEndsAsOnTheServerAndCanBeWatchedAgainAtEverySpe
     EXPECT_TRUE(shownState().gameState->gameEnded);
     EXPECT_NEAR(shownState().timeStamp, endStamp, 1200);
     EXPECT_EQ(manager().oldModeManager().get(), &mode);
+    EXPECT_TRUE(account().viewedReplays.empty()) << "a replay of the client's own making is no server's to count";
 }
 
 TEST_F(OnlineBattle, APhraseGoesThroughTheServerAndATieGoesIntoOvertime)

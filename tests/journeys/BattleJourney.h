@@ -17,6 +17,8 @@ namespace mq::test {
 /// A journey that gets into battles and fights them by touch.
 class BattleJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     void startAsAdministrator();
     /// These return when the battle is on screen and running.
     void startRatedBattle();

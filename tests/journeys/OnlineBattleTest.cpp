@@ -22,6 +22,7 @@
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/Logged.h"
 #include "tests/support/StageFixture.h"
+#include "tests/support/server/ProtocolClient.h"
 #include "util/log/SaveLogHelper.h"
 
 namespace mq::test {
@@ -32,6 +33,8 @@ using testing::HasSubstr;
 
 class OnlineBattle : public BattleJourney {
 protected:
+    using BattleJourney::BattleJourney;
+
     static MainGameManager& manager() { return *MainGameManager::instance(); }
     static const SyncDebugger& debugger() { return *BattleModeManager::instance->syncDebugger; }
 
@@ -114,6 +117,7 @@ TEST_F(OnlineBattle, ARatedBattleEndsAsOnTheServerAndCanBeWatchedAgainAtEverySpe
     EXPECT_TRUE(shownState().gameState->gameEnded);
     EXPECT_NEAR(shownState().timeStamp, endStamp, 1200);
     EXPECT_EQ(manager().oldModeManager().get(), &mode);
+    EXPECT_TRUE(account().viewedReplays.empty()) << "a replay of the client's own making is no server's to count";
 }
 
 TEST_F(OnlineBattle, APhraseGoesThroughTheServerAndATieGoesIntoOvertime)
@@ -258,6 +262,65 @@ TEST_F(OnlineBattle, TheResultShowsWinnerRatingAndChest)
     saveScreenshot("battle-result");
     for (const char* expected : {"WINNER!", "VS", "+30"})
         EXPECT_TRUE(findText(expected, window)) << expected;
+}
+
+/// A second player, without the game, who searches at the same moment; the server then waits for a real opponent.
+class TwoPlayers : public OnlineBattle {
+protected:
+    TwoPlayers() : OnlineBattle(patientSearch()) {}
+
+    static server::Options patientSearch()
+    {
+        server::Options options = LocalServer::defaults();
+        options.botWait = server::Options().botWait;
+        return options;
+    }
+};
+
+TEST_F(TwoPlayers, TwoPlayersWhoSearchTogetherFightToTheSameEnd)
+{
+    const Device otherDevice = local.seed();
+    ProtocolClient other(otherDevice);
+    other.logIn();
+    start();
+
+    const int search = other.send("battle.search");
+    sendRequest("battle.search", Value::object(), [](const sapi::SAPIResult& answer) {
+        MainGameManager::instance()->startBattle(answer.data.value(), BattleType::MATCHMAKING);
+    });
+    const Value startState = other.awaitAnswer(search)["response"];
+    ASSERT_EQ(startState["players"].size(), 2u);
+    other.call("battle.start");
+    waitForBattle();
+    EXPECT_EQ(GameSYS::opponentId, otherDevice.pid());
+
+    constexpr std::size_t HAND = 4;
+    // Each side plays into its own half: the first player's home is at large y.
+    const bool otherIsFirst = startState["players"][0] == otherDevice.pid();
+    const double bridgeX = otherIsFirst ? 6.5 : 17.5, bridgeY = otherIsFirst ? 22 : 16;
+    for (std::size_t plays = 0; !shownState().gameState->gameEnded && shownState().timeStamp < 600'000;) {
+        const battle::PlayerData& them = serversBattle()->match.state().gameState->requirePlayer(otherDevice.pid());
+        if (them.mana >= 7) {
+            const battle::UseCommand play(bridgeX, bridgeY, them.nextCards.at(plays++ % HAND));
+            other.send("battle.input", Value::object({{"input", play.toJSON()}}));
+        }
+        if (shownState().gameState->requirePlayer(GameSYS::playerId).mana >= 7)
+            playCard();
+        skip(2000);
+    }
+    const auto result = fightToTheEnd(false);
+    expectAgreementWithServer();
+
+    const auto playedBy = [&](const Device& player) {
+        return std::ranges::count_if(serversBattle()->match.commands(),
+                                     [&](const auto& command) { return command->pid == player.pid(); });
+    };
+    EXPECT_GT(playedBy(device), 3);
+    EXPECT_GT(playedBy(otherDevice), 3);
+    EXPECT_EQ(other.awaitEvent("battle.result")["state"], BattleModeManager::instance->lastBattleResult()["state"]);
+    EXPECT_EQ(Player::instance()->rate.rate.intValue(), account().rate);
+    tapText(text("windows.battleFinish.okButton"), result);
+    waitForMenus();
 }
 
 } // namespace

@@ -63,8 +63,12 @@ TEST_F(ReplayTV, ShowsTheArenasTopBattlesAndPlaysOneToItsEnd)
     waitUntilIdle();
     ASSERT_EQ(tv()->shownItems().size(), 2u);
 
+    const std::string watchedId = tv()->shownItems()[0]->replay()->id;
     tapText(text("screens.ReplayTV.watch"), tv()->shownItems()[0]);
     waitForBattle();
+    // The server counts the view of a replay that it gave.
+    waitUntil([&] { return !account().viewedReplays.empty(); }, "the view");
+    EXPECT_EQ(std::to_string(account().viewedReplays.at(0)), watchedId);
     while (MainGameManager::instance()->currentModeManager() == ReplayModeManager::instance())
         skip(1000);
     waitForScreen(ScreenKind::ReplayTV);

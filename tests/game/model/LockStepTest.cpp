@@ -1,6 +1,7 @@
 #include "game/model/LockStepManager.h"
 
 #include "game/logicServer/LogicCore.h"
+#include "game/logicServer/commands/Commands.h"
 #include "game/model/ReplayData.h"
 #include "game/model/ReplayManager.h"
 #include "game/model/sync/MismatchSearch.h"
@@ -110,11 +111,11 @@ TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
 
 class LockStepAbuse : public LockStepTest, public testing::WithParamInterface<const char*> {};
 
-/// 200 seeds on each of five records. A battle's commands are packed into a few seconds, so that they overtake each
+/// 210 seeds on each of five records. A battle's commands are packed into a few seconds, so that they overtake each
 /// other, and each is up to five seconds late.
 TEST_P(LockStepAbuse, DelayedAndReorderedCommandsEndInTheSameBits)
 {
-    constexpr int BATTLES = 200, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
+    constexpr int BATTLES = 210, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
     loadRecord(GetParam());
     int rollbacks = 0;
     for (int seed = 1; seed <= BATTLES && !HasFailure(); ++seed) {
@@ -168,6 +169,34 @@ TEST_F(LockStepTest, SnapshotsComeAfterFiftyStepsAndThenEverySixty)
     EXPECT_EQ(manager->getStateWithTime(110 * step)->timeStamp, 50 * step);
 }
 
+TEST_F(LockStepTest, ARollbackDropsLaterSnapshotsAndAStateCommandHasNoBuffer)
+{
+    const double step = libs.balance->stepSize;
+    const auto savedSteps = [&] {
+        std::vector<double> steps;
+        manager->getAllSavedStates({this, [&](const std::vector<Value>& states) {
+                                        for (const Value& state : states)
+                                            steps.push_back(state["timeStamp"].toNumber() / step);
+                                    }});
+        runtime::runFor(100);
+        return steps;
+    };
+    manager->getState(trunc32(111 * step));
+    manager->pushInput(command(0, 80 * step - libs.balance->commandBuffer, 0));
+    manager->getState(trunc32(112 * step));
+    EXPECT_EQ(manager->paradoxCount, 1);
+    // Back to the snapshot after step 50; the count of steps goes on from before, so the next one comes after 109.
+    EXPECT_THAT(savedSteps(), ElementsAre(0, 50, 109));
+
+    // Stamped just before the present, it is already late: a state takes effect at its own stamp.
+    battle::StateCommand replacement(manager->getState(trunc32(112 * step))->toJSON());
+    replacement.timeStamp = 112 * step - 1;
+    replacement.id = 1;
+    manager->pushInput(Value::object({{"input", replacement.toJSON()}}));
+    expectStraightRunAt(trunc32(113 * step));
+    EXPECT_EQ(manager->paradoxCount, 2);
+}
+
 TEST_F(LockStepTest, ADifferenceIsReportedWithItsPath)
 {
     manager->pushInput(command(0, 2200, 0));
@@ -184,6 +213,13 @@ TEST_F(LockStepTest, ADifferenceIsReportedWithItsPath)
     player.set("mana", mana + 0.001);
     manager->compareStates({server}, reporter);
     EXPECT_THAT(reporter.currentProblems(), ElementsAre(StartsWith("Mismatch at '.gameState.players.1.mana': ")));
+
+    // Once a plain value of a level differs, the branches after it on that level are no longer looked into.
+    Value gameState = server["gameState"];
+    gameState.set("timeLeft", gameState["timeLeft"].toNumber() + 1);
+    manager->compareStates({server}, reporter);
+    EXPECT_THAT(reporter.currentProblems(), ElementsAre(StartsWith("Mismatch at '.gameState.timeLeft': ")));
+    gameState.set("timeLeft", gameState["timeLeft"].toNumber() - 1);
 
     for (const double stamp : {8001.0, 1e12}) {
         server.set("timeStamp", stamp);

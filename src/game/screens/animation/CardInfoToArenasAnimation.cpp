@@ -24,6 +24,9 @@ void CardInfoToArenasAnimation::build()
 {
     _cardInfo = firstScreen()->ui().as<CardInfoScreenUI>();
     _arenas = secondScreen()->ui().as<ArenasScreenUI>();
+    // A screen of another make in the same place has none of the pieces: the switch then goes without motion.
+    if (!_cardInfo || !_arenas)
+        return;
     const Ref<ViewArenaItem> item = cardsItem();
     for (const auto& other : _arenas->arenasPanel()->arenas()) {
         if (other != item)

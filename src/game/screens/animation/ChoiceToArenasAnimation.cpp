@@ -41,6 +41,9 @@ void ChoiceToArenasAnimation::build()
 {
     _choice = firstScreen()->ui().as<BattleChoiceUI>();
     _arenas = secondScreen()->ui().as<ArenasScreenUI>();
+    // A screen of another make in the same place has none of the pieces: the switch then goes without motion.
+    if (!_choice || !_arenas)
+        return;
     const Ref<ViewArenaItem> item = playersItem();
     showOnlyPlayersItem(*item);
 

@@ -52,8 +52,11 @@ Ref<Sound> Sound::fromMp3(ByteView mp3, std::string_view name)
     if (mp3.empty() || !hasDevice())
         return sound;
 
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), SDL_TRUE), Mix_FreeChunk);
+    // The mixer does not close its source on every failure, so the source stays ours to close.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+        SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), SDL_RWclose);
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(source.get(), SDL_FALSE),
+                                                                 Mix_FreeChunk);
     if (!chunk)
         throw Error(fmt::format("Can't decode sound {}: {}", name, Mix_GetError()));
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);

@@ -96,6 +96,15 @@ TEST(Sound, WithoutADeviceNothingPlays)
     EXPECT_FALSE(Sound::fromMp3(toneMp3())->play());
 }
 
+TEST(Sound, AMissingSoundCardGetsOneLineOnTheTerminal)
+{
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Sound::fromMp3(toneMp3())->play());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("No sound: [^\n]*\n"));
+}
+
 TEST(SoundPacks, HoldEverySoundOfTheLibrary)
 {
     const auto table = [](const char* name) {

@@ -76,6 +76,20 @@ TEST_F(ReplayTV, ShowsTheArenasTopBattlesAndPlaysOneToItsEnd)
     EXPECT_EQ(tv()->title()->currentArenaId(), FIRST_ARENA);
 }
 
+TEST_F(ReplayTV, TheBackKeyLeavesAReplayForTheTv)
+{
+    stageExhibitions(1);
+    start();
+    waitUntil([] { return !Player::instance()->replaysTV.getRepalysByArenaID(FIRST_ARENA).empty(); }, "the poll");
+    openTv();
+    tapText(text("screens.ReplayTV.watch"), tv()->shownItems()[0]);
+    waitForBattle();
+    wait(2000);
+    pressBack();
+    waitForScreen(ScreenKind::ReplayTV);
+    EXPECT_FALSE(BattleScreen::instance()->renderInfo->state->gameState->gameEnded) << "left before its end";
+}
+
 TEST_F(ReplayTV, LeavingMarksEverythingSeenAndPollsAtOnce)
 {
     stageExhibitions(1);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <alsa/error.h>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -27,8 +28,13 @@ void fillDeviceBuffer(void*, Uint8* stream, int length)
     mixer().mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
 }
 
+/// ALSA writes every failed probe to stderr itself (eight lines on a machine without a sound card); the one line
+/// below says all that a player needs.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 bool openDevice()
 {
+    snd_lib_error_set_handler(ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0) {
         fmt::print(stderr, "No sound: {}\n", SDL_GetError());

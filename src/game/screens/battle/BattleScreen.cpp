@@ -6,6 +6,7 @@
 #include "game/lib/ControlLibrary.h"
 #include "game/model/IBattleInput.h"
 #include "game/model/IServerManager.h"
+#include "game/module/MainGameManager.h"
 #include "game/screens/battle/AnimUtil.h"
 #include "game/screens/battle/ArenaBackground.h"
 #include "game/screens/battle/CardHighlight.h"
@@ -253,7 +254,10 @@ void BattleScreen::onHide()
 
 bool BattleScreen::tryBack()
 {
-    if (ui() == _battleUI && (isPVE(type) || type == BattleType::PRACTICE))
+    // A replay risks nothing by leaving, so the back key does what the speed panel's cross does.
+    if (ui() == _replayUI)
+        MainGameManager::instance()->quitBattle();
+    else if (ui() == _battleUI && (isPVE(type) || type == BattleType::PRACTICE))
         _battleUI->onQuitClick();
     return false;
 }

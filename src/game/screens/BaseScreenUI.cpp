@@ -4,6 +4,7 @@
 #include "app/locale/ILocale.h"
 #include "display/components/gpu/label/VivarLabelFactory.h"
 #include "game/gfx/Textures.h"
+#include "game/screens/ScreenLabels.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
 #include "game/view/CurrencyPanel.h"
@@ -41,6 +42,13 @@ void BaseScreenUI::updateLayout()
         LayoutUtil::moveBelow(_backTF, _backButton);
         LayoutUtil::moveToSameCenterX(_backTF, _backButton);
     }
+}
+
+ScreenLabels BaseScreenUI::useLabels(Ref<display::TextureCache> cache, const std::string& layerName)
+{
+    _cache = std::move(cache);
+    _labelLayer = create<gpu::RenderLayer>(layerName);
+    return {_labelLayer, _cache};
 }
 
 void BaseScreenUI::addBackButton()

@@ -17,6 +17,7 @@ namespace mq::game {
 
 class BaseScreen;
 class CustomButton;
+struct ScreenLabels;
 
 /// What a screen shows, in design units. A subclass builds its lasting parts in init(), fills them in load(), places
 /// them in updateLayout() and lets go in clear().
@@ -52,6 +53,9 @@ protected:
     virtual void updateLayout();
     /// The round button at the bottom, with its label in `_cache`. A second call does nothing.
     void addBackButton();
+    /// Sets the screen's text atlas and makes its label layer under the name that the layer goes by; the subclass
+    /// adds the layer last. Gives the maker of the screen's labels.
+    ScreenLabels useLabels(Ref<display::TextureCache> cache, const std::string& layerName);
 
     // The root view's shared panels.
     static void showCurrencyPanel();

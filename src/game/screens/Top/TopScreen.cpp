@@ -18,8 +18,7 @@ constexpr int TITLE_TOP = 150;
 
 void TopScreenUI::init()
 {
-    _cache = GameSYS::secondScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("label layer");
+    useLabels(GameSYS::secondScreensCachPack(), "label layer");
     _cache->pauseSyncWithGPU();
     _title = addChild(create<TopScreenTitle>(ScreenLabels{_labelLayer, _cache}));
     _cache->resumeSyncWithGPU();

@@ -37,10 +37,8 @@ void AchievementsScreen::prepare(const Handler<>& onReady)
 
 void AchievementsUI::init()
 {
-    _cache = GameSYS::secondScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("lable layer");
     _numbersLayer = create<gpu::RenderLayer>("Numbers Layer");
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::secondScreensCachPack(), "lable layer");
     TextureCache::suspendAllCaches();
 
     const auto& textures = *GameSYS::textures;

@@ -34,9 +34,7 @@ void BossScreenUI::init()
 {
     const auto& bg = GameSYS::textures->bg;
     _imageLayer = create<gpu::RenderLayer>("image layer");
-    _labelLayer = create<gpu::RenderLayer>("label layer");
-    _cache = GameSYS::secondScreensCachPack();
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::secondScreensCachPack(), "label layer");
 
     _topPanel = addChild(create<gpu::Sprite>());
     _titleStrip = _topPanel->addChild(create<gpu::Image>(bg.bg_txt_03()));

@@ -53,10 +53,8 @@ int CardBuyTitle::baseHeight() const
 
 void CardBuyScreenUI::init()
 {
-    _labelLayer = create<gpu::RenderLayer>("lable layer");
     _numbersLayer = create<gpu::RenderLayer>("Numbers Layer");
-    _cache = GameSYS::thirdScreensCachPack();
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::thirdScreensCachPack(), "lable layer");
 
     _shade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));
     _topShade = addChild(create<gpu::Image>(GameSYS::textures->bg.topShade()));

@@ -31,9 +31,7 @@ constexpr const char* FLIP = "ani1";
 
 void CardInfoScreenUI::init()
 {
-    _cache = GameSYS::thirdScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("label layer");
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::thirdScreensCachPack(), "label layer");
 
     _infoBlock = addChild(create<gpu::Sprite>());
     _cardDescription = _infoBlock->addChild(create<CardInfoScreenDescription>(labels));

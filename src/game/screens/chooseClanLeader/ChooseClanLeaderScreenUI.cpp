@@ -18,8 +18,7 @@ constexpr int GAP = 30;
 
 void ChooseClanLeaderScreenUI::init()
 {
-    _cache = GameSYS::fourthScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("label layer");
+    useLabels(GameSYS::fourthScreensCachPack(), "label layer");
     _resultPanel = addChild(create<SearchClanMembersResultPanel>(_cache));
     _searchPanel = addChild(create<SearchClanMembersPanel>(ScreenLabels{_labelLayer, _cache}));
     addChild(_labelLayer);

@@ -31,8 +31,7 @@ std::string sourceText(std::string_view key)
 
 void ClanInfoScreenUI::init()
 {
-    _cache = GameSYS::thirdScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("label layer");
+    useLabels(GameSYS::thirdScreensCachPack(), "label layer");
     _membersPanel = addChild(create<ClanInfoMembersPanel>(_cache));
     _infoPanel = addChild(create<ClanInfoPanel>(ChatParts{{_labelLayer, _cache}, nullptr}));
     _infoPanel->onJoinLeaveClick.addHandler({this, &ClanInfoScreenUI::onJoinLeave});

@@ -65,9 +65,7 @@ void DropScreen::onCanceled()
 
 void DropScreenUI::init()
 {
-    _labelLayer = create<gpu::RenderLayer>("label layer");
-    _cache = GameSYS::thirdScreensCachPack();
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::thirdScreensCachPack(), "label layer");
 
     _shade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));
     _chest = addChild(create<ChestInDropItem>(labels));

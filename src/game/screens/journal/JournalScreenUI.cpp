@@ -30,8 +30,7 @@ constexpr int VISIBLE_BOTTOM = 1650;
 
 void JournalScreenUI::init()
 {
-    _cache = GameSYS::secondScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("label layer");
+    useLabels(GameSYS::secondScreensCachPack(), "label layer");
     TextureCache::suspendAllCaches();
 
     _shade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));

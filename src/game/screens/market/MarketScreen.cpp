@@ -50,9 +50,7 @@ double offsetIn(const gpu::DisplayObject& object, const gpu::DisplayObject& colu
 
 void MarketScreenUI::init()
 {
-    _labelLayer = create<gpu::RenderLayer>("lable layer");
-    _cache = GameSYS::firstScreensCachPack();
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::firstScreensCachPack(), "lable layer");
     TextureCache::suspendAllCaches();
 
     _battleShade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));

@@ -40,9 +40,7 @@ constexpr int DECK_SIZE = 8;
 
 void PlayerScreenUI::init()
 {
-    _cache = GameSYS::secondScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("lable layer");
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::secondScreensCachPack(), "lable layer");
     TextureCache::suspendAllCaches();
 
     _contentArea = addChild(create<gpu::Sprite>());

@@ -26,9 +26,7 @@ constexpr Point CLOSE_SIZE{320, 180};
 
 void PlayerLevelUpScreenUI::init()
 {
-    _cache = GameSYS::thirdScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("lable layer");
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::thirdScreensCachPack(), "lable layer");
 
     _icon = addChild(create<UpPlayerLvlIcon>(labels));
     _panel = addChild(create<UpPlayerLvlPanel>(labels));

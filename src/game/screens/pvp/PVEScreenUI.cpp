@@ -90,9 +90,7 @@ Ref<display::NativeTextArea> addWrapped(gpu::Sprite& parent, const ScreenLabels&
 void PVEScreenUI::init()
 {
     _imageLayer = create<gpu::RenderLayer>("image layer");
-    _labelLayer = create<gpu::RenderLayer>("label layer");
-    _cache = GameSYS::secondScreensCachPack();
-    const ScreenLabels labels{_labelLayer, _cache};
+    const ScreenLabels labels = useLabels(GameSYS::secondScreensCachPack(), "label layer");
     _swapController =
         create<SwapController>(display::StarSYS::stage, Handler<>(), [] { MainModeManager::instance()->goToClan(); });
 

@@ -30,8 +30,7 @@ constexpr int VISIBLE_BOTTOM = 1650;
 
 void ReplayTVScreenUI::init()
 {
-    _cache = GameSYS::fourthScreensCachPack();
-    _labelLayer = create<gpu::RenderLayer>("label layer");
+    useLabels(GameSYS::fourthScreensCachPack(), "label layer");
     TextureCache::suspendAllCaches();
 
     _shade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));

@@ -116,7 +116,9 @@ TEST_F(Locale, AValueThatHoldsItsOwnMacroEndsInOneReport)
 {
     EXPECT_EQ(expand("Hi {name}", {{"name", "{name}"}}), "Hi <error>");
     EXPECT_THAT(expand("{name}", {{"name", "{name}{name}"}}), testing::MatchesRegex("(<error>)+"));
-    EXPECT_EQ(reports().size(), 2u);
+    // Braces that hold no macro stay as they are, also when the expansion is cut short.
+    EXPECT_EQ(expand("{name} {a b} {upper:{x}}", {{"name", "{name}"}, {"x", "{x}"}}), "<error> {a b} <error>");
+    EXPECT_EQ(reports().size(), 3u);
 }
 
 TEST_F(Locale, APlayersTextIsNeitherExpandedNorObeyed)

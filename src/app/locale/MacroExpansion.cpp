@@ -54,16 +54,21 @@ std::optional<FunctionCall> parseCall(std::string_view text)
     return call;
 }
 
-/// Puts the error mark in place of every macro. It takes one pass, as a runaway text holds thousands of them.
+/// Puts the error mark in place of every macro, inner ones first, and leaves other braces alone. It takes one pass,
+/// as a runaway text holds thousands of macros.
 std::string markAllMacros(std::string_view text)
 {
     std::string marked;
     std::vector<std::size_t> opens;
     for (const char c : text) {
         if (c == '}' && !opens.empty()) {
-            marked.replace(opens.back(), NOT_FOUND, MacroError::MARK);
+            const std::size_t open = opens.back();
             opens.pop_back();
-            continue;
+            const std::string_view inside = std::string_view(marked).substr(open + 1);
+            if (inside.find('}') == NOT_FOUND && (isPath(inside) || parseCall(inside))) {
+                marked.replace(open, NOT_FOUND, MacroError::MARK);
+                continue;
+            }
         }
         if (c == '{')
             opens.push_back(marked.size());

@@ -193,12 +193,23 @@ TEST_F(FatalError, TextsComeFromTheDetailsThenTheCatalogueThenTheDefaults)
 
 TEST_F(FatalError, SupportOpensOnlyWebAddresses)
 {
-    for (const char* details : {R"({"supportURL": "file:///etc/passwd"})", R"({"supportURL": "market://x"})",
+    for (const char* details : {R"({"supportURL": "file:///etc/passwd"})", R"({"supportURL": "javascript:x"})",
                                 R"({"supportURL": "https://help.test/"})"}) {
         EXPECT_THAT(boxFor("1028", details), ElementsAre(_, _, "Support"));
         tapOn(fieldShowing("Support"));
     }
     EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], ElementsAre("https://help.test/"));
+}
+
+TEST(CorePAPI, LinksFromTheServerOpenOnlyAsWebMailOrStoreAddresses)
+{
+    DesktopRequests desktop;
+    for (const char* url : {"https://news.test/a b", "mailto:help@test", "market://details?id=q", "file:///etc/passwd",
+                            "sh -c x", "--version"})
+        AndCorePAPI::instance()->navigateToURL(url, "_blank");
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl],
+                ElementsAre("https://news.test/a b", "mailto:help@test", "market://details?id=q"));
+    EXPECT_THAT(loggedNotes("Address not opened"), SizeIs(3));
 }
 
 TEST_F(FatalError, MarkupFromOutsideIsShownAndCopiedAsItIsWritten)

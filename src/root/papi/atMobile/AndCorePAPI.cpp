@@ -1,6 +1,5 @@
 #include "root/papi/atMobile/AndCorePAPI.h"
 
-#include "platform/core/Text.h"
 #include "platform/runtime/Desktop.h"
 #include "root/LaunchConfig.h"
 #include "root/Project.h"
@@ -11,13 +10,6 @@ namespace mq::app {
 namespace {
 
 constexpr const char* UNKNOWN_PLAYER_ID = "-2";
-
-/// Web pages, and the support mail, which only opens a message for the player to send.
-bool isOpenableAddress(const std::string& url)
-{
-    const std::string lowered = utf8::toLower(url);
-    return lowered.starts_with("http://") || lowered.starts_with("https://") || lowered.starts_with("mailto:");
-}
 
 } // namespace
 
@@ -40,7 +32,8 @@ void AndCorePAPI::overridePid()
 
 void AndCorePAPI::navigateToURL(const std::string& url, const std::string&)
 {
-    if (!isOpenableAddress(url) || !runtime::openUrl(url))
+    // The runtime opens only web, mail and store addresses, which is what the server's links and texts name.
+    if (!runtime::openUrl(url))
         logger().logWarning("Address not opened: " + url);
 }
 

@@ -113,21 +113,14 @@ TEST(Libraries, ControlValuesAreConvertedToTheClientsUnits)
     EXPECT_EQ(loaded<ControlLibrary>(data)->searchTimeAt(12), 30);
     // Transitions hold the stage until they end, so a speed that gives them no length is the normal one.
     Value settings = client["settings"];
-    for (const Value& unusable : {Value(0), Value(-2), Value(1e-320)}) {
+    for (const Value& unusable : {Value(0), Value(-2), Value(nullptr), Value(1e-320)}) {
         settings.set("screenAnimationSpeedCoef", unusable);
         EXPECT_EQ(loaded<ControlLibrary>(data)->screenAnimationSpeedCoef, 1) << unusable.toNumber();
     }
-    // Only the tutorial's mana factor may be left out.
-    for (const char* required : {"settings.screenAnimationSpeedCoef", "helpEmail"}) {
-        Value changed = data.clone();
-        Value branch = changed["client"];
-        const std::string key = required;
-        if (const auto dot = key.find('.'); dot != std::string::npos)
-            Value(branch[key.substr(0, dot)]).remove(key.substr(dot + 1));
-        else
-            branch.remove(key);
-        EXPECT_THAT([&] { loaded<ControlLibrary>(changed); }, ThrowsMessage<Error>(testing::HasSubstr(required)));
-    }
+    settings.remove("screenAnimationSpeedCoef");
+    EXPECT_EQ(loaded<ControlLibrary>(data)->screenAnimationSpeedCoef, 1);
+    client.remove("helpEmail");
+    EXPECT_THAT([&] { loaded<ControlLibrary>(data); }, ThrowsMessage<Error>(testing::HasSubstr("helpEmail")));
 }
 
 TEST(Libraries, AssetAddressesGoByColourPlatformAndQuality)

@@ -58,7 +58,7 @@ void ControlLibrary::loadMenuValues(const DataProxy& client)
     seasonEndDate = client.getNumber("seasonEndDate");
     _unlockLevels = client.getObject("unlockLevels");
     // A transition holds the stage until it ends, so a setting that gives no usable length keeps the normal speed.
-    const double speed = client.getNumber("settings.screenAnimationSpeedCoef");
+    const double speed = client.getNumber("settings.screenAnimationSpeedCoef", true, 1);
     screenAnimationSpeedCoef = std::isfinite(speed) && speed > 0 && std::isfinite(1 / speed) ? 1 / speed : 1;
     maxNameChangedTimes = client.getInt("settings.maxNameChangedTimes");
     helpEmail = client.getString("helpEmail");

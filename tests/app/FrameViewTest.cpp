@@ -193,7 +193,7 @@ TEST_F(FatalError, TextsComeFromTheDetailsThenTheCatalogueThenTheDefaults)
 
 TEST_F(FatalError, SupportOpensOnlyWebAddresses)
 {
-    for (const char* details : {R"({"supportURL": "file:///etc/passwd"})", R"({"supportURL": "javascript:x"})",
+    for (const char* details : {R"({"supportURL": "file:///etc/passwd"})", R"({"supportURL": "market://x"})",
                                 R"({"supportURL": "https://help.test/"})"}) {
         EXPECT_THAT(boxFor("1028", details), ElementsAre(_, _, "Support"));
         tapOn(fieldShowing("Support"));

@@ -114,7 +114,12 @@ void AndApp::checkVersion(const Handler<>& done) const
     logger().logError(fmt::format("Wrong app version: my {} vs. latest {}", APP_VERSION, storeVersion));
     const DataProxy texts = _filteredLibData.getChild("locale.client.app");
     runtime::showModalDialog(texts.getString("theUpdate"), texts.getString("oldVersion"), texts.getString("toUpdate"),
-                             unowned([storeURL] { AppSYS::corePAPI->navigateToURL(storeURL); }));
+                             unowned([storeURL] {
+                                 if (runtime::isWebAddress(storeURL))
+                                     AppSYS::corePAPI->navigateToURL(storeURL);
+                                 else
+                                     logger().logWarning("Address not opened: " + storeURL);
+                             }));
 }
 
 void AndApp::onUncaughtError(const Error& error)

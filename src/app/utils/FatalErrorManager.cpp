@@ -3,6 +3,7 @@
 #include "app/AppSYS.h"
 #include "app/locale/ILocale.h"
 #include "app/utils/IMessageBoxManager.h"
+#include "platform/runtime/Desktop.h"
 #include "root/RootSYS.h"
 #include "sapi/SAPIError.h"
 #include "util/ClipboardUtil.h"
@@ -104,8 +105,12 @@ void FatalErrorManager::showBox(const ErrorProxy& error, const DataProxy& detail
     const auto label = [&](const char* key, const char* fallback) { return boxText(details, key, key, fallback); };
     FatalErrorActions actions;
     if (isBan(code) && !supportURL.empty()) {
-        actions.add(label("buttons.callSupport", "Support"),
-                    unowned([supportURL] { AppSYS::corePAPI->navigateToURL(supportURL); }));
+        actions.add(label("buttons.callSupport", "Support"), unowned([supportURL] {
+                        if (runtime::isWebAddress(supportURL))
+                            AppSYS::corePAPI->navigateToURL(supportURL);
+                        else
+                            logger().logWarning("Address not opened: " + supportURL);
+                    }));
     }
     if (isAdminView) {
         actions.add(label("buttons.copyToClipboard", "Copy to clipboard"),

@@ -130,6 +130,12 @@ bool openUrl(const std::string& url)
                          nullptr, nullptr);
 }
 
+bool isWebAddress(const std::string& url)
+{
+    const std::string lowered = utf8::toLower(url);
+    return url.find('\0') == std::string::npos && (lowered.starts_with("http://") || lowered.starts_with("https://"));
+}
+
 void showModalDialog(const std::string& title, const std::string& message, const std::string& button,
                      const Handler<>& onDismissed)
 {

@@ -21,6 +21,9 @@ void setClipboardText(const std::string& text);
 /// when it could not be handed over.
 bool openUrl(const std::string& url);
 
+/// An http or https address: all that a box shown on an error or a forced update may open.
+bool isWebAddress(const std::string& url);
+
 /// A system dialog with one button. `onDismissed` is called in the frame after it has closed.
 void showModalDialog(const std::string& title, const std::string& message, const std::string& button,
                      const Handler<>& onDismissed);

@@ -17,7 +17,7 @@ public:
     void onGotPlayerId(std::string pid) { _playerID = std::move(pid); }
     std::string locale() const { return "ru"; }
 
-    /// Addresses come from the server, so only web addresses are opened.
+    /// Addresses come from the server, so only web, mail and store addresses are opened.
     void navigateToURL(const std::string& url, const std::string& window) override;
     void restartApplication() override;
 

@@ -9,6 +9,7 @@
 #include "game/screens/battle/ui/SelectedPanel.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "game/windows/TutorialWindow.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Desktop.h"
@@ -35,12 +36,12 @@ protected:
         wait(200);
     }
 
-    static std::string alertText()
+    static bool hasAlert(const std::string& text)
     {
         for (const Ref<vec::DisplayObject>& child : vec::Stage::instance().children())
-            if (const auto alert = child.as<NativeAlertWindow>())
-                return alert->messageTA->text();
-        return {};
+            if (const auto alert = child.as<NativeAlertWindow>(); alert && alert->messageTA->text() == text)
+                return true;
+        return false;
     }
 
     /// The first upload whose name holds that part: the server prefixes the key with the sender and ends it with
@@ -111,7 +112,7 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     waitUntil([&] { return upload("SAVE_").has_value(); }, "the saved state's upload");
     const Value uploaded = parseJson(asText(storage::readFile(*upload("SAVE_"))));
     EXPECT_TRUE(uploaded["players"].isArray());
-    waitUntil([] { return alertText() == "Success = true"; }, "the alert");
+    waitUntil([] { return hasAlert("Success = true"); }, "the alert");
 
     tapText("copy history");
     waitUntil([&] { return upload("SAVE_H_").has_value(); }, "the history");
@@ -121,6 +122,16 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     EXPECT_TRUE(entries[1].ends_with(".txt"));
     EXPECT_EQ(entries[2], "inputs.txt");
     EXPECT_EQ(entries[3], "log.txt");
+    waitUntil([] { return hasAlert("Complete"); }, "the history's alert");
+
+    // With a file where the uploads folder should be, the server can store nothing.
+    const auto uploads = local->options.stateFolder / "uploads";
+    std::filesystem::remove_all(uploads);
+    storage::writeFile(uploads, {});
+    allowError("Не получилось отправить данные");
+    tapText("copy history");
+    waitUntil([] { return hasAlert("Success = false"); }, "the failed history's alert");
+    std::filesystem::remove(uploads);
 
     tapText("win");
     waitFor<BattleFinishWindow>();
@@ -170,6 +181,35 @@ TEST_F(CheatPanelJourney, AnAdministratorSelectsAUnitAndMakesASyncReport)
     tapText("SYNC REPORT!");
     waitUntil([&] { return upload("sync_report").has_value(); }, "the uploaded report");
     waitUntilIdle();
+}
+
+TEST_F(CheatPanelJourney, InTheTutorialTheSwitchesComeBackAndALoadedStateIsDrawn)
+{
+    const Device newcomer = local.newDevice();
+    local.makeAdministrator(newcomer);
+    local.restart();
+    startOn(newcomer);
+    tapText(text("windows.tutorial.closeBtn"), waitFor<TutorialWindow>());
+    wait(1000);
+    // The tutorial's battle stands until the first card is played.
+    playCard();
+    wait(500);
+    openPanel();
+    ASSERT_TRUE(panel()->visible());
+
+    // The tutorial has no server to answer: its own input calls back, or the switch would stay disabled.
+    tapText("fix hands");
+    waitUntil([] { return shownState().gameState->handsAreFixed; }, "fixed hands");
+    tapText("fix hands");
+    waitUntil([] { return !shownState().gameState->handsAreFixed; }, "the hands free again");
+
+    tapText("save");
+    const double savedTime = CheatPanel::lastSave["timeManager"]["gameTime"].toNumber();
+    skip(3000);
+    tapText("load last");
+    waitUntil([&] { return gameTime() < savedTime + 1000; }, "the saved state");
+    // Drawn again once the state is in: the battle goes on from it on screen.
+    waitUntil([&] { return gameTime() > savedTime + 1000; }, "the battle to go on from the saved state");
 }
 
 TEST_F(CheatPanelJourney, AnOrdinaryPlayerNeverSeesThePanel)

@@ -504,7 +504,7 @@ void CheatPanel::onStateTextChanged()
 {
     const std::string text = _stateBox->text();
     showStateText(text);
-    if (text.size() <= SHORTEST_STATE)
+    if (utf8::length(text) <= SHORTEST_STATE)
         return;
     if (const std::optional<Value> state = withPlayersOf(text, GameSYS::playerId, GameSYS::opponentId)) {
         try {

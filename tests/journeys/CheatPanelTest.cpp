@@ -6,6 +6,9 @@
 #include "game/model/LockStepManager.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/ScorePanel.h"
+#include "game/screens/battle/hud/hand/BattleCardsPanel.h"
+#include "game/screens/battle/hud/time/TimerPanel.h"
 #include "game/screens/battle/ui/SelectedPanel.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/windows/BattleFinishWindow.h"
@@ -73,6 +76,13 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     ASSERT_TRUE(panel()->visible());
     wait(500);
     saveScreenshot("cheat-panel");
+    // Open, it leaves in view what the battle shows of its course, and the hand to play.
+    const BattleUI& hud = *BattleScreen::instance()->battleUI();
+    // The panel's background: the buttons' bounds would count their glow, which shows only while pressed.
+    const Rectangle shown = panel()->children().front()->getBounds(&hud);
+    EXPECT_FALSE(shown.intersects(hud.scorePanel()->getBounds(&hud)));
+    EXPECT_FALSE(shown.intersects(hud.timerPanel()->getBounds(&hud)));
+    EXPECT_FALSE(shown.intersects(hud.cardsPanel()->getBounds(&hud)));
 
     tapText("1 st");
     wait(1000);

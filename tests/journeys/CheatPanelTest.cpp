@@ -213,7 +213,15 @@ TEST_F(CheatPanelJourney, InTheTutorialTheSwitchesComeBackAndALoadedStateIsDrawn
     tapText("fix hands");
     waitUntil([] { return !shownState().gameState->handsAreFixed; }, "the hands free again");
 
-    tapText("save");
+    // A release away from the button saves all the same.
+    const Value before = CheatPanel::lastSave;
+    const Point save = centerOf(findText("save"));
+    pressMouse(save);
+    wait(100);
+    moveMouse({40, 300});
+    releaseMouse({40, 300});
+    wait(100);
+    ASSERT_NE(CheatPanel::lastSave, before);
     const double savedTime = CheatPanel::lastSave["timeManager"]["gameTime"].toNumber();
     skip(3000);
     tapText("load last");

@@ -6,9 +6,13 @@
 #include "game/model/LockStepManager.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/ScorePanel.h"
+#include "game/screens/battle/hud/hand/BattleCardsPanel.h"
+#include "game/screens/battle/hud/time/TimerPanel.h"
 #include "game/screens/battle/ui/SelectedPanel.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "game/windows/TutorialWindow.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Desktop.h"
@@ -35,12 +39,12 @@ protected:
         wait(200);
     }
 
-    static std::string alertText()
+    static bool hasAlert(const std::string& text)
     {
         for (const Ref<vec::DisplayObject>& child : vec::Stage::instance().children())
-            if (const auto alert = child.as<NativeAlertWindow>())
-                return alert->messageTA->text();
-        return {};
+            if (const auto alert = child.as<NativeAlertWindow>(); alert && alert->messageTA->text() == text)
+                return true;
+        return false;
     }
 
     /// The first upload whose name holds that part: the server prefixes the key with the sender and ends it with
@@ -72,6 +76,13 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     ASSERT_TRUE(panel()->visible());
     wait(500);
     saveScreenshot("cheat-panel");
+    // Open, it leaves in view what the battle shows of its course, and the hand to play.
+    const BattleUI& hud = *BattleScreen::instance()->battleUI();
+    // The panel's background: the buttons' bounds would count their glow, which shows only while pressed.
+    const Rectangle shown = panel()->children().front()->getBounds(&hud);
+    EXPECT_FALSE(shown.intersects(hud.scorePanel()->getBounds(&hud)));
+    EXPECT_FALSE(shown.intersects(hud.timerPanel()->getBounds(&hud)));
+    EXPECT_FALSE(shown.intersects(hud.cardsPanel()->getBounds(&hud)));
 
     tapText("1 st");
     wait(1000);
@@ -111,7 +122,7 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     waitUntil([&] { return upload("SAVE_").has_value(); }, "the saved state's upload");
     const Value uploaded = parseJson(asText(storage::readFile(*upload("SAVE_"))));
     EXPECT_TRUE(uploaded["players"].isArray());
-    waitUntil([] { return alertText() == "Success = true"; }, "the alert");
+    waitUntil([] { return hasAlert("Success = true"); }, "the alert");
 
     tapText("copy history");
     waitUntil([&] { return upload("SAVE_H_").has_value(); }, "the history");
@@ -121,6 +132,16 @@ TEST_F(CheatPanelJourney, AnAdministratorPausesStepsRewindsAndCheats)
     EXPECT_TRUE(entries[1].ends_with(".txt"));
     EXPECT_EQ(entries[2], "inputs.txt");
     EXPECT_EQ(entries[3], "log.txt");
+    waitUntil([] { return hasAlert("Complete"); }, "the history's alert");
+
+    // With a file where the uploads folder should be, the server can store nothing.
+    const auto uploads = local->options.stateFolder / "uploads";
+    std::filesystem::remove_all(uploads);
+    storage::writeFile(uploads, {});
+    allowError("Не получилось отправить данные");
+    tapText("copy history");
+    waitUntil([] { return hasAlert("Success = false"); }, "the failed history's alert");
+    std::filesystem::remove(uploads);
 
     tapText("win");
     waitFor<BattleFinishWindow>();
@@ -170,6 +191,43 @@ TEST_F(CheatPanelJourney, AnAdministratorSelectsAUnitAndMakesASyncReport)
     tapText("SYNC REPORT!");
     waitUntil([&] { return upload("sync_report").has_value(); }, "the uploaded report");
     waitUntilIdle();
+}
+
+TEST_F(CheatPanelJourney, InTheTutorialTheSwitchesComeBackAndALoadedStateIsDrawn)
+{
+    const Device newcomer = local.newDevice();
+    local.makeAdministrator(newcomer);
+    local.restart();
+    startOn(newcomer);
+    tapText(text("windows.tutorial.closeBtn"), waitFor<TutorialWindow>());
+    wait(1000);
+    // The tutorial's battle stands until the first card is played.
+    playCard();
+    wait(500);
+    openPanel();
+    ASSERT_TRUE(panel()->visible());
+
+    // The tutorial has no server to answer: its own input calls back, or the switch would stay disabled.
+    tapText("fix hands");
+    waitUntil([] { return shownState().gameState->handsAreFixed; }, "fixed hands");
+    tapText("fix hands");
+    waitUntil([] { return !shownState().gameState->handsAreFixed; }, "the hands free again");
+
+    // A release away from the button saves all the same.
+    const Value before = CheatPanel::lastSave;
+    const Point save = centerOf(findText("save"));
+    pressMouse(save);
+    wait(100);
+    moveMouse({40, 300});
+    releaseMouse({40, 300});
+    wait(100);
+    ASSERT_NE(CheatPanel::lastSave, before);
+    const double savedTime = CheatPanel::lastSave["timeManager"]["gameTime"].toNumber();
+    skip(3000);
+    tapText("load last");
+    waitUntil([&] { return gameTime() < savedTime + 1000; }, "the saved state");
+    // Drawn again once the state is in: the battle goes on from it on screen.
+    waitUntil([&] { return gameTime() > savedTime + 1000; }, "the battle to go on from the saved state");
 }
 
 TEST_F(CheatPanelJourney, AnOrdinaryPlayerNeverSeesThePanel)

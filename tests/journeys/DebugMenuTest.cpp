@@ -2,10 +2,14 @@
 #include "display/components/mini/nat/MiniButton.h"
 #include "frameworks/gpu/StarSYS.h"
 #include "game/data/Player.h"
+#include "game/windows/InputWindow.h"
+#include "game/windows/LabeledInput.h"
 #include "platform/gpu/Stage.h"
+#include "platform/storage/Files.h"
 #include "platform/vector/Stage.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/Input.h"
+#include "util/log/ILogger.h"
 
 #include <filesystem>
 
@@ -44,14 +48,15 @@ protected:
     }
 
     /// The server prefixes each upload with its sender's number.
-    int uploadsNamed(const std::string& key) const
+    std::vector<std::filesystem::path> uploadsNamed(const std::string& key) const
     {
         const auto uploads = local->options.stateFolder / "uploads";
-        int count = 0;
+        std::vector<std::filesystem::path> found;
         if (std::filesystem::exists(uploads))
             for (const auto& entry : std::filesystem::directory_iterator(uploads))
-                count += entry.path().filename().string().ends_with("-" + key + ".txt");
-        return count;
+                if (entry.path().filename().string().ends_with("-" + key + ".txt"))
+                    found.push_back(entry.path());
+        return found;
     }
 };
 
@@ -74,10 +79,27 @@ TEST_F(DebugMenuJourney, AnAdministratorGrantsGoldAndRatingAndSendsTheLog)
     EXPECT_EQ(menu(), shown);
 
     press(*shown, "сохранить лог в " + shown->rndName());
-    waitUntil([&] { return uploadsNamed(shown->rndName()) == 1; }, "the log");
+    waitUntil([&] { return uploadsNamed(shown->rndName()).size() == 1; }, "the log");
     press(*shown, "CLOSE");
     EXPECT_FALSE(menu());
     EXPECT_TRUE(display::StarSYS::stage->touchable());
+}
+
+TEST_F(DebugMenuJourney, TheLogNamedLaterIsTheLogOfThePress)
+{
+    startAsAdministrator();
+    // Held by nobody but the stage: the menu is gone once it has closed itself.
+    press(*openMenu(), "сохранить лог");
+    EXPECT_FALSE(menu());
+    const auto window = waitFor<InputWindow>();
+    logger().log("written while the name is typed");
+    tap(find<LabeledInput>(window));
+    type("named-log");
+    tapText("OK", window);
+    waitUntil([&] { return uploadsNamed("named-log").size() == 1; }, "the named log");
+    const std::string log(asText(storage::readFile(uploadsNamed("named-log").front())));
+    EXPECT_FALSE(log.empty());
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("written while the name is typed")));
 }
 
 TEST_F(DebugMenuJourney, AnOrdinaryPlayerCannotOpenIt)

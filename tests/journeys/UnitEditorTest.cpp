@@ -59,6 +59,7 @@ TEST_F(UnitEditor, ADeveloperTunesAUnitAndLeavesTheSharedValuesAsTheyWere)
     ASSERT_TRUE(attack);
     const double range = attack->range;
     const double radius = attack->agroRadius;
+    const std::array<double, 8> types = attack->agroTypes.values;
     const vec::Sprite& walk = *screen->targetButtons().at(0)->display();
     const Point walkCenter = walk.localToGlobal({walk.width() / 2, walk.height() / 2});
     pressMouse(walkCenter);
@@ -71,6 +72,7 @@ TEST_F(UnitEditor, ADeveloperTunesAUnitAndLeavesTheSharedValuesAsTheyWere)
     EXPECT_FALSE(editor->target);
     EXPECT_EQ(attack->range, range);
     EXPECT_EQ(attack->agroRadius, radius);
+    EXPECT_EQ(attack->agroTypes.values, types);
 
     // The space bar is the step button's key.
     const auto performed = [&] { return editor->renderInfo->state->timeManager.performedSteps; };
@@ -84,8 +86,15 @@ TEST_F(UnitEditor, ADeveloperTunesAUnitAndLeavesTheSharedValuesAsTheyWere)
     EXPECT_GT(performed(), afterStep + 3);
     EXPECT_EQ(editor->renderInfo->state->timeManager.timeScale, 0.5);
 
+    // Left with the target still held, the kind aggresses as the battles know it.
+    pressMouse(walkCenter);
+    wait(100);
+    EXPECT_EQ(attack->range, 0);
     AppSYS::console->applyCommand("editor");
     waitForScreen(ScreenKind::Cards);
+    EXPECT_EQ(attack->range, range);
+    EXPECT_EQ(attack->agroTypes.values, types);
+    releaseMouse(walkCenter);
 }
 
 TEST_F(UnitEditor, TheArrowsSkipKindsThatTheLibraryLacksAndTheLastOneIsKept)

@@ -187,7 +187,7 @@ void TextFieldStyleDebug::onFieldKey(vec::TextField& field, vec::KeyboardEvent& 
         return;
     const double value = stringToNumber(field.text());
     const double next = (std::isfinite(value) ? value : 0) + (event.key == runtime::Key::Up ? KEY_STEP : -KEY_STEP);
-    field.setText(toFixed(std::round(next * 10) / 10, 1));
+    field.setText(numberToString(std::round(next * 10) / 10));
     apply();
 }
 

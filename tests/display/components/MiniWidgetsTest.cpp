@@ -1,4 +1,5 @@
 #include "display/components/mini/nat/MiniButton.h"
+#include "display/components/mini/nat/MiniLabel.h"
 #include "display/components/mini/nat/MiniTextArea.h"
 #include "platform/vector/Stage.h"
 #include "tests/support/Input.h"
@@ -29,6 +30,19 @@ TEST_F(MiniWidgetsTest, AButtonDarkensWhenPressedAndWhenSelected)
     button->setAlpha(0.8);
     button->setIsEnabled(false);
     EXPECT_NEAR(button->display()->alpha(), 0.4, 0.01);
+    button->setIsEnabled(true);
+    EXPECT_NEAR(button->display()->alpha(), 0.8, 0.01);
+}
+
+TEST_F(MiniWidgetsTest, ALabelOfTwoLinesTightensItsSpacing)
+{
+    const auto single = create<MiniLabel>("mine");
+    const auto twoLines = create<MiniLabel>("mine\ncart");
+    EXPECT_EQ(single->display()->getTextFormat().leading, 0);
+    EXPECT_EQ(twoLines->display()->numLines(), 2);
+    EXPECT_EQ(twoLines->display()->getTextFormat().leading, -4);
+    EXPECT_GT(twoLines->height(), single->height() * 3 / 2);
+    EXPECT_EQ(twoLines->display()->getTextFormat().size, MiniStyle::FONT_SIZE);
 }
 
 TEST_F(MiniWidgetsTest, AnAutomaticButtonFollowsItsLabel)

@@ -61,6 +61,11 @@ void hack(int id)
     Player::instance()->controller.hack(id);
 }
 
+void uploadLogAs(const std::string& fileName, const std::string& log)
+{
+    GameSYS::clipboard()->sendText(log, fileName, unowned(&showUploadResult));
+}
+
 } // namespace
 
 DebugMenu::DebugMenu(vec::DisplayObjectContainer& stage) : _stage(stage)
@@ -171,16 +176,11 @@ void DebugMenu::saveBattleData()
     CheatPanel::copyHistory(screen.server().as<LockStepManager>(), *screen.renderInfo->state);
 }
 
-void DebugMenu::uploadLogAs(const std::string& fileName, const std::string& log)
-{
-    GameSYS::clipboard()->sendText(log, fileName, unowned(&showUploadResult));
-}
-
 void DebugMenu::askForLogName()
 {
-    // The log as it is now, not as it will be once the name has been typed.
+    // The log as it is now, not as it will be once the name has been typed. Not the menu's: it is gone by then.
     WindowsHelper::showInput("Сохранить лог в", "Введите имя файла",
-                             {this, [this, log = fullLog()](const std::string& name) { uploadLogAs(name, log); }});
+                             unowned([log = fullLog()](const std::string& name) { uploadLogAs(name, log); }));
     close();
 }
 

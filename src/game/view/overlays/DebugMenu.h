@@ -32,7 +32,6 @@ private:
     void addRating(int delta);
     void syncReport();
     void saveBattleData();
-    void uploadLogAs(const std::string& fileName, const std::string& log);
     void askForLogName();
 
     vec::DisplayObjectContainer& _stage;

@@ -59,7 +59,7 @@ void MiniButton::setContentAutoHeight(bool on)
 void MiniButton::rebuild(bool isFirst)
 {
     BaseButton::rebuild(isFirst);
-    display()->setAlpha(_isEnabled ? _alpha : _alpha * ALPHA_WHEN_DISABLED);
+    display()->setAlpha(_isEnabled ? _alpha : _alpha * DISABLED_ALPHA);
 
     const Look look{colorToDraw(), {0, 0, width(), height()}};
     if (look == _drawn)

@@ -178,10 +178,16 @@ void BattleUI::updateLayout()
     _bossWarnings->setPosition(hud.centerX(), hud.centerY() - 30);
     _bossWarnings->resize(hud.width());
     LayoutUtil::moveToSameLeft(_selectedPanel, hud, 10);
-    LayoutUtil::moveAbove(_selectedPanel, _cardsPanel, 20);
+    // Above the chat and quit buttons as well, which stand higher than the cards.
+    LayoutUtil::moveAbove(_selectedPanel, LayoutGroup(_cardsPanel, _chatButton, _quitButton), 20);
     LayoutUtil::moveToSameLeft(_fixedPanel, hud, 10);
     LayoutUtil::moveAbove(_fixedPanel, _selectedPanel, 20);
-    _cheatPanel->leftLimit = _fixedPanel->x() + _fixedPanel->width();
+    constexpr double CHEAT_PANEL_MARGIN = 10;
+    const double roomLeft = _fixedPanel->x() + _fixedPanel->width();
+    const double roomTop = _timerPanel->bounds().bottom();
+    _cheatPanel->room =
+        Rectangle{roomLeft, roomTop, _scorePanel->bounds().x - roomLeft, _cardsPanel->bounds().y - roomTop}.inflated(
+            -CHEAT_PANEL_MARGIN, -CHEAT_PANEL_MARGIN);
     BaseBattleUI::updateLayout();
     fitOpponentName();
 }

@@ -288,16 +288,8 @@ void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logi
     const ViewPort& viewPort = *_screen->viewPort;
     const Point target = viewPort.isFlipped() ? viewPort.logicToView(-PANEL_TARGET.x, field.sizeY + PANEL_TARGET.y)
                                               : viewPort.logicToView(field.sizeX + PANEL_TARGET.x, -PANEL_TARGET.y);
-    if (parent()) {
-        Point place = parent()->globalToLocal(_screen->commonLayer()->localToGlobal(target));
-        // Within the HUD, so that no control is ever out of reach: on a phone's narrow field that is its right edge.
-        const BattleUI& hud = *_screen->battleUI();
-        // The background's extent: the buttons' bounds count their glow, which shows only while pressed.
-        const Point own{_background->width() * scaleX(), _background->height() * scaleY()};
-        place.x = std::clamp(std::max(place.x, leftLimit), 0.0, std::max(0.0, hud.baseWidth() - own.x));
-        place.y = std::clamp(place.y, 0.0, std::max(0.0, hud.baseHeight() - own.y));
-        setPosition(place.x, place.y);
-    }
+    if (parent())
+        placeWithin(parent()->globalToLocal(_screen->commonLayer()->localToGlobal(target)));
 
     // Once shown, the battle keeps its debug views for the rest of the run.
     RenderInfo::releaseProfile = false;
@@ -306,6 +298,23 @@ void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logi
         _stateBox->setText("#");
         showStateText("#");
     }
+}
+
+void CheatPanel::placeWithin(Point target)
+{
+    const BattleUI& hud = *_screen->battleUI();
+    const Rectangle area = room.isEmpty() ? Rectangle{0, 0, double(hud.baseWidth()), double(hud.baseHeight())} : room;
+    // The background and the close button that juts out at its left; the buttons' bounds would count their glow,
+    // which shows only while pressed.
+    const double left = std::min(_background->x(), _closeButton->x());
+    const Point own{_background->x() + _background->width() - left, _background->height()};
+    const double scale = std::min({PANEL_SCALE, area.width / own.x, area.height / own.y});
+    setScale(scale);
+    // Within the room, so that no control is ever out of reach: on a phone's narrow field that is its right side.
+    const double shownLeft =
+        std::clamp(target.x + left * scale, area.x, std::max(area.x, area.right() - own.x * scale));
+    const double top = std::clamp(target.y, area.y, std::max(area.y, area.bottom() - own.y * scale));
+    setPosition(shownLeft - left * scale, top);
 }
 
 void CheatPanel::clear()
@@ -504,7 +513,7 @@ void CheatPanel::onStateTextChanged()
 {
     const std::string text = _stateBox->text();
     showStateText(text);
-    if (text.size() <= SHORTEST_STATE)
+    if (utf8::length(text) <= SHORTEST_STATE)
         return;
     if (const std::optional<Value> state = withPlayersOf(text, GameSYS::playerId, GameSYS::opponentId)) {
         try {

@@ -44,8 +44,9 @@ public:
     /// The panel built last.
     static inline Weak<CheatPanel> instance;
 
-    /// The HUD's units left of which the panel never stands, so that it leaves the unit panels in view.
-    double leftLimit = 0;
+    /// The part of the HUD, in its units, to which the panel keeps, so that the unit panels, the clock, the score and
+    /// the hand stay in view. Where the room is too short the panel shrinks below its usual scale; empty for the HUD.
+    Rectangle room;
 
     /// Takes the saved switches of the HUD and the select mode.
     void init(const Ref<BattleScreen>& screen);
@@ -82,6 +83,7 @@ private:
     Ref<TextFieldButton> addButton(const std::string& text, const Handler<>& onClick, int fontSize = 60);
     Ref<TextFieldButton> addToggleCheat(const std::string& text, const char* cheat);
     void layOut();
+    void placeWithin(Point target);
 
     void sendCheat(const char* cheat, Value params = nullptr);
     void sendTimeCommand(double allowedSteps, double timeScale, double stepsPerStep);

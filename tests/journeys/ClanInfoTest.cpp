@@ -265,6 +265,29 @@ TEST_F(ClanInfo, AFounderAmongMatesIsAskedAndThenHandsTheClanOver)
     }
 }
 
+TEST_F(ClanInfo, AnHeirPromotedMeanwhileStillBecomesFounder)
+{
+    seedPlayer();
+    const int clanId = local.foundClan(device, {.title = "Heirs"});
+    seededMates.push_back(local.seed([](Account& account) { account.name = "Ann"; }));
+    local.joinClan(seededMates.back(), clanId);
+    startOn(device);
+    openInfo(clanId);
+    tap(joinLeave());
+    tapText("Yes", waitFor<MessageBoxWindow>());
+    waitForScreen(ScreenKind::ChooseClanLeader);
+
+    // The listed record still has Ann as a member when she is made an elder.
+    const int annUid = local.account(seededMates.back()).uid;
+    local->transact([&] { server::clans::setRank(*local, annUid, Clan::ELDER, account().uid); });
+    waitUntil([&] { return Player::instance()->clan.clan->uidToMember(annUid)->rank == ClanMember::RANK_ELDER; },
+              "the promotion");
+    tap(handOver()->resultPanel()->rows().at(0)->promoteButton());
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(local.account(seededMates.back()).clan.rank, Clan::FOUNDER);
+    waitUntil([] { return !Player::instance()->clan.hasClan(); }, "the leave");
+}
+
 TEST_F(ClanInfo, AFounderAloneLeavesAtOnce)
 {
     seedPlayer();

@@ -1,7 +1,11 @@
 // The clan tab: the search, founding a clan, the chat, card requests and gifts, friendly battles and the settings.
 
+#include "app/project/App.h"
 #include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
+#include "frameworks/gpu/StarSYS.h"
 #include "game/lib/ArenaLibrary.h"
+#include "game/module/modeManagers/BattleModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
 #include "game/screens/cards/ui/CardItem.h"
 #include "game/screens/cards/ui/CollectionCardsPanel.h"
 #include "game/screens/clan/RequestCardsUI.h"
@@ -10,7 +14,9 @@
 #include "game/screens/clan/chat/ChatTitle.h"
 #include "game/screens/clan/chat/ClanChatContent.h"
 #include "game/screens/clan/chat/InputTextPanel.h"
+#include "game/screens/clan/chat/messages/BattleMessage.h"
 #include "game/screens/clan/chat/messages/JoinClanMessage.h"
+#include "game/screens/clan/chat/messages/ReplayMessage.h"
 #include "game/screens/clan/chat/messages/RequestCardMessage.h"
 #include "game/screens/clan/ui/RequestCardsPanel.h"
 #include "game/screens/clan/ui/SelectedRequestCardPanel.h"
@@ -25,7 +31,12 @@
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "game/windows/FriendlyBattleResultWindow.h"
 #include "game/windows/FriendlyBattleWindow.h"
+#include "localserver/ApiError.h"
+#include "localserver/battle/Replays.h"
+#include "localserver/clan/Chat.h"
 #include "localserver/clan/Clans.h"
 #include "tests/journeys/ClanJourney.h"
 
@@ -296,6 +307,8 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     const int matesCard = tiles.back()->cardData()->libId;
     tap(tiles.front());
     wait(600);
+    const auto popUp = request->cardsPanels()->selectedCard();
+    EXPECT_EQ(shownBounds(popUp).y, popUp->getBounds(nullptr).y) << "the pop-up over the first row is cut";
     saveScreenshot("card-request-popup");
     tapText(text("screens.Clans.buttons.request"), request->cardsPanels()->selectedCard());
     waitForScreen(ScreenKind::Clan);
@@ -367,6 +380,127 @@ TEST_F(ClanTab, AWithdrawnOfferLeavesTheChatUsable)
     tap(clanUI()->removeFriendBattleButton());
     waitUntil([] { return !clanUI()->isBlockShown(); }, "the end of the wait");
     EXPECT_TRUE(chat()->title()->battleBtn()->visible());
+    write("still here");
+    waitForText("still here", chat());
+}
+
+TEST_F(ClanTab, AFriendlyBattleIsFoughtToItsResultAndItsSharedReplayWatchedFromTheChat)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    tap(chat()->title()->battleBtn());
+    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
+    waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    mate->call("clan.battle.join", Value::object({{"messageId", clanUI()->battleMesssageID()}}));
+    mate->call("battle.start");
+    waitForBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd());
+    waitUntil([] { return !BattleModeManager::instance; }, "the menus");
+
+    // The mate shares the battle, with the players and the score as the server recorded them.
+    const int replayId = local.account(mateDevice).journal.back();
+    const Value players = server::replays::summary(*local, replayId)["players"];
+    ASSERT_EQ(players.size(), 2u);
+    mate->call("clan.message", Value::object({{"type", "replay"},
+                                              {"replayId", replayId},
+                                              {"replayType", static_cast<int>(ClanMessage::REPLAY_CLAN_TYPE)},
+                                              {"text", "Well fought"}}));
+    if (!isScreen(currentScreen(), ScreenKind::Clan))
+        openClanTab();
+    waitUntil([&] { return viewsOf<ReplayMessage>().size() == 1; }, "the shared replay");
+    waitUntilIdle();
+    wait(1500);
+    const auto shared = viewsOf<ReplayMessage>().front();
+    const std::string score =
+        std::to_string(players[0]["score"].toInt()) + " : " + std::to_string(players[1]["score"].toInt());
+    EXPECT_TRUE(findText(score, shared));
+    EXPECT_TRUE(findText("Well fought", shared));
+    for (const char* name : {"Player", "Marta"})
+        EXPECT_TRUE(findText(name, shared)) << name;
+
+    tap(findTexture("imgs/ico_btn_01a_info.png", shared));
+    const auto outcome = waitFor<FriendlyBattleResultWindow>();
+    EXPECT_TRUE(findText(text("windows.battleResult.friendlyTitle"), outcome));
+    EXPECT_TRUE(findText(score, outcome));
+    EXPECT_TRUE(findText(players[0]["name"].toString(), outcome));
+    EXPECT_TRUE(findText(players[1]["name"].toString(), outcome));
+    tapText(text("buttons.close"), outcome);
+    waitUntil([] { return !find<FriendlyBattleResultWindow>(); }, "the closed result");
+
+    const std::string messageId = shared->messageID();
+    tapText(text("buttons.watch"), shared);
+    waitForBattle();
+    EXPECT_TRUE(ReplayModeManager::instance());
+    waitUntil([&] { return membership().clan->messageById(messageId)->views == 1; }, "the counted view");
+}
+
+TEST_F(ClanTab, AReplaySharedWithOnePlayerShowsAnEmptySide)
+{
+    startWithMate();
+    local->transact([&] {
+        server::chat::post(*local, clanId, local.account(mateDevice), server::chat::REPLAY,
+                           Value::object({{"replayId", "77"},
+                                          {"replayType", static_cast<int>(ClanMessage::REPLAY_TV_TYPE)},
+                                          {"players", Value::array({Value::object({{"name", "Lone"},
+                                                                                   {"uid", 5},
+                                                                                   {"pid", "5"},
+                                                                                   {"level", 3},
+                                                                                   {"rate", 100},
+                                                                                   {"score", 2},
+                                                                                   {"cards", Value::array()}})})},
+                                          {"views", 4}}));
+    });
+    openClanTab();
+    waitUntil([&] { return viewsOf<ReplayMessage>().size() == 1; }, "the shared replay");
+    waitUntilIdle();
+    wait(1500);
+    const auto shared = viewsOf<ReplayMessage>().front();
+    EXPECT_TRUE(findText("2 : 0", shared));
+    EXPECT_TRUE(findText("Lone", shared));
+
+    tap(findTexture("imgs/ico_btn_01a_info.png", shared));
+    const auto outcome = waitFor<FriendlyBattleResultWindow>();
+    EXPECT_TRUE(findText(text("windows.battleResult.title"), outcome));
+    EXPECT_TRUE(findText("2 : 0", outcome));
+    EXPECT_TRUE(findText("Lone", outcome));
+    tapText(text("buttons.close"), outcome);
+    write("still here");
+    waitForText("still here", chat());
+}
+
+TEST_F(ClanTab, AnOfferThatAnotherActionHoldsUpShowsNoWait)
+{
+    startWithMate();
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    // A slow settings change holds the controller while Play is tapped.
+    local->api.latency = [](const Value&, double& delay) { delay = 3000; };
+    Player::instance()->controller.changeClanSettings("Slow", 0, 0, 1, false);
+    tap(chat()->title()->battleBtn());
+    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
+    wait(1000);
+    EXPECT_FALSE(clanUI()->isBlockShown());
+    EXPECT_TRUE(chat()->title()->battleBtn()->visible());
+    EXPECT_TRUE(server::chat::messages(*local, clanId, server::chat::BATTLE).empty());
+}
+
+TEST_F(ClanTab, AJoinThatTheServerFailsLeavesTheChatUsable)
+{
+    startWithMate();
+    mate->call("clan.message", Value::object({{"type", "battle"}, {"text", "Fight me"}, {"arena", 1}}));
+    openClanTab();
+    waitUntil([&] { return viewsOf<BattleMessage>().size() == 1; }, "the mate's offer");
+    const std::string busy = std::string("Busy, try again ") + app::App::ALLOWED_SAPI_ERROR;
+    local->methods.insert_or_assign("clan.battle.join",
+                                    server::Method(server::Access::Player, [busy](server::Call&) -> Value {
+                                        throw server::ApiError("UserError.Busy", busy);
+                                    }));
+    allowError("Busy, try again");
+    tapText(text("screens.Clans.buttons.joinBattle"), viewsOf<BattleMessage>().front());
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the connection");
+    waitUntilIdle();
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::Clan));
     write("still here");
     waitForText("still here", chat());
 }

@@ -335,6 +335,35 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     waitUntil([&] { return account().cards.at(matesCard).count == given - 1; }, "the donation");
 }
 
+TEST_F(ClanTab, RequestsForUnknownCardsGetNoViewAndAGoneRequestLeavesNothingListening)
+{
+    startWithMate();
+    const std::string requestId =
+        mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}))["id"].toString();
+    // The requests for unknown cards come after the real one, which would have replaced them.
+    local->transact([&] {
+        const server::Account& marta = local.account(mateDevice);
+        for (Value request : {Value::object({{"cardId", 9999}}), Value::object()}) {
+            request.set("incoming", 10);
+            request.set("gifted", Value::object());
+            server::chat::post(*local, clanId, marta, server::chat::CARD, request);
+        }
+    });
+    openClanTab();
+    waitUntil([&] { return viewsOf<RequestCardMessage>().size() == 1; }, "the mate's request");
+    EXPECT_EQ(membership().clan->messages.size() - chat()->chatPanel()->messageItems().size(), 2u)
+        << "the two requests for unknown cards";
+    EXPECT_TRUE(membership().onChangeCountDonation.hasHandlers());
+
+    // Held on to, as a late answer would: its subscriptions must end all the same.
+    const Ref<RequestCardMessage> view = viewsOf<RequestCardMessage>().front();
+    local->transact([&] { server::chat::remove(*local, clanId, requestId); });
+    waitUntil([&] { return viewsOf<RequestCardMessage>().empty(); }, "the request gone");
+    EXPECT_FALSE(membership().onChangeCountDonation.hasHandlers());
+    write("still here");
+    waitForText("still here", chat());
+}
+
 TEST_F(ClanTab, WithoutAClanTheRequestHintGoesByThePlayersOwnRating)
 {
     startClans([](server::Account& account) { account.rate = 0; });

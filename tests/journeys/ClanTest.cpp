@@ -571,6 +571,26 @@ TEST_F(ClanTab, AMemberWhoseRequestIsRefusedCarriesOn)
     waitForText("nothing happened", chat());
 }
 
+TEST_F(ClanTab, AMemberMayNotExpelTheFounderWhoMayExpelThem)
+{
+    startWithMate(server::Clan::MEMBER);
+    openClanTab();
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    Player::instance()->controller.kick(mateUid);
+    wait(1000);
+    EXPECT_EQ(serversClanMembers(), 2u);
+    EXPECT_TRUE(membership().hasClan());
+
+    mate->call("clan.leave", Value::object({{"uid", Player::instance()->uid()}}));
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->clanSearchContent(); }, "the search");
+    EXPECT_FALSE(membership().hasClan());
+    EXPECT_FALSE(findTexture("imgs/ico_btn_01a_chat.png"));
+    EXPECT_TRUE(findTexture("imgs/ico_btn_02a_clans.png"));
+    typeInto(search()->searchPanel()->nameBox(), "crew");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return search()->resultPanel() && !search()->resultPanel()->rows().empty(); }, "the clans");
+}
+
 TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)
 {
     startWithMate(server::Clan::MEMBER);

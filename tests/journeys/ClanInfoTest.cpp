@@ -187,6 +187,16 @@ TEST_F(ClanInfo, AButtonSetBeforeTheClanChangedOnlyCatchesUp)
     EXPECT_EQ(joinLeave()->text(), "Leave");
     EXPECT_EQ(account().clan.id, clanId);
     EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ClanInfo));
+
+    // Expelled while the card shows: the tap asks to join no more than it leaves.
+    local->transact([&] { server::clans::dismiss(*local, account().uid, local.account(seededMates.front()).uid); });
+    waitUntil([] { return !Player::instance()->clan.hasClan(); }, "the expulsion");
+    tap(joinLeave());
+    wait(500);
+    EXPECT_EQ(joinLeave()->text(), "Join");
+    EXPECT_TRUE(server::chat::messages(*local, clanId, server::chat::JOIN).empty());
+    EXPECT_EQ(account().clan.id, 0);
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ClanInfo));
 }
 
 TEST_F(ClanInfo, AClosedClanTakesARequestWithAMessage)

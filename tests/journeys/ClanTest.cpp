@@ -259,6 +259,35 @@ TEST_F(ClanTab, APlayerFoundsAClanAndLandsInItsChat)
     EXPECT_FALSE(isShown(form()->createButton()));
 }
 
+TEST_F(ClanTab, AFoundingThatTheServerRefusesLeavesTheFormAsItWas)
+{
+    startClans();
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->formContent() && clanUI()->currentContent() == clanUI()->formContent(); });
+    local->methods.insert_or_assign("clan.create", server::Method(server::Access::Player, [](server::Call&) -> Value {
+                                        throw server::ApiError("ClanError.ClanAlreadyExist", "");
+                                    }));
+    typeInto(form()->namePanel()->nameBox(), "Lantern Crew");
+    tap(form()->createButton());
+    wait(1000);
+    EXPECT_FALSE(membership().hasClan());
+    EXPECT_EQ(account().gold, GOLD);
+    EXPECT_EQ(clanUI()->currentContent(), clanUI()->formContent());
+    tapTexture("imgs/ico_btn_01a_search.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->clanSearchContent(); }, "the search");
+}
+
+TEST_F(ClanTab, APlayerShortOfGoldIsLedToTheMarketWhateverTheName)
+{
+    startClans([](server::Account& account) { account.gold = 10; });
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->formContent() && clanUI()->currentContent() == clanUI()->formContent(); });
+    tap(form()->createButton());
+    waitForScreen(ScreenKind::Market);
+}
+
 TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
 {
     startWithMate();

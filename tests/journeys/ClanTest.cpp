@@ -54,6 +54,20 @@ struct ClanTab : ClanJourney {
     server::Clan serversClan() const { return server::clans::get(*local, clanId); }
     std::size_t serversClanMembers() const { return server::clans::members(*local, clanId).size(); }
 
+    void openChat()
+    {
+        openClanTab();
+        waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    }
+
+    /// Offers a friendly battle through the header's button and waits for the server's confirmation.
+    void offerFriendlyBattle()
+    {
+        tap(chat()->title()->battleBtn());
+        tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
+        waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    }
+
     /// Types into the chat's bar and sends it.
     void write(const std::string& words)
     {
@@ -162,8 +176,7 @@ TEST_F(ClanTab, AnApplicationIsAcceptedFromTheChat)
     mate = create<ProtocolClient>(mateDevice);
     mate->logIn();
     startOn(player);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     EXPECT_TRUE(chat()->title()->battleBtn()->isDisabled());
 
     mate->call("clan.join.request", Value::object({{"clanId", clanId}, {"text", "Let me in"}}));
@@ -291,8 +304,7 @@ TEST_F(ClanTab, APlayerShortOfGoldIsLedToTheMarketWhateverTheName)
 TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     EXPECT_TRUE(findText("Quarry Friends"));
 
     const std::string words = "Привет, {count} <b>bold</b> & {bold:no} 🙂 %s";
@@ -321,8 +333,7 @@ TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
 TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     tap(chat()->title()->requestBtn());
     waitForScreen(ScreenKind::RequestCards);
     const auto request = navigation().screen(ScreenKind::RequestCards).as<BaseScreen>()->ui().as<RequestCardsUI>();
@@ -411,8 +422,7 @@ TEST_F(ClanTab, WithoutAClanTheRequestHintGoesByThePlayersOwnRating)
 TEST_F(ClanTab, AFriendlyBattleOfferedInTheChatStartsWhenTheMateAccepts)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     tap(chat()->title()->battleBtn());
     const auto offer = waitFor<FriendlyBattleWindow>();
     tapText(text("buttons.play"), offer);
@@ -430,11 +440,8 @@ TEST_F(ClanTab, AFriendlyBattleOfferedInTheChatStartsWhenTheMateAccepts)
 TEST_F(ClanTab, AWithdrawnOfferLeavesTheChatUsable)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
-    tap(chat()->title()->battleBtn());
-    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
-    waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    openChat();
+    offerFriendlyBattle();
     tap(clanUI()->removeFriendBattleButton());
     waitUntil([] { return !clanUI()->isBlockShown(); }, "the end of the wait");
     EXPECT_TRUE(chat()->title()->battleBtn()->visible());
@@ -445,11 +452,8 @@ TEST_F(ClanTab, AWithdrawnOfferLeavesTheChatUsable)
 TEST_F(ClanTab, AFriendlyBattleIsFoughtToItsResultAndItsSharedReplayWatchedFromTheChat)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
-    tap(chat()->title()->battleBtn());
-    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
-    waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    openChat();
+    offerFriendlyBattle();
     mate->call("clan.battle.join", Value::object({{"messageId", clanUI()->battleMesssageID()}}));
     mate->call("battle.start");
     waitForBattle();
@@ -530,8 +534,7 @@ TEST_F(ClanTab, AReplaySharedWithOnePlayerShowsAnEmptySide)
 TEST_F(ClanTab, AnOfferThatAnotherActionHoldsUpShowsNoWait)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     // A slow settings change holds the controller while Play is tapped.
     local->api.latency = [](const Value&, double& delay) { delay = 3000; };
     Player::instance()->controller.changeClanSettings("Slow", 0, 0, 1, false);
@@ -589,8 +592,7 @@ TEST_F(ClanTab, TheLeaderChangesTheSettingsAndAMemberIsRefused)
 TEST_F(ClanTab, AMemberWhoseRequestIsRefusedCarriesOn)
 {
     startWithMate(server::Clan::MEMBER);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     EXPECT_FALSE(findTexture("imgs/ico_btn_03a_clans.png"));
     // Only a leader is offered the form; the server refuses a member who sends it all the same.
     Player::instance()->controller.changeClanSettings("Taken over", 0, 0, 1, true);
@@ -603,8 +605,7 @@ TEST_F(ClanTab, AMemberWhoseRequestIsRefusedCarriesOn)
 TEST_F(ClanTab, AMemberMayNotExpelTheFounderWhoMayExpelThem)
 {
     startWithMate(server::Clan::MEMBER);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     Player::instance()->controller.kick(mateUid);
     wait(1000);
     EXPECT_EQ(serversClanMembers(), 2u);
@@ -623,8 +624,7 @@ TEST_F(ClanTab, AMemberMayNotExpelTheFounderWhoMayExpelThem)
 TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)
 {
     startWithMate(server::Clan::MEMBER);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     tapTexture("imgs/ico_btn_05a_battle.png");
     waitForScreen(ScreenKind::BattleChoice);
 
@@ -644,8 +644,7 @@ TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
     mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}));
     for (int i = 1; i <= 12; ++i)
         mateSays("Line " + std::to_string(i));
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     waitForText("Line 12", chat());
     wait(1000);
     const auto& place = chat()->chatPanel()->messagePlace();
@@ -671,8 +670,7 @@ TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
 TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     mateSays("Wide enough?");
     resizeWindow(900, 1024);
     wait(1500);
@@ -686,8 +684,7 @@ TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
 TEST_F(ClanTab, MessagesSentDuringAReconnectArrive)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     allowError("SOCKET CLOSED");
     local->network.closeAll();
     mate = create<ProtocolClient>(mateDevice);

@@ -478,6 +478,7 @@ TEST_F(ClanTab, AFriendlyBattleIsFoughtToItsResultAndItsSharedReplayWatchedFromT
         std::to_string(players[0]["score"].toInt()) + " : " + std::to_string(players[1]["score"].toInt());
     EXPECT_TRUE(findText(score, shared));
     EXPECT_TRUE(findText("Well fought", shared));
+    saveScreenshot("clan-chat-replay");
     for (const char* name : {"Player", "Marta"})
         EXPECT_TRUE(findText(name, shared)) << name;
 
@@ -487,6 +488,8 @@ TEST_F(ClanTab, AFriendlyBattleIsFoughtToItsResultAndItsSharedReplayWatchedFromT
     EXPECT_TRUE(findText(score, outcome));
     EXPECT_TRUE(findText(players[0]["name"].toString(), outcome));
     EXPECT_TRUE(findText(players[1]["name"].toString(), outcome));
+    wait(600);
+    saveScreenshot("clan-battle-result");
     tapText(text("buttons.close"), outcome);
     waitUntil([] { return !find<FriendlyBattleResultWindow>(); }, "the closed result");
 

@@ -187,6 +187,16 @@ TEST_F(ClanInfo, AButtonSetBeforeTheClanChangedOnlyCatchesUp)
     EXPECT_EQ(joinLeave()->text(), "Leave");
     EXPECT_EQ(account().clan.id, clanId);
     EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ClanInfo));
+
+    // Expelled while the card shows: the tap asks to join no more than it leaves.
+    local->transact([&] { server::clans::dismiss(*local, account().uid, local.account(seededMates.front()).uid); });
+    waitUntil([] { return !Player::instance()->clan.hasClan(); }, "the expulsion");
+    tap(joinLeave());
+    wait(500);
+    EXPECT_EQ(joinLeave()->text(), "Join");
+    EXPECT_TRUE(server::chat::messages(*local, clanId, server::chat::JOIN).empty());
+    EXPECT_EQ(account().clan.id, 0);
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ClanInfo));
 }
 
 TEST_F(ClanInfo, AClosedClanTakesARequestWithAMessage)
@@ -263,6 +273,29 @@ TEST_F(ClanInfo, AFounderAmongMatesIsAskedAndThenHandsTheClanOver)
         const Account& them = local.account(mate);
         EXPECT_EQ(them.clan.rank, them.name == heirName ? Clan::FOUNDER : Clan::MEMBER) << them.name;
     }
+}
+
+TEST_F(ClanInfo, AnHeirPromotedMeanwhileStillBecomesFounder)
+{
+    seedPlayer();
+    const int clanId = local.foundClan(device, {.title = "Heirs"});
+    seededMates.push_back(local.seed([](Account& account) { account.name = "Ann"; }));
+    local.joinClan(seededMates.back(), clanId);
+    startOn(device);
+    openInfo(clanId);
+    tap(joinLeave());
+    tapText("Yes", waitFor<MessageBoxWindow>());
+    waitForScreen(ScreenKind::ChooseClanLeader);
+
+    // The listed record still has Ann as a member when she is made an elder.
+    const int annUid = local.account(seededMates.back()).uid;
+    local->transact([&] { server::clans::setRank(*local, annUid, Clan::ELDER, account().uid); });
+    waitUntil([&] { return Player::instance()->clan.clan->uidToMember(annUid)->rank == ClanMember::RANK_ELDER; },
+              "the promotion");
+    tap(handOver()->resultPanel()->rows().at(0)->promoteButton());
+    waitForScreen(ScreenKind::BattleChoice);
+    EXPECT_EQ(local.account(seededMates.back()).clan.rank, Clan::FOUNDER);
+    waitUntil([] { return !Player::instance()->clan.hasClan(); }, "the leave");
 }
 
 TEST_F(ClanInfo, AFounderAloneLeavesAtOnce)

@@ -5,15 +5,15 @@
 #include "game/screens/clan/ClanScreen.h"
 #include "game/screens/clan/ui/ClanScreenTitle.h"
 #include "game/screens/clan/ui/ClanTextBox.h"
-#include "tests/support/game/Journey.h"
+#include "tests/journeys/BattleJourney.h"
 #include "tests/support/server/ProtocolClient.h"
 
 #include <gmock/gmock.h>
 
 namespace mq::game {
 
-/// A player who has reached the clans, and the local server's clans.
-class ClanJourney : public test::Journey {
+/// A player who has reached the clans, and the local server's clans; friendly battles are fought as other battles.
+class ClanJourney : public test::BattleJourney {
 protected:
     static constexpr int GOLD = 5000;
 

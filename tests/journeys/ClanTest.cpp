@@ -1,7 +1,11 @@
 // The clan tab: the search, founding a clan, the chat, card requests and gifts, friendly battles and the settings.
 
+#include "app/project/App.h"
 #include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
+#include "frameworks/gpu/StarSYS.h"
 #include "game/lib/ArenaLibrary.h"
+#include "game/module/modeManagers/BattleModeManager.h"
+#include "game/module/modeManagers/ReplayModeManager.h"
 #include "game/screens/cards/ui/CardItem.h"
 #include "game/screens/cards/ui/CollectionCardsPanel.h"
 #include "game/screens/clan/RequestCardsUI.h"
@@ -10,7 +14,9 @@
 #include "game/screens/clan/chat/ChatTitle.h"
 #include "game/screens/clan/chat/ClanChatContent.h"
 #include "game/screens/clan/chat/InputTextPanel.h"
+#include "game/screens/clan/chat/messages/BattleMessage.h"
 #include "game/screens/clan/chat/messages/JoinClanMessage.h"
+#include "game/screens/clan/chat/messages/ReplayMessage.h"
 #include "game/screens/clan/chat/messages/RequestCardMessage.h"
 #include "game/screens/clan/ui/RequestCardsPanel.h"
 #include "game/screens/clan/ui/SelectedRequestCardPanel.h"
@@ -25,7 +31,12 @@
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "game/windows/FriendlyBattleResultWindow.h"
 #include "game/windows/FriendlyBattleWindow.h"
+#include "localserver/ApiError.h"
+#include "localserver/battle/Replays.h"
+#include "localserver/clan/Chat.h"
 #include "localserver/clan/Clans.h"
 #include "tests/journeys/ClanJourney.h"
 
@@ -42,6 +53,20 @@ struct ClanTab : ClanJourney {
     static Ref<ClanCreateContent> form() { return clanUI()->formContent()->form(); }
     server::Clan serversClan() const { return server::clans::get(*local, clanId); }
     std::size_t serversClanMembers() const { return server::clans::members(*local, clanId).size(); }
+
+    void openChat()
+    {
+        openClanTab();
+        waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    }
+
+    /// Offers a friendly battle through the header's button and waits for the server's confirmation.
+    void offerFriendlyBattle()
+    {
+        tap(chat()->title()->battleBtn());
+        tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
+        waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    }
 
     /// Types into the chat's bar and sends it.
     void write(const std::string& words)
@@ -151,8 +176,7 @@ TEST_F(ClanTab, AnApplicationIsAcceptedFromTheChat)
     mate = create<ProtocolClient>(mateDevice);
     mate->logIn();
     startOn(player);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     EXPECT_TRUE(chat()->title()->battleBtn()->isDisabled());
 
     mate->call("clan.join.request", Value::object({{"clanId", clanId}, {"text", "Let me in"}}));
@@ -248,11 +272,39 @@ TEST_F(ClanTab, APlayerFoundsAClanAndLandsInItsChat)
     EXPECT_FALSE(isShown(form()->createButton()));
 }
 
+TEST_F(ClanTab, AFoundingThatTheServerRefusesLeavesTheFormAsItWas)
+{
+    startClans();
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->formContent() && clanUI()->currentContent() == clanUI()->formContent(); });
+    local->methods.insert_or_assign("clan.create", server::Method(server::Access::Player, [](server::Call&) -> Value {
+                                        throw server::ApiError("ClanError.ClanAlreadyExist", "");
+                                    }));
+    typeInto(form()->namePanel()->nameBox(), "Lantern Crew");
+    tap(form()->createButton());
+    wait(1000);
+    EXPECT_FALSE(membership().hasClan());
+    EXPECT_EQ(account().gold, GOLD);
+    EXPECT_EQ(clanUI()->currentContent(), clanUI()->formContent());
+    tapTexture("imgs/ico_btn_01a_search.png");
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->clanSearchContent(); }, "the search");
+}
+
+TEST_F(ClanTab, APlayerShortOfGoldIsLedToTheMarketWhateverTheName)
+{
+    startClans([](server::Account& account) { account.gold = 10; });
+    openClanTab();
+    tapTexture("imgs/ico_btn_02a_clans.png");
+    waitUntil([] { return clanUI()->formContent() && clanUI()->currentContent() == clanUI()->formContent(); });
+    tap(form()->createButton());
+    waitForScreen(ScreenKind::Market);
+}
+
 TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     EXPECT_TRUE(findText("Quarry Friends"));
 
     const std::string words = "Привет, {count} <b>bold</b> & {bold:no} 🙂 %s";
@@ -281,8 +333,7 @@ TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
 TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     tap(chat()->title()->requestBtn());
     waitForScreen(ScreenKind::RequestCards);
     const auto request = navigation().screen(ScreenKind::RequestCards).as<BaseScreen>()->ui().as<RequestCardsUI>();
@@ -296,6 +347,8 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     const int matesCard = tiles.back()->cardData()->libId;
     tap(tiles.front());
     wait(600);
+    const auto popUp = request->cardsPanels()->selectedCard();
+    EXPECT_EQ(shownBounds(popUp).y, popUp->getBounds(nullptr).y) << "the pop-up over the first row is cut";
     saveScreenshot("card-request-popup");
     tapText(text("screens.Clans.buttons.request"), request->cardsPanels()->selectedCard());
     waitForScreen(ScreenKind::Clan);
@@ -322,6 +375,35 @@ TEST_F(ClanTab, ACardIsRequestedGivenAndDonated)
     waitUntil([&] { return account().cards.at(matesCard).count == given - 1; }, "the donation");
 }
 
+TEST_F(ClanTab, RequestsForUnknownCardsGetNoViewAndAGoneRequestLeavesNothingListening)
+{
+    startWithMate();
+    const std::string requestId =
+        mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}))["id"].toString();
+    // The requests for unknown cards come after the real one, which would have replaced them.
+    local->transact([&] {
+        const server::Account& marta = local.account(mateDevice);
+        for (Value request : {Value::object({{"cardId", 9999}}), Value::object()}) {
+            request.set("incoming", 10);
+            request.set("gifted", Value::object());
+            server::chat::post(*local, clanId, marta, server::chat::CARD, request);
+        }
+    });
+    openClanTab();
+    waitUntil([&] { return viewsOf<RequestCardMessage>().size() == 1; }, "the mate's request");
+    EXPECT_EQ(membership().clan->messages.size() - chat()->chatPanel()->messageItems().size(), 2u)
+        << "the two requests for unknown cards";
+    EXPECT_TRUE(membership().onChangeCountDonation.hasHandlers());
+
+    // Held on to, as a late answer would: its subscriptions must end all the same.
+    const Ref<RequestCardMessage> view = viewsOf<RequestCardMessage>().front();
+    local->transact([&] { server::chat::remove(*local, clanId, requestId); });
+    waitUntil([&] { return viewsOf<RequestCardMessage>().empty(); }, "the request gone");
+    EXPECT_FALSE(membership().onChangeCountDonation.hasHandlers());
+    write("still here");
+    waitForText("still here", chat());
+}
+
 TEST_F(ClanTab, WithoutAClanTheRequestHintGoesByThePlayersOwnRating)
 {
     startClans([](server::Account& account) { account.rate = 0; });
@@ -340,8 +422,7 @@ TEST_F(ClanTab, WithoutAClanTheRequestHintGoesByThePlayersOwnRating)
 TEST_F(ClanTab, AFriendlyBattleOfferedInTheChatStartsWhenTheMateAccepts)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     tap(chat()->title()->battleBtn());
     const auto offer = waitFor<FriendlyBattleWindow>();
     tapText(text("buttons.play"), offer);
@@ -359,14 +440,131 @@ TEST_F(ClanTab, AFriendlyBattleOfferedInTheChatStartsWhenTheMateAccepts)
 TEST_F(ClanTab, AWithdrawnOfferLeavesTheChatUsable)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
-    tap(chat()->title()->battleBtn());
-    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
-    waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+    openChat();
+    offerFriendlyBattle();
     tap(clanUI()->removeFriendBattleButton());
     waitUntil([] { return !clanUI()->isBlockShown(); }, "the end of the wait");
     EXPECT_TRUE(chat()->title()->battleBtn()->visible());
+    write("still here");
+    waitForText("still here", chat());
+}
+
+TEST_F(ClanTab, AFriendlyBattleIsFoughtToItsResultAndItsSharedReplayWatchedFromTheChat)
+{
+    startWithMate();
+    openChat();
+    offerFriendlyBattle();
+    mate->call("clan.battle.join", Value::object({{"messageId", clanUI()->battleMesssageID()}}));
+    mate->call("battle.start");
+    waitForBattle();
+    tapText(text("windows.battleFinish.okButton"), fightToTheEnd());
+    waitUntil([] { return !BattleModeManager::instance; }, "the menus");
+
+    // The mate shares the battle, with the players and the score as the server recorded them.
+    const int replayId = local.account(mateDevice).journal.back();
+    const Value players = server::replays::summary(*local, replayId)["players"];
+    ASSERT_EQ(players.size(), 2u);
+    mate->call("clan.message", Value::object({{"type", "replay"},
+                                              {"replayId", replayId},
+                                              {"replayType", static_cast<int>(ClanMessage::REPLAY_CLAN_TYPE)},
+                                              {"text", "Well fought"}}));
+    if (!isScreen(currentScreen(), ScreenKind::Clan))
+        openClanTab();
+    waitUntil([&] { return viewsOf<ReplayMessage>().size() == 1; }, "the shared replay");
+    waitUntilIdle();
+    wait(1500);
+    const auto shared = viewsOf<ReplayMessage>().front();
+    const std::string score =
+        std::to_string(players[0]["score"].toInt()) + " : " + std::to_string(players[1]["score"].toInt());
+    EXPECT_TRUE(findText(score, shared));
+    EXPECT_TRUE(findText("Well fought", shared));
+    saveScreenshot("clan-chat-replay");
+    for (const char* name : {"Player", "Marta"})
+        EXPECT_TRUE(findText(name, shared)) << name;
+
+    tap(findTexture("imgs/ico_btn_01a_info.png", shared));
+    const auto outcome = waitFor<FriendlyBattleResultWindow>();
+    EXPECT_TRUE(findText(text("windows.battleResult.friendlyTitle"), outcome));
+    EXPECT_TRUE(findText(score, outcome));
+    EXPECT_TRUE(findText(players[0]["name"].toString(), outcome));
+    EXPECT_TRUE(findText(players[1]["name"].toString(), outcome));
+    wait(600);
+    saveScreenshot("clan-battle-result");
+    tapText(text("buttons.close"), outcome);
+    waitUntil([] { return !find<FriendlyBattleResultWindow>(); }, "the closed result");
+
+    const std::string messageId = shared->messageID();
+    tapText(text("buttons.watch"), shared);
+    waitForBattle();
+    EXPECT_TRUE(ReplayModeManager::instance());
+    waitUntil([&] { return membership().clan->messageById(messageId)->views == 1; }, "the counted view");
+}
+
+TEST_F(ClanTab, AReplaySharedWithOnePlayerShowsAnEmptySide)
+{
+    startWithMate();
+    local->transact([&] {
+        server::chat::post(*local, clanId, local.account(mateDevice), server::chat::REPLAY,
+                           Value::object({{"replayId", "77"},
+                                          {"replayType", static_cast<int>(ClanMessage::REPLAY_TV_TYPE)},
+                                          {"players", Value::array({Value::object({{"name", "Lone"},
+                                                                                   {"uid", 5},
+                                                                                   {"pid", "5"},
+                                                                                   {"level", 3},
+                                                                                   {"rate", 100},
+                                                                                   {"score", 2},
+                                                                                   {"cards", Value::array()}})})},
+                                          {"views", 4}}));
+    });
+    openClanTab();
+    waitUntil([&] { return viewsOf<ReplayMessage>().size() == 1; }, "the shared replay");
+    waitUntilIdle();
+    wait(1500);
+    const auto shared = viewsOf<ReplayMessage>().front();
+    EXPECT_TRUE(findText("2 : 0", shared));
+    EXPECT_TRUE(findText("Lone", shared));
+
+    tap(findTexture("imgs/ico_btn_01a_info.png", shared));
+    const auto outcome = waitFor<FriendlyBattleResultWindow>();
+    EXPECT_TRUE(findText(text("windows.battleResult.title"), outcome));
+    EXPECT_TRUE(findText("2 : 0", outcome));
+    EXPECT_TRUE(findText("Lone", outcome));
+    tapText(text("buttons.close"), outcome);
+    write("still here");
+    waitForText("still here", chat());
+}
+
+TEST_F(ClanTab, AnOfferThatAnotherActionHoldsUpShowsNoWait)
+{
+    startWithMate();
+    openChat();
+    // A slow settings change holds the controller while Play is tapped.
+    local->api.latency = [](const Value&, double& delay) { delay = 3000; };
+    Player::instance()->controller.changeClanSettings("Slow", 0, 0, 1, false);
+    tap(chat()->title()->battleBtn());
+    tapText(text("buttons.play"), waitFor<FriendlyBattleWindow>());
+    wait(1000);
+    EXPECT_FALSE(clanUI()->isBlockShown());
+    EXPECT_TRUE(chat()->title()->battleBtn()->visible());
+    EXPECT_TRUE(server::chat::messages(*local, clanId, server::chat::BATTLE).empty());
+}
+
+TEST_F(ClanTab, AJoinThatTheServerFailsLeavesTheChatUsable)
+{
+    startWithMate();
+    mate->call("clan.message", Value::object({{"type", "battle"}, {"text", "Fight me"}, {"arena", 1}}));
+    openClanTab();
+    waitUntil([&] { return viewsOf<BattleMessage>().size() == 1; }, "the mate's offer");
+    const std::string busy = std::string("Busy, try again ") + app::App::ALLOWED_SAPI_ERROR;
+    local->methods.insert_or_assign("clan.battle.join",
+                                    server::Method(server::Access::Player, [busy](server::Call&) -> Value {
+                                        throw server::ApiError("UserError.Busy", busy);
+                                    }));
+    allowError("Busy, try again");
+    tapText(text("screens.Clans.buttons.joinBattle"), viewsOf<BattleMessage>().front());
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the connection");
+    waitUntilIdle();
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::Clan));
     write("still here");
     waitForText("still here", chat());
 }
@@ -397,8 +595,7 @@ TEST_F(ClanTab, TheLeaderChangesTheSettingsAndAMemberIsRefused)
 TEST_F(ClanTab, AMemberWhoseRequestIsRefusedCarriesOn)
 {
     startWithMate(server::Clan::MEMBER);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     EXPECT_FALSE(findTexture("imgs/ico_btn_03a_clans.png"));
     // Only a leader is offered the form; the server refuses a member who sends it all the same.
     Player::instance()->controller.changeClanSettings("Taken over", 0, 0, 1, true);
@@ -408,11 +605,29 @@ TEST_F(ClanTab, AMemberWhoseRequestIsRefusedCarriesOn)
     waitForText("nothing happened", chat());
 }
 
+TEST_F(ClanTab, AMemberMayNotExpelTheFounderWhoMayExpelThem)
+{
+    startWithMate(server::Clan::MEMBER);
+    openChat();
+    Player::instance()->controller.kick(mateUid);
+    wait(1000);
+    EXPECT_EQ(serversClanMembers(), 2u);
+    EXPECT_TRUE(membership().hasClan());
+
+    mate->call("clan.leave", Value::object({{"uid", Player::instance()->uid()}}));
+    waitUntil([] { return clanUI()->currentContent() == clanUI()->clanSearchContent(); }, "the search");
+    EXPECT_FALSE(membership().hasClan());
+    EXPECT_FALSE(findTexture("imgs/ico_btn_01a_chat.png"));
+    EXPECT_TRUE(findTexture("imgs/ico_btn_02a_clans.png"));
+    typeInto(search()->searchPanel()->nameBox(), "crew");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return search()->resultPanel() && !search()->resultPanel()->rows().empty(); }, "the clans");
+}
+
 TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)
 {
     startWithMate(server::Clan::MEMBER);
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     tapTexture("imgs/ico_btn_05a_battle.png");
     waitForScreen(ScreenKind::BattleChoice);
 
@@ -432,8 +647,7 @@ TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
     mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}));
     for (int i = 1; i <= 12; ++i)
         mateSays("Line " + std::to_string(i));
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     waitForText("Line 12", chat());
     wait(1000);
     const auto& place = chat()->chatPanel()->messagePlace();
@@ -459,8 +673,7 @@ TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
 TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     mateSays("Wide enough?");
     resizeWindow(900, 1024);
     wait(1500);
@@ -474,8 +687,7 @@ TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)
 TEST_F(ClanTab, MessagesSentDuringAReconnectArrive)
 {
     startWithMate();
-    openClanTab();
-    waitUntil([] { return clanUI()->currentContent() == clanUI()->chatContent(); }, "the chat");
+    openChat();
     allowError("SOCKET CLOSED");
     local->network.closeAll();
     mate = create<ProtocolClient>(mateDevice);

@@ -2,21 +2,17 @@
 
 #include "app/AppSYS.h"
 #include "app/locale/ILocale.h"
-#include "display/components/gpu/label/VivarLabelFactory.h"
 #include "display/textureCache/TextureCache.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "frameworks/skeletal/TBArmature.h"
 #include "game/GUI/DesignHelper.h"
-#include "game/GUI/cards/DefaultCardItem.h"
 #include "game/GameSYS.h"
 #include "game/data/CardData.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
-#include "game/logicServer/lib/CardLibrary.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/cards/ui/UpdateButtonContent.h"
 #include "game/uiComponents/button/TextFieldButton.h"
-#include "game/utils/EnterFramer.h"
 #include "util/layout/LayoutUtil.h"
 
 namespace mq::game {
@@ -27,7 +23,6 @@ namespace {
 constexpr int BACK_WIDTH = 286;
 constexpr int TWO_BUTTON_HEIGHT = 494;
 constexpr int ONE_BUTTON_HEIGHT = 386;
-constexpr Rectangle PICTURE{0, 0, 188, 235};
 constexpr int BUTTON_WIDTH = 258;
 constexpr int INFO_BUTTON_HEIGHT = 120;
 constexpr int USE_BUTTON_HEIGHT = 98;
@@ -36,8 +31,8 @@ constexpr int USE_BUTTON_HEIGHT = 98;
 
 void SelectedCardPanel::init()
 {
+    BaseCardPopUp::init();
     buildBack();
-    buildCard();
     buildButtons();
     _twoButtonArmature = GameSYS::assets->guiAnimations2->createArmature("card_menu/mainAnim");
     _oneButtonArmature = GameSYS::assets->guiAnimations2->createArmature("card_menu_1/mainAnim");
@@ -48,20 +43,6 @@ void SelectedCardPanel::buildBack()
     _backPlace = create<gpu::Sprite>();
     DesignHelper::centerGrid(_backPlace->addChild(create<gpu::Image>(GameSYS::textures->bg.card_bg_use_01())));
     DesignHelper::centerGridBorder(_backPlace->addChild(create<gpu::Image>(DesignHelper::COMMON_BORDER)));
-}
-
-void SelectedCardPanel::buildCard()
-{
-    _cardPlace = create<gpu::Sprite>();
-    _picture = _cardPlace->addChild(create<gpu::Image>());
-    _picture->readjustSize(PICTURE.width, PICTURE.height);
-    _manaIcon = _cardPlace->addChild(create<gpu::Image>(GameSYS::textures->imgs.ico_mana_04()));
-    _manaIcon->setPosition(-40, -4);
-    _mana = display::VivarLabelFactory::default42BitmapLabel();
-    _cardPlace->addChild(_mana->display());
-    _name = ScreenLabels().add(*_cardPlace, "", 30);
-    _name->setAutoWidth(false);
-    _name->setWidth(PICTURE.width);
 }
 
 void SelectedCardPanel::buildButtons()
@@ -86,7 +67,7 @@ void SelectedCardPanel::load(Ref<CardData> card, bool fromCollection, const Card
     _onInfo = onInfo;
 
     display::TextureCache::suspendAllCaches();
-    showCard();
+    showCard(*_card);
     _infoFace->load(*_card);
     _infoButton->changeSkin(_card->isReadyForUpgrade() ? ButtonSkin::RECT_GREEN_BUTTON : ButtonSkin::RECT_BLUE_BUTTON);
     _infoButton->setBaseWidth(BUTTON_WIDTH);
@@ -98,16 +79,6 @@ void SelectedCardPanel::load(Ref<CardData> card, bool fromCollection, const Card
     startShow();
 }
 
-void SelectedCardPanel::showCard()
-{
-    _picture->setTexture(GameSYS::assets->getCardTexture(_card->libId));
-    LayoutUtil::setSameSize(_picture, PICTURE);
-    _mana->setText(DefaultCardItem::manaText(*_card->lib));
-    LayoutUtil::moveToSameCenter(_mana, _manaIcon, 0, 6);
-    _name->setText(_card->lib->title);
-    LayoutUtil::moveToSameBottom(_name, PICTURE, -4);
-}
-
 int SelectedCardPanel::getCurrentHeigth() const
 {
     return _isFromCollection ? TWO_BUTTON_HEIGHT : ONE_BUTTON_HEIGHT;
@@ -115,34 +86,13 @@ int SelectedCardPanel::getCurrentHeigth() const
 
 void SelectedCardPanel::startShow()
 {
-    _armature = _isFromCollection ? _twoButtonArmature : _oneButtonArmature;
-    addChild(_armature->display());
+    const Ref<display::TBArmature>& armature = _isFromCollection ? _twoButtonArmature : _oneButtonArmature;
     if (_isFromCollection)
-        _armature->getSlot("btn_use").setDisplay(_useButton);
-    _armature->getSlot("card_info").setDisplay(_infoButton);
-    _armature->getSlot("card").setDisplay(_cardPlace);
-    _armature->getSlot("back_card").setDisplay(_backPlace);
-
-    _armature->animation().gotoAndPlay("on", {.playTimes = 1});
-    _armature->advanceTime(0);
-    EnterFramer::addEnterFrameUpdate({this, &SelectedCardPanel::advance});
-}
-
-void SelectedCardPanel::stopShow()
-{
-    if (!_armature)
-        return;
-    // The other armature may need the same parts.
-    for (skeletal::Slot& slot : _armature->slots())
-        slot.setDisplay(nullptr);
-    removeChild(_armature->display());
-}
-
-void SelectedCardPanel::advance(const EnterFrameEvent& frame)
-{
-    _armature->advanceTime(frame.seconds());
-    if (_armature->animation().isComplete())
-        EnterFramer::removeEnterFrameUpdate({this, &SelectedCardPanel::advance});
+        armature->getSlot("btn_use").setDisplay(_useButton);
+    armature->getSlot("card_info").setDisplay(_infoButton);
+    armature->getSlot("card").setDisplay(content());
+    armature->getSlot("back_card").setDisplay(_backPlace);
+    BaseCardPopUp::startShow(armature);
 }
 
 void SelectedCardPanel::onInfoTap()

@@ -73,10 +73,16 @@ void RequestCardsPanel::setHitAreaSize(int height, int width)
         Rectangle{0, 0, static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(areaHeight, 1))};
     if (_selected && _selected->parent() && _tappedTile)
         _selected->setPosition(_panelPlace->globalToLocal(_tappedTile->localToGlobal({0, 0})));
-    if (width > 0 && height > 0)
-        setMask(Rectangle{0, 0, static_cast<double>(width), static_cast<double>(height)});
+    _maskSize = {static_cast<double>(width), static_cast<double>(height)};
+    applyMask();
     centrePanelPlace();
     _scroller->refresh();
+}
+
+void RequestCardsPanel::applyMask()
+{
+    if (_maskSize.x > 0 && _maskSize.y > 0)
+        setMask(Rectangle{0, -_popUpRise, _maskSize.x, _maskSize.y + _popUpRise});
 }
 
 void RequestCardsPanel::centrePanelPlace()
@@ -94,6 +100,9 @@ void RequestCardsPanel::onCardClick(const Ref<CardItem>& tile)
     StarMouseUtil::addMouseDownEventListener(_selected->content(), {this, &RequestCardsPanel::onSelectedTouch});
     _panelPlace->addChild(_selected);
     _selected->setPosition(_panelPlace->globalToLocal(tile->localToGlobal({0, 0})));
+    // Over the first row the pop-up reaches above the list's top edge.
+    _popUpRise = std::max(_popUpRise, _selected->y() - _selected->getBounds(_panelPlace.get()).y);
+    applyMask();
     onUseCardShow.send();
 }
 

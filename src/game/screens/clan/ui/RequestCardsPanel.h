@@ -47,6 +47,7 @@ private:
     void closeSelected();
     void onSelectedTouch(display::StarMouseEvent& event);
     void centrePanelPlace();
+    void applyMask();
 
     const Ref<display::TextureCache> _cache;
     Ref<display::HitArea> _hitArea;
@@ -56,6 +57,9 @@ private:
     Ref<CardItem> _tappedTile;
     Ref<SelectedRequestCardPanel> _selected;
     int _stageHeight = 0;
+    Point _maskSize;
+    /// How far the pop-up stands above its tile, which the mask leaves uncut.
+    double _popUpRise = 0;
 };
 
 /// The opacity of a tile whose vertical middle lies at `middle` on a screen `screenHeight` pixels high, and which is

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/gpu/Image.h"
-#include "platform/gpu/Sprite.h"
+#include "game/screens/cards/ui/BaseCardPopUp.h"
 
 namespace mq::display {
-class BitmapTextArea;
-class NativeTextArea;
 class TBArmature;
 } // namespace mq::display
 
@@ -13,10 +10,9 @@ namespace mq::game {
 
 class CardData;
 class CustomButton;
-struct EnterFrameEvent;
 
 /// The pop-up over a tapped tile of the card request screen: the card, its Info button and the Request button.
-class SelectedRequestCardPanel final : public gpu::Sprite {
+class SelectedRequestCardPanel final : public BaseCardPopUp {
 public:
     static constexpr int BG_WIDTH = 286;
     static constexpr int BG_HEIGTH = 494;
@@ -26,26 +22,17 @@ public:
     static constexpr int BTN_REQUEST_HEIGTH = 98;
 
     void load(Ref<CardData> card);
-    /// The picture with its cost and name.
-    const Ref<gpu::Sprite>& content() const { return _cardPlace; }
     int getCurrentHeigth() const { return BG_HEIGTH; }
     const Ref<CardData>& card() const { return _card; }
 
 private:
     void init() override;
     void startShow();
-    void stopShow();
-    void advance(const EnterFrameEvent& frame);
     void onInfoTap();
     void onRequestTap();
 
     Ref<CardData> _card;
     Ref<gpu::Sprite> _backPlace;
-    Ref<gpu::Sprite> _cardPlace;
-    Ref<gpu::Image> _picture;
-    Ref<gpu::Image> _manaIcon;
-    Ref<display::BitmapTextArea> _mana;
-    Ref<display::NativeTextArea> _name;
     Ref<CustomButton> _infoButton;
     Ref<CustomButton> _requestButton;
     Ref<display::TBArmature> _armature;

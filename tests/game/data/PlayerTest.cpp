@@ -7,6 +7,7 @@
 #include "game/lib/RarityLibrary.h"
 #include "game/model/drop/DropItems.h"
 #include "platform/runtime/Runtime.h"
+#include "root/LaunchConfig.h"
 #include "sapi/BaseSAPI.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Thrown.h"
@@ -63,6 +64,20 @@ TEST_F(PlayerTest, CardListsAreGroupedByArena)
     EXPECT_THAT(idsOf(player->cards.collectionCards()), ElementsAre(15, 6, 12, 13));
     EXPECT_THAT(idsOf(player->cards.requestCollectionCards()), ElementsAre(15, 5, 6, 13));
     EXPECT_TRUE(player->cards.getCardByID(13)->isNew);
+}
+
+TEST_F(PlayerTest, ACardThatTwoArenasUnlockIsListedForEach)
+{
+    PVEArenaLibrary::instance()->getItem(1)->unlockIds.push_back(6);
+    logIn();
+    const PlayerCardsData& cards = player->cards;
+    EXPECT_THAT(idsOf(cards.collectionCards()), ElementsAre(6, 6, 12));
+    EXPECT_THAT(idsOf(cards.playerCards()), ElementsAre(5, 6, 12));
+
+    // Callers ask getHasCard() first: a card that the deck lacks has the first slot's index.
+    const Ref<CardData> outside = cards.getCardByID(6);
+    EXPECT_FALSE(cards.currentDeck()->getHasCard(outside));
+    EXPECT_EQ(cards.currentDeck()->getIndex(outside), 0);
 }
 
 TEST_F(PlayerTest, ExperienceRaisesSeveralLevelsAndStopsAtTheLast)
@@ -244,6 +259,29 @@ TEST_F(PlayerTest, ThereIsOnlyEverOnePollingChain)
     runtime::advanceVirtualTime(3'600'000);
     runtime::runFor(50);
     EXPECT_EQ(server->pending(), "");
+}
+
+TEST_F(PlayerTest, AnAutomaticClientOnlyAnswersCalls)
+{
+    sapi::BaseSAPI::socketsAvailable = true;
+    app::LaunchConfig::instance().autoclient = true;
+    logIn();
+    server->pushEvent("achievement.process", "{}");
+    runtime::advanceVirtualTime(86'400'000);
+    runtime::runFor(100);
+    EXPECT_EQ(server->pending(), "");
+    EXPECT_EQ(player->achievements.getAvailableDropsCount(), 0);
+}
+
+TEST_F(PlayerTest, ANegativeClanIdIsNoClan)
+{
+    logIn(R"({"clan": {"id": -1, "cardStamp": 0, "cardDonation": 0, "countDonation": 0}})");
+    EXPECT_FALSE(player->clan.hasClan());
+    player->controller.createClan("Miners", "Deep", 200, 5, 2, true);
+    EXPECT_EQ(
+        server->pending(),
+        R"(clan.create {"title":"Miners","description":"Deep","trophies":200,"region":0,"icon":2,"private":true})");
+    EXPECT_THAT(blocks, ElementsAre("PC.createClan"));
 }
 
 TEST_F(PlayerTest, ANameIsCutWithoutSplittingACharacter)

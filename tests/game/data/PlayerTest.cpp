@@ -6,6 +6,7 @@
 #include "game/lib/PVEArenaLibrary.h"
 #include "game/lib/RarityLibrary.h"
 #include "game/model/drop/DropItems.h"
+#include "platform/core/Json.h"
 #include "platform/runtime/Runtime.h"
 #include "root/LaunchConfig.h"
 #include "sapi/BaseSAPI.h"
@@ -31,6 +32,44 @@ std::vector<int> idsOf(const CardList& cards)
     for (const Ref<CardData>& card : cards)
         ids.push_back(card->libId);
     return ids;
+}
+
+TEST(Bind, SignalsEveryChangeAndEveryNaN)
+{
+    Bind bind;
+    int sends = 0;
+    bind.onChange.addHandler(unowned([&] { ++sends; }));
+    const std::pair<double, int> writes[] = {{0, 0}, {3, 1}, {3, 1}, {NaN, 2}, {NaN, 3}, {0, 4}};
+    for (const auto& [value, sendsAfter] : writes) {
+        bind.setValue(value);
+        EXPECT_EQ(sends, sendsAfter) << value;
+    }
+}
+
+TEST_F(PlayerTest, TheContactFallsBackOnThePlatformAndKeepsItsTextsDistrusted)
+{
+    EXPECT_EQ(test::thrownBy([] { create<Player>()->loadFromSAPI(DataProxy(Value(nullptr))); }),
+              "Player data not loaded.");
+    logIn();
+    PlayerContact& contact = player->contact;
+    contact.loadFromSAPI(DataProxy(parseJson(R"({"platformId": "p7", "type": "admin", "sex": "female",
+        "platform": {"firstName": "Ada", "lastName": "{name}", "sex": "robot"}, "game": {"_id": 7}})")));
+    EXPECT_EQ(contact.name(), "Ada {name}");
+    EXPECT_TRUE(contact.isAdmin());
+    EXPECT_EQ(contact.sex(), SexType::FEMALE);
+    EXPECT_EQ(contact.profile.platformSex, std::nullopt);
+
+    const app::MacroValue lastName = player->solveMacroName("platformLastName");
+    ASSERT_TRUE(lastName.distrusted());
+    EXPECT_EQ(lastName.distrusted()->source, "{name}");
+    EXPECT_EQ(*player->solveMacroName("name").text(), "");
+    EXPECT_TRUE(player->solveMacroName("level").isNothing());
+
+    contact.loadFromSAPI(DataProxy(parseJson(R"({"platformId": "p7", "type": "user", "platform": {},
+        "game": {"_id": 7, "name": "Slate"}})")));
+    EXPECT_EQ(contact.name(), "Slate");
+    EXPECT_FALSE(contact.isAdmin());
+    EXPECT_EQ(contact.profile.platformName(), " ");
 }
 
 TEST_F(PlayerTest, WhatTheLibrariesDoNotKnowIsSkipped)
@@ -214,6 +253,27 @@ TEST_F(PlayerTest, FreeAndKingChestsComeBackWithTime)
         EXPECT_EQ(controller.getNumFreeChestsAvailable(), available);
         EXPECT_EQ(controller.canOpenFreeChest(), canOpen);
     }
+}
+
+TEST_F(PlayerTest, TheFreeAndKingChestTimersTellWhenTheyAreReady)
+{
+    logIn();
+    int freeDone = 0;
+    int kingDone = 0;
+    player->chests.onFreeChestTimeDone.addHandler({this, [&] { ++freeDone; }});
+    player->chests.onKingChestTimeDone.addHandler({this, [&] { ++kingDone; }});
+    const auto freePeriod = static_cast<std::int64_t>(player->controller.freeChest()->time);
+    const auto kingPeriod = static_cast<std::int64_t>(player->controller.kingChest()->time);
+
+    runtime::advanceVirtualTime(freePeriod);
+    runtime::runFor(1100);
+    EXPECT_EQ(freeDone, 0) << "one free chest is not yet all of them";
+    runtime::advanceVirtualTime(std::max(freePeriod, kingPeriod));
+    runtime::runFor(1100);
+    EXPECT_EQ(freeDone, 1);
+    EXPECT_EQ(kingDone, 1);
+    runtime::runFor(3000);
+    EXPECT_EQ(freeDone + kingDone, 2);
 }
 
 TEST_F(PlayerTest, ForcingOneChestLeavesAnothersCountdownRunning)

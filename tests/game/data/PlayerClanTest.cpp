@@ -1,3 +1,4 @@
+#include "game/data/Server.h"
 #include "game/lib/ControlLibrary.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/game/data/PlayerFixture.h"
@@ -158,6 +159,34 @@ TEST_F(PlayerClanTest, OnlyUnexpectedErrorsAreFatal)
     player->controller.kick(BO);
     server->fail("ClanError.ClanAlreadyExist");
     EXPECT_THAT(fatalErrors, ElementsAre("clan leave  refused"));
+}
+
+TEST_F(PlayerClanTest, ACardRequestSendsItsIdAsTextAndStartsTheWaitWhenAccepted)
+{
+    count(player->clan.onCardRequestStampBegin);
+    player->controller.requestCard(6);
+    EXPECT_EQ(server->pending(), R"(clan.message {"type":"card","cardId":"6"})");
+    EXPECT_EQ(sends, 0);
+    server->answer(R"({"id": "m1"})");
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(player->clan.cardStamp, serverNow() + ControlLibrary::instance()->cardAskInterval);
+}
+
+TEST_F(PlayerClanTest, ABattleOfferWhileTheControllerIsBusyIsRefusedAtOnce)
+{
+    player->controller.kick(BO);
+    std::vector<std::string> answers;
+    const PlayerController::MessageCallback collect{
+        this, [&](bool sent, const std::string& id) { answers.push_back(fmt::format("{} {}", sent, id)); }};
+    // Left unanswered, the chat would show the offer as sent and waiting for good.
+    player->controller.sendBattleMessage("go", 1, collect);
+    EXPECT_THAT(answers, ElementsAre("false "));
+    server->answer();
+
+    player->controller.sendBattleMessage("go", 1, collect);
+    EXPECT_EQ(server->pending(), R"(clan.message {"type":"battle","text":"go","arena":1})");
+    server->answer(R"({"id": "m2"})");
+    EXPECT_THAT(answers, ElementsAre("false ", "true m2"));
 }
 
 TEST_F(PlayerClanTest, ABrokenSocketWithdrawsOnlyTheOwnBattleOffers)

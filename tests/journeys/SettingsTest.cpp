@@ -11,6 +11,8 @@
 #include "platform/runtime/Desktop.h"
 #include "tests/support/game/Journey.h"
 #include "tests/support/server/ProtocolClient.h"
+#include "util/log/LoggerImplementator.h"
+#include "util/log/SaveLogHelper.h"
 
 namespace mq::game {
 namespace {
@@ -35,6 +37,9 @@ struct Settings : Journey {
     }
 
     static AudioManager& audio() { return AudioManager::instance(); }
+
+    /// The whole log as an export would write it, reports' and developers' content alike.
+    static std::string wholeLog() { return SaveLogHelper::getFullLog(*LoggerImplementator::instance()); }
 };
 
 TEST_F(Settings, MusicAndSoundSwitchHereAndOnTheServer)
@@ -99,6 +104,7 @@ TEST_F(Settings, TheOldDeviceShowsAKeyForTwoMinutes)
     tap(window->generateButton());
     waitUntil([&] { return isShown(window->keyPanel()); }, "the key");
     EXPECT_THAT(window->key()->text(), SizeIs(8));
+    EXPECT_THAT(wholeLog(), Not(HasSubstr(window->key()->text()))) << "the key hands the account over";
     EXPECT_EQ(window->countdown()->text(), "02:00");
     EXPECT_TRUE(window->generateButton()->isDisabled());
     saveScreenshot("attach-key");
@@ -151,6 +157,7 @@ TEST_F(Settings, ANewDeviceTakesTheGameOfAKeyAndStartsAgain)
     tapText(text("windows.attachSendKey.sendBtn"), window);
     const auto success = waitFor<MessageBoxWindow>();
     EXPECT_THAT(sent, ElementsAre(code));
+    EXPECT_THAT(wholeLog(), Not(HasSubstr(code)));
     EXPECT_TRUE(findText(text("alert.attachSendKeySuccess.title"), success));
     pressBack();
     EXPECT_TRUE(find<MessageBoxWindow>()) << "only the restart leads on";

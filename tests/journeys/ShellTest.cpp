@@ -42,6 +42,7 @@
 #include "tests/support/Logged.h"
 #include "tests/support/Thrown.h"
 #include "tests/support/game/Journey.h"
+#include "util/DataProxy.h"
 
 namespace mq::game {
 namespace {
@@ -122,6 +123,12 @@ TEST_F(Shell, TheGameStartsOnTheBattleTabWithItsPanels)
     resizeWindow(800, 600);
     EXPECT_EQ(shownBounds(view().getBackground()->image()), (Rectangle{0, 0, 800, 600}));
     EXPECT_NEAR(centerOf(findTexture("imgs/ico_btn_05a_battle.png")).x, 400, 2);
+    // The panels keep their margins in design units, of which the window is now 800 / (600 / 2048) = 2730 wide.
+    const CustomButton& settings = *view().getSettingsButton();
+    EXPECT_NEAR(settings.x() + settings.baseWidth(), 2730 - 10, 1);
+    EXPECT_EQ(settings.y(), 20);
+    EXPECT_EQ(view().getCurrencyPanel()->position(), (Point{10, 20}));
+    EXPECT_EQ(view().getMainButtonsPanel()->y(), 1772);
     EXPECT_EQ(currentScreen().as<BaseScreen>()->ui()->baseWidth(), 2730);
     saveScreenshot("root-view-wide");
 }
@@ -193,6 +200,10 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
         waitForScreen(expected);
     }
     EXPECT_THAT(thrownBy([] { BackStackManager::instance()->removeBlock(); }), "Что-то не так");
+    BackStackManager::instance()->addBlock();
+    pressBack();
+    ASSERT_FALSE(runtime::isQuitting()) << "a surplus removal leaves no block owing";
+    BackStackManager::instance()->removeBlock();
     pressBack();
     EXPECT_TRUE(runtime::isQuitting());
 }
@@ -284,6 +295,24 @@ TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)
     EXPECT_EQ(swipe({29, 0}), "");
     EXPECT_EQ(swipe({80, 80}), "");
     EXPECT_EQ(swipe({80, 0}, 300), "");
+
+    // A touch that went down before the detector was switched off and on again is no swipe.
+    pressMouse({300, 500});
+    wait(50);
+    detector->deactivate();
+    detector->activate();
+    releaseMouse({400, 500});
+    wait(50);
+    EXPECT_EQ(swipes, "");
+
+    const auto alert = WindowsHelper::showAlert("Hold still");
+    waitUntilIdle();
+    EXPECT_EQ(swipe({80, 0}), "") << "while a dialog is open";
+    alert->canCloseByBackButton = true;
+    pressBack();
+    waitUntilIdle();
+    EXPECT_EQ(swipe({80, 0}), "R");
+
     GameSYS::blockArea->block();
     EXPECT_EQ(swipe({80, 0}), "");
 }
@@ -392,6 +421,21 @@ TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
     EXPECT_LT(background.image()->alpha(), 0.2);
     wait(1100);
     EXPECT_EQ(background.numChildren(), 2);
+}
+
+TEST_F(Shell, APlayerWithoutAnArenaStillChangesTabsAndKeepsTheBackground)
+{
+    startAtLevel(5);
+    const auto picture = view().getBackground()->image()->texture();
+    ArenaLibrary::instance()->load(DataProxy(Value::array()));
+    Player::instance()->rate.rate.add(1);
+    ASSERT_FALSE(Player::instance()->rate.arena());
+
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+    tapTexture(CARDS_TAB);
+    waitForScreen(ScreenKind::Cards);
+    EXPECT_EQ(view().getBackground()->image()->texture(), picture);
 }
 
 TEST_F(Shell, SoundComesBackAfterTwoDeactivationsInARow)

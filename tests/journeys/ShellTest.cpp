@@ -157,6 +157,43 @@ TEST_F(Shell, TabsSlideSidewaysAndTakeTheBackgroundAlong)
     EXPECT_EQ(waitForScreen(ScreenKind::BattleChoice), battleChoice);
 }
 
+TEST_F(Shell, TheBottomMenuMarksTheCurrentTabAndRaisesItsCaption)
+{
+    startAtLevel(5);
+    const MainButtonsPanel& menu = *view().getMainButtonsPanel();
+    // A tab's container holds its button, then its caption, shown or not.
+    const auto buttonOf = [&](int tab) { return menu.getButtonContainer(tab)->getChildAt(0).as<CustomButton>(); };
+    // From the bottom of a tab's button to the top of its caption, in design units.
+    const auto captionGaps = [&] {
+        std::vector<int> gaps;
+        for (int tab = MainButtonsPanel::MARKET; tab <= MainButtonsPanel::PVP; ++tab) {
+            const CustomButton& button = *buttonOf(tab);
+            gaps.push_back(
+                trunc32(menu.getButtonContainer(tab)->getChildAt(1)->y() - button.y() - button.baseHeight()));
+        }
+        return gaps;
+    };
+
+    EXPECT_THAT(captionGaps(), ElementsAre(5, 5, -26, 5, 5));
+    EXPECT_TRUE(buttonOf(MainButtonsPanel::BATTLE)->isDisabled());
+    EXPECT_EQ(menu.getButtonContainer(MainButtonsPanel::BATTLE)->y(), -13);
+    int faces = 0;
+    for (int tab = MainButtonsPanel::MARKET; tab <= MainButtonsPanel::PVP; ++tab)
+        faces += buttonOf(tab)->baseWidth();
+    EXPECT_EQ(menu.baseWidth(), faces + 4 * 20);
+
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+    EXPECT_THAT(captionGaps(), ElementsAre(-12, 5, -8, 5, 5));
+    const double marketSegment = view().getBackground()->image()->x();
+    navigation().goToTop();
+    waitForScreen(ScreenKind::Top);
+    EXPECT_THAT(captionGaps(), ElementsAre(5, 5, -8, 5, 5));
+    for (int tab = MainButtonsPanel::MARKET; tab <= MainButtonsPanel::PVP; ++tab)
+        EXPECT_FALSE(buttonOf(tab)->isDisabled()) << tab;
+    EXPECT_EQ(view().getBackground()->image()->x(), marketSegment);
+}
+
 TEST_F(Shell, ALockedTabLeadsToTheBlockedScreenAndBack)
 {
     startAtLevel(2);

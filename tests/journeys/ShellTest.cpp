@@ -11,6 +11,7 @@
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/ArenaLibrary.h"
+#include "game/lib/ControlLibrary.h"
 #include "game/model/drop/DropItems.h"
 #include "game/module/MainGameManager.h"
 #include "game/module/MainModeManager.h"
@@ -194,6 +195,24 @@ TEST_F(Shell, TheBottomMenuMarksTheCurrentTabAndRaisesItsCaption)
     EXPECT_EQ(view().getBackground()->image()->x(), marketSegment);
 }
 
+TEST_F(Shell, SlidesLastAsLongAsTheSpeedSettingSays)
+{
+    startAtLevel(5);
+    const auto switchTime = [this](void (MainModeManager::*go)()) {
+        const std::int64_t begin = runtime::getTimer();
+        (navigation().*go)();
+        waitUntil([] { return !view().isSwitching(); }, "the switch to end");
+        return static_cast<double>(runtime::getTimer() - begin);
+    };
+    // A server value of 2 makes the factor 0.5.
+    for (const double factor : {1.0, 0.5}) {
+        ControlLibrary::instance()->screenAnimationSpeedCoef = factor;
+        EXPECT_NEAR(switchTime(&MainModeManager::gotoMarket), 400 * factor, 40) << "the tab slide at " << factor;
+        EXPECT_NEAR(switchTime(&MainModeManager::goToTop), 700 * factor, 40) << "the plain slide at " << factor;
+        switchTime(&MainModeManager::gotoBattleChoice);
+    }
+}
+
 TEST_F(Shell, ALockedTabLeadsToTheBlockedScreenAndBack)
 {
     startAtLevel(2);
@@ -318,6 +337,8 @@ TEST_F(Shell, ABossesChestIsCreditedOnceAndOpenedAboveThePvETab)
 TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)
 {
     startAtLevel(5);
+    EXPECT_EQ(thrownBy([] { create<SwapController>(display::StarSYS::stage, Handler<>(), Handler<>()); }),
+              "Хотябы одна функция не должна быть null");
     std::string swipes;
     const auto detector = create<SwapController>(display::StarSYS::stage, Handler<>(this, [&] { swipes += "L"; }),
                                                  Handler<>(this, [&] { swipes += "R"; }));

@@ -43,7 +43,7 @@ public:
     int baseHeight() const override;
 
     const Ref<CustomButton>& backButton() const { return _backButton; }
-    /// The back button's caption, which lies beside it; null without a back button.
+    /// The back button's caption, which lies below it; null without a back button.
     const Ref<display::NativeTextArea>& backLabel() const { return _backTF; }
     void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
     void setVisibleBackBtn(bool visible);

@@ -204,6 +204,16 @@ TEST_F(MainChain, AnotherStoreVersionOffersTheUpdateAndNeverStarts)
     EXPECT_TRUE(onStage<MainPreloadScreen>());
 }
 
+TEST_F(MainChain, AStoreAddressThatIsNoWebPageIsNotOpened)
+{
+    Value store = library["control"]["client"]["app"]["android"];
+    store.set("playMarketVersion", "1.0.3 a");
+    store.set("playMarketURL", "mailto:a@b.test?attach=/etc/passwd");
+    startAndLogIn();
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::ShowDialog], ElementsAre("Too old"));
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], IsEmpty());
+}
+
 TEST_F(MainChain, TheBarIsHalfChainAndHalfDownloadsAndNeverOverruns)
 {
     Value(RootSYS::startVars["admin"]).set("progressPercentPerSec", 10);

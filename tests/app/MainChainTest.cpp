@@ -150,6 +150,7 @@ TEST_F(MainChain, InitialisesTheGameOnlyAfterLibraryAndLoginAndThenStartsIt)
     EXPECT_FALSE(AppSYS::adminMode);
     EXPECT_EQ(server.params["session"]["caps"]["client"].toString(),
               "APP module : quarry 2017-02-14 10:57:44; GAME module : tester 1970-01-01 03:00:00");
+    EXPECT_EQ(server.params["session"]["caps"]["device"].toString(), "pc") << "the server counts Linux as a pc";
     EXPECT_FALSE(game->isStarted);
 
     game->finishInit();

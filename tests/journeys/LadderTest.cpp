@@ -5,6 +5,7 @@
 #include "game/screens/ViewArena/ArenaScreen.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
+#include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "tests/journeys/BattleJourney.h"
@@ -74,6 +75,8 @@ TEST_F(Ladder, OpensOnThePlayersArenaWithTheHigherOnesDarkened)
     EXPECT_TRUE(findText(text("urArena"), item(3)));
     EXPECT_FALSE(findText(text("urArena"), item(2)));
     EXPECT_FALSE(isShown(item(6)));
+    // The arena below stays out of the back button's way.
+    EXPECT_FALSE(showsAnythingUnder(ladder()->arenasPanel(), ladder()->backButton()));
 
     // The cards of a higher arena stay closed.
     drag({100, 750}, {100, 150}, 600);

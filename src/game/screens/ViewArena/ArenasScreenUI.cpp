@@ -95,7 +95,8 @@ void ArenasScreenUI::init()
 
     _shade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));
     TextureCache::suspendAllCaches();
-    _arenasPanel = addChild(create<ArenasPanel>(ScreenLabels{_labelLayer, _cache}, _cardsLayer));
+    _viewport = addChild(create<gpu::Sprite>());
+    _arenasPanel = _viewport->addChild(create<ArenasPanel>(ScreenLabels{_labelLayer, _cache}, _cardsLayer));
     TextureCache::resumeAllCaches();
     addChild(_cardsLayer);
     addChild(_filterLayer);
@@ -289,6 +290,9 @@ void ArenasScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     LayoutUtil::setSize(_shade, baseWidth() + 1, baseHeight());
     _arenasPanel->layOut(baseWidth());
+    // The arena below the player's would otherwise stand under the back button; above the top the stage ends anyway.
+    const double bottom = scrolledContentBottom();
+    _viewport->setMask(Rectangle{0, -bottom, static_cast<double>(baseWidth()), 2 * bottom});
     _scroll->bound = Rectangle{0, SCROLL_TOP, static_cast<double>(baseWidth()), SCROLL_HEIGHT};
     _scroll->refresh();
     onScrollerMove();

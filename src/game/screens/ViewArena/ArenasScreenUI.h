@@ -81,6 +81,8 @@ private:
     Ref<gpu::RenderLayer> _cardsLayer;
     Ref<gpu::RenderLayer> _filterLayer;
     Ref<gpu::Image> _shade;
+    /// Clips the column above the back button.
+    Ref<gpu::Sprite> _viewport;
     Ref<ArenasPanel> _arenasPanel;
     Ref<TBScrollerGpu> _scroll;
     Ref<Audio> _changeArenaSound;

@@ -135,7 +135,9 @@ TEST_F(Ladder, ALostRatedBattleThatFallsBelowTheArenaPlaysTheDemotion)
     EXPECT_FALSE(isLocked(2));
     EXPECT_TRUE(ladder()->isChangingArena());
     wait(300);
-    EXPECT_TRUE(isLocked(2));
+    // The arena left darkens its animated picture in place.
+    EXPECT_EQ(item(2)->getArenaImg(), item(2)->arenaAnimation());
+    EXPECT_TRUE(item(2)->getArenaImg()->filter());
     EXPECT_TRUE(cardsIn(2, "Filter Layer"));
     saveScreenshot("ladder-demotion");
     // The back key waits for the move.

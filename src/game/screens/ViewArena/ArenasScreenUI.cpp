@@ -154,6 +154,14 @@ void ArenasScreenUI::showAsLocked(ViewArenaItem& item)
     item.cardsPanel()->setCardsLayer(_filterLayer);
 }
 
+void ArenasScreenUI::darken(ViewArenaItem& item)
+{
+    // The left arena keeps its stopped picture until the next visit shows its preview.
+    item.stop();
+    item.getArenaImg()->setFilter(lockedFilter());
+    item.cardsPanel()->setCardsLayer(_filterLayer);
+}
+
 void ArenasScreenUI::scrollTo(const ViewArenaItem& item)
 {
     _arenasPanel->setY(SCROLL_TOP - item.y());
@@ -237,7 +245,7 @@ void ArenasScreenUI::startDemotion(ViewArenaItem& from, ViewArenaItem& to, doubl
         _change->to(card, ELEMENT_TIME, start).y(card->y() + CARD_HOP);
         _change->to(card, ELEMENT_TIME, start + ELEMENT_TIME).y(card->y());
     }
-    _change->call({this, [this, item = Ref(&from)] { showAsLocked(*item); }}, ELEMENT_TIME);
+    _change->call({this, [this, item = Ref(&from)] { darken(*item); }}, ELEMENT_TIME);
     _change->to(_arenasPanel, MOVE_TIME, SCROLL_START)
         .y(target)
         .ease(tween::Ease::SineInOut)

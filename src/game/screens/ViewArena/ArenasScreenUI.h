@@ -73,6 +73,7 @@ private:
 
     void showAsReached(ViewArenaItem& item);
     void showAsLocked(ViewArenaItem& item);
+    void darken(ViewArenaItem& item);
     void scrollTo(const ViewArenaItem& item);
     void startDemotion(ViewArenaItem& from, ViewArenaItem& to, double target);
     void onChangeAnimationComplete();

@@ -125,6 +125,32 @@ TEST_F(Ladder, AWonRatedBattleThatReachesTheNextArenaPlaysThePromotion)
     waitForScreen(ScreenKind::BattleChoice);
 }
 
+TEST_F(Ladder, AMoveOverSeveralArenasLeavesEachOnItsSideOfTheNewOne)
+{
+    start([](server::Account& account) { account.rate = 420; });
+    waitForScreen(ScreenKind::BattleChoice);
+    MainModeManager::instance()->gotoArenas(1, 3);
+    waitForScreen(ScreenKind::Arena);
+    EXPECT_TRUE(isLocked(2));
+    waitUntil([] { return ladder()->isChangingArena(); }, "the promotion");
+    waitUntil([] { return !ladder()->isChangingArena(); }, "its end");
+    for (const int reached : {1, 2, 3}) {
+        EXPECT_FALSE(isLocked(reached)) << reached;
+        EXPECT_TRUE(cardsIn(reached, "Arena cards layer")) << reached;
+    }
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    MainModeManager::instance()->gotoArenas(3, 1);
+    waitUntil([] { return ladder()->isChangingArena(); }, "the demotion");
+    waitUntil([] { return !ladder()->isChangingArena(); }, "its end");
+    EXPECT_FALSE(isLocked(1));
+    for (const int left : {2, 3}) {
+        EXPECT_TRUE(item(left)->getArenaImg()->filter()) << left;
+        EXPECT_TRUE(cardsIn(left, "Filter Layer")) << left;
+    }
+}
+
 TEST_F(Ladder, ALostRatedBattleThatFallsBelowTheArenaPlaysTheDemotion)
 {
     start([](server::Account& account) { account.rate = 155; });

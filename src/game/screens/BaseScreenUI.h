@@ -51,6 +51,9 @@ public:
 protected:
     /// Places the back button; overrides call it first.
     virtual void updateLayout();
+    /// Where a scrolled list must end so that it does not pass under the back button: a little above the button once
+    /// it is placed, else the bottom of the screen.
+    double scrolledContentBottom() const;
     /// The round button at the bottom, with its label in `_cache`. A second call does nothing.
     void addBackButton();
     /// Sets the screen's text atlas and makes its label layer under the name that the layer goes by; the subclass

@@ -73,8 +73,10 @@ Value Api::errorRecord(const std::exception& error)
 void Api::handlePost(const std::string& method, const Value& fields, const WebResponder& respond)
 {
     const Value format = fields["format"].isString() ? parseJson(fields["format"].toString()) : fields["format"];
-    dispatch(method, fields, 0, {this, [format, respond](const Value& answer) {
-                                     WebReply reply{.body = Base64::encodeByteArray(serialize(answer, format))};
+    dispatch(method, fields, 0, {this, [this, format, respond](const Value& answer) {
+                                     const Bytes payload = serialize(answer, format);
+                                     tap(0, payload);
+                                     WebReply reply{.body = Base64::encodeByteArray(payload)};
                                      respond(reply);
                                  }});
 }
@@ -112,6 +114,7 @@ void Api::send(ConnectionId connection, const Value& message)
     Bytes payload = serialize(message, format->second);
     if (format->second["compress"] == "deflateRaw")
         payload = codec::deflateRaw(payload);
+    tap(connection, payload);
 
     double delay = 0;
     latency(message, delay);

@@ -12,6 +12,9 @@ public:
 
     /// For tests: may set the milliseconds by which a socket message is held back. Unequal delays reorder.
     Handler<const Value&, double&> latency;
+    /// For tests: sees each answer and event in the bytes that it is sent in, which for HTTP (connection 0) are those
+    /// before Base64.
+    Handler<ConnectionId, ByteView> tap;
 
     explicit Api(Server& server);
 

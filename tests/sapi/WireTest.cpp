@@ -138,6 +138,25 @@ TEST_F(Wire, NoSignatureReachesTheLog)
     EXPECT_EQ(maskSecretsInText("assign a classig ssignal"), "assign a classig ssignal");
 }
 
+TEST_F(Wire, AnAnswerWithoutAnIdShowsWhatWasSentOnlyForALoggedCall)
+{
+    startAndCall();
+    std::vector<std::string> stacks;
+    for (const bool logged : {true, false}) {
+        answers["settings.link"] = "null";
+        push("settings.link", SAPIOptions{.passSAPIError = true, .writeToLog = logged},
+             parseJson(R"({"code":"LINKCODE"})"));
+        runtime::runFor(100);
+        sendRaw(frameOf(R"({"response":{"code":"LINKCODE"}})"));
+        runtime::runFor(100);
+        ASSERT_EQ(lastResult.error.value().message, "no request id found");
+        stacks.push_back(lastResult.error->stack);
+    }
+    EXPECT_EQ(stacks[0], "request: settings.link{\"code\":\"LINKCODE\"}\n data recieved: \n"
+                         R"({"response":{"code":"LINKCODE"},"requestId":0})");
+    EXPECT_EQ(stacks[1], "request: settings.link");
+}
+
 TEST(MultiPart, FieldsComeBeforeFiles)
 {
     MultiPartRequest form;

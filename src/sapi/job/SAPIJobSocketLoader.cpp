@@ -59,8 +59,12 @@ void SAPIJobSocketLoader::onError(const SocketEvent& event)
 Value SAPIJobSocketLoader::answerWithoutId(const Value& payload) const
 {
     Value answer = merged(payload, Value::object({{"requestId", 0}}));
-    const std::string stack = fmt::format("request: {}{}\n data recieved: \n{}", _job->request.method,
-                                          toJson(maskSecrets(_job->request.params())), toJson(maskSecrets(answer)));
+    // The stack reaches the log and error reports. A call that is kept out of the log, such as one that carries the
+    // device-link code, may hold a secret in its params or its answer that no mask knows, so it is named only.
+    const std::string stack =
+        _job->options.writeToLog ? fmt::format("request: {}{}\n data recieved: \n{}", _job->request.method,
+                                               toJson(maskSecrets(_job->request.params())), toJson(maskSecrets(answer)))
+                                 : "request: " + _job->request.method;
     answer.set("error", Value::object({{"message", "no request id found"}, {"stack", stack}, {"code", 0}}));
     return answer;
 }

@@ -18,6 +18,7 @@
 #include "root/atMobile/Splash.h"
 #include "tests/support/Input.h"
 #include "tests/support/UncaughtErrors.h"
+#include "util/console/IConsole.h"
 #include "util/log/ILogger.h"
 #include "util/log/LogProcessor.h"
 #include "util/log/Note.h"
@@ -96,7 +97,7 @@ void Journey::launchOn(const Device& playersDevice)
 {
     device = playersDevice;
     LocalServer::install(device);
-    app::launchClient(&game::AndGameModule::make);
+    app::launchClient({this, &Journey::makeGame});
 }
 
 std::string Journey::text(std::string_view key)
@@ -134,6 +135,15 @@ void Journey::step()
     runtime::runFor(FRAME_TIME);
     if (const auto faults = takeFaults(); !faults.empty())
         throw Error(join(faults, "\n"));
+}
+
+Ref<app::IBaseGame> Journey::makeGame() const
+{
+    if (_answerForm == AnswerForm::Json) {
+        AppSYS::console->applyCommand("enableJSON");
+        AppSYS::console->applyCommand("disableCompression");
+    }
+    return game::AndGameModule::make();
 }
 
 void Journey::giveUp(const std::string& reason)

@@ -7,7 +7,14 @@
 
 #include <gmock/gmock.h>
 
+namespace mq::app {
+class IBaseGame;
+}
+
 namespace mq::test {
+
+/// The forms in which the game can have the server answer. It asks for AMF with compression by itself.
+enum class AnswerForm { CompressedAmf, Json };
 
 /// The whole game against the local server, offscreen and on one virtual clock, played through the real input path.
 /// Nothing is rasterised but screenshots.
@@ -42,6 +49,9 @@ protected:
     void startOn(const Device& playersDevice);
     /// Launches without waiting, for journeys about the start itself.
     void launchOn(const Device& playersDevice);
+    /// Before the start. JSON is switched on as a developer does it, by the console's commands, but as soon as they
+    /// exist: when the game module is made, which is after the server API and before its first call.
+    void answerIn(AnswerForm form) { _answerForm = form; }
 
     /// The server's side of the player.
     const server::Account& account() const { return local.account(device); }
@@ -90,11 +100,13 @@ protected:
 private:
     static bool isIdle();
     void step();
+    Ref<app::IBaseGame> makeGame() const;
     std::vector<std::string> takeFaults();
     [[noreturn]] void giveUp(const std::string& reason);
 
     std::vector<std::string> _allowedErrors;
     int _lastNoteId = -1;
+    AnswerForm _answerForm = AnswerForm::CompressedAmf;
 };
 
 } // namespace mq::test

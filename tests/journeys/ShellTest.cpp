@@ -394,6 +394,26 @@ TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
     EXPECT_EQ(background.numChildren(), 2);
 }
 
+TEST_F(Shell, EachTabMovesTheBackgroundByAFifthOfWhatItHasToSpare)
+{
+    startAtLevel(5);
+    MainBackground& background = *view().getBackground();
+    background.image()->setTexture(gpu::Texture::fromColor(2300, 2048, 0x445566));
+    background.onResize(575, 1024);
+    // 1150 pixels wide once it covers the window, 575 of them to spare.
+    EXPECT_EQ(background.image()->bounds(), (Rectangle{-230, 0, 1150, 1024})) << "the battle tab is the third";
+
+    const auto imageX = [&](int segment) {
+        background.setSegmentX(segment);
+        return background.image()->x();
+    };
+    EXPECT_EQ(imageX(0), 0);
+    EXPECT_EQ(imageX(4), -460) << "the last tab stops short of the right edge";
+    EXPECT_EQ(imageX(5), -460);
+    EXPECT_EQ(imageX(-1), -460);
+    EXPECT_EQ(background.getChildAt(1)->x(), -460) << "the shade goes along";
+}
+
 TEST_F(Shell, SoundComesBackAfterTwoDeactivationsInARow)
 {
     start([](server::Account& account) { account.music = false; });

@@ -308,6 +308,23 @@ TEST_F(Shell, TheInputBlockCountsItsReasonsAndSwallowsTouches)
     EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
 }
 
+TEST_F(Shell, AfterAResizeTheInputBlockStillCoversTheWholeWindowAndKeepsItsSignCentred)
+{
+    constexpr const char* CLANS_TAB = "imgs/ico_btn_04a_clans.png";
+    startAtLevel(5);
+    GameSYS::blockArea->block("T.wait");
+    resizeWindow(800, 600);
+    EXPECT_NEAR(centerOf(findText("Loading...")).x, 400, 2);
+    // Before the resize the cover was 1150 units wide, which are 337 pixels now.
+    ASSERT_GT(centerOf(findTexture(CLANS_TAB)).x, 337);
+    tap(findTexture(CLANS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+
+    GameSYS::blockArea->unBlock("T.wait");
+    tap(findTexture(CLANS_TAB));
+    waitForScreen(ScreenKind::Clan);
+}
+
 TEST_F(Shell, MessagesReplaceEachOtherAndAHintEndsWithTheNextTouch)
 {
     startAtLevel(5);
@@ -378,6 +395,23 @@ TEST_F(Shell, RewardsFlyUpInARowAndStackByKind)
     saveScreenshot("rewards");
 
     waitUntil([] { return view().topUILayer()->numChildren() == 0; }, "the animations to end");
+}
+
+TEST_F(Shell, RewardsOfOneKindStackTenDeepAndThenStartAtTheTopAgain)
+{
+    startAtLevel(5);
+    DropAnimationController& rewards = *GameSYS::dropAnimController;
+    std::vector<double> heights;
+    for (int count = 0; count < 11; ++count) {
+        rewards.showAnim(DropAnimationController::GOLD, count);
+        heights.push_back(view().topUILayer()->children().back()->y());
+    }
+    EXPECT_NEAR(heights[9] - heights[0], 9 * 50, 1);
+    EXPECT_NEAR(heights[10], heights[0], 1);
+
+    waitUntil([] { return view().topUILayer()->numChildren() == 0; }, "the animations to end");
+    rewards.showAnim(DropAnimationController::GOLD, 1);
+    EXPECT_NEAR(view().topUILayer()->children().back()->y(), heights[0], 1) << "a new run starts at the top";
 }
 
 TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)

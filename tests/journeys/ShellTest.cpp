@@ -126,6 +126,29 @@ TEST_F(Shell, TheGameStartsOnTheBattleTabWithItsPanels)
     saveScreenshot("root-view-wide");
 }
 
+TEST_F(Shell, AHiddenCurrencyPanelGoesStaleUntilItsUpdateAndEveryGoldChangeItSeesReachesTheCards)
+{
+    startAtLevel(5);
+    int cardChanges = 0;
+    Player::instance()->controller.onCardsChange.addHandler({this, [&] { ++cardChanges; }});
+
+    view().hideCurrencyPanel();
+    Player::instance()->money.soft.add(6);
+    Player::instance()->money.hard.add(4);
+    view().showCurrencyPanel();
+    EXPECT_TRUE(findText("1234"));
+    EXPECT_TRUE(findText("56"));
+    EXPECT_EQ(cardChanges, 0);
+
+    view().getCurrencyPanel()->update();
+    EXPECT_TRUE(findText("1240"));
+    EXPECT_TRUE(findText("60"));
+    EXPECT_EQ(cardChanges, 1);
+    Player::instance()->money.soft.add(1);
+    EXPECT_TRUE(findText("1241"));
+    EXPECT_EQ(cardChanges, 2);
+}
+
 TEST_F(Shell, TabsSlideSidewaysAndTakeTheBackgroundAlong)
 {
     startAtLevel(5);

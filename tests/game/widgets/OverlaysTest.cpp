@@ -1,4 +1,5 @@
 #include "game/utils/Arrow.h"
+#include "game/view/LostConnectionIcon.h"
 #include "game/view/overlays/HitAreaWithHoles.h"
 #include "game/view/overlays/PopUpMessageManager.h"
 #include "game/view/overlays/TutorialBlockManager.h"
@@ -162,6 +163,29 @@ TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)
     EXPECT_TRUE(popUps->getDisplay()->parent());
     runFrames(60);
     EXPECT_FALSE(popUps->getDisplay()->parent());
+}
+
+TEST_F(OverlaysTest, TheLostConnectionSignPulsesFromFullOpacityAndStopsWhereItIs)
+{
+    preloadAssets();
+    const auto icon = root->addChild(create<LostConnectionIcon>());
+    EXPECT_FALSE(icon->touchable());
+    // Half a second down to half opacity, and as long back up.
+    icon->activate();
+    runFrames(15);
+    EXPECT_NEAR(icon->alpha(), 0.745, 0.05) << "255 ms on the way down";
+    runFrames(30);
+    EXPECT_NEAR(icon->alpha(), 0.765, 0.05) << "265 ms on the way back";
+
+    icon->activate();
+    runFrames(1);
+    EXPECT_GT(icon->alpha(), 0.95);
+    runFrames(10);
+    icon->deactivate();
+    const double stopped = icon->alpha();
+    runFrames(20);
+    EXPECT_EQ(icon->alpha(), stopped);
+    EXPECT_LT(stopped, 0.9);
 }
 
 } // namespace

@@ -220,6 +220,23 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
     EXPECT_TRUE(runtime::isQuitting());
 }
 
+TEST_F(Shell, AnOpenDialogStaysCentredAndKeepsTheWholeWindowDimmedAcrossAResize)
+{
+    startAtLevel(5);
+    const auto alert = WindowsHelper::showAlert("Mind the gap", "The tunnel ahead is narrow.");
+    waitUntilIdle();
+    resizeWindow(800, 600);
+    EXPECT_NEAR(centerOf(alert).x, 400, 3);
+    EXPECT_NEAR(centerOf(alert).y, 300, 3);
+
+    tap(findTexture("imgs/ico_btn_04a_clans.png"));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice) << "the overlay reaches the new edges";
+    tapText(text("alert.btn"), alert);
+    waitUntilIdle();
+    tapTexture("imgs/ico_btn_04a_clans.png");
+    waitForScreen(ScreenKind::Clan);
+}
+
 TEST_F(Shell, GoingBackFromAnOpenedChestLeadsToTheBattleTab)
 {
     startAtLevel(5);

@@ -1,5 +1,7 @@
+#include "game/gfx/GFXAssets.h"
 #include "game/utils/Arrow.h"
 #include "game/view/LostConnectionIcon.h"
+#include "game/view/overlays/BlockArea.h"
 #include "game/view/overlays/HitAreaWithHoles.h"
 #include "game/view/overlays/PopUpMessageManager.h"
 #include "game/view/overlays/TutorialBlockManager.h"
@@ -186,6 +188,29 @@ TEST_F(OverlaysTest, TheLostConnectionSignPulsesFromFullOpacityAndStopsWhereItIs
     runFrames(20);
     EXPECT_EQ(icon->alpha(), stopped);
     EXPECT_LT(stopped, 0.9);
+}
+
+TEST_F(OverlaysTest, TheLoaderJoinsTheCoverAtTheFirstBlockAfterItsLibraryHasLoaded)
+{
+    GameSYS::assets = create<GFXAssets>();
+    const auto area = layer->addChild(create<BlockArea>());
+    area->onResize(1150, 2048);
+    area->block("A");
+    EXPECT_EQ(area->numChildren(), 2) << "the cover and the sign, without the loader";
+    EXPECT_FALSE(tapReachesTarget({1140, 2040}));
+
+    preloadAssets();
+    area->block();
+    ASSERT_EQ(area->numChildren(), 3);
+    const auto loader = area->getChildAt(2);
+    EXPECT_EQ(loader->position(), (Point{575, 2048 / 2.8}));
+    EXPECT_EQ(area->getChildAt(1)->bounds().bottom(), 731 + 300) << "the sign stands below the loader";
+
+    area->unBlock("A");
+    EXPECT_TRUE(area->visible());
+    area->unBlock();
+    EXPECT_FALSE(area->visible());
+    EXPECT_TRUE(tapReachesTarget({1140, 2040}));
 }
 
 } // namespace

@@ -466,6 +466,12 @@ TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
     EXPECT_LT(background.image()->alpha(), 0.2);
     wait(1100);
     EXPECT_EQ(background.numChildren(), 2);
+
+    const auto fetched = background.image()->texture();
+    view().getBackground()->changeTexture(Player::instance()->rate.arena());
+    EXPECT_NE(background.image()->texture(), fetched) << "a library at hand changes the picture at once";
+    EXPECT_EQ(background.numChildren(), 2);
+    EXPECT_EQ(background.image()->alpha(), 1);
 }
 
 TEST_F(Shell, EachTabMovesTheBackgroundByAFifthOfWhatItHasToSpare)

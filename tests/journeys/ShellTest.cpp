@@ -134,6 +134,29 @@ TEST_F(Shell, TheGameStartsOnTheBattleTabWithItsPanels)
     saveScreenshot("root-view-wide");
 }
 
+TEST_F(Shell, AHiddenCurrencyPanelGoesStaleUntilItsUpdateAndEveryGoldChangeItSeesReachesTheCards)
+{
+    startAtLevel(5);
+    int cardChanges = 0;
+    Player::instance()->controller.onCardsChange.addHandler({this, [&] { ++cardChanges; }});
+
+    view().hideCurrencyPanel();
+    Player::instance()->money.soft.add(6);
+    Player::instance()->money.hard.add(4);
+    view().showCurrencyPanel();
+    EXPECT_TRUE(findText("1234"));
+    EXPECT_TRUE(findText("56"));
+    EXPECT_EQ(cardChanges, 0);
+
+    view().getCurrencyPanel()->update();
+    EXPECT_TRUE(findText("1240"));
+    EXPECT_TRUE(findText("60"));
+    EXPECT_EQ(cardChanges, 1);
+    Player::instance()->money.soft.add(1);
+    EXPECT_TRUE(findText("1241"));
+    EXPECT_EQ(cardChanges, 2);
+}
+
 TEST_F(Shell, TabsSlideSidewaysAndTakeTheBackgroundAlong)
 {
     startAtLevel(5);
@@ -262,6 +285,23 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
     BackStackManager::instance()->removeBlock();
     pressBack();
     EXPECT_TRUE(runtime::isQuitting());
+}
+
+TEST_F(Shell, AnOpenDialogStaysCentredAndKeepsTheWholeWindowDimmedAcrossAResize)
+{
+    startAtLevel(5);
+    const auto alert = WindowsHelper::showAlert("Mind the gap", "The tunnel ahead is narrow.");
+    waitUntilIdle();
+    resizeWindow(800, 600);
+    EXPECT_NEAR(centerOf(alert).x, 400, 3);
+    EXPECT_NEAR(centerOf(alert).y, 300, 3);
+
+    tap(findTexture("imgs/ico_btn_04a_clans.png"));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice) << "the overlay reaches the new edges";
+    tapText(text("alert.btn"), alert);
+    waitUntilIdle();
+    tapTexture("imgs/ico_btn_04a_clans.png");
+    waitForScreen(ScreenKind::Clan);
 }
 
 TEST_F(Shell, GoingBackFromAnOpenedChestLeadsToTheBattleTab)
@@ -395,6 +435,23 @@ TEST_F(Shell, TheInputBlockCountsItsReasonsAndSwallowsTouches)
     EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
 }
 
+TEST_F(Shell, AfterAResizeTheInputBlockStillCoversTheWholeWindowAndKeepsItsSignCentred)
+{
+    constexpr const char* CLANS_TAB = "imgs/ico_btn_04a_clans.png";
+    startAtLevel(5);
+    GameSYS::blockArea->block("T.wait");
+    resizeWindow(800, 600);
+    EXPECT_NEAR(centerOf(findText("Loading...")).x, 400, 2);
+    // Before the resize the cover was 1150 units wide, which are 337 pixels now.
+    ASSERT_GT(centerOf(findTexture(CLANS_TAB)).x, 337);
+    tap(findTexture(CLANS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+
+    GameSYS::blockArea->unBlock("T.wait");
+    tap(findTexture(CLANS_TAB));
+    waitForScreen(ScreenKind::Clan);
+}
+
 TEST_F(Shell, MessagesReplaceEachOtherAndAHintEndsWithTheNextTouch)
 {
     startAtLevel(5);
@@ -467,6 +524,23 @@ TEST_F(Shell, RewardsFlyUpInARowAndStackByKind)
     waitUntil([] { return view().topUILayer()->numChildren() == 0; }, "the animations to end");
 }
 
+TEST_F(Shell, RewardsOfOneKindStackTenDeepAndThenStartAtTheTopAgain)
+{
+    startAtLevel(5);
+    DropAnimationController& rewards = *GameSYS::dropAnimController;
+    std::vector<double> heights;
+    for (int count = 0; count < 11; ++count) {
+        rewards.showAnim(DropAnimationController::GOLD, count);
+        heights.push_back(view().topUILayer()->children().back()->y());
+    }
+    EXPECT_NEAR(heights[9] - heights[0], 9 * 50, 1);
+    EXPECT_NEAR(heights[10], heights[0], 1);
+
+    waitUntil([] { return view().topUILayer()->numChildren() == 0; }, "the animations to end");
+    rewards.showAnim(DropAnimationController::GOLD, 1);
+    EXPECT_NEAR(view().topUILayer()->children().back()->y(), heights[0], 1) << "a new run starts at the top";
+}
+
 TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
 {
     startAtLevel(5);
@@ -479,6 +553,32 @@ TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
     EXPECT_LT(background.image()->alpha(), 0.2);
     wait(1100);
     EXPECT_EQ(background.numChildren(), 2);
+
+    const auto fetched = background.image()->texture();
+    view().getBackground()->changeTexture(Player::instance()->rate.arena());
+    EXPECT_NE(background.image()->texture(), fetched) << "a library at hand changes the picture at once";
+    EXPECT_EQ(background.numChildren(), 2);
+    EXPECT_EQ(background.image()->alpha(), 1);
+}
+
+TEST_F(Shell, EachTabMovesTheBackgroundByAFifthOfWhatItHasToSpare)
+{
+    startAtLevel(5);
+    MainBackground& background = *view().getBackground();
+    background.image()->setTexture(gpu::Texture::fromColor(2300, 2048, 0x445566));
+    background.onResize(575, 1024);
+    // 1150 pixels wide once it covers the window, 575 of them to spare.
+    EXPECT_EQ(background.image()->bounds(), (Rectangle{-230, 0, 1150, 1024})) << "the battle tab is the third";
+
+    const auto imageX = [&](int segment) {
+        background.setSegmentX(segment);
+        return background.image()->x();
+    };
+    EXPECT_EQ(imageX(0), 0);
+    EXPECT_EQ(imageX(4), -460) << "the last tab stops short of the right edge";
+    EXPECT_EQ(imageX(5), -460);
+    EXPECT_EQ(imageX(-1), -460);
+    EXPECT_EQ(background.getChildAt(1)->x(), -460) << "the shade goes along";
 }
 
 TEST_F(Shell, APlayerWithoutAnArenaStillChangesTabsAndKeepsTheBackground)

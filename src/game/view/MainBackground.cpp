@@ -60,6 +60,7 @@ void MainBackground::onResize(int width, int height)
     if (!_image->texture())
         return;
     _image->setScale(1);
+    _image->readjustSize();
     LayoutUtil::touchFromOutside(_image, LayoutBox(0, 0, width, height));
     LayoutUtil::moveToCenterY(_image, height / 2);
     _shade->setWidth(_image->width());

@@ -75,6 +75,26 @@ TEST_F(ButtonTest, ShrinksAndGlowsWhileHeldThenOvershootsAndSettles)
     EXPECT_EQ(glow->alpha(), 0);
 }
 
+TEST_F(ButtonTest, ALongFrameEndsAnAnimationWithinIt)
+{
+    const auto button = addButton(ButtonSkin::RECT_RED_BUTTON);
+    const auto glow = findImage(button, "buttons/btn_square_r.png");
+    const auto longFrame = [] {
+        runtime::advanceVirtualTime(500);
+        runtime::runFrame();
+    };
+
+    test::pressMouse(INSIDE);
+    longFrame();
+    EXPECT_NEAR(content->getBounds(nullptr).width / 40, 0.8, 1e-9);
+    EXPECT_EQ(glow->alpha(), 1);
+
+    button->setIsDisabled(true);
+    longFrame();
+    EXPECT_NEAR(content->getBounds(nullptr).width / 40, 1, 1e-9) << "disabling a held button releases it";
+    EXPECT_EQ(glow->alpha(), 0);
+}
+
 TEST_F(ButtonTest, DisablingEndsAPressAndDimsTheContent)
 {
     const auto button = addButton(ButtonSkin::RECT_GREEN_BUTTON);

@@ -91,6 +91,32 @@ TEST(TFGeneratorTest, BuildsAFieldFromAStyle)
               "TFGenerator.getTFGenByStyle style not found: setSize");
 }
 
+TEST(TFGeneratorTest, FormatsReachOnlyLaterTextButColoursReachTheTextThatIsThere)
+{
+    EXPECT_EQ(TFGenerator().tf()->defaultTextFormat().font, "f_calibri");
+
+    const auto field = create<vec::TextField>();
+    field->setText("Gold");
+    const double sizeBefore = *field->getTextFormat().size;
+    TFGenerator builder(field);
+    builder.setSize(sizeBefore + 10);
+    EXPECT_EQ(field->getTextFormat().size, sizeBefore);
+    builder.white();
+    EXPECT_EQ(field->getTextFormat().color, 0xFFFFFFu);
+
+    field->setText("Silver");
+    EXPECT_EQ(builder.tf()->text(), "Gold");
+    EXPECT_EQ(builder.tf()->text(), "Gold");
+}
+
+TEST(TFGeneratorTest, AnEmptyWordInAStyleIsNotFound)
+{
+    for (const char* style : {"", "label  bold", "bold "})
+        EXPECT_EQ(test::thrownBy([style] { TFGenerator::getTFGenByStyle(style); }),
+                  "TFGenerator.getTFGenByStyle style not found: ")
+            << '"' << style << '"';
+}
+
 } // namespace
 
 } // namespace mq::game

@@ -1,0 +1,218 @@
+#include "game/gfx/GFXAssets.h"
+#include "game/utils/Arrow.h"
+#include "game/view/LostConnectionIcon.h"
+#include "game/view/overlays/BlockArea.h"
+#include "game/view/overlays/HitAreaWithHoles.h"
+#include "game/view/overlays/PopUpMessageManager.h"
+#include "game/view/overlays/TutorialBlockManager.h"
+#include "game/view/overlays/UsualHintItem.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/Touch.h"
+#include "platform/vector/Graphics.h"
+#include "platform/vector/Sprite.h"
+#include "tests/game/widgets/WidgetFixture.h"
+
+#include <numbers>
+
+namespace mq::game {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A target under the overlays that counts the touches that begin on it.
+class OverlaysTest : public WidgetFixture {
+protected:
+    OverlaysTest()
+    {
+        target->addEventListener(gpu::TOUCH, {this, [this](gpu::TouchEvent& event) {
+                                                  touches += event.getTouch(target, gpu::TouchPhase::Began) != nullptr;
+                                              }});
+    }
+
+    /// Whether a tap there reached the target.
+    bool tapReachesTarget(Point position)
+    {
+        const int before = touches;
+        test::tap(position);
+        return touches > before;
+    }
+
+    Ref<gpu::Quad> target = root->addChild(create<gpu::Quad>(1150, 2048, 0x223344));
+    Ref<gpu::Sprite> layer = root->addChild(create<gpu::Sprite>());
+    int touches = 0;
+};
+
+TEST(HitAreaWithHolesTest, AHoleHoldsItsLeftAndTopEdgesButNotItsRightAndBottom)
+{
+    const auto shield = create<HitAreaWithHoles>(100, 100);
+    shield->addHole({10, 10, 20, 20});
+    for (const Point inHole : {Point{10, 10}, Point{29.9, 29.9}})
+        EXPECT_EQ(shield->hitTest(inHole), nullptr) << inHole.x << ", " << inHole.y;
+    for (const Point onShield : {Point{30, 15}, Point{15, 30}, Point{0, 0}, Point{99.9, 99.9}})
+        EXPECT_EQ(shield->hitTest(onShield), shield.get()) << onShield.x << ", " << onShield.y;
+    EXPECT_EQ(shield->hitTest({100, 50}), nullptr);
+
+    shield->clearHoles();
+    EXPECT_EQ(shield->hitTest({10, 10}), shield.get());
+}
+
+TEST(ArrowTest, TheHeadOpensBackwardsAtTheGivenAngle)
+{
+    const auto sprite = create<vec::Sprite>();
+    sprite->graphics().lineStyle(0);
+    Arrow::drawArrow(sprite->graphics(), {0, 0}, {100, 0}, 40, std::numbers::pi / 4);
+    // The two strokes of the head end at (71.7, 28.3) and (71.7, -28.3).
+    const Rectangle bounds = sprite->graphics().bounds();
+    EXPECT_NEAR(bounds.x, 0, 1e-6);
+    EXPECT_NEAR(bounds.right(), 100, 1e-6);
+    EXPECT_NEAR(bounds.y, -28.284, 1e-3);
+    EXPECT_NEAR(bounds.bottom(), 28.284, 1e-3);
+}
+
+TEST_F(OverlaysTest, HolesAreCutAtStagePointsWithDesignSizes)
+{
+    test::resizeStage(575, 1024);
+    const auto overlay = create<TutorialBlockManager>(layer);
+    overlay->onResize(575, 1024);
+    // Half a pixel a design unit: 200 by 100 units cover 100 by 50 pixels.
+    overlay->addBlock({100, 100}, 200, 100);
+    overlay->showWithBlock();
+
+    EXPECT_TRUE(tapReachesTarget({199, 149}));
+    EXPECT_FALSE(tapReachesTarget({201, 120}));
+    EXPECT_FALSE(tapReachesTarget({150, 151}));
+
+    overlay->hide();
+    EXPECT_TRUE(tapReachesTarget({201, 120}));
+}
+
+TEST_F(OverlaysTest, TheDragCursorStrokesUpwardAgainAndAgainAndLetsEveryTouchThrough)
+{
+    const auto overlay = create<TutorialBlockManager>(layer);
+    overlay->onResize(1150, 2048);
+    const auto pointer = create<gpu::Quad>(60, 60);
+    overlay->showSimpleCursor(pointer, {500, 500});
+    overlay->showWithBlock();
+    EXPECT_FALSE(tapReachesTarget({100, 100}));
+
+    const auto hand = create<gpu::Quad>(60, 60);
+    overlay->showFirstCardCursor(hand, {300, 1500}, 1);
+    EXPECT_FALSE(pointer->parent());
+    EXPECT_TRUE(tapReachesTarget({100, 100}));
+
+    std::vector<double> heights;
+    for (int frame = 0; frame < 70; ++frame) {
+        runFrames(1);
+        heights.push_back(hand->y());
+    }
+    const auto highest = std::ranges::min_element(heights);
+    EXPECT_NEAR(*highest, 900, 10);
+    EXPECT_GT(*std::max_element(highest, heights.end()), 1400) << "the next stroke starts from the bottom again";
+    EXPECT_TRUE(layer->visible());
+
+    overlay->hideCursor();
+    EXPECT_FALSE(hand->parent());
+}
+
+TEST_F(OverlaysTest, AGreetingHidesTheWholeOverlayWhenItsTimeIsUp)
+{
+    const auto overlay = create<TutorialBlockManager>(layer);
+    overlay->onResize(1150, 2048);
+    const auto picture = create<gpu::Quad>(400, 300);
+    int done = 0;
+    overlay->showStartImg(picture, {100, 50}, 2, {this, [&] { ++done; }});
+    EXPECT_EQ(picture->bounds(), (Rectangle{100, 1748, 400, 300}));
+    EXPECT_FALSE(tapReachesTarget({800, 100})) << "the shield takes every touch while the greeting shows";
+
+    const auto pointer = create<gpu::Quad>(60, 60);
+    overlay->showSimpleCursor(pointer, {500, 500});
+    runFrames(115);
+    EXPECT_EQ(done, 0);
+    runFrames(5);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(picture->parent());
+    EXPECT_FALSE(layer->visible()) << "the cursor goes with it";
+
+    overlay->showFirstCardCursor(create<gpu::Quad>(60, 60), {300, 1500}, 1);
+    EXPECT_TRUE(layer->visible());
+}
+
+TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)
+{
+    preloadAssets();
+    const auto popUps = create<PopUpMessageManager>(layer);
+    popUps->onResize(1150, 2048);
+    const auto anchor = root->addChild(create<gpu::Quad>(100, 100));
+    anchor->setPosition(900, 200);
+
+    popUps->showUsualHint("Tip", "Short", anchor);
+    const auto hint = layer->getChildAt(0).as<UsualHintItem>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->position(), (Point{950, 300}));
+    EXPECT_EQ(hint->getChildAt(0)->width(), UsualHintItem::MIN_WIDTH + 15);
+
+    const auto other = root->addChild(create<gpu::Quad>(40, 40));
+    other->setPosition(100, 1000);
+    popUps->showUsualHint("Another tip", "This one is a good deal longer than the first", other);
+    EXPECT_THAT(layer->children(), ElementsAre(hint));
+    EXPECT_EQ(hint->position(), (Point{120, 1040}));
+    EXPECT_GT(hint->getChildAt(0)->width(), UsualHintItem::MIN_WIDTH + 15);
+
+    popUps->showMessage("Deck copied");
+    EXPECT_TRUE(tapReachesTarget({500, 1024})) << "the text lets the touch through";
+    EXPECT_FALSE(hint->parent()) << "and the touch closes the hint";
+    EXPECT_TRUE(popUps->getDisplay()->parent());
+    runFrames(60);
+    EXPECT_FALSE(popUps->getDisplay()->parent());
+}
+
+TEST_F(OverlaysTest, TheLostConnectionSignPulsesFromFullOpacityAndStopsWhereItIs)
+{
+    preloadAssets();
+    const auto icon = root->addChild(create<LostConnectionIcon>());
+    EXPECT_FALSE(icon->touchable());
+    // Half a second down to half opacity, and as long back up.
+    icon->activate();
+    runFrames(15);
+    EXPECT_NEAR(icon->alpha(), 0.745, 0.05) << "255 ms on the way down";
+    runFrames(30);
+    EXPECT_NEAR(icon->alpha(), 0.765, 0.05) << "265 ms on the way back";
+
+    icon->activate();
+    runFrames(1);
+    EXPECT_GT(icon->alpha(), 0.95);
+    runFrames(10);
+    icon->deactivate();
+    const double stopped = icon->alpha();
+    runFrames(20);
+    EXPECT_EQ(icon->alpha(), stopped);
+    EXPECT_LT(stopped, 0.9);
+}
+
+TEST_F(OverlaysTest, TheLoaderJoinsTheCoverAtTheFirstBlockAfterItsLibraryHasLoaded)
+{
+    GameSYS::assets = create<GFXAssets>();
+    const auto area = layer->addChild(create<BlockArea>());
+    area->onResize(1150, 2048);
+    area->block("A");
+    EXPECT_EQ(area->numChildren(), 2) << "the cover and the sign, without the loader";
+    EXPECT_FALSE(tapReachesTarget({1140, 2040}));
+
+    preloadAssets();
+    area->block();
+    ASSERT_EQ(area->numChildren(), 3);
+    const auto loader = area->getChildAt(2);
+    EXPECT_EQ(loader->position(), (Point{575, 2048 / 2.8}));
+    EXPECT_EQ(area->getChildAt(1)->bounds().bottom(), 731 + 300) << "the sign stands below the loader";
+
+    area->unBlock("A");
+    EXPECT_TRUE(area->visible());
+    area->unBlock();
+    EXPECT_FALSE(area->visible());
+    EXPECT_TRUE(tapReachesTarget({1140, 2040}));
+}
+
+} // namespace
+
+} // namespace mq::game

@@ -1,4 +1,6 @@
 #include "frameworks/skeletal/TBArmature.h"
+#include "game/logicServer/state/PlayerAbilityStates.h"
+#include "game/screens/battle/AnimUtil.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/game/animations/AnimationFixture.h"
@@ -114,6 +116,34 @@ TEST_F(BossEffects, StrikesAreAllDrawnWhateverTheirSlotsAndNeedNoCharge)
     EXPECT_THAT(clips("vfx_2").at(0)->position(), IsNear(bossTowerTop()));
     shown.runFor(1000);
     EXPECT_THAT(clips("line", false), testing::IsEmpty());
+}
+
+TEST_F(BossEffects, EveryKillAllCountdownRainsOnceAsItEnds)
+{
+    test::ShownBattle shown({.bossAbilities = parseJson(R"([{"_id": "d", "libId": 4, "data": {"startingCooldown": 7000,
+        "cooldownMin": 4000, "cooldownMax": 4000, "affectsBoth": true, "targets": [{"type": 1}]}}])")});
+    const Ref<battle::KillAllState> killAll =
+        AnimUtil::getImbility<battle::KillAllState>(shown.game().requirePlayer("b"));
+    ASSERT_TRUE(killAll);
+    // The state is shown as it is, without a step that would count it down.
+    const auto rainsAt = [&](double cooldown) {
+        killAll->cooldown = cooldown;
+        killAll->isCooldownSet = true;
+        shown.show();
+        runtime::runFor(1100);
+        const bool rains = std::ranges::any_of(clips("fireball"), [](const Ref<gpu::DisplayObject>& clip) {
+            return clip.as<display::TBFastArmatureSprite>()->ownerArmature->animation().isPlaying();
+        });
+        runtime::runFor(5000);
+        return rains;
+    };
+    EXPECT_TRUE(rainsAt(900)) << "a countdown first seen within the last second";
+    EXPECT_FALSE(rainsAt(500));
+    EXPECT_FALSE(rainsAt(3000)) << "a new countdown";
+    EXPECT_FALSE(rainsAt(1000));
+    EXPECT_TRUE(rainsAt(999));
+    EXPECT_FALSE(rainsAt(10));
+    EXPECT_EQ(clips("fireball", false).size(), 23u);
 }
 
 } // namespace

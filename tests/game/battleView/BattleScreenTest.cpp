@@ -1,5 +1,6 @@
 #include "app/AppSYS.h"
 #include "frameworks/gpu/StarSYS.h"
+#include "game/GUI/windows/WindowsManager.h"
 #include "game/GameSYS.h"
 #include "game/lib/AdaptedLibraries.h"
 #include "game/lib/ArenaLibrary.h"
@@ -9,6 +10,7 @@
 #include "game/screens/battle/debug/DebugPanel.h"
 #include "game/screens/battle/views/FieldView.h"
 #include "game/screens/battle/views/UnitView.h"
+#include "game/windows/ExitBattleWindow.h"
 #include "platform/runtime/Desktop.h"
 #include "tests/game/battleView/BattleViewFixture.h"
 
@@ -178,6 +180,26 @@ TEST_F(BattleScreenTest, AReplayLowersTheArenaAndAnUnknownArenaFallsBack)
     EXPECT_NEAR(inReplay.y - live.y, 65, 0.1);
     EXPECT_EQ(AnimUtil::getArena(77)->id, 10);
     EXPECT_EQ(AnimUtil::getArena(NaN)->id, 10);
+}
+
+TEST_F(BattleScreenTest, TheBackKeyOnlyAsksToLeaveAPracticeOrBossBattle)
+{
+    ShownBattle battle;
+    for (const auto& [type, asks] : {std::pair(BattleType::MATCHMAKING, false),
+                                     {BattleType::FIENDLY, false},
+                                     {BattleType::TUTORIAL, false},
+                                     {BattleType::PRACTICE, true},
+                                     {BattleType::PVE_NEXT, true},
+                                     {BattleType::PVE_RANDOM, true}}) {
+        SCOPED_TRACE(nameOf(type));
+        battle.screen->type = type;
+        EXPECT_FALSE(battle.screen->tryBack()) << "a battle is never left by the back key itself";
+        const auto& opened = WindowsManager::getOpenedWindows();
+        EXPECT_EQ(
+            std::ranges::any_of(opened, [](const auto& window) { return window.template is<ExitBattleWindow>(); }),
+            asks);
+        WindowsManager::closeAllWindows(true);
+    }
 }
 
 TEST_F(BattleScreenTest, OnlyThePresentInputShowsTheLostConnectionIcon)

@@ -12,7 +12,9 @@
 #include "game/module/sync/SyncDebugger.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/chat/BattleChatItem.h"
 #include "game/screens/battle/hud/chat/BattleChatPanel.h"
+#include "game/screens/battle/hud/chat/ChatAnimItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -104,14 +106,17 @@ TEST_F(OnlineBattle, ARatedBattleEndsAsOnTheServerAndCanBeWatchedAgainAtEverySpe
         wait(milliseconds);
         return shownState().timeStamp - before;
     };
-    for (const double speed : {1.0, 2.0, 4.0, 0.5, 1.0, 2.0}) {
+    // The speed button shows the speed now in force, and a tap moves on to the next.
+    for (const auto& [speed, icon] :
+         {std::pair(1.0, "02"), {2.0, "03"}, {4.0, "04"}, {0.5, "01"}, {1.0, "02"}, {2.0, "03"}}) {
         EXPECT_NEAR(playedIn(2000), 2000 * speed, 150) << speed;
-        mode.nextTimeScale();
+        tapTexture(std::string("imgs/ico_bnt_02a_speed_") + icon + ".png");
     }
     saveScreenshot("replay");
-    mode.togglePause();
+    tapTexture("imgs/ico_pause_01.png");
     EXPECT_EQ(playedIn(500), 0);
-    mode.togglePause();
+    tapTexture("imgs/ico_play_01.png");
+    EXPECT_EQ(mode.timeScale(), 4);
     while (manager().currentModeManager().get() == &mode && shownState().timeStamp < endStamp + 5000)
         skip(250);
     EXPECT_TRUE(shownState().gameState->gameEnded);
@@ -130,6 +135,19 @@ TEST_F(OnlineBattle, APhraseGoesThroughTheServerAndATieGoesIntoOvertime)
     const std::string phrase = shownTexts(chat).at(0);
     tapText(phrase, chat);
     waitUntil([&] { return !isShown(chat) && findText(phrase); }, "the bubble");
+
+    // Past the cooldown of the bubble, a picture goes the same way.
+    skip(3000);
+    tap(BattleScreen::instance()->battleUI()->chatButton());
+    tap(find<ChatEmojiItem>(waitFor<BattleChatPanel>()));
+    const auto isOwnEmote = [](const battle::SmileCommand& emote) {
+        return emote.pid == GameSYS::playerId && emote.emoji().has_value();
+    };
+    waitUntil([&] { return std::ranges::any_of(shownState().gameState->clientLogger.smiles, isOwnEmote); },
+              "the emote to come back");
+    wait(100);
+    EXPECT_TRUE(find<ChatAnimItem>());
+    saveScreenshot("battle-emote");
 
     BattleScreen::instance()->getInput()->pushInput(create<battle::CheatCommand>(battle::CheatCommand::FIVE_SEC_LEFT));
     skip(8000);

@@ -272,8 +272,20 @@ TEST_F(OnlineBattle, TheResultShowsWinnerRatingAndChest)
     pressBack();
     tapText("OK", window);
 
-    std::erase_if(logic->state->gameState->buildings,
-                  [](const auto& tower) { return tower->owner == GameSYS::opponentId; });
+    // A loss: the title stands over the opponent, and a rating lost gets no sign but its own.
+    battle::GameState& game = *logic->state->gameState;
+    const auto towers = game.buildings;
+    std::erase_if(game.buildings, [](const auto& tower) { return tower->owner == GameSYS::playerId; });
+    window = show(0, -25);
+    EXPECT_TRUE(findText("-25", window));
+    EXPECT_FALSE(findText("+-25", window));
+    const Rectangle title = shownBounds(findText("WINNER!", window));
+    EXPECT_LT(title.bottom(), shownBounds(findText(*game.requirePlayer(GameSYS::opponentId).name, window)).y);
+    EXPECT_LT(title.bottom(), shownBounds(findText("VS", window)).y);
+    tapText("OK", window);
+    game.buildings = towers;
+
+    std::erase_if(game.buildings, [](const auto& tower) { return tower->owner == GameSYS::opponentId; });
     BattleScreen::instance()->ui()->setVisible(false);
     window = show(2, 30);
     wait(2500);

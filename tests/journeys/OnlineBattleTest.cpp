@@ -1,3 +1,4 @@
+#include "frameworks/skeletal/TBArmature.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
 #include "game/data/Server.h"
@@ -288,7 +289,20 @@ TEST_F(OnlineBattle, TheResultShowsWinnerRatingAndChest)
     std::erase_if(game.buildings, [](const auto& tower) { return tower->owner == GameSYS::opponentId; });
     BattleScreen::instance()->ui()->setVisible(false);
     window = show(2, 30);
-    wait(2500);
+    // Each side's crowns come one after another, from half a second after the window has opened.
+    std::map<std::string, std::vector<std::string>> crownClips;
+    for (int elapsed = 100; elapsed <= 3000; elapsed += 100) {
+        wait(100);
+        for (const auto& sprite : findAll<display::TBFastArmatureSprite>(window)) {
+            const Ref<display::TBFastArmature> armature = sprite->ownerArmature.lock();
+            const std::string clip = armature->animation().lastAnimationName();
+            std::vector<std::string>& clips = crownClips[armature->name()];
+            if (armature->animation().isPlaying() && (clips.empty() || clips.back() != clip))
+                clips.push_back(elapsed < 500 ? "early " + clip : clip);
+        }
+    }
+    EXPECT_THAT(crownClips["vfx3"], testing::ElementsAre("ani1", "ani2", "ani3"));
+    EXPECT_THAT(crownClips["vfx4"], testing::IsEmpty());
     saveScreenshot("battle-result");
     for (const char* expected : {"WINNER!", "VS", "+30"})
         EXPECT_TRUE(findText(expected, window)) << expected;

@@ -1,3 +1,4 @@
+#include "frameworks/skeletal/TBArmature.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
 #include "game/data/Server.h"
@@ -12,7 +13,9 @@
 #include "game/module/sync/SyncDebugger.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/chat/BattleChatItem.h"
 #include "game/screens/battle/hud/chat/BattleChatPanel.h"
+#include "game/screens/battle/hud/chat/ChatAnimItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -104,14 +107,17 @@ TEST_F(OnlineBattle, ARatedBattleEndsAsOnTheServerAndCanBeWatchedAgainAtEverySpe
         wait(milliseconds);
         return shownState().timeStamp - before;
     };
-    for (const double speed : {1.0, 2.0, 4.0, 0.5, 1.0, 2.0}) {
+    // The speed button shows the speed now in force, and a tap moves on to the next.
+    for (const auto& [speed, icon] :
+         {std::pair(1.0, "02"), {2.0, "03"}, {4.0, "04"}, {0.5, "01"}, {1.0, "02"}, {2.0, "03"}}) {
         EXPECT_NEAR(playedIn(2000), 2000 * speed, 150) << speed;
-        mode.nextTimeScale();
+        tapTexture(std::string("imgs/ico_bnt_02a_speed_") + icon + ".png");
     }
     saveScreenshot("replay");
-    mode.togglePause();
+    tapTexture("imgs/ico_pause_01.png");
     EXPECT_EQ(playedIn(500), 0);
-    mode.togglePause();
+    tapTexture("imgs/ico_play_01.png");
+    EXPECT_EQ(mode.timeScale(), 4);
     while (manager().currentModeManager().get() == &mode && shownState().timeStamp < endStamp + 5000)
         skip(250);
     EXPECT_TRUE(shownState().gameState->gameEnded);
@@ -130,6 +136,19 @@ TEST_F(OnlineBattle, APhraseGoesThroughTheServerAndATieGoesIntoOvertime)
     const std::string phrase = shownTexts(chat).at(0);
     tapText(phrase, chat);
     waitUntil([&] { return !isShown(chat) && findText(phrase); }, "the bubble");
+
+    // Past the cooldown of the bubble, a picture goes the same way.
+    skip(3000);
+    tap(BattleScreen::instance()->battleUI()->chatButton());
+    tap(find<ChatEmojiItem>(waitFor<BattleChatPanel>()));
+    const auto isOwnEmote = [](const battle::SmileCommand& emote) {
+        return emote.pid == GameSYS::playerId && emote.emoji().has_value();
+    };
+    waitUntil([&] { return std::ranges::any_of(shownState().gameState->clientLogger.smiles, isOwnEmote); },
+              "the emote to come back");
+    wait(100);
+    EXPECT_TRUE(find<ChatAnimItem>());
+    saveScreenshot("battle-emote");
 
     BattleScreen::instance()->getInput()->pushInput(create<battle::CheatCommand>(battle::CheatCommand::FIVE_SEC_LEFT));
     skip(8000);
@@ -254,11 +273,36 @@ TEST_F(OnlineBattle, TheResultShowsWinnerRatingAndChest)
     pressBack();
     tapText("OK", window);
 
-    std::erase_if(logic->state->gameState->buildings,
-                  [](const auto& tower) { return tower->owner == GameSYS::opponentId; });
+    // A loss: the title stands over the opponent, and a rating lost gets no sign but its own.
+    battle::GameState& game = *logic->state->gameState;
+    const auto towers = game.buildings;
+    std::erase_if(game.buildings, [](const auto& tower) { return tower->owner == GameSYS::playerId; });
+    window = show(0, -25);
+    EXPECT_TRUE(findText("-25", window));
+    EXPECT_FALSE(findText("+-25", window));
+    const Rectangle title = shownBounds(findText("WINNER!", window));
+    EXPECT_LT(title.bottom(), shownBounds(findText(*game.requirePlayer(GameSYS::opponentId).name, window)).y);
+    EXPECT_LT(title.bottom(), shownBounds(findText("VS", window)).y);
+    tapText("OK", window);
+    game.buildings = towers;
+
+    std::erase_if(game.buildings, [](const auto& tower) { return tower->owner == GameSYS::opponentId; });
     BattleScreen::instance()->ui()->setVisible(false);
     window = show(2, 30);
-    wait(2500);
+    // Each side's crowns come one after another, from half a second after the window has opened.
+    std::map<std::string, std::vector<std::string>> crownClips;
+    for (int elapsed = 100; elapsed <= 3000; elapsed += 100) {
+        wait(100);
+        for (const auto& sprite : findAll<display::TBFastArmatureSprite>(window)) {
+            const Ref<display::TBFastArmature> armature = sprite->ownerArmature.lock();
+            const std::string clip = armature->animation().lastAnimationName();
+            std::vector<std::string>& clips = crownClips[armature->name()];
+            if (armature->animation().isPlaying() && (clips.empty() || clips.back() != clip))
+                clips.push_back(elapsed < 500 ? "early " + clip : clip);
+        }
+    }
+    EXPECT_THAT(crownClips["vfx3"], testing::ElementsAre("ani1", "ani2", "ani3"));
+    EXPECT_THAT(crownClips["vfx4"], testing::IsEmpty());
     saveScreenshot("battle-result");
     for (const char* expected : {"WINNER!", "VS", "+30"})
         EXPECT_TRUE(findText(expected, window)) << expected;

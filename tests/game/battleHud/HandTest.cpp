@@ -1,3 +1,4 @@
+#include "app/AppSYS.h"
 #include "game/screens/battle/ForbiddenZone.h"
 #include "game/screens/battle/animations/BaseUnitAnimation.h"
 #include "game/screens/battle/hud/hand/NextCardPanel.h"
@@ -5,6 +6,7 @@
 #include "game/screens/battle/views/RadiusImage.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "tests/game/battleHud/HudFixture.h"
+#include "util/IBaseCorePAPI.h"
 
 namespace mq::game {
 namespace {
@@ -184,6 +186,31 @@ TEST_F(Hand, ThePreviewFollowsTheRulesOnATurnedField)
     moveTo(pixelAt({8, 32}));
     EXPECT_FALSE(find<BaseUnitAnimation>(hud()));
     EXPECT_FALSE(findText("Bolt Sisters\nLevel 2"));
+}
+
+TEST_F(Hand, AnAdministratorWhoWatchesTheOtherSidePlaysForIt)
+{
+    struct Platform : IBaseCorePAPI {
+        std::string code() const override { return {}; }
+        std::string playerID() const override { return "a"; }
+        void navigateToURL(const std::string&, const std::string&) override {}
+        bool externalProcessesEnabled() const override { return true; }
+        void restartApplication() override {}
+    };
+    AppSYS::corePAPI = create<Platform>();
+    AppSYS::adminMode = true;
+
+    for (const std::string viewer : {"a", "b"}) {
+        SCOPED_TRACE(viewer);
+        start({.viewer = viewer});
+        input->sent.clear();
+        dragCard(0, viewer == "a" ? battle::Dot{10, 25} : battle::Dot{10, 12});
+        ASSERT_EQ(input->sent.size(), 1u);
+        const auto forOther = input->sent[0].as<battle::BotUseCommand>();
+        EXPECT_EQ(static_cast<bool>(forOther), viewer == "b");
+        if (forOther)
+            EXPECT_EQ(std::tuple(forOther->customPid, forOther->cardId), std::tuple("b", GUARD));
+    }
 }
 
 TEST_F(Hand, TheFirstStateDealsTheCardsAfterHalfASecond)

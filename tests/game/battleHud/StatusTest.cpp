@@ -9,6 +9,7 @@
 #include "game/screens/battle/hud/time/OverTimePanel.h"
 #include "game/screens/battle/hud/time/TimerPanel.h"
 #include "game/uiComponents/button/CustomButton.h"
+#include "game/view/GameView.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/game/battleHud/HudFixture.h"
 
@@ -84,6 +85,24 @@ TEST_F(Hud, TheKindOfBattleDecidesTheButtonsAndWhatIsToldOfTheOpponent)
     shown->screen->reset();
     runFor(32);
     EXPECT_LT(test::shownBounds(findText("Wilhelmina Wormwood")).right(), test::shownBounds(hud()->timerPanel()).x);
+}
+
+TEST_F(Hud, ALongNameGetsLessRoomOnANarrowScreen)
+{
+    const auto panel = create<UserInfoPanel>();
+    const auto widthOf = [&](std::size_t letters, int screenWidth) {
+        GameView::instance()->resize(screenWidth, 2 * screenWidth);
+        panel->loadName(std::string(letters, 'W'));
+        return panel->nameTF()->width();
+    };
+    // A label is a few pixels wider than its text, which is fitted to 450 or to 500.
+    for (const auto& [letters, screenWidth, least, most] :
+         {std::tuple(16, 480, 400, 460), {16, 481, 470, 505}, {15, 480, 470, 505}}) {
+        SCOPED_TRACE(testing::Message() << letters << " letters on " << screenWidth);
+        const double width = widthOf(letters, screenWidth);
+        EXPECT_GE(width, least);
+        EXPECT_LE(width, most);
+    }
 }
 
 TEST_F(Hud, TheClockCountsDownIntoTheOvertime)

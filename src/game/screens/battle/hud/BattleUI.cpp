@@ -112,16 +112,16 @@ void BattleUI::renderState(const battle::WorldState& state, battle::WorldLogic& 
     _cardsPanel->renderState(state, logic.gameLogic);
     _nextCardPanel->renderState(state);
     _bossWarnings->renderState(state);
-    if (!_opponentPanel->isLoaded())
-        loadOpponent(state);
-    _ownBubble->update(game.clientLogger);
-    _opponentBubble->update(game.clientLogger);
     if (_cheatPanel->visible())
         _cheatPanel->renderState(state, logic);
     if (!RenderInfo::releaseProfile) {
         _selectedPanel->renderState(state);
         _fixedPanel->renderState(state);
     }
+    if (!_opponentPanel->isLoaded())
+        loadOpponent(state);
+    _ownBubble->update(game.clientLogger);
+    _opponentBubble->update(game.clientLogger);
 }
 
 void BattleUI::showButtons()

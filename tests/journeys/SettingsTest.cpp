@@ -2,6 +2,7 @@
 
 #include "display/components/gpu/textArea/BitmapTextArea.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/audio/AudioConstants.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/Player.h"
 #include "game/windows/AttachDeviceWindow.h"
@@ -46,6 +47,7 @@ TEST_F(Settings, MusicAndSoundSwitchHereAndOnTheServer)
     EXPECT_EQ(window->musicToggle()->text(), text("settings.turnOff"));
 
     tap(window->musicToggle());
+    EXPECT_EQ(audio().playingCount(AudioConstants::BUTTON_CLICK), 1) << "the tap clicks";
     EXPECT_EQ(audio().musicVolume(), 0);
     EXPECT_EQ(window->musicToggle()->text(), text("settings.turnOn"));
     EXPECT_EQ(&window->musicToggle()->skin(), &ButtonSkin::RECT_GREEN_BUTTON);

@@ -194,11 +194,12 @@ TEST_F(FatalError, TextsComeFromTheDetailsThenTheCatalogueThenTheDefaults)
 TEST_F(FatalError, SupportOpensOnlyWebAddresses)
 {
     for (const char* details : {R"({"supportURL": "file:///etc/passwd"})", R"({"supportURL": "market://x"})",
-                                R"({"supportURL": "https://help.test/"})"}) {
+                                R"({"supportURL": "mailto:a@b.test?attach=/etc/passwd"})",
+                                R"({"supportURL": "HTTP://Help.test/"})", R"({"supportURL": "https://help.test/"})"}) {
         EXPECT_THAT(boxFor("1028", details), ElementsAre(_, _, "Support"));
         tapOn(fieldShowing("Support"));
     }
-    EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], ElementsAre("https://help.test/"));
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], ElementsAre("HTTP://Help.test/", "https://help.test/"));
 }
 
 TEST(CorePAPI, LinksFromTheServerOpenOnlyAsWebMailOrStoreAddresses)

@@ -150,6 +150,7 @@ TEST_F(MainChain, InitialisesTheGameOnlyAfterLibraryAndLoginAndThenStartsIt)
     EXPECT_FALSE(AppSYS::adminMode);
     EXPECT_EQ(server.params["session"]["caps"]["client"].toString(),
               "APP module : quarry 2017-02-14 10:57:44; GAME module : tester 1970-01-01 03:00:00");
+    EXPECT_EQ(server.params["session"]["caps"]["device"].toString(), "pc") << "the server counts Linux as a pc";
     EXPECT_FALSE(game->isStarted);
 
     game->finishInit();
@@ -202,6 +203,16 @@ TEST_F(MainChain, AnotherStoreVersionOffersTheUpdateAndNeverStarts)
     EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], ElementsAre("https://store.test/game"));
     EXPECT_FALSE(game->finishInit);
     EXPECT_TRUE(onStage<MainPreloadScreen>());
+}
+
+TEST_F(MainChain, AStoreAddressThatIsNoWebPageIsNotOpened)
+{
+    Value store = library["control"]["client"]["app"]["android"];
+    store.set("playMarketVersion", "1.0.3 a");
+    store.set("playMarketURL", "mailto:a@b.test?attach=/etc/passwd");
+    startAndLogIn();
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::ShowDialog], ElementsAre("Too old"));
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], IsEmpty());
 }
 
 TEST_F(MainChain, TheBarIsHalfChainAndHalfDownloadsAndNeverOverruns)

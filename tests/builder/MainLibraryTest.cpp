@@ -1,3 +1,4 @@
+#include "art/Canvas.h"
 #include "pipeline/Files.h"
 #include "platform/skeletal/AssetFile.h"
 #include "tests/support/Paths.h"
@@ -8,13 +9,34 @@
 namespace mq::builder {
 namespace {
 
+skeletal::AssetFile loadLibrary(const std::string& file)
+{
+    const std::string bytes = readFile(test::builtContentFolder() / "assets" / file);
+    return skeletal::readAssetFile(Bytes(bytes.begin(), bytes.end()), file);
+}
+
+/// The strongest opacity, 0 to 255, on those sides of a picture where it was not trimmed: where the drawing was cut.
+int opacityAtTheEdges(const Canvas& sheet, const skeletal::AtlasRegion& region)
+{
+    const Canvas picture = sheet.cropped({region.x, region.y, region.width, region.height});
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(picture.bytes().data());
+    const auto alpha = [&](int x, int y) { return static_cast<int>(pixels[y * region.width + x] >> 24); };
+    const bool whole = !region.isTrimmed();
+    const bool cutLeft = whole || region.trimLeft == 0;
+    const bool cutTop = whole || region.trimTop == 0;
+    const bool cutRight = whole || region.trimLeft + region.width == region.fullWidth;
+    const bool cutBottom = whole || region.trimTop + region.height == region.fullHeight;
+    int strongest = 0;
+    for (int x = 0; x < region.width; ++x)
+        strongest = std::max({strongest, cutTop ? alpha(x, 0) : 0, cutBottom ? alpha(x, region.height - 1) : 0});
+    for (int y = 0; y < region.height; ++y)
+        strongest = std::max({strongest, cutLeft ? alpha(0, y) : 0, cutRight ? alpha(region.width - 1, y) : 0});
+    return strongest;
+}
+
 class MainLibrary : public testing::Test {
 protected:
-    static skeletal::AssetFile load()
-    {
-        const std::string bytes = readFile(test::builtContentFolder() / "assets/main.mqal");
-        return skeletal::readAssetFile(Bytes(bytes.begin(), bytes.end()), "Main");
-    }
+    static skeletal::AssetFile load() { return loadLibrary("main.mqal"); }
 
     const skeletal::AtlasRegion& picture(const std::string& name) const
     {
@@ -84,6 +106,35 @@ TEST_F(MainLibrary, FontsCarryTheirNamesAndTheGlyphsOfNumbers)
             EXPECT_LE(glyph.attribute("x").as_int() + glyph.attribute("width").as_int(), glyphs.width);
             EXPECT_LE(glyph.attribute("y").as_int() + glyph.attribute("height").as_int(), glyphs.height);
         }
+    }
+}
+
+TEST(FreeStandingPictures, AreDrawnWhollyInsideTheirBoxes)
+{
+    // Panels, bars, card faces and the score tabs fill their boxes or are meant to be cut at the screen's edge.
+    const std::set<std::string> filled = {"imgs/hint_bg_01_arrow.png", "imgs/bg_chest_02.png",
+                                          "imgs/card_gold_01.png",     "imgs/card_crystal_01.png",
+                                          "imgs/battle_pic_01.png",    "imgs/battle_pic_02.png"};
+    const std::pair<const char*, const char*> families[] = {
+        {"main.mqal", "imgs/"},     {"main.mqal", "dups/"},
+        {"misc.mqal", "chests/"},   {"misc.mqal", "bigChests/"},
+        {"misc.mqal", "market/"},   {"locations-prv.mqal", "arena"},
+        {"tutorial.mqal", "imgs/"}, {"gui-animations-2.mqal", "gain/"},
+        {"clan-icons.mqal", ""},    {"boss.mqal", "boss/boss_"},
+        {"smiles.mqal", ""}};
+    // A faint glow may reach the edge; a line or a face may not.
+    constexpr int CUT = 60;
+    for (const auto& [file, prefix] : families) {
+        const skeletal::AssetFile library = loadLibrary(file);
+        const Canvas sheet = Canvas::fromPng(std::string(library.atlas.png.begin(), library.atlas.png.end()));
+        int checked = 0;
+        for (const auto& region : library.atlas.regions) {
+            if (!region.name.starts_with(prefix) || filled.contains(region.name))
+                continue;
+            ++checked;
+            EXPECT_LE(opacityAtTheEdges(sheet, region), CUT) << file << ": " << region.name;
+        }
+        EXPECT_GT(checked, 0) << file << ": " << prefix;
     }
 }
 

@@ -128,5 +128,36 @@ TEST(SoundPacks, HoldEverySoundOfTheLibrary)
     EXPECT_THAT(ids, testing::IsSupersetOf({3, 7, 72, 73, 74, 75, 76, 77, 100, 101, 102, 103, 104, 105}));
 }
 
+TEST(SoundPacks, NothingClipsAndNothingClicks)
+{
+    constexpr int FULL_SCALE = 32767;
+    // A jump of a twentieth of full scale where a loop comes round, or a sound that stops short of near silence,
+    // is heard as a click.
+    constexpr int SEAM = FULL_SCALE / 20;
+    constexpr int SILENCE = FULL_SCALE / 100;
+    int checked = 0;
+    for (const auto& source : std::filesystem::directory_iterator(test::sourceFolder() / "content/sound/packs")) {
+        const std::string pack = source.path().stem();
+        const codec::ZipArchive built(toBytes(test::readFile(test::builtContentFolder() / "sounds" / (pack + ".zip"))));
+        const Value sounds = parseJson(test::readFile(source.path()));
+        for (const auto& [key, score] : sounds.members()) {
+            SCOPED_TRACE(pack + "/" + key);
+            const Ref<Sound> sound = Sound::fromMp3(built.read(key + ".mp3").value_or(Bytes()), key);
+            const auto samples = sound->samples();
+            ASSERT_GT(samples.size(), 4u);
+            EXPECT_LT(std::ranges::max(samples, {}, [](std::int16_t sample) { return std::abs(sample); }), FULL_SCALE);
+            const std::size_t end = samples.size() - 2;
+            for (const std::size_t channel : {0, 1}) {
+                if (score.has("chords"))
+                    EXPECT_LT(std::abs(samples[end + channel] - samples[channel]), SEAM);
+                else
+                    EXPECT_LT(std::abs(samples[end + channel]), SILENCE);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 14);
+}
+
 } // namespace
 } // namespace mq::builder

@@ -169,6 +169,27 @@ TEST_F(InterfaceArt, TheNextCardOutlastsItsPauseInTheHand)
         EXPECT_GT(lengthOf(*started("next-card", name, "ani1")), 0.3);
 }
 
+TEST_F(InterfaceArt, EachCrownClipShowsOneOrbMoreAndTheFirstFrameNone)
+{
+    const auto orbsShown = [](TBFastArmature& armature) {
+        int shown = 0;
+        for (const char* bone : {"orb1", "orb2", "orb3"}) {
+            const auto display = armature.getBone(bone).display();
+            shown += display && armature.display()->contains(display);
+        }
+        return shown;
+    };
+    for (const char* side : {"vfx3", "vfx4"}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(orbsShown(*started("battlewings", side, "ani1")), 0);
+        for (int crowns = 1; crowns <= 3; ++crowns) {
+            const auto armature = started("battlewings", side, "ani" + std::to_string(crowns));
+            hearOneRound(*armature);
+            EXPECT_EQ(orbsShown(*armature), crowns);
+        }
+    }
+}
+
 TEST_F(InterfaceArt, HoldsThePicturesThatScreensAskFor)
 {
     std::map<std::string, Names> pictures = {

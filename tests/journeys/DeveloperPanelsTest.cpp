@@ -17,6 +17,7 @@ using runtime::Key;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
@@ -91,7 +92,7 @@ protected:
     std::string inputLine() const { return console()->inputLine().field()->text(); }
 };
 
-TEST_F(DeveloperPanels, TheGestureOpensTheLogWhichFiltersSearchesAndSaves)
+TEST_F(DeveloperPanels, TheGestureOpensTheLogWhichFiltersSearchesSavesAndUploads)
 {
     startAsAdministrator();
     DesktopRequests desktop;
@@ -131,6 +132,20 @@ TEST_F(DeveloperPanels, TheGestureOpensTheLogWhichFiltersSearchesAndSaves)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_THAT(saved.front(), HasSubstr("log_"));
     EXPECT_THAT(asText(storage::readFile(saved.front())), HasSubstr("[WARN] A crack in the quarry wall"));
+
+    Ref<vec::TextField> send;
+    for (const Ref<vec::TextField>& field : allOnStage<vec::TextField>(logViewer()))
+        if (field->text().starts_with("log "))
+            send = field;
+    ASSERT_TRUE(send) << "the upload button";
+    EXPECT_THAT(send->text(), MatchesRegex("log  RNA_[0-9]+ "));
+    const std::string name = send->text().substr(4);
+    tap(send->getBounds(nullptr).center());
+    waitUntil([&] { return static_cast<bool>(fieldShowing(name + " success = true")); }, "the upload's outcome");
+    const auto uploads = local->options.stateFolder / "uploads";
+    ASSERT_TRUE(std::filesystem::exists(uploads));
+    const auto upload = *std::filesystem::directory_iterator(uploads);
+    EXPECT_THAT(asText(storage::readFile(upload.path())), HasSubstr("A crack in the quarry wall"));
 
     click(logViewer(), " close ");
     EXPECT_FALSE(logViewer());

@@ -15,6 +15,7 @@
 #include "localserver/clan/Chat.h"
 #include "platform/core/Json.h"
 #include "tests/journeys/ServedJourney.h"
+#include "tests/support/server/ProtocolClient.h"
 
 namespace mq::test {
 namespace {
@@ -107,6 +108,35 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     EXPECT_EQ(player().clan.countNewJournalMessage(), 0);
     openJournal();
     EXPECT_TRUE(findText(text("screens.Journal.battleTitle"))) << "every visit opens on the battles";
+}
+
+TEST_F(Journal, MailFromAMemberWhoHasLeftStillShowsWithoutARank)
+{
+    start();
+    const Device founder = local.seed();
+    const int clanId = local.foundClan(founder);
+    const Device mate = local.seed([](server::Account& account) { account.name = "Drifter"; });
+    local.joinClan(mate, clanId);
+    local.joinClan(device, clanId);
+    waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    local->transact([&] {
+        server::chat::post(*local, clanId, local.account(mate), server::chat::MAIL,
+                           Value::object({{"header", "Farewell"}, {"text", "Off to other shafts."}}));
+    });
+    waitUntil([] { return player().clan.countNewJournalMessage() == 1; }, "the mail");
+    ProtocolClient leaving(mate);
+    leaving.logIn();
+    leaving.call("clan.leave");
+    const Uid mateUid = local.account(mate).uid;
+    waitUntil([&] { return !player().clan.clan->uidToMember(mateUid); }, "the mate's leaving");
+
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("Farewell");
+    const auto mail = journal()->messageContent()->messageItemsList().back();
+    EXPECT_TRUE(findText("Drifter", mail));
+    for (const char* rank : {"clans.member", "clans.elder", "clans.leader", "clans.founder"})
+        EXPECT_FALSE(findText(text(rank), mail)) << rank;
 }
 
 TEST_F(Journal, ANewsEntryLeavesTheListWithinASecondOfItsEnd)

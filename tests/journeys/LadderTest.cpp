@@ -5,6 +5,7 @@
 #include "game/screens/ViewArena/ArenaScreen.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
+#include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "tests/journeys/BattleJourney.h"
@@ -74,6 +75,8 @@ TEST_F(Ladder, OpensOnThePlayersArenaWithTheHigherOnesDarkened)
     EXPECT_TRUE(findText(text("urArena"), item(3)));
     EXPECT_FALSE(findText(text("urArena"), item(2)));
     EXPECT_FALSE(isShown(item(6)));
+    // The arena below stays out of the back button's way.
+    EXPECT_FALSE(showsAnythingUnder(ladder()->arenasPanel(), ladder()->backButton()));
 
     // The cards of a higher arena stay closed.
     drag({100, 750}, {100, 150}, 600);
@@ -122,6 +125,32 @@ TEST_F(Ladder, AWonRatedBattleThatReachesTheNextArenaPlaysThePromotion)
     waitForScreen(ScreenKind::BattleChoice);
 }
 
+TEST_F(Ladder, AMoveOverSeveralArenasLeavesEachOnItsSideOfTheNewOne)
+{
+    start([](server::Account& account) { account.rate = 420; });
+    waitForScreen(ScreenKind::BattleChoice);
+    MainModeManager::instance()->gotoArenas(1, 3);
+    waitForScreen(ScreenKind::Arena);
+    EXPECT_TRUE(isLocked(2));
+    waitUntil([] { return ladder()->isChangingArena(); }, "the promotion");
+    waitUntil([] { return !ladder()->isChangingArena(); }, "its end");
+    for (const int reached : {1, 2, 3}) {
+        EXPECT_FALSE(isLocked(reached)) << reached;
+        EXPECT_TRUE(cardsIn(reached, "Arena cards layer")) << reached;
+    }
+
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    MainModeManager::instance()->gotoArenas(3, 1);
+    waitUntil([] { return ladder()->isChangingArena(); }, "the demotion");
+    waitUntil([] { return !ladder()->isChangingArena(); }, "its end");
+    EXPECT_FALSE(isLocked(1));
+    for (const int left : {2, 3}) {
+        EXPECT_TRUE(item(left)->getArenaImg()->filter()) << left;
+        EXPECT_TRUE(cardsIn(left, "Filter Layer")) << left;
+    }
+}
+
 TEST_F(Ladder, ALostRatedBattleThatFallsBelowTheArenaPlaysTheDemotion)
 {
     start([](server::Account& account) { account.rate = 155; });
@@ -132,7 +161,9 @@ TEST_F(Ladder, ALostRatedBattleThatFallsBelowTheArenaPlaysTheDemotion)
     EXPECT_FALSE(isLocked(2));
     EXPECT_TRUE(ladder()->isChangingArena());
     wait(300);
-    EXPECT_TRUE(isLocked(2));
+    // The arena left darkens its animated picture in place.
+    EXPECT_EQ(item(2)->getArenaImg(), item(2)->arenaAnimation());
+    EXPECT_TRUE(item(2)->getArenaImg()->filter());
     EXPECT_TRUE(cardsIn(2, "Filter Layer"));
     saveScreenshot("ladder-demotion");
     // The back key waits for the move.

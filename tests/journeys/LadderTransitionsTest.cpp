@@ -1,6 +1,8 @@
 // The two transitions into the ladder: from the main screen's arena picture, and back from a card's info.
 
 #include "frameworks/gpu/StarSYS.h"
+#include "game/data/CardData.h"
+#include "game/lib/ArenaLibrary.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/ViewArena/ArenaScreen.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -220,6 +222,34 @@ TEST_F(LadderTransitions, ACardOfTheLadderOpensItsInfoAndComesBackToItsArena)
     waitForScreen(ScreenKind::CardInfo);
     waitUntilIdle();
     EXPECT_EQ(posesOf(cardInfoPieces()), infoAtRest);
+}
+
+TEST_F(LadderTransitions, ACardThatNoArenaUnlocksComesBackThroughTheLastArena)
+{
+    start([](server::Account& account) { account.rate = 420; });
+    tap(waitForScreen(ScreenKind::BattleChoice).as<BattleChoiceScreen>()->ui()->areanaImg());
+    waitForScreen(ScreenKind::Arena);
+    waitUntilIdle();
+    const std::vector<Pose> itemAtRest = posesOf(itemPieces(*item(3)));
+    tap(item(3)->cardsPanel()->getCardsList().at(1));
+    waitForScreen(ScreenKind::CardInfo);
+    waitUntilIdle();
+
+    // The card's arena leaves the game's data while its info shows.
+    const int cardId = cardInfo()->cardItem()->cardData()->libId;
+    for (const auto& arena : ArenaLibrary::instance()->usualLlist())
+        std::erase(arena->unlockIds, cardId);
+    pressBack();
+    // The last arena stands in for the card's, and the player's arena hides meanwhile.
+    wait(150);
+    EXPECT_TRUE(isLocked());
+    EXPECT_FALSE(item(3)->visible());
+    waitForScreen(ScreenKind::Arena);
+    waitUntilIdle();
+    EXPECT_FALSE(isLocked());
+    for (const auto& each : ladder()->arenasPanel()->arenas())
+        EXPECT_TRUE(each->visible()) << each->id();
+    EXPECT_EQ(posesOf(itemPieces(*item(3))), itemAtRest);
 }
 
 } // namespace

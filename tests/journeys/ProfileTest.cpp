@@ -63,6 +63,13 @@ struct Profile : Journey {
         return mate;
     }
 
+    static bool columnShowsUnderBackButton()
+    {
+        const Shown blocks[] = {head(), ui()->statusBlock(), ui()->deckBlock(), ui()->towersBlock()};
+        return std::ranges::any_of(blocks,
+                                   [](const Shown& block) { return showsAnythingUnder(block, ui()->backButton()); });
+    }
+
     int serverRankOf(const Device& whose) const { return local.account(whose).clan.rank; }
     static Ref<CardData> card(int id) { return Player::instance()->cards.getCardByID(id); }
 
@@ -94,6 +101,8 @@ TEST_F(Profile, TheOwnProfileShowsThePlayerAndNoRankActions)
     EXPECT_TRUE(findText(card(6)->lib->title, ui()->statusBlock()));
     EXPECT_THAT(ui()->deckBlock()->cards(), SizeIs(8));
     saveScreenshot("profile");
+    // The column passes behind no button, at its top as at its end.
+    EXPECT_FALSE(columnShowsUnderBackButton());
 
     // Scrolled to its end, the towers come into view.
     drag(Point{300, 900}, Point{300, 200}, 600);
@@ -102,6 +111,7 @@ TEST_F(Profile, TheOwnProfileShowsThePlayerAndNoRankActions)
                                                                text("screens.PlayerProfile.towers.supportTitle"),
                                                                std::string("Range"), std::string("Damage")}));
     saveScreenshot("profile-towers");
+    EXPECT_FALSE(columnShowsUnderBackButton());
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);
 }

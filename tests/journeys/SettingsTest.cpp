@@ -1,17 +1,26 @@
 // The settings, the name change from them, and linking a device by key.
 
+#include "app/project/App.h"
 #include "display/components/gpu/textArea/BitmapTextArea.h"
+#include "frameworks/gpu/StarSYS.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/GameSYS.h"
 #include "game/audio/AudioConstants.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/Player.h"
+#include "game/view/overlays/BlockArea.h"
 #include "game/windows/AttachDeviceWindow.h"
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/LabeledInput.h"
 #include "game/windows/SettingWindow.h"
+#include "localserver/ApiError.h"
+#include "localserver/Server.h"
+#include "platform/gpu/Stage.h"
 #include "platform/runtime/Desktop.h"
 #include "tests/support/game/Journey.h"
 #include "tests/support/server/ProtocolClient.h"
+#include "util/log/LoggerImplementator.h"
+#include "util/log/SaveLogHelper.h"
 
 namespace mq::game {
 namespace {
@@ -36,6 +45,9 @@ struct Settings : Journey {
     }
 
     static AudioManager& audio() { return AudioManager::instance(); }
+
+    /// The whole log as an export would write it, reports' and developers' content alike.
+    static std::string wholeLog() { return SaveLogHelper::getFullLog(*LoggerImplementator::instance()); }
 };
 
 TEST_F(Settings, MusicAndSoundSwitchHereAndOnTheServer)
@@ -101,6 +113,7 @@ TEST_F(Settings, TheOldDeviceShowsAKeyForTwoMinutes)
     tap(window->generateButton());
     waitUntil([&] { return isShown(window->keyPanel()); }, "the key");
     EXPECT_THAT(window->key()->text(), SizeIs(8));
+    EXPECT_THAT(wholeLog(), Not(HasSubstr(window->key()->text()))) << "the key hands the account over";
     EXPECT_EQ(window->countdown()->text(), "02:00");
     EXPECT_TRUE(window->generateButton()->isDisabled());
     saveScreenshot("attach-key");
@@ -110,6 +123,40 @@ TEST_F(Settings, TheOldDeviceShowsAKeyForTwoMinutes)
     wait(60'000);
     EXPECT_FALSE(isShown(window->keyPanel()));
     EXPECT_FALSE(window->generateButton()->isDisabled());
+}
+
+TEST_F(Settings, AKeyTooShortOrAFailedRequestLeavesTheOldDeviceFreeToAskAgain)
+{
+    start();
+    tapText(text("windows.attachDevice.oldBtn"), openAttach());
+    const auto window = waitFor<AttachGenerateKeyWindow>();
+    std::string answer = "A";
+    local->methods.insert_or_assign("settings.generateLink",
+                                    server::Method(server::Access::Player, [&](server::Call&) -> Value {
+                                        if (answer.empty())
+                                            throw server::ApiError("UserError.Busy", std::string("Busy, try again ") +
+                                                                                         app::App::ALLOWED_SAPI_ERROR);
+                                        return Value::object({{"code", answer}});
+                                    }));
+
+    tap(window->generateButton());
+    tapText(text("alert.attachGenerateKey.closeBtn"), waitFor<MessageBoxWindow>());
+    EXPECT_FALSE(isShown(window->keyPanel()));
+    EXPECT_FALSE(window->generateButton()->isDisabled());
+
+    // An error after which the game goes on: the server API reconnects, and the input is free again.
+    answer.clear();
+    allowError("Busy, try again");
+    tap(window->generateButton());
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the connection");
+    waitUntilIdle();
+    EXPECT_FALSE(isShown(GameSYS::blockArea));
+    EXPECT_FALSE(isShown(window->keyPanel()));
+
+    answer = "KEY42";
+    tap(window->generateButton());
+    waitUntil([&] { return isShown(window->keyPanel()); }, "the key");
+    EXPECT_EQ(window->key()->text(), "KEY42");
 }
 
 TEST_F(Settings, ANewDeviceTakesTheGameOfAKeyAndStartsAgain)
@@ -153,6 +200,7 @@ TEST_F(Settings, ANewDeviceTakesTheGameOfAKeyAndStartsAgain)
     tapText(text("windows.attachSendKey.sendBtn"), window);
     const auto success = waitFor<MessageBoxWindow>();
     EXPECT_THAT(sent, ElementsAre(code));
+    EXPECT_THAT(wholeLog(), Not(HasSubstr(code)));
     EXPECT_TRUE(findText(text("alert.attachSendKeySuccess.title"), success));
     pressBack();
     EXPECT_TRUE(find<MessageBoxWindow>()) << "only the restart leads on";

@@ -11,6 +11,7 @@
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/ArenaLibrary.h"
+#include "game/lib/ControlLibrary.h"
 #include "game/model/drop/DropItems.h"
 #include "game/module/MainGameManager.h"
 #include "game/module/MainModeManager.h"
@@ -43,6 +44,7 @@
 #include "tests/support/Logged.h"
 #include "tests/support/Thrown.h"
 #include "tests/support/game/Journey.h"
+#include "util/DataProxy.h"
 
 namespace mq::game {
 namespace {
@@ -123,6 +125,12 @@ TEST_F(Shell, TheGameStartsOnTheBattleTabWithItsPanels)
     resizeWindow(800, 600);
     EXPECT_EQ(shownBounds(view().getBackground()->image()), (Rectangle{0, 0, 800, 600}));
     EXPECT_NEAR(centerOf(findTexture("imgs/ico_btn_05a_battle.png")).x, 400, 2);
+    // The panels keep their margins in design units, of which the window is now 800 / (600 / 2048) = 2730 wide.
+    const CustomButton& settings = *view().getSettingsButton();
+    EXPECT_NEAR(settings.x() + settings.baseWidth(), 2730 - 10, 1);
+    EXPECT_EQ(settings.y(), 20);
+    EXPECT_EQ(view().getCurrencyPanel()->position(), (Point{10, 20}));
+    EXPECT_EQ(view().getMainButtonsPanel()->y(), 1772);
     EXPECT_EQ(currentScreen().as<BaseScreen>()->ui()->baseWidth(), 2730);
     saveScreenshot("root-view-wide");
 }
@@ -149,6 +157,61 @@ TEST_F(Shell, TabsSlideSidewaysAndTakeTheBackgroundAlong)
     EXPECT_TRUE(currentScreen().as<PlainScreen<ScreenKind::Market>>()->showsGold);
     tapTexture("imgs/ico_btn_05a_battle.png");
     EXPECT_EQ(waitForScreen(ScreenKind::BattleChoice), battleChoice);
+}
+
+TEST_F(Shell, TheBottomMenuMarksTheCurrentTabAndRaisesItsCaption)
+{
+    startAtLevel(5);
+    const MainButtonsPanel& menu = *view().getMainButtonsPanel();
+    // A tab's container holds its button, then its caption, shown or not.
+    const auto buttonOf = [&](int tab) { return menu.getButtonContainer(tab)->getChildAt(0).as<CustomButton>(); };
+    // From the bottom of a tab's button to the top of its caption, in design units.
+    const auto captionGaps = [&] {
+        std::vector<int> gaps;
+        for (int tab = MainButtonsPanel::MARKET; tab <= MainButtonsPanel::PVP; ++tab) {
+            const CustomButton& button = *buttonOf(tab);
+            gaps.push_back(
+                trunc32(menu.getButtonContainer(tab)->getChildAt(1)->y() - button.y() - button.baseHeight()));
+        }
+        return gaps;
+    };
+
+    EXPECT_THAT(captionGaps(), ElementsAre(5, 5, -26, 5, 5));
+    EXPECT_TRUE(buttonOf(MainButtonsPanel::BATTLE)->isDisabled());
+    EXPECT_EQ(menu.getButtonContainer(MainButtonsPanel::BATTLE)->y(), -13);
+    int faces = 0;
+    for (int tab = MainButtonsPanel::MARKET; tab <= MainButtonsPanel::PVP; ++tab)
+        faces += buttonOf(tab)->baseWidth();
+    EXPECT_EQ(menu.baseWidth(), faces + 4 * 20);
+
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+    EXPECT_THAT(captionGaps(), ElementsAre(-12, 5, -8, 5, 5));
+    const double marketSegment = view().getBackground()->image()->x();
+    navigation().goToTop();
+    waitForScreen(ScreenKind::Top);
+    EXPECT_THAT(captionGaps(), ElementsAre(5, 5, -8, 5, 5));
+    for (int tab = MainButtonsPanel::MARKET; tab <= MainButtonsPanel::PVP; ++tab)
+        EXPECT_FALSE(buttonOf(tab)->isDisabled()) << tab;
+    EXPECT_EQ(view().getBackground()->image()->x(), marketSegment);
+}
+
+TEST_F(Shell, SlidesLastAsLongAsTheSpeedSettingSays)
+{
+    startAtLevel(5);
+    const auto switchTime = [this](void (MainModeManager::*go)()) {
+        const std::int64_t begin = runtime::getTimer();
+        (navigation().*go)();
+        waitUntil([] { return !view().isSwitching(); }, "the switch to end");
+        return static_cast<double>(runtime::getTimer() - begin);
+    };
+    // A server value of 2 makes the factor 0.5.
+    for (const double factor : {1.0, 0.5}) {
+        ControlLibrary::instance()->screenAnimationSpeedCoef = factor;
+        EXPECT_NEAR(switchTime(&MainModeManager::gotoMarket), 400 * factor, 40) << "the tab slide at " << factor;
+        EXPECT_NEAR(switchTime(&MainModeManager::goToTop), 700 * factor, 40) << "the plain slide at " << factor;
+        switchTime(&MainModeManager::gotoBattleChoice);
+    }
 }
 
 TEST_F(Shell, ALockedTabLeadsToTheBlockedScreenAndBack)
@@ -194,6 +257,10 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
         waitForScreen(expected);
     }
     EXPECT_THAT(thrownBy([] { BackStackManager::instance()->removeBlock(); }), "Что-то не так");
+    BackStackManager::instance()->addBlock();
+    pressBack();
+    ASSERT_FALSE(runtime::isQuitting()) << "a surplus removal leaves no block owing";
+    BackStackManager::instance()->removeBlock();
     pressBack();
     EXPECT_TRUE(runtime::isQuitting());
 }
@@ -271,6 +338,8 @@ TEST_F(Shell, ABossesChestIsCreditedOnceAndOpenedAboveThePvETab)
 TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)
 {
     startAtLevel(5);
+    EXPECT_EQ(thrownBy([] { create<SwapController>(display::StarSYS::stage, Handler<>(), Handler<>()); }),
+              "Хотябы одна функция не должна быть null");
     std::string swipes;
     const auto detector = create<SwapController>(display::StarSYS::stage, Handler<>(this, [&] { swipes += "L"; }),
                                                  Handler<>(this, [&] { swipes += "R"; }));
@@ -285,6 +354,24 @@ TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)
     EXPECT_EQ(swipe({29, 0}), "");
     EXPECT_EQ(swipe({80, 80}), "");
     EXPECT_EQ(swipe({80, 0}, 300), "");
+
+    // A touch that went down before the detector was switched off and on again is no swipe.
+    pressMouse({300, 500});
+    wait(50);
+    detector->deactivate();
+    detector->activate();
+    releaseMouse({400, 500});
+    wait(50);
+    EXPECT_EQ(swipes, "");
+
+    const auto alert = WindowsHelper::showAlert("Hold still");
+    waitUntilIdle();
+    EXPECT_EQ(swipe({80, 0}), "") << "while a dialog is open";
+    alert->canCloseByBackButton = true;
+    pressBack();
+    waitUntilIdle();
+    EXPECT_EQ(swipe({80, 0}), "R");
+
     GameSYS::blockArea->block();
     EXPECT_EQ(swipe({80, 0}), "");
 }
@@ -393,6 +480,21 @@ TEST_F(Shell, TheBackgroundFadesToAnArenaThatItMustFetchFirst)
     EXPECT_LT(background.image()->alpha(), 0.2);
     wait(1100);
     EXPECT_EQ(background.numChildren(), 2);
+}
+
+TEST_F(Shell, APlayerWithoutAnArenaStillChangesTabsAndKeepsTheBackground)
+{
+    startAtLevel(5);
+    const auto picture = view().getBackground()->image()->texture();
+    ArenaLibrary::instance()->load(DataProxy(Value::array()));
+    Player::instance()->rate.rate.add(1);
+    ASSERT_FALSE(Player::instance()->rate.arena());
+
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+    tapTexture(CARDS_TAB);
+    waitForScreen(ScreenKind::Cards);
+    EXPECT_EQ(view().getBackground()->image()->texture(), picture);
 }
 
 TEST_F(Shell, SoundComesBackAfterTwoDeactivationsInARow)

@@ -2,9 +2,11 @@
 
 #include "app/AppSYS.h"
 #include "app/project/debugGesture/DebugGestureManager.h"
+#include "app/utils/IPopupMessageManager.h"
 #include "app/view/BaseAppContent.h"
 #include "frameworks/gpu/GpuRoot.h"
 #include "frameworks/gpu/StarSYS.h"
+#include "platform/core/Numbers.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Stage.h"
@@ -12,8 +14,11 @@
 #include "root/Project.h"
 #include "root/RootSYS.h"
 #include "sapi/SAPIError.h"
+#include "sapi/tools/DebugClipboard.h"
+#include "util/RandomUtil.h"
 #include "util/calls/DelayedCall.h"
 #include "util/log/ILogger.h"
+#include "util/log/SaveLogHelper.h"
 #include "util/process/ConditionalProcess.h"
 
 namespace mq::app {
@@ -50,6 +55,14 @@ std::vector<GestureEvent> openLogUserSteps()
     return steps;
 }
 
+/// " RNA_" and up to six digits of a random fraction, with a blank at either end, so that uploads rarely share a name.
+std::string randomLogName()
+{
+    const std::string fraction = numberToString(RandomUtil::getUnseededRandom());
+    const std::string digits = fraction.starts_with("0.") ? fraction.substr(2, 6) : "";
+    return " RNA_" + digits + " ";
+}
+
 void logLaunchConfig()
 {
     const LaunchConfig& config = LaunchConfig::instance();
@@ -81,10 +94,28 @@ void App::updateBaseSize()
 void App::baseMainChainInitHook(ConditionalProcess& chain)
 {
     chain.addFunc(&logLaunchConfig, "logLaunchConfig");
-    chain.addFunc({this, &App::addLogGestures}, "addSendLogButton");
+    chain.addFunc({this, &App::addSendLogButton}, "addSendLogButton");
     chain.addAsyncFunc({this, &App::initGpuDisplay}, "initGpuDisplay");
     chain.addDependencies("addSendLogButton", {"createAndInitLogPanel"});
     chain.addDependencies("initGame", {"initGpuDisplay"});
+}
+
+void App::addSendLogButton()
+{
+    _logClipboard = create<sapi::DebugClipboard>();
+    const std::string name = randomLogName();
+    AppSYS::addButtonToLogPanel("log " + name, {this, [this, name] { sendLog(name); }});
+    addLogGestures();
+}
+
+void App::sendLog(const std::string& name)
+{
+    _logClipboard->sendText(SaveLogHelper::getFullLog(*AppSYS::logger), name,
+                            {this, [name](bool stored) {
+                                 if (AppSYS::popupMessageManager)
+                                     AppSYS::popupMessageManager->show(name +
+                                                                       " success = " + (stored ? "true" : "false"));
+                             }});
 }
 
 void App::addLogGestures()

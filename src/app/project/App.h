@@ -2,6 +2,10 @@
 
 #include "app/BaseApp.h"
 
+namespace mq::sapi {
+class DebugClipboard;
+}
+
 namespace mq::app {
 
 class DebugGestureManager;
@@ -26,8 +30,13 @@ protected:
     Ref<DebugGestureManager> gestureManager;
 
 private:
+    /// A button of the log panel that uploads the whole log for the developers, and the gestures that open the panel.
+    void addSendLogButton();
+    void sendLog(const std::string& name);
     void addLogGestures();
     void initGpuDisplay(const Handler<>& done);
+
+    Ref<sapi::DebugClipboard> _logClipboard;
 };
 
 } // namespace mq::app

@@ -111,13 +111,17 @@ void PlayerController::watchShareBlock()
         onShareRepeatBlockChange.send();
 }
 
+// The link code hands the account over to whoever types it in, so neither call that carries it writes log entries.
+
 void PlayerController::generateAttachKey(const Handler<const std::string&>& callback)
 {
     const auto onAnswer = [callback, block = blockInput("PC.generateAttachKey")](const Result& result) {
         block->release();
         callback(result.data.getString("code"));
     };
-    sendRequest("settings.generateLink", Value::object(), {this, onAnswer});
+    // Never timed, as a call without options.
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest("settings.generateLink", Value::object()), {this, onAnswer},
+                              sapi::SAPIOptions{.writeToLog = false, .needCheckTimeout = false});
 }
 
 void PlayerController::sendAttachKey(const std::string& key, const Handler<bool, int>& callback)
@@ -133,7 +137,8 @@ void PlayerController::sendAttachKey(const std::string& key, const Handler<bool,
         else
             raiseFatalError("user send link ", *result.error);
     };
-    sendFallibleRequest("settings.link", Value::object({{"code", key}}), {this, onAnswer});
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest("settings.link", Value::object({{"code", key}})), {this, onAnswer},
+                              sapi::SAPIOptions{.passSAPIError = true, .writeToLog = false});
 }
 
 void PlayerController::setName(const std::string& name, const Handler<>& callback)

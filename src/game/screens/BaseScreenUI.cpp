@@ -44,6 +44,14 @@ void BaseScreenUI::updateLayout()
     }
 }
 
+double BaseScreenUI::scrolledContentBottom() const
+{
+    constexpr double BACK_BUTTON_CLEARANCE = 10;
+    if (!_backButton || !_backButton->visible())
+        return _baseHeight;
+    return LayoutBox(_backButton).top() - BACK_BUTTON_CLEARANCE;
+}
+
 ScreenLabels BaseScreenUI::useLabels(Ref<display::TextureCache> cache, const std::string& layerName)
 {
     _cache = std::move(cache);

@@ -43,7 +43,7 @@ public:
     int baseHeight() const override;
 
     const Ref<CustomButton>& backButton() const { return _backButton; }
-    /// The back button's caption, which lies beside it; null without a back button.
+    /// The back button's caption, which lies below it; null without a back button.
     const Ref<display::NativeTextArea>& backLabel() const { return _backTF; }
     void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
     void setVisibleBackBtn(bool visible);
@@ -51,6 +51,9 @@ public:
 protected:
     /// Places the back button; overrides call it first.
     virtual void updateLayout();
+    /// Where a scrolled list must end so that it does not pass under the back button: a little above the button once
+    /// it is placed, else the bottom of the screen.
+    double scrolledContentBottom() const;
     /// The round button at the bottom, with its label in `_cache`. A second call does nothing.
     void addBackButton();
     /// Sets the screen's text atlas and makes its label layer under the name that the layer goes by; the subclass

@@ -1,5 +1,10 @@
+#include "game/data/Server.h"
+#include "game/lib/ControlLibrary.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Thrown.h"
+
+#include <fmt/format.h>
 
 namespace mq::game {
 namespace {
@@ -58,11 +63,55 @@ TEST_F(PlayerClanTest, AFounderCanLeaveFromTheCallbackOfTheHandOver)
 
 TEST_F(PlayerClanTest, EventsAboutWhatIsNotThereChangeNothing)
 {
+    clan().rate = 55;
+    count(player->clan.onClanRateChanged);
     server->pushEvent("clan.userLeave", R"({"uid": 44})");
     server->pushEvent("clan.addView", R"({"id": "gone"})");
     server->pushEvent("clan.cardGifted", R"({"messageId": "gone", "uid": 8})");
+    server->pushEvent("clan.userJoin", R"({"id": 7, "pid": "p7", "rank": 0, "name": "Ada"})");
+    server->pushEvent("clan.rateUpdate", R"({"rate": 0})");
     EXPECT_EQ(clan().membersCount, 3);
+    EXPECT_EQ(clan().members.size(), 3u);
     EXPECT_EQ(clan().messages.size(), 4u);
+    EXPECT_EQ(clan().rate, 55);
+    EXPECT_EQ(sends, 1);
+}
+
+TEST_F(PlayerClanTest, OnlyTheOwnRankBelowOrAboveLeaderMarksTheJoinRequests)
+{
+    server->pushEvent("clan.message", R"({"id": "ask", "type": "join", "uid": 40, "pid": "p40", "creation": 1})");
+    const Ref<ClanMessage> ask = clan().messageById("ask");
+    ASSERT_TRUE(ask);
+    const std::tuple<Uid, int, bool> changes[] = {
+        {SELF, ClanMember::RANK_LEADER, false}, {SELF, ClanMember::RANK_ELDER, true},
+        {SELF, ClanMember::RANK_MEMBER, true},  {SELF, ClanMember::RANK_FOUNDER, true},
+        {BO, ClanMember::RANK_ELDER, false},
+    };
+    for (const auto& [uid, rank, marks] : changes) {
+        ask->messageChanged = false;
+        server->pushEvent("clan.rankChanged", fmt::format(R"({{"uid": {}, "rank": {}}})", uid, rank));
+        EXPECT_EQ(clan().uidToMember(uid)->rank, rank);
+        EXPECT_EQ(ask->messageChanged, marks) << uid << " to " << rank;
+    }
+
+    server->pushEvent("clan.userJoin", R"({"id": 40, "pid": "p40", "rank": 0, "name": "Dee", "messId": "ask"})");
+    EXPECT_FALSE(clan().messageById("ask"));
+    EXPECT_EQ(clan().membersCount, 4);
+    EXPECT_EQ(clan().pidToMember("p40")->name, "Dee");
+}
+
+TEST_F(PlayerClanTest, ADonationWindowClosesAfterItsInterval)
+{
+    PlayerClanData& membership = player->clan;
+    membership.setCountAdded(5);
+    membership.setCountAdded(5);
+    EXPECT_EQ(membership.countDonation, 2);
+
+    runtime::advanceVirtualTime(static_cast<std::int64_t>(ControlLibrary::instance()->cardDonatInterval));
+    runtime::runFor(1100);
+    EXPECT_EQ(membership.countDonation, 0);
+    membership.setCountAdded(5);
+    EXPECT_EQ(membership.countDonation, 1);
 }
 
 TEST_F(PlayerClanTest, OnlyAGiftToTheOwnRequestAddsACard)
@@ -110,6 +159,34 @@ TEST_F(PlayerClanTest, OnlyUnexpectedErrorsAreFatal)
     player->controller.kick(BO);
     server->fail("ClanError.ClanAlreadyExist");
     EXPECT_THAT(fatalErrors, ElementsAre("clan leave  refused"));
+}
+
+TEST_F(PlayerClanTest, ACardRequestSendsItsIdAsTextAndStartsTheWaitWhenAccepted)
+{
+    count(player->clan.onCardRequestStampBegin);
+    player->controller.requestCard(6);
+    EXPECT_EQ(server->pending(), R"(clan.message {"type":"card","cardId":"6"})");
+    EXPECT_EQ(sends, 0);
+    server->answer(R"({"id": "m1"})");
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(player->clan.cardStamp, serverNow() + ControlLibrary::instance()->cardAskInterval);
+}
+
+TEST_F(PlayerClanTest, ABattleOfferWhileTheControllerIsBusyIsRefusedAtOnce)
+{
+    player->controller.kick(BO);
+    std::vector<std::string> answers;
+    const PlayerController::MessageCallback collect{
+        this, [&](bool sent, const std::string& id) { answers.push_back(fmt::format("{} {}", sent, id)); }};
+    // Left unanswered, the chat would show the offer as sent and waiting for good.
+    player->controller.sendBattleMessage("go", 1, collect);
+    EXPECT_THAT(answers, ElementsAre("false "));
+    server->answer();
+
+    player->controller.sendBattleMessage("go", 1, collect);
+    EXPECT_EQ(server->pending(), R"(clan.message {"type":"battle","text":"go","arena":1})");
+    server->answer(R"({"id": "m2"})");
+    EXPECT_THAT(answers, ElementsAre("false ", "true m2"));
 }
 
 TEST_F(PlayerClanTest, ABrokenSocketWithdrawsOnlyTheOwnBattleOffers)

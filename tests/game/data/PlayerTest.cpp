@@ -6,7 +6,9 @@
 #include "game/lib/PVEArenaLibrary.h"
 #include "game/lib/RarityLibrary.h"
 #include "game/model/drop/DropItems.h"
+#include "platform/core/Json.h"
 #include "platform/runtime/Runtime.h"
+#include "root/LaunchConfig.h"
 #include "sapi/BaseSAPI.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Thrown.h"
@@ -30,6 +32,44 @@ std::vector<int> idsOf(const CardList& cards)
     for (const Ref<CardData>& card : cards)
         ids.push_back(card->libId);
     return ids;
+}
+
+TEST(Bind, SignalsEveryChangeAndEveryNaN)
+{
+    Bind bind;
+    int sends = 0;
+    bind.onChange.addHandler(unowned([&] { ++sends; }));
+    const std::pair<double, int> writes[] = {{0, 0}, {3, 1}, {3, 1}, {NaN, 2}, {NaN, 3}, {0, 4}};
+    for (const auto& [value, sendsAfter] : writes) {
+        bind.setValue(value);
+        EXPECT_EQ(sends, sendsAfter) << value;
+    }
+}
+
+TEST_F(PlayerTest, TheContactFallsBackOnThePlatformAndKeepsItsTextsDistrusted)
+{
+    EXPECT_EQ(test::thrownBy([] { create<Player>()->loadFromSAPI(DataProxy(Value(nullptr))); }),
+              "Player data not loaded.");
+    logIn();
+    PlayerContact& contact = player->contact;
+    contact.loadFromSAPI(DataProxy(parseJson(R"({"platformId": "p7", "type": "admin", "sex": "female",
+        "platform": {"firstName": "Ada", "lastName": "{name}", "sex": "robot"}, "game": {"_id": 7}})")));
+    EXPECT_EQ(contact.name(), "Ada {name}");
+    EXPECT_TRUE(contact.isAdmin());
+    EXPECT_EQ(contact.sex(), SexType::FEMALE);
+    EXPECT_EQ(contact.profile.platformSex, std::nullopt);
+
+    const app::MacroValue lastName = player->solveMacroName("platformLastName");
+    ASSERT_TRUE(lastName.distrusted());
+    EXPECT_EQ(lastName.distrusted()->source, "{name}");
+    EXPECT_EQ(*player->solveMacroName("name").text(), "");
+    EXPECT_TRUE(player->solveMacroName("level").isNothing());
+
+    contact.loadFromSAPI(DataProxy(parseJson(R"({"platformId": "p7", "type": "user", "platform": {},
+        "game": {"_id": 7, "name": "Slate"}})")));
+    EXPECT_EQ(contact.name(), "Slate");
+    EXPECT_FALSE(contact.isAdmin());
+    EXPECT_EQ(contact.profile.platformName(), " ");
 }
 
 TEST_F(PlayerTest, WhatTheLibrariesDoNotKnowIsSkipped)
@@ -63,6 +103,20 @@ TEST_F(PlayerTest, CardListsAreGroupedByArena)
     EXPECT_THAT(idsOf(player->cards.collectionCards()), ElementsAre(15, 6, 12, 13));
     EXPECT_THAT(idsOf(player->cards.requestCollectionCards()), ElementsAre(15, 5, 6, 13));
     EXPECT_TRUE(player->cards.getCardByID(13)->isNew);
+}
+
+TEST_F(PlayerTest, ACardThatTwoArenasUnlockIsListedForEach)
+{
+    PVEArenaLibrary::instance()->getItem(1)->unlockIds.push_back(6);
+    logIn();
+    const PlayerCardsData& cards = player->cards;
+    EXPECT_THAT(idsOf(cards.collectionCards()), ElementsAre(6, 6, 12));
+    EXPECT_THAT(idsOf(cards.playerCards()), ElementsAre(5, 6, 12));
+
+    // Callers ask getHasCard() first: a card that the deck lacks has the first slot's index.
+    const Ref<CardData> outside = cards.getCardByID(6);
+    EXPECT_FALSE(cards.currentDeck()->getHasCard(outside));
+    EXPECT_EQ(cards.currentDeck()->getIndex(outside), 0);
 }
 
 TEST_F(PlayerTest, ExperienceRaisesSeveralLevelsAndStopsAtTheLast)
@@ -201,6 +255,27 @@ TEST_F(PlayerTest, FreeAndKingChestsComeBackWithTime)
     }
 }
 
+TEST_F(PlayerTest, TheFreeAndKingChestTimersTellWhenTheyAreReady)
+{
+    logIn();
+    int freeDone = 0;
+    int kingDone = 0;
+    player->chests.onFreeChestTimeDone.addHandler({this, [&] { ++freeDone; }});
+    player->chests.onKingChestTimeDone.addHandler({this, [&] { ++kingDone; }});
+    const auto freePeriod = static_cast<std::int64_t>(player->controller.freeChest()->time);
+    const auto kingPeriod = static_cast<std::int64_t>(player->controller.kingChest()->time);
+
+    runtime::advanceVirtualTime(freePeriod);
+    runtime::runFor(1100);
+    EXPECT_EQ(freeDone, 0) << "one free chest is not yet all of them";
+    runtime::advanceVirtualTime(std::max(freePeriod, kingPeriod));
+    runtime::runFor(1100);
+    EXPECT_EQ(freeDone, 1);
+    EXPECT_EQ(kingDone, 1);
+    runtime::runFor(3000);
+    EXPECT_EQ(freeDone + kingDone, 2);
+}
+
 TEST_F(PlayerTest, ForcingOneChestLeavesAnothersCountdownRunning)
 {
     logIn(fmt::format(R"({{"chests": [{{"id": {0}, "index": 1, "stamp": {1}}}, {{"id": {0}, "index": 2}}]}})",
@@ -244,6 +319,29 @@ TEST_F(PlayerTest, ThereIsOnlyEverOnePollingChain)
     runtime::advanceVirtualTime(3'600'000);
     runtime::runFor(50);
     EXPECT_EQ(server->pending(), "");
+}
+
+TEST_F(PlayerTest, AnAutomaticClientOnlyAnswersCalls)
+{
+    sapi::BaseSAPI::socketsAvailable = true;
+    app::LaunchConfig::instance().autoclient = true;
+    logIn();
+    server->pushEvent("achievement.process", "{}");
+    runtime::advanceVirtualTime(86'400'000);
+    runtime::runFor(100);
+    EXPECT_EQ(server->pending(), "");
+    EXPECT_EQ(player->achievements.getAvailableDropsCount(), 0);
+}
+
+TEST_F(PlayerTest, ANegativeClanIdIsNoClan)
+{
+    logIn(R"({"clan": {"id": -1, "cardStamp": 0, "cardDonation": 0, "countDonation": 0}})");
+    EXPECT_FALSE(player->clan.hasClan());
+    player->controller.createClan("Miners", "Deep", 200, 5, 2, true);
+    EXPECT_EQ(
+        server->pending(),
+        R"(clan.create {"title":"Miners","description":"Deep","trophies":200,"region":0,"icon":2,"private":true})");
+    EXPECT_THAT(blocks, ElementsAre("PC.createClan"));
 }
 
 TEST_F(PlayerTest, ANameIsCutWithoutSplittingACharacter)

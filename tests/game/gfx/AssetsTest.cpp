@@ -216,6 +216,10 @@ TEST_F(Assets, FaultyDataIsPassedOverOrEndsThePreload)
 
     EXPECT_THAT(thrownBy([&] { preloads->preloadBattleModels(note("loaded")); }),
                 StartsWith("No such asset 997 requested by unit "));
+    battle::WorldState stranger;
+    stranger.gameState->units = {create<battle::Unit>()};
+    stranger.gameState->units[0]->libId = 995;
+    EXPECT_EQ(thrownBy([&] { preloads->loadBattle(stranger, note("loaded")); }), "Unit doesn't exist");
     gfx->answerAll();
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(loggedNotes("unknown unit 996"), SizeIs(1));

@@ -1,6 +1,7 @@
 #include "tests/support/game/OnScreen.h"
 
 #include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
+#include "frameworks/gpu/HitArea.h"
 #include "frameworks/gpu/StarSYS.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/gfx/GFXAssets.h"
@@ -74,6 +75,21 @@ Rectangle shownBounds(const Shown& object)
             bounds = bounds.intersection(link->getTransformationMatrix(nullptr).transformBounds(*link->mask()));
     }
     return bounds;
+}
+
+bool showsAnythingUnder(const Shown& within, const Shown& cover)
+{
+    // What draws: neither a container nor a mere touch zone.
+    const auto draws = [](const Shown& object) {
+        return !object.is<gpu::DisplayObjectContainer>() && !object.is<display::HitArea>();
+    };
+    const std::vector<Shown> covering = findAllWhere(draws, cover);
+    const auto isUnder = [&](const Shown& object) {
+        return draws(object) && std::ranges::any_of(covering, [&](const Shown& part) {
+                   return shownBounds(object).intersects(shownBounds(part));
+               });
+    };
+    return !findAllWhere(isUnder, within).empty();
 }
 
 std::vector<Shown> findAllWhere(const std::function<bool(const Shown&)>& test, const Shown& within)

@@ -44,5 +44,7 @@ inline bool isShown(const Shown& object)
 {
     return object && !shownBounds(object).isEmpty();
 }
+/// Whether any picture or text in `within` can be seen in the part of the window that `cover` takes.
+bool showsAnythingUnder(const Shown& within, const Shown& cover);
 
 } // namespace mq::test

@@ -95,7 +95,8 @@ void ArenasScreenUI::init()
 
     _shade = addChild(create<gpu::Image>(GameSYS::textures->bg.battleShade()));
     TextureCache::suspendAllCaches();
-    _arenasPanel = addChild(create<ArenasPanel>(ScreenLabels{_labelLayer, _cache}, _cardsLayer));
+    _viewport = addChild(create<gpu::Sprite>());
+    _arenasPanel = _viewport->addChild(create<ArenasPanel>(ScreenLabels{_labelLayer, _cache}, _cardsLayer));
     TextureCache::resumeAllCaches();
     addChild(_cardsLayer);
     addChild(_filterLayer);
@@ -148,6 +149,14 @@ void ArenasScreenUI::showAsReached(ViewArenaItem& item)
 void ArenasScreenUI::showAsLocked(ViewArenaItem& item)
 {
     item.setAsStatic();
+    item.stop();
+    item.getArenaImg()->setFilter(lockedFilter());
+    item.cardsPanel()->setCardsLayer(_filterLayer);
+}
+
+void ArenasScreenUI::darken(ViewArenaItem& item)
+{
+    // The left arena keeps its stopped picture until the next visit shows its preview.
     item.stop();
     item.getArenaImg()->setFilter(lockedFilter());
     item.cardsPanel()->setCardsLayer(_filterLayer);
@@ -236,7 +245,7 @@ void ArenasScreenUI::startDemotion(ViewArenaItem& from, ViewArenaItem& to, doubl
         _change->to(card, ELEMENT_TIME, start).y(card->y() + CARD_HOP);
         _change->to(card, ELEMENT_TIME, start + ELEMENT_TIME).y(card->y());
     }
-    _change->call({this, [this, item = Ref(&from)] { showAsLocked(*item); }}, ELEMENT_TIME);
+    _change->call({this, [this, item = Ref(&from)] { darken(*item); }}, ELEMENT_TIME);
     _change->to(_arenasPanel, MOVE_TIME, SCROLL_START)
         .y(target)
         .ease(tween::Ease::SineInOut)
@@ -289,6 +298,9 @@ void ArenasScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     LayoutUtil::setSize(_shade, baseWidth() + 1, baseHeight());
     _arenasPanel->layOut(baseWidth());
+    // The arena below the player's would otherwise stand under the back button; above the top the stage ends anyway.
+    const double bottom = scrolledContentBottom();
+    _viewport->setMask(Rectangle{0, -bottom, static_cast<double>(baseWidth()), 2 * bottom});
     _scroll->bound = Rectangle{0, SCROLL_TOP, static_cast<double>(baseWidth()), SCROLL_HEIGHT};
     _scroll->refresh();
     onScrollerMove();

@@ -73,6 +73,7 @@ private:
 
     void showAsReached(ViewArenaItem& item);
     void showAsLocked(ViewArenaItem& item);
+    void darken(ViewArenaItem& item);
     void scrollTo(const ViewArenaItem& item);
     void startDemotion(ViewArenaItem& from, ViewArenaItem& to, double target);
     void onChangeAnimationComplete();
@@ -81,6 +82,8 @@ private:
     Ref<gpu::RenderLayer> _cardsLayer;
     Ref<gpu::RenderLayer> _filterLayer;
     Ref<gpu::Image> _shade;
+    /// Clips the column above the back button.
+    Ref<gpu::Sprite> _viewport;
     Ref<ArenasPanel> _arenasPanel;
     Ref<TBScrollerGpu> _scroll;
     Ref<Audio> _changeArenaSound;

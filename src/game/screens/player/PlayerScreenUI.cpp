@@ -112,8 +112,10 @@ void PlayerScreenUI::updateLayout()
     const double middle = width / 2;
     _title->setPosition(middle - PlayerScreenTitle::WIDTH / 2.0, TITLE_TOP);
     _contentArea->setPosition(0, _title->y() + _title->height());
+    // The column ends above the back button instead of passing under it.
     if (baseHeight() > 0)
-        _contentArea->setMask(Rectangle{MASK_MARGIN, 0, width - 2 * MASK_MARGIN, static_cast<double>(baseHeight())});
+        _contentArea->setMask(
+            Rectangle{MASK_MARGIN, 0, width - 2 * MASK_MARGIN, scrolledContentBottom() - _contentArea->y()});
 
     LayoutUtil::moveToCenterX(_infoBlock, middle);
     _infoBlock->setY(0);

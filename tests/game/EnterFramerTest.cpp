@@ -1,8 +1,10 @@
 #include "game/utils/EnterFramer.h"
 
+#include "platform/core/Error.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/UncaughtErrors.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace mq::game {
 namespace {
@@ -71,6 +73,22 @@ TEST_F(EnterFramerTest, ChangesDuringAPassNeitherSkipNorRepeat)
         EXPECT_EQ(pass(), row.second);
         remove("abcde");
     }
+}
+
+TEST_F(EnterFramerTest, AFailingCallbackEndsItsPassButLeavesTheListInOrder)
+{
+    add("abc");
+    actions['b'] = {this, [this] {
+                        add("d");
+                        throw Error("broken");
+                    }};
+    EXPECT_EQ(pass(), "ab");
+    EXPECT_THAT(test::takeUncaughtErrors(), testing::ElementsAre("broken"));
+
+    // Between passes, changes take effect at once again.
+    add("e");
+    remove("a");
+    EXPECT_EQ(pass(), "ebcd");
 }
 
 TEST_F(EnterFramerTest, APauseLastsUntilTheListWasEmpty)

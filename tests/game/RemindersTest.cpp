@@ -108,12 +108,14 @@ TEST_F(RemindersTest, AnOpenedReminderChoosesTheScreen)
 
 using AttributionTest = PlayerFixture;
 
-TEST_F(AttributionTest, ReportsTheLaunchAndTheTutorialForThePlayer)
+TEST_F(AttributionTest, ReportsTheLaunchAndTheEndOfTheTutorialOnceForThePlayer)
 {
-    logIn();
+    logIn(R"({"tutorial": {"steps": [1, 2, 3, 4, 5]}})");
     runtime::settings().attributionKey = "key";
     const auto manager = create<AndAttributionManager>();
-    manager->setTutorComplete(6);
+    GameSYS::attributionManager = manager;
+    player->tutorial.setLastCompleteStep();
+    player->tutorial.setLastCompleteStep();
     const runtime::InstallAttribution& record = manager->extension();
     EXPECT_EQ(std::tuple(record.developerKey, record.appUserId, record.launches), std::tuple("key", "p7", 1));
     EXPECT_THAT(record.events,

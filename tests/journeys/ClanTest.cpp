@@ -318,6 +318,16 @@ TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
     wait(1500);
     saveScreenshot("clan-chat");
 
+    // The keyboard's Enter sends as the button does.
+    tap(chat()->newMessageButton());
+    waitUntil([] { return clanUI()->inputPanel()->parent() != nullptr; }, "the input bar");
+    type("By the keyboard");
+    pressKey(runtime::Key::Enter);
+    waitUntil([&] { return showsAsTyped("By the keyboard"); }, "the words sent with Enter");
+    waitUntil([&] { return mate->eventsNamed("clan.message").back()["text"].toString() == "By the keyboard"; },
+              "the mate to hear them");
+    EXPECT_EQ(clanUI()->inputPanel()->parent(), nullptr);
+
     // A blank text closes the bar without a word.
     const auto before = chat()->chatPanel()->messageItems().size();
     tap(chat()->newMessageButton());

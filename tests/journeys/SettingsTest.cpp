@@ -5,6 +5,7 @@
 #include "frameworks/gpu/StarSYS.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/GameSYS.h"
+#include "game/audio/AudioConstants.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/Player.h"
 #include "game/view/overlays/BlockArea.h"
@@ -58,6 +59,7 @@ TEST_F(Settings, MusicAndSoundSwitchHereAndOnTheServer)
     EXPECT_EQ(window->musicToggle()->text(), text("settings.turnOff"));
 
     tap(window->musicToggle());
+    EXPECT_EQ(audio().playingCount(AudioConstants::BUTTON_CLICK), 1) << "the tap clicks";
     EXPECT_EQ(audio().musicVolume(), 0);
     EXPECT_EQ(window->musicToggle()->text(), text("settings.turnOn"));
     EXPECT_EQ(&window->musicToggle()->skin(), &ButtonSkin::RECT_GREEN_BUTTON);

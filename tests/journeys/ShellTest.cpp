@@ -33,6 +33,7 @@
 #include "platform/core/Json.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Desktop.h"
+#include "platform/runtime/LocalNotifications.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 #include "root/LaunchConfig.h"
@@ -620,6 +621,17 @@ TEST_F(Shell, ALostConnectionShowsItsIconAndStopsTouches)
     EXPECT_FALSE(findTexture("imgs/wifi.png"));
     tap(findTexture(CARDS_TAB));
     EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
+}
+
+TEST_F(Shell, TheDevicesNetworkShowsAndHidesTheLostConnectionIcon)
+{
+    startAtLevel(5);
+    runtime::onReachabilityChanged().send(runtime::Network::None);
+    EXPECT_TRUE(findTexture("imgs/wifi.png"));
+    runtime::onReachabilityChanged().send(runtime::Network::Other);
+    EXPECT_TRUE(findTexture("imgs/wifi.png")) << "an unknown kind of network changes nothing";
+    runtime::onReachabilityChanged().send(runtime::Network::WiFi);
+    EXPECT_FALSE(findTexture("imgs/wifi.png"));
 }
 
 TEST_F(Shell, AnErrorEndsInOneAlertThatRestartsEvenInTheMiddleOfASwitch)

@@ -44,7 +44,7 @@ std::optional<Rectangle> getGridByTexture(std::string_view textureName)
         {TEXTURE_NAMES.bg.window_bg_01, {30, 34, 68, 60}},
         {TEXTURE_NAMES.bg.bg_txt_03, {14, 14, 5, 5}},
     };
-    for (const auto& [name, grid] : DRAWN_GRIDS) {
+    for (auto [name, grid] : DRAWN_GRIDS) {
         if (name == textureName)
             return scaleRect(grid);
     }

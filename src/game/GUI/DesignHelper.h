@@ -91,9 +91,15 @@ constexpr double scaleNum(double n)
 {
     return n * CURRENT_SCALE;
 }
-constexpr Rectangle scaleRect(const Rectangle& rect)
+/// Scales the rectangle itself, and returns it.
+constexpr Rectangle& scaleRect(Rectangle& rect)
 {
-    return {scaleNum(rect.x), scaleNum(rect.y), scaleNum(rect.width), scaleNum(rect.height)};
+    rect = {scaleNum(rect.x), scaleNum(rect.y), scaleNum(rect.width), scaleNum(rect.height)};
+    return rect;
+}
+constexpr Rectangle scaleRect(Rectangle&& rect)
+{
+    return scaleRect(rect);
 }
 
 /// The nine-slice grids of plates and of card frames.

@@ -52,6 +52,31 @@ TEST_F(AudioTest, ABurstOfOneSoundIsThinnedOut)
     EXPECT_TRUE(play(VICTORY)->isPlaying());
 }
 
+TEST_F(AudioTest, TheFirstOfTwoPlayersStoppingNoLongerHoldsBackAThird)
+{
+    preloadAssets();
+    const auto first = play(VICTORY);
+    runtime::advanceVirtualTime(18);
+    const auto second = play(VICTORY);
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_FALSE(play(VICTORY)->isPlaying()) << "the second has only just begun";
+
+    first->stop();
+    EXPECT_TRUE(play(VICTORY)->isPlaying());
+}
+
+TEST_F(AudioTest, ASecondPauseForgetsWhatTheFirstStopped)
+{
+    preloadAssets();
+    const auto music = play(MUSIC_MENU, AudioType::MUSIC);
+    const auto click = play(BUTTON_CLICK);
+    manager.globalPause();
+    manager.globalPause();
+    manager.globalResume();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(click->isPlaying());
+}
+
 TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)
 {
     preloadAssets();
@@ -69,6 +94,9 @@ TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)
     const auto click = play(BUTTON_CLICK);
     manager.setSoundVolume(0);
     EXPECT_EQ(std::pair(click->effectiveVolume(), music->effectiveVolume()), std::pair(0.0, 0.42));
+    manager.setSoundVolume(1);
+    EXPECT_GT(click->effectiveVolume(), 0);
+    EXPECT_EQ(click->effectiveVolume(), click->volume());
 
     runtime::advanceVirtualTime(600'000);
     runFrames(1);

@@ -1,3 +1,4 @@
+#include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
 #include "game/GUI/DesignHelper.h"
 #include "game/GUI/cards/DefaultCardItem.h"
 #include "game/GUI/cards/DefaultSmallCardItem.h"
@@ -8,6 +9,7 @@
 #include "game/uiComponents/ProgressBar.h"
 #include "platform/gpu/Texture.h"
 #include "tests/game/widgets/WidgetFixture.h"
+#include "tests/support/game/OnScreen.h"
 
 namespace mq::game {
 
@@ -73,9 +75,51 @@ TEST_F(CardWidgetsTest, TheLargeCardShowsItsProgressUnlessThisLoadHidesIt)
     EXPECT_TRUE(findImage(item, "bg/pb_card_01_ful_02l.png"));
 }
 
+TEST_F(CardWidgetsTest, TheLargeCardCountsCopiesTowardTheNextUpgrade)
+{
+    constexpr const char* COLLECTING = "bg/pb_card_01_full_01.png";
+    constexpr const char* READY = "bg/pb_card_01_ful_02l.png";
+    using Texts = std::vector<std::string>;
+    const struct {
+        int id, level, count;
+        Texts shown;
+        std::uint32_t countColor;
+        const char* fill;
+        double filled;
+    } cases[] = {
+        // Common cards take 10 copies from the third level, and none at the tenth, whose bar is full once a copy is
+        // left.
+        {5, 3, 7, {"3", "7", "/10"}, 0xFFFFFF, COLLECTING, 0.7},
+        {5, 3, 10, {"3", "10", "/10"}, 0x80EA52, READY, 1},
+        {5, 10, 0, {"3", "0"}, 0xFFFFFF, nullptr, 0},
+        {5, 10, 40, {"3", "40"}, 0xFFFFFF, COLLECTING, 1},
+        // The clone costs what the card that it copies does.
+        {56, 1, 1, {"?", "1", "/2"}, 0xFFFFFF, COLLECTING, 0.5},
+    };
+    const auto item = root->addChild(create<DefaultCardItem>());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.shown[1]);
+        item->load(card(row.id, row.level, row.count), false);
+        EXPECT_EQ(test::shownTexts(item), row.shown);
+        const auto owned = test::findText(row.shown[1], item);
+        ASSERT_TRUE(owned);
+        EXPECT_EQ(owned.as<display::BaseTextAreaRenderer>()->format().color, row.countColor);
+        for (const char* fill : {COLLECTING, READY}) {
+            const auto image = findImage(item, fill);
+            EXPECT_EQ(static_cast<bool>(image), fill == row.fill) << fill;
+            if (image)
+                EXPECT_DOUBLE_EQ(image->texCoords().width, row.filled);
+        }
+    }
+    item->cardData()->count.setValue(2);
+    item->setCardCount();
+    EXPECT_EQ(test::shownTexts(item), (Texts{"?", "2", "/2"}));
+}
+
 TEST_F(CardWidgetsTest, CardsOfEveryRarityAreFramed)
 {
     int column = 0;
+    Ref<DefaultSmallCardItem> epic;
     for (const auto& data : {card(5, 2, 3), card(8, 1, 12), card(56, 1, 0), card(25, 3, 1)}) {
         const auto large = root->addChild(create<DefaultCardItem>());
         large->load(data, false);
@@ -85,15 +129,17 @@ TEST_F(CardWidgetsTest, CardsOfEveryRarityAreFramed)
         EXPECT_TRUE(findImage(small, "bg/card_br_0" + std::to_string(++column) + ".png"));
         EXPECT_EQ(small->bounds().topLeft(), Point{});
         small->setPosition(column * 160, 1200);
+        if (data->libId == 56)
+            epic = small;
     }
     const auto dropped = root->addChild(create<DefaultSmallCardItem>());
     dropped->loadForReplay({.libId = 9999, .level = 12});
     dropped->setPosition(800, 1200);
     photograph("card-widgets");
 
-    EXPECT_FALSE(DesignHelper::getBorderByRarity(5));
-    EXPECT_EQ(DesignHelper::getColorByRarity(5), 0x83EB4Eu);
-    EXPECT_EQ(DesignHelper::getColorByRarity(0), 0u);
+    const auto epicLevel = test::findText("lvl 1", epic);
+    ASSERT_TRUE(epicLevel);
+    EXPECT_EQ(epicLevel.as<display::BaseTextAreaRenderer>()->format().color, 0xEB48EFu);
 }
 
 TEST_F(CardWidgetsTest, AnArenaPictureAnswersOnlyItsLatestLoad)

@@ -102,6 +102,22 @@ TEST_F(ScrollerTest, AnInwardFlingThatRunsOutBeyondTheEndEasesBack)
     EXPECT_TRUE(isAtRest());
 }
 
+TEST_F(ScrollerTest, AShortListBelowALoweredTopSnapsBackInsteadOfEasing)
+{
+    const auto list = root->addChild(create<gpu::Quad>(1000, 300));
+    list->setY(100);
+    const auto lowered = create<TBScrollerGpu>(list, Rectangle{0, 100, 1000, 1000}, root);
+    lowered->activate();
+    press();
+    slide({0, -40});
+    slide({0, 0});
+    EXPECT_EQ(list->y(), 60);
+    release();
+    runFrames(1);
+    // Eased by one frame it would stand near 60; it lies within 100 of 0, so it is put onto the edge.
+    EXPECT_EQ(list->y(), 100);
+}
+
 TEST_F(ScrollerTest, BothAxesComeToRestInRange)
 {
     start(TBScrollOrientation::BOTH);

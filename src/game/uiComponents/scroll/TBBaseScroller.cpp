@@ -30,10 +30,10 @@ TBBaseScroller::TBBaseScroller(Ref<Layoutable> content, const std::optional<Rect
 void TBBaseScroller::refresh()
 {
     const LayoutBox size = *_content;
-    _x.max = bound.x;
-    _x.min = bound.x - std::max(size.width() - bound.width, 0.0);
-    _y.max = bound.y;
-    _y.min = bound.y - std::max(size.height() - bound.height, 0.0);
+    _x.max = leftBound();
+    _x.min = leftBound() - std::max(size.width() - bound.width, 0.0);
+    _y.max = topBound();
+    _y.min = topBound() - std::max(size.height() - bound.height, 0.0);
     _content->setY(MathUtil::limited(_content->y(), _y.min, _y.max));
 }
 

@@ -65,6 +65,11 @@ protected:
     /// Starts a vertical fling toward `y` that lasts `time` seconds.
     void move(double y, std::optional<double> time = {});
 
+    double leftBound() const { return bound.x; }
+    double rightBound() const { return bound.right(); }
+    double topBound() const { return bound.y; }
+    double bottomBound() const { return bound.bottom(); }
+
     virtual void onAnimationStart() {}
     virtual void onAnimationStop() {}
 

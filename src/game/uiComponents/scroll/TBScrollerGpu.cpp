@@ -80,7 +80,7 @@ void TBScrollerGpu::onZoneTouch(gpu::TouchEvent& event)
     const gpu::Touch* touch = event.getTouch(_touchZone.get(), gpu::TouchPhase::Began);
     if (!touch)
         return followTouch(event);
-    if (bound.bottom() == 0 || bound.right() == 0)
+    if (bottomBound() == 0 || rightBound() == 0)
         throw Error("Прокрутка работать не будет, так как одна из границ не настроена");
 
     _preventWheel = 0;

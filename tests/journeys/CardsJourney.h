@@ -5,6 +5,7 @@
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/cards/ui/MainCardsPanel.h"
+#include "tests/journeys/Agreement.h"
 #include "tests/support/game/Journey.h"
 
 #include <fmt/format.h>
@@ -43,35 +44,7 @@ protected:
     }
 
     /// The first thing in which the client and the server differ, or "".
-    std::string disagreement() const
-    {
-        const Player& player = *Player::instance();
-        const server::Account& server = account();
-        if (player.money.soft.value() != server.gold)
-            return fmt::format("gold {} here, {} on the server", player.money.soft.value(), server.gold);
-        if (player.money.hard.value() != server.crystals)
-            return fmt::format("crystals {} here, {} on the server", player.money.hard.value(), server.crystals);
-        for (const auto& any : player.cards.allCards()) {
-            const auto owned = server.cards.find(any->libId);
-            const auto [count, level] =
-                owned == server.cards.end() ? std::pair(0, 1) : std::pair(owned->second.count, owned->second.level);
-            if (any->playerHas != (owned != server.cards.end()) || any->count.value() != count ||
-                any->level.value() != level)
-                return fmt::format("card {}: {} copies at level {} here, {} at {} on the server", any->libId,
-                                   any->count.value(), any->level.value(), count, level);
-        }
-        if (player.cards.currentDeckIndex.value() != server.currentDeck)
-            return fmt::format("deck {} here, {} on the server", player.cards.currentDeckIndex.value(),
-                               server.currentDeck);
-        for (int index = 0; index < std::ssize(server.decks); ++index) {
-            for (int slot = 0; slot < std::ssize(server.decks[index]); ++slot) {
-                const auto here = player.cards.deckAt(index)->cardAt(slot);
-                if ((here ? here->libId : 0) != server.decks[index][slot])
-                    return fmt::format("deck {} slot {}", index, slot);
-            }
-        }
-        return "";
-    }
+    std::string disagreement() const { return test::disagreementWithServer(account()); }
 
     static Ref<CardItem> tileIn(const Ref<CardSection>& section, int cardId)
     {

@@ -1,0 +1,313 @@
+// A new account's whole road by touch: the tutorial from its first battle to the name, a rated battle and its chest;
+// then a fresh start of the game that finds all of it kept.
+
+#include "game/GameSYS.h"
+#include "game/data/Player.h"
+#include "game/lib/ChestLibrary.h"
+#include "game/logicServer/state/WorldState.h"
+#include "game/module/MainModeManager.h"
+#include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
+#include "game/screens/cardInfo/CardInfoScreen.h"
+#include "game/screens/cards/CardsScreen.h"
+#include "game/screens/cards/ui/MainCardsPanel.h"
+#include "game/screens/drop/DropScreen.h"
+#include "game/screens/drop/ui/DropItem.h"
+#include "game/uiComponents/input/TBStageText.h"
+#include "game/windows/BattleFinishWindow.h"
+#include "game/windows/ChangeNameWindow.h"
+#include "game/windows/TutorialWindow.h"
+#include "platform/core/Json.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/journeys/Agreement.h"
+#include "tests/journeys/BattleJourney.h"
+
+#include <fmt/format.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace mq::game {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+constexpr const char* CURSOR = "imgs/tutor_cur_01.png";
+constexpr const char* CARDS_TAB = "imgs/ico_btn_04a_cards.png";
+constexpr const char* BATTLE_TAB = "imgs/ico_btn_05a_battle.png";
+constexpr const char* NAME = "Quarry Newbie";
+constexpr int TUTORIAL_CHEST = 100;
+
+struct NewPlayer : BattleJourney {
+    static Player& player() { return *Player::instance(); }
+    static int step() { return player().tutorial.nextStep(); }
+
+    /// The tile of the lowest slot that holds a chest of that kind.
+    Ref<PlayerChestView> tileOfChest(int chestId) const
+    {
+        for (const auto& [index, chest] : account().chests) {
+            if (index >= 1 && chest.id == chestId)
+                return find<ChestsOpenPanel>()->getChestAt(index - 1);
+        }
+        return nullptr;
+    }
+
+    void waitForCursor()
+    {
+        waitUntil([] { return static_cast<bool>(findTexture(CURSOR)); }, "the hand of the tutorial");
+        wait(300);
+    }
+
+    /// Closes the tutorial's dialogs and follows its hand whenever they show; otherwise plays a card whenever there is
+    /// mana for a cheap one. Returns when the result is shown.
+    Ref<BattleFinishWindow> fight()
+    {
+        waitForBattle();
+        constexpr int CHEAP_CARD = 3;
+        constexpr double LONGEST_BATTLE = 600'000;
+        while (!find<BattleFinishWindow>() && shownState().timeStamp < LONGEST_BATTLE) {
+            if (const auto dialog = find<TutorialWindow>()) {
+                waitFor<TutorialWindow>();
+                tapText(text("windows.tutorial.closeBtn"), dialog);
+                wait(1000);
+            } else if (findTexture(CURSOR)) {
+                playCard();
+                wait(500);
+            } else {
+                if (shownState().gameState->requirePlayer(GameSYS::playerId).mana >= CHEAP_CARD)
+                    playCard();
+                skip(1000);
+            }
+        }
+        return waitFor<BattleFinishWindow>();
+    }
+
+    void fightTutorialBattle()
+    {
+        tapText("OK", fight());
+        // The first battle, lost, starts again at once.
+        waitUntil([] {
+            return (!find<BattleFinishWindow>() && isScreen(currentScreen(), ScreenKind::BattleChoice)) ||
+                   (isScreen(currentScreen(), ScreenKind::Battle) && step() == 1);
+        });
+        waitUntilIdle();
+    }
+
+    /// Taps the reward reveal through, one reward at a time, until the main screen is back.
+    void tapThroughReveal()
+    {
+        waitForScreen(ScreenKind::Drop);
+        const auto reveal = [] { return find<DropScreenUI>(); };
+        const auto onReveal = [] { return currentScreen()->kind() == ScreenKind::Drop; };
+        while (onReveal()) {
+            waitUntil(
+                [&] {
+                    const auto item = reveal() ? reveal()->dropItem() : nullptr;
+                    return !onReveal() ||
+                           (item && isShown(item->information()) && item->animComplete() && item->progressEnded());
+                },
+                "a reward to be counted");
+            if (onReveal())
+                tap(centerOf(reveal()));
+            wait(300);
+        }
+        waitForScreen(ScreenKind::BattleChoice);
+    }
+
+    void unlockAndOpen(const Ref<PlayerChestView>& tile, int unlockMilliseconds)
+    {
+        tap(tile);
+        waitForScreen(ScreenKind::ChestInfo);
+        tapText("Start unlock");
+        waitForScreen(ScreenKind::BattleChoice);
+        skip(unlockMilliseconds);
+        tapText("Tap to open", tile);
+        tapThroughReveal();
+    }
+
+    void expectThePlayerAsTheServerHasHim()
+    {
+        for (int tries = 0; tries < 100 && !disagreementWithServer(account()).empty(); ++tries)
+            wait(100);
+        EXPECT_EQ(disagreementWithServer(account()), "");
+    }
+
+    /// What a player would miss after a restart.
+    static Value kept()
+    {
+        Value cards = Value::object();
+        for (const auto& card : player().cards.allCards()) {
+            if (card->playerHas)
+                cards.set(std::to_string(card->libId), Value::array({card->count.value(), card->level.value()}));
+        }
+        return Value::object({{"name", player().name()},
+                              {"level", player().level.level.intValue()},
+                              {"gold", player().money.soft.value()},
+                              {"crystals", player().money.hard.value()},
+                              {"step", step()},
+                              {"cards", cards}});
+    }
+
+    void playTheTutorialAndARatedBattle(const Device& newcomer);
+};
+
+void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
+{
+    startOn(newcomer);
+    for (int battles = 0; step() == 1 && battles < 5; ++battles)
+        fightTutorialBattle();
+    ASSERT_EQ(step(), 2) << "the first battle was never won";
+    waitForScreen(ScreenKind::BattleChoice);
+    saveScreenshot("new-player-main");
+
+    const auto chest = tileOfChest(TUTORIAL_CHEST);
+    ASSERT_TRUE(chest) << "the first battle gives the tutorial's chest";
+    waitForCursor();
+    tap(chest);
+    waitForScreen(ScreenKind::ChestInfo);
+    waitForCursor();
+    tapText("Start unlock");
+    waitForScreen(ScreenKind::BattleChoice);
+    tapText("Battle!");
+    EXPECT_TRUE(findText(text("tutorial.chestOpenAlert")));
+    skip(10'000);
+    tapText("Tap to open", chest);
+    tapThroughReveal();
+    EXPECT_TRUE(account().chests.empty());
+
+    waitForCursor();
+    tapTexture(CARDS_TAB);
+    waitForScreen(ScreenKind::Cards);
+    waitForCursor();
+    const auto deck = MainModeManager::instance()
+                          ->screen(ScreenKind::Cards)
+                          .as<CardsScreen>()
+                          ->ui()
+                          ->cardsPanel()
+                          ->battleDeckCardsPanel();
+    const auto ready =
+        std::ranges::find_if(deck->cards(), [](const auto& tile) { return player().canUpgrade(*tile->cardData()); });
+    ASSERT_NE(ready, deck->cards().end()) << "the tutorial's chest leaves a card to upgrade";
+    const Ref<CardData> upgraded = (*ready)->cardData();
+    const int levelBefore = upgraded->level.value();
+    tap(*ready);
+    wait(300);
+    tapText("Upgrade");
+    waitForScreen(ScreenKind::CardInfo);
+    waitForCursor();
+    tap(MainModeManager::instance()->screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui()->upgrateBtn());
+    waitUntil([&] { return account().tutorialSteps.size() == 2; }, "the step to be told");
+    EXPECT_EQ(step(), 3);
+    wait(2500);
+    tap(Point{100, 100});
+    waitUntil([] {
+        const ScreenKind shown = currentScreen()->kind();
+        return shown == ScreenKind::Cards || shown == ScreenKind::PlayerLevelUp;
+    });
+    if (currentScreen()->kind() == ScreenKind::PlayerLevelUp) {
+        waitForScreen(ScreenKind::PlayerLevelUp);
+        tapText("Close");
+    }
+    waitForScreen(ScreenKind::Cards);
+    EXPECT_EQ(upgraded->level.value(), levelBefore + 1);
+    expectThePlayerAsTheServerHasHim();
+
+    tapTexture(BATTLE_TAB);
+    waitForScreen(ScreenKind::BattleChoice);
+    // A lost tutorial battle is fought again, as the game offers it.
+    int won = 1;
+    for (int battles = 0; step() > 0 && battles < 10; ++battles) {
+        EXPECT_TRUE(findText(fmt::format("{}/5", won)));
+        const int before = step();
+        tapText("Battle!");
+        fightTutorialBattle();
+        waitForScreen(ScreenKind::BattleChoice);
+        won += step() != before;
+    }
+    ASSERT_EQ(step(), 0);
+
+    const auto naming = waitFor<ChangeNameWindow>();
+    saveScreenshot("new-player-name");
+    tap(find<TBStageText>(naming));
+    type(NAME);
+    tapText("Save", naming);
+    waitUntil([&] { return account().name == NAME; }, "the name to be taken");
+    waitUntil([] { return !find<ChangeNameWindow>(); });
+    waitForText(NAME);
+
+    // Each tutorial battle gave a chest of its own; a player opens them before a battle that could give another.
+    while (const auto tile = tileOfChest(TUTORIAL_CHEST))
+        unlockAndOpen(tile, 10'000);
+    expectThePlayerAsTheServerHasHim();
+
+    // A player who loses searches again; the bots of the lowest ratings are no pushovers.
+    const auto chestsBefore = account().chests;
+    for (int battles = 0; account().chests.size() == chestsBefore.size() && battles < 5; ++battles) {
+        tapText("Battle!");
+        waitForScreen(ScreenKind::BattleSearch);
+        const auto result = fight();
+        saveScreenshot("new-player-result");
+        tapText(text("windows.battleFinish.okButton"), result);
+        waitForScreen(ScreenKind::BattleChoice);
+    }
+    ASSERT_GT(account().chests.size(), chestsBefore.size()) << "no rated battle was won";
+    const auto prize =
+        std::ranges::find_if(account().chests, [&](const auto& slot) { return !chestsBefore.contains(slot.first); });
+    const int slot = prize->first;
+    const int unlockTime = ChestLibrary::instance()->getItem(prize->second.id)->time + 1000;
+    const auto tile = find<ChestsOpenPanel>()->getChestAt(slot - 1);
+    saveScreenshot("new-player-chest");
+    unlockAndOpen(tile, unlockTime);
+    expectThePlayerAsTheServerHasHim();
+}
+
+TEST_F(NewPlayer, GoesThroughTheTutorialByTouchAndFindsItAllAfterARestart)
+{
+    // The restarted game must be a fresh process, as it is for a player, so the first run plays in a child of this
+    // one; this process, which has not yet launched the game, then starts it again on the server's stored state.
+    const Device newcomer = local.newDevice();
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        int status = 1;
+        try {
+            playTheTutorialAndARatedBattle(newcomer);
+            status = HasFailure() ? 1 : 0;
+            const std::string report = toJson(Value::object({{"clock", runtime::wallTime()}, {"kept", kept()}}));
+            if (write(channel[1], report.data(), report.size()) != static_cast<ssize_t>(report.size()))
+                status = 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "The first run ended: %s\n", error.what());
+        }
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed";
+
+    const Value first = parseJson(report);
+    runtime::advanceVirtualTime(static_cast<std::int64_t>(first["clock"].toNumber()) - runtime::wallTime());
+    local.restart();
+    startOn(newcomer);
+    waitForScreen(ScreenKind::BattleChoice);
+    wait(1000);
+    saveScreenshot("new-player-restarted");
+    EXPECT_EQ(toJson(kept()), toJson(first["kept"]));
+    EXPECT_FALSE(find<ChangeNameWindow>());
+    EXPECT_FALSE(findTexture(CURSOR));
+    EXPECT_TRUE(findText(NAME));
+    expectThePlayerAsTheServerHasHim();
+}
+
+} // namespace
+} // namespace mq::game

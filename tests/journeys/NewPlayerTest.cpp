@@ -6,7 +6,9 @@
 #include "game/lib/ChestLibrary.h"
 #include "game/logicServer/state/WorldState.h"
 #include "game/module/MainModeManager.h"
+#include "game/screens/battle/hud/UserInfoPanel.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
+#include "game/screens/battleChoice/panels/PlayerInfoPanel.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/cards/ui/MainCardsPanel.h"
@@ -159,6 +161,11 @@ void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
     ASSERT_EQ(step(), 2) << "the first battle was never won";
     waitForScreen(ScreenKind::BattleChoice);
     saveScreenshot("new-player-main");
+    const auto info = find<PlayerInfoPanel>();
+    const Rectangle frame = shownBounds(info);
+    const Rectangle id = shownBounds(find<UserInfoPanel>(info)->nameTF()->display());
+    EXPECT_TRUE(findText(newcomer.id, info)) << "a player without a name goes by the id";
+    EXPECT_GT(frame.x + frame.width - (id.x + id.width), (id.x - frame.x) / 2) << "the id keeps clear of the frame";
 
     const auto chest = tileOfChest(TUTORIAL_CHEST);
     ASSERT_TRUE(chest) << "the first battle gives the tutorial's chest";
@@ -265,7 +272,9 @@ TEST_F(NewPlayer, GoesThroughTheTutorialByTouchAndFindsItAllAfterARestart)
 {
     // The restarted game must be a fresh process, as it is for a player, so the first run plays in a child of this
     // one; this process, which has not yet launched the game, then starts it again on the server's stored state.
-    const Device newcomer = local.newDevice();
+    // As long as the ids that the server gives out.
+    const std::string id = "5a0c3f9e7b21d84e";
+    const Device newcomer{id, local->api.signDevice(id)};
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
     const pid_t child = fork();

@@ -16,7 +16,6 @@ namespace mq::game {
 
 namespace {
 
-constexpr int PLAYER_NAME_WIDTH = 500;
 constexpr int CLAN_NAME_WIDTH = 350;
 
 bool isAgainstComputer(BattleType type)
@@ -63,8 +62,14 @@ void UserInfoPanel::checkNameSize()
     constexpr std::size_t LONG_NAME = 15;
     const std::string& name = _nameTF->text();
     const bool isCramped = GameView::instance()->baseWidth() <= SMALL_SCREEN_WIDTH && utf8::length(name) > LONG_NAME;
-    _nameTF->setFontSize(
-        TextUtil::getCurrentSize(name, DEFAULT_NAME_SIZE, isCramped ? CRAMPED_NAME_WIDTH : PLAYER_NAME_WIDTH, true));
+    _nameTF->setFontSize(TextUtil::getCurrentSize(
+        name, DEFAULT_NAME_SIZE, isCramped ? std::min(CRAMPED_NAME_WIDTH, _nameWidth) : _nameWidth, true));
+}
+
+void UserInfoPanel::setNameWidth(int width)
+{
+    _nameWidth = width;
+    checkNameSize();
 }
 
 void UserInfoPanel::setPlayerJoinedClan()

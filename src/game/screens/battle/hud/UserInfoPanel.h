@@ -10,12 +10,15 @@ namespace mq::game {
 class UserInfoPanel final : public gpu::Sprite {
 public:
     static constexpr int DEFAULT_NAME_SIZE = 52;
+    static constexpr int DEFAULT_NAME_WIDTH = 500;
 
     /// In the kinds of battle that are fought against the computer, only the name shows.
     void load(const std::string& name, const std::string& clanTitle, int clanIcon, int rating,
               std::optional<BattleType> type = {});
     void loadName(const std::string& name);
     void checkNameSize();
+    /// The widest that the name may be drawn, in design units; a longer name is drawn smaller.
+    void setNameWidth(int width);
 
     // These three are about the local player. Call updateContentPosition() afterwards.
     void setPlayerJoinedClan();
@@ -42,6 +45,7 @@ private:
     Ref<display::NativeTextArea> _clanTF;
     Ref<gpu::Image> _rateIcon;
     Ref<display::NativeTextArea> _rateTF;
+    int _nameWidth = DEFAULT_NAME_WIDTH;
     bool _isLoaded = false;
 };
 

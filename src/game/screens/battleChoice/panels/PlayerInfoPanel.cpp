@@ -88,6 +88,8 @@ void PlayerInfoPanel::init()
     LayoutUtil::moveToSameCenterY(playerButton, _progress);
     LayoutUtil::moveToCenterX(LayoutGroup(_progress, playerButton), WIDTH / 2);
     _userInfo->setPosition(_progress->x() + 15, _progress->y() + _progress->height() - 18);
+    // A new player is shown by a long id; it must stay as far from the frame's right edge as it is from the left.
+    _userInfo->setNameWidth(static_cast<int>(WIDTH - 2 * _userInfo->x()));
 }
 
 void PlayerInfoPanel::load()

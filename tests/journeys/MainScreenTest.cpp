@@ -225,6 +225,8 @@ TEST_F(MainScreen, GapsInTheChestDataLeaveGapsOnTheScreens)
     waitForScreen(ScreenKind::BattleChoice);
     EXPECT_FALSE(find<FreeChestItem>());
     EXPECT_FALSE(find<CrownChestItem>());
+    EXPECT_THAT(loggedNotes("No chest picture chests/Unheard of"), Not(IsEmpty())) << "the tile, and no throw";
+    EXPECT_THAT(shownTexts(slot(1)), Contains("Locked"));
     openChestInfo(1);
     EXPECT_FALSE(find<CardsPromiceDropItem>());
     EXPECT_THAT(loggedNotes("No chest picture bigChests/Unheard of"), SizeIs(1));

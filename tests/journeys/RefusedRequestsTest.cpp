@@ -14,7 +14,9 @@
 #include "game/screens/market/ui/CardsBuyPanel.h"
 #include "game/screens/market/ui/ChestsBuyPanel.h"
 #include "game/screens/market/ui/GoldBuyPanel.h"
+#include "game/uiComponents/input/TBStageText.h"
 #include "game/windows/BuyGoldWindow.h"
+#include "game/windows/ChangeNameWindow.h"
 #include "tests/journeys/Agreement.h"
 #include "tests/journeys/ServedJourney.h"
 
@@ -47,6 +49,7 @@ public:
     using ServedJourney::tapText;
     using ServedJourney::tapTexture;
     using ServedJourney::text;
+    using ServedJourney::type;
     using ServedJourney::wait;
     using ServedJourney::waitFor;
     using ServedJourney::waitForScreen;
@@ -122,6 +125,17 @@ const Refusal REFUSALS[] = {
          journey.wait(2000);
          journey.tap(journey.market()->goldPanel()->items().at(0));
          journey.tapText(journey.text("windows.goldBuy.buyBtn"), journey.waitFor<BuyGoldWindow>());
+     }},
+    {"ChangingTheName", "settings.changeName",
+     [](Account& account) {
+         account.name.clear();
+         account.nameChangedTimes = 0;
+     },
+     [](RefusedRequest& journey) {
+         const auto window = journey.waitFor<ChangeNameWindow>();
+         journey.tap(find<TBStageText>(window));
+         journey.type("Refused Rita");
+         journey.tapText("Save", window);
      }},
 };
 

@@ -199,7 +199,7 @@ TEST_F(MainChain, AnotherStoreVersionOffersTheUpdateAndNeverStarts)
 {
     Value(library["control"]["client"]["app"]["android"]).set("playMarketVersion", "1.0.4");
     startAndLogIn();
-    EXPECT_THAT(desktop.of[runtime::DesktopRequest::ShowDialog], ElementsAre("Too old"));
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::ShowDialog], ElementsAre("Update\nToo old\nGo"));
     EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], ElementsAre("https://store.test/game"));
     EXPECT_FALSE(game->finishInit);
     EXPECT_TRUE(onStage<MainPreloadScreen>());
@@ -211,7 +211,7 @@ TEST_F(MainChain, AStoreAddressThatIsNoWebPageIsNotOpened)
     store.set("playMarketVersion", "1.0.3 a");
     store.set("playMarketURL", "mailto:a@b.test?attach=/etc/passwd");
     startAndLogIn();
-    EXPECT_THAT(desktop.of[runtime::DesktopRequest::ShowDialog], ElementsAre("Too old"));
+    EXPECT_THAT(desktop.of[runtime::DesktopRequest::ShowDialog], ElementsAre("Update\nToo old\nGo"));
     EXPECT_THAT(desktop.of[runtime::DesktopRequest::OpenUrl], IsEmpty());
 }
 

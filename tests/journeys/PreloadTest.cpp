@@ -13,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "root/LaunchConfig.h"
+#include "tests/journeys/RestartJourney.h"
 #include "tests/support/Paths.h"
 #include "tests/support/game/Journey.h"
 #include "util/IFatalErrorManager.h"
@@ -25,8 +26,8 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 /// Its server has a copy of the built content, for the test to damage.
-struct Preload : Journey {
-    Preload() : Journey(serveCopy()) { app::LaunchConfig::instance().lazyResourceLoading = true; }
+struct Preload : RestartJourney {
+    Preload() : RestartJourney(serveCopy()) { app::LaunchConfig::instance().lazyResourceLoading = true; }
 
     static fs::path served() { return runtime::settings().home / "served"; }
     static fs::path cached(const std::string& url) { return storage::storageFolder() / "ic_cache/assets" / url; }
@@ -93,17 +94,23 @@ TEST_F(Preload, AnIntactCachedCopyIsUsedAndADamagedOneReplaced)
     waitUntil([] { return fs::file_size(cached("assets/main.mqal")) == fs::file_size(served() / "assets/main.mqal"); });
 }
 
-TEST_F(Preload, ALibraryThatCannotBeHadStopsTheStart)
+TEST_F(Preload, ALibraryThatCannotBeHadStopsTheStartUntilARestartFindsItBack)
 {
-    fs::remove(served() / "assets/cards.mqal");
-    allowError("cards.mqal");
-    allowError("Fatal error triggered");
-
-    launchOn(local.seed());
-    waitUntil([] { return AppSYS::fatalErrorManager && AppSYS::fatalErrorManager->fatalErrorWasTiggered(); });
-    wait(3000);
-
-    EXPECT_FALSE(GameSYS::textures);
+    const Device player = local.seed();
+    const fs::path library = served() / "assets/cards.mqal";
+    const Bytes cards = storage::readFile(library);
+    fs::remove(library);
+    const auto firstRun = [&] {
+        local.restart();
+        allowError("cards.mqal");
+        allowError("Fatal error triggered");
+        launchOn(player);
+        waitUntil([] { return AppSYS::fatalErrorManager && AppSYS::fatalErrorManager->fatalErrorWasTiggered(); });
+        wait(3000);
+        EXPECT_FALSE(GameSYS::textures);
+        restartFromTheErrorPicture("preload-failed");
+    };
+    failThenRestart(player, firstRun, [&] { storage::writeFile(library, cards); });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "root/atMobile/AndRootModule.h"
 #include "root/atMobile/Splash.h"
 #include "root/papi/atMobile/PlayerIdentity.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FrameDoubles.h"
 #include "tests/support/Logged.h"
 #include "tests/support/StageFixture.h"
@@ -88,6 +89,30 @@ TEST_F(StartUp, ARefusedLoginEndsInTheErrorPicture)
     EXPECT_TRUE(AppSYS::fatalErrorManager->fatalErrorWasTiggered());
     EXPECT_FALSE(game->finishInit);
     saveScreenshot("start-error");
+}
+
+TEST_F(StartUp, AFirstStartWithTheServerDownMakesNoIdAndTheRestartDoes)
+{
+    local.stop();
+    // A restart is a fresh process: the first run plays in one of its own.
+    const ChildRun first = runInChildProcess([&] {
+        DesktopRequests desktop;
+        launchClient(game->factory());
+        waitUntil([] { return onStage<AndAppMessageBoxManager>() && !onStage<Splash>(); });
+        EXPECT_THAT(takeUncaughtErrors(), ElementsAre(StartsWith("Failed to generate pid.")));
+        EXPECT_THAT(RootSYS::logger->strings(), Contains(EndsWith("try next generate 3")));
+        EXPECT_FALSE(IdFile::read());
+        saveScreenshot("start-no-server");
+        tapOn(onStage<AndAppMessageBoxManager>());
+        EXPECT_THAT(desktop.of[runtime::DesktopRequest::Relaunch], SizeIs(1));
+        return Value();
+    });
+    ASSERT_TRUE(first.succeeded);
+
+    local.restart();
+    launchAndLogIn();
+    ASSERT_TRUE(IdFile::read());
+    EXPECT_EQ(AppSYS::corePAPI->playerID(), IdFile::read()->pid);
 }
 
 TEST_F(StartUp, CachedLaunchParametersDoNotStandInForTheServer)

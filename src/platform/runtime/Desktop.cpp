@@ -139,7 +139,7 @@ bool isWebAddress(const std::string& url)
 void showModalDialog(const std::string& title, const std::string& message, const std::string& button,
                      const Handler<>& onDismissed)
 {
-    onDesktopRequest().send(DesktopRequest::ShowDialog, message);
+    onDesktopRequest().send(DesktopRequest::ShowDialog, fmt::format("{}\n{}\n{}", title, message, button));
     confirm(title, message, {button});
     callAfterFrames(1, onDismissed);
 }

@@ -11,7 +11,7 @@ namespace mq::runtime {
 
 enum class DesktopRequest { OpenUrl, ShowDialog, SaveFile, Relaunch };
 
-/// Announces each request with its address, its message or its path.
+/// Announces each request with its address, its path, or a dialog's title, message and button on three lines.
 SignalAny<DesktopRequest, const std::string&>& onDesktopRequest();
 
 std::string clipboardText();

@@ -52,6 +52,8 @@ public:
 
     /// Drops the server without warning and starts another on the same state and ports.
     void restart();
+    /// Drops the server without warning: nothing listens on its ports until restart().
+    void stop() { _server.reset(); }
 
 private:
     server::Options _options;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <functional>
+
+namespace mq::test {
+
+/// How a run in a child process ended.
+struct ChildRun {
+    /// It returned, and no expectation of the test failed in it.
+    bool succeeded = false;
+    /// What it returned; absent when it did not return.
+    Value report;
+};
+
+/// Runs `run` in a child of this process and waits for it. A restarted game is a fresh process, so a test of what a
+/// restart finds plays the first run here and then starts the game again in this process, which has not launched it:
+/// only the files and the server's store carry over, as they do for a player.
+///
+/// The child ends as soon as `run` returns or throws, without the test's tear-down. Afterwards this process's virtual
+/// clock stands where the child's stood, so that time has passed for the second run too.
+///
+///     const ChildRun first = runInChildProcess([&] { playUntilTheCrash(); return Value(player().level); });
+///     ASSERT_TRUE(first.succeeded);
+///     startAgain();
+ChildRun runInChildProcess(const std::function<Value()>& run);
+
+} // namespace mq::test

@@ -53,6 +53,21 @@ TEST(RandomInstance, IsTheMinimalStandardGenerator)
     EXPECT_EQ(random.seed, 10);
 }
 
+TEST(RandomInstance, StepsEverySeedByItsExactRemainder)
+{
+    // Worked out with another language's fmod: whole seeds near the modulus and past it, negative and fractional.
+    const std::pair<double, double> steps[] = {
+        {-13, -218491},      {2147483646, 2147466840},   {-2147483646, -2147466840},
+        {0.5, 8403.5},       {123456.75, 2074937597.25}, {4e9, 1024430665},
+        {-5e12, -638077638}, {2147483647, 10},
+    };
+    for (const auto& [seed, next] : steps) {
+        RandomInstance random{.seed = seed};
+        random.getNumber();
+        EXPECT_EQ(random.seed, next) << "seed " << seed;
+    }
+}
+
 TEST(RandomInstance, ANegativeSeedStaysWithinTheList)
 {
     RandomInstance random{.seed = -13};

@@ -2,6 +2,7 @@
 
 #include "game/logicServer/field/DerivedFieldData.h"
 #include "game/logicServer/lib/BattleLibs.h"
+#include "game/logicServer/rules/TargetRoster.h"
 #include "game/logicServer/state/WorldState.h"
 
 #include <optional>
@@ -76,6 +77,11 @@ public:
     template <class Visitor>
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
+    /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
+    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`.
+    template <class Visitor>
+    void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
+                                 bool centreToCentre);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -109,6 +115,7 @@ private:
     void addToList(UnitList& list, const Ref<Unit>& unit, double lookAhead);
 
     WorldLogic& _worldLogic;
+    TargetRoster _targets;
 };
 
 template <class Visitor>
@@ -124,6 +131,20 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
         if ((centreToCentre ? distance : distance - kind.collisionRadius) <= reach)
             visit(unit, kind, distance);
     });
+}
+
+template <class Visitor>
+void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
+                                        double extra, bool centreToCentre)
+{
+    const double reach = centreToCentre ? radius : radius + extra;
+    for (const auto& [unit, kind] : _targets.enemiesOf(*this, owner)) {
+        if (unit->isUntargetable)
+            continue;
+        const double distance = unit->distanceTo(centre);
+        if ((centreToCentre ? distance : distance - kind->collisionRadius) <= reach)
+            visit(*unit, *kind, distance);
+    }
 }
 
 template <class Accept>

@@ -77,8 +77,8 @@ public:
     template <class Visitor>
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
-    /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
-    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`.
+    /// The same search among those that `owner` does not own (among all, for an owner who is neither player), for the
+    /// units' targeting in a logic step: calls `visit(Unit&, const UnitLibItem&, double centreDistance)`.
     template <class Visitor>
     void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
                                  bool centreToCentre);
@@ -114,6 +114,12 @@ private:
     void onUnitDied(Unit& unit);
     void addToList(UnitList& list, const Ref<Unit>& unit, double lookAhead);
 
+    /// Whether a body at that distance from the centre of a search is within its reach.
+    static bool isWithinReach(double distance, double collisionRadius, double reach, bool centreToCentre)
+    {
+        return (centreToCentre ? distance : distance - collisionRadius) <= reach;
+    }
+
     WorldLogic& _worldLogic;
     TargetRoster _targets;
 };
@@ -128,7 +134,7 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
             return;
         const UnitLibItem& kind = libByUnit(*unit);
         const double distance = unit->distanceTo(centre);
-        if ((centreToCentre ? distance : distance - kind.collisionRadius) <= reach)
+        if (isWithinReach(distance, kind.collisionRadius, reach, centreToCentre))
             visit(unit, kind, distance);
     });
 }
@@ -142,7 +148,7 @@ void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, c
         if (unit->isUntargetable)
             continue;
         const double distance = unit->distanceTo(centre);
-        if ((centreToCentre ? distance : distance - kind->collisionRadius) <= reach)
+        if (isWithinReach(distance, kind->collisionRadius, reach, centreToCentre))
             visit(*unit, *kind, distance);
     }
 }

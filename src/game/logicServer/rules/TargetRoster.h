@@ -12,7 +12,8 @@ struct UnitLibItem;
 
 /// The units and buildings of a logic step with their kinds, in the order of the game state's lists, and for each
 /// player those that the player does not own. Every fighter looks for enemies at every step; this spares it the allies
-/// and the kind lookups. The owner calls `invalidate` whenever a unit joins or leaves the lists.
+/// and the kind lookups. The game logic calls `invalidate` at each step and whenever a unit joins or leaves the lists,
+/// so no entry outlives its unit.
 class TargetRoster {
 public:
     struct Entry {

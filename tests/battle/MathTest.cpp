@@ -62,6 +62,11 @@ TEST(ExactMath, GivesTheBitsOfSleefsPlainCFunctions)
         EXPECT_TRUE(sameBits(exact::atan2(y, x), Sleef_cinz_atan2d1_u10purec(y, x))) << "atan2 " << y << ", " << x;
         EXPECT_TRUE(sameBits(exact::asin(x / 25), Sleef_cinz_asind1_u10purec(x / 25))) << "asin " << x / 25;
         EXPECT_TRUE(sameBits(exact::pow(1.1, x), Sleef_cinz_powd1_u10purec(1.1, x))) << "pow " << x;
+        const auto [cosX, cosY] = exact::cosOfBoth(x, y);
+        const auto [sinX, sinY] = exact::sinOfBoth(x, y);
+        EXPECT_TRUE(sameBits(cosX, Sleef_cinz_cosd1_u10purec(x)) && sameBits(cosY, Sleef_cinz_cosd1_u10purec(y)) &&
+                    sameBits(sinX, Sleef_cinz_sind1_u10purec(x)) && sameBits(sinY, Sleef_cinz_sind1_u10purec(y)))
+            << "both " << x << ", " << y;
     }
 }
 

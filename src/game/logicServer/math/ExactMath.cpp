@@ -20,6 +20,12 @@ template <auto twoLanes, class... Args> double inFirstLane(Args... args)
     return _mm_cvtsd_f64(twoLanes(_mm_set1_pd(args)...));
 }
 
+template <auto twoLanes> std::pair<double, double> inBothLanes(double first, double second)
+{
+    const __m128d results = twoLanes(_mm_set_pd(second, first));
+    return {_mm_cvtsd_f64(results), _mm_cvtsd_f64(_mm_unpackhi_pd(results, results))};
+}
+
 } // namespace
 
 double exact::sin(double radians)
@@ -47,6 +53,16 @@ double exact::pow(double base, double exponent)
     return inFirstLane<Sleef_cinz_powd2_u10sse2>(base, exponent);
 }
 
+std::pair<double, double> exact::cosOfBoth(double first, double second)
+{
+    return inBothLanes<Sleef_cinz_cosd2_u10sse2>(first, second);
+}
+
+std::pair<double, double> exact::sinOfBoth(double first, double second)
+{
+    return inBothLanes<Sleef_cinz_sind2_u10sse2>(first, second);
+}
+
 #else
 
 double exact::sin(double radians)
@@ -72,6 +88,16 @@ double exact::atan2(double y, double x)
 double exact::pow(double base, double exponent)
 {
     return Sleef_cinz_powd1_u10purec(base, exponent);
+}
+
+std::pair<double, double> exact::cosOfBoth(double first, double second)
+{
+    return {cos(first), cos(second)};
+}
+
+std::pair<double, double> exact::sinOfBoth(double first, double second)
+{
+    return {sin(first), sin(second)};
 }
 
 #endif

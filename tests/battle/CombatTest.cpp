@@ -118,6 +118,23 @@ TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
     }
 }
 
+TEST_F(Combat, AFighterSeesAnEnemyThatJoinedEarlierInTheSameStep)
+{
+    constexpr int SUMMONER = 32;
+    // Of a type that the fighters do not attack; it summons a dummy at its first step.
+    addKind(SUMMONER, UnitTypeLibrary::STRONK, 0.5,
+            R"([{"id": 2, "data": {"unitId": 10, "count": 1, "cooldown": 100, "maxSummons": 1, "levelDelta": 0}}])");
+    startWithFighter("");
+    // The first fighter looks around before the summoner acts, and sees nobody; the second looks after it.
+    spawn(FIGHTER, "a", 6, 25);
+    spawn(SUMMONER, "b", 16, 22);
+    const Ref<Unit> second = spawn(FIGHTER, "a", 16, 25);
+    step();
+    ASSERT_EQ(game().units.size(), 4u);
+    EXPECT_EQ(game().units.back()->libId, DUMMY);
+    EXPECT_EQ(attackOf(second).agroTarget, game().units.back()->id);
+}
+
 TEST_F(Combat, AWalkerFollowsTheWaypointsOfItsLaneToTheEnemyTowerOfItsSide)
 {
     // Each waypoint is a pair of points as near to the unit as each other, and the first is taken.

@@ -1,7 +1,11 @@
+#include "game/logicServer/math/ExactMath.h"
 #include "game/logicServer/math/FieldMath.h"
 #include "game/logicServer/math/Polygon.h"
 #include "game/logicServer/math/RandomInstance.h"
 #include "tests/battle/BattleFixture.h"
+
+#include <bit>
+#include <sleef.h>
 
 namespace mq::battle {
 namespace {
@@ -39,6 +43,33 @@ TEST(FieldMath, HandlesDegenerateLines)
     EXPECT_TRUE(std::isnan(FieldMath::lerp(0, 5, 0, 6, 1)));
 }
 
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+TEST(ExactMath, GivesTheBitsOfSleefsPlainCFunctions)
+{
+    // Recorded battles and replays were played with these; a faster way to them must give the same bits.
+    std::vector<double> values{0.0,  -0.0,     5e-324,    1e-300, 1.5707963267948966, 3.141592653589793,
+                               1e22, Infinity, -Infinity, NaN};
+    for (int i = -2000; i <= 2000; ++i)
+        values.push_back(i * 0.0123456789);
+    for (const double x : values) {
+        const double y = 1.7 - x * 0.37;
+        EXPECT_TRUE(sameBits(exact::sin(x), Sleef_cinz_sind1_u10purec(x))) << "sin " << x;
+        EXPECT_TRUE(sameBits(exact::cos(x), Sleef_cinz_cosd1_u10purec(x))) << "cos " << x;
+        EXPECT_TRUE(sameBits(exact::atan2(y, x), Sleef_cinz_atan2d1_u10purec(y, x))) << "atan2 " << y << ", " << x;
+        EXPECT_TRUE(sameBits(exact::asin(x / 25), Sleef_cinz_asind1_u10purec(x / 25))) << "asin " << x / 25;
+        EXPECT_TRUE(sameBits(exact::pow(1.1, x), Sleef_cinz_powd1_u10purec(1.1, x))) << "pow " << x;
+        const auto [cosX, cosY] = exact::cosOfBoth(x, y);
+        const auto [sinX, sinY] = exact::sinOfBoth(x, y);
+        EXPECT_TRUE(sameBits(cosX, Sleef_cinz_cosd1_u10purec(x)) && sameBits(cosY, Sleef_cinz_cosd1_u10purec(y)) &&
+                    sameBits(sinX, Sleef_cinz_sind1_u10purec(x)) && sameBits(sinY, Sleef_cinz_sind1_u10purec(y)))
+            << "both " << x << ", " << y;
+    }
+}
+
 TEST(RandomInstance, IsTheMinimalStandardGenerator)
 {
     RandomInstance random{.seed = 1};
@@ -51,6 +82,21 @@ TEST(RandomInstance, IsTheMinimalStandardGenerator)
     random.seed = 0;
     random.getNumber();
     EXPECT_EQ(random.seed, 10);
+}
+
+TEST(RandomInstance, StepsEverySeedByItsExactRemainder)
+{
+    // Worked out with another language's fmod: whole seeds near the modulus and past it, negative and fractional.
+    const std::pair<double, double> steps[] = {
+        {-13, -218491},      {2147483646, 2147466840},   {-2147483646, -2147466840},
+        {0.5, 8403.5},       {123456.75, 2074937597.25}, {4e9, 1024430665},
+        {-5e12, -638077638}, {2147483647, 10},
+    };
+    for (const auto& [seed, next] : steps) {
+        RandomInstance random{.seed = seed};
+        random.getNumber();
+        EXPECT_EQ(random.seed, next) << "seed " << seed;
+    }
 }
 
 TEST(RandomInstance, ANegativeSeedStaysWithinTheList)

@@ -146,6 +146,28 @@ TEST_F(World, CheatsScaleHealthAndIgnoreUnusableParameters)
     EXPECT_EQ(game().buildings.size(), 6u);
 }
 
+TEST_F(World, TheObstacleAtAPointIsTheFirstThatHoldsItBordersIncluded)
+{
+    start();
+    const DerivedFieldData& field = logic().field;
+    const auto at = [&](double x, double y) -> std::ptrdiff_t {
+        const Obstacle* found = field.findObstacle({x, y});
+        return found ? found - field.obstacles.data() : -1;
+    };
+    // The arena's first three blocks line its top, from y 0 to 3 or 4; its west wall, the fourth, runs from 4 to 34;
+    // the river's middle, the eighth, from 17.6 to 20.4; the bottom's blocks, the ninth to eleventh, reach y 38.
+    EXPECT_EQ(at(1, 0), 0);
+    EXPECT_EQ(at(2, 4), 0);
+    EXPECT_EQ(at(2, 4.5), 3);
+    EXPECT_EQ(at(2, 34), 3);
+    EXPECT_EQ(at(2, 34.5), 8);
+    EXPECT_EQ(at(12, 17.6), 7);
+    EXPECT_EQ(at(12, 20.4), 7);
+    EXPECT_EQ(at(12, 38), 9);
+    for (const Dot& outside : {Dot(12, 20.5), Dot(12, 38.01), Dot(12, 1e9), Dot(-5, -5), Dot(12, NaN)})
+        EXPECT_EQ(at(outside.x, outside.y), -1) << outside.toString();
+}
+
 TEST_F(World, AMovedBuildingBlocksItsNewPlaceFromTheNextValidation)
 {
     start();

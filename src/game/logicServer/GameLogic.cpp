@@ -69,6 +69,8 @@ void GameLogic::handleNewInput(const CommandList& commands)
 
 void GameLogic::advance(double dt, const Ref<WorldState>& state)
 {
+    // Anybody may have changed the lists since the last step.
+    _targets.invalidate();
     timePassed = dt;
     if (state != worldState || state->gameState != gameState)
         validate(state);
@@ -164,6 +166,7 @@ void GameLogic::removeDead(UnitList& list)
         if (list[i]->health <= 0) {
             onUnitDied(*list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            _targets.invalidate();
         } else {
             ++i;
         }
@@ -267,6 +270,7 @@ void GameLogic::addToList(UnitList& list, const Ref<Unit>& unit, double lookAhea
         unit->targetY = unit->y + lookAhead * directionYByPlayer(unit->owner);
     }
     list.push_back(unit);
+    _targets.invalidate();
 }
 
 void GameLogic::addProjectile(const Ref<Projectile>& projectile)

@@ -2,6 +2,7 @@
 
 #include "game/logicServer/field/DerivedFieldData.h"
 #include "game/logicServer/lib/BattleLibs.h"
+#include "game/logicServer/rules/TargetRoster.h"
 #include "game/logicServer/state/WorldState.h"
 
 #include <optional>
@@ -76,6 +77,11 @@ public:
     template <class Visitor>
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
+    /// The same search among those that `owner` does not own (among all, for an owner who is neither player), for the
+    /// units' targeting in a logic step: calls `visit(Unit&, const UnitLibItem&, double centreDistance)`.
+    template <class Visitor>
+    void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
+                                 bool centreToCentre);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -108,7 +114,14 @@ private:
     void onUnitDied(Unit& unit);
     void addToList(UnitList& list, const Ref<Unit>& unit, double lookAhead);
 
+    /// Whether a body at that distance from the centre of a search is within its reach.
+    static bool isWithinReach(double distance, double collisionRadius, double reach, bool centreToCentre)
+    {
+        return (centreToCentre ? distance : distance - collisionRadius) <= reach;
+    }
+
     WorldLogic& _worldLogic;
+    TargetRoster _targets;
 };
 
 template <class Visitor>
@@ -121,9 +134,23 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
             return;
         const UnitLibItem& kind = libByUnit(*unit);
         const double distance = unit->distanceTo(centre);
-        if ((centreToCentre ? distance : distance - kind.collisionRadius) <= reach)
+        if (isWithinReach(distance, kind.collisionRadius, reach, centreToCentre))
             visit(unit, kind, distance);
     });
+}
+
+template <class Visitor>
+void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
+                                        double extra, bool centreToCentre)
+{
+    const double reach = centreToCentre ? radius : radius + extra;
+    for (const auto& [unit, kind] : _targets.enemiesOf(*this, owner)) {
+        if (unit->isUntargetable)
+            continue;
+        const double distance = unit->distanceTo(centre);
+        if (isWithinReach(distance, kind->collisionRadius, reach, centreToCentre))
+            visit(*unit, *kind, distance);
+    }
 }
 
 template <class Accept>

@@ -69,14 +69,14 @@ Unit* bestNewTarget(const Fighter& fighter)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
     TargetContest contest(attack);
-    const auto consider = [&](const Ref<Unit>& candidate, const UnitLibItem& kind, double centreDistance) {
+    const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
         const double gap = fighter.gapTo(kind, centreDistance);
-        if (fighter.canAttack(*candidate, kind) && (attack.minRange == 0 || gap > attack.minRange) &&
-            candidate->virtualHealth > 0)
-            contest.enter(*candidate, kind.type, gap);
+        if (fighter.canAttack(candidate, kind) && (attack.minRange == 0 || gap > attack.minRange) &&
+            candidate.virtualHealth > 0)
+            contest.enter(candidate, kind.type, gap);
     };
-    fighter.logic.forEachTargetInProximity(consider, fighter.unit, attack.agroRadius, fighter.kind.collisionRadius,
-                                           attack.center2CenterRadius);
+    fighter.logic.forEachEnemyInProximity(consider, fighter.unit.owner, fighter.unit, attack.agroRadius,
+                                          fighter.kind.collisionRadius, attack.center2CenterRadius);
     return contest.winner();
 }
 

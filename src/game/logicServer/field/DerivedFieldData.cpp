@@ -7,6 +7,13 @@
 
 namespace mq::battle {
 
+namespace {
+
+/// Rows beyond the last one fall into it.
+constexpr double MAX_OBSTACLE_ROWS = 256;
+
+} // namespace
+
 Ref<Unit> TowerSlots::byName(std::string_view side) const
 {
     if (side == "left")
@@ -37,7 +44,31 @@ void DerivedFieldData::build(const WorldState& state)
         _buildingIds.push_back(building->id);
     }
     invalid = false;
+    sortObstaclesIntoRows();
     findBuildings(state);
+}
+
+void DerivedFieldData::sortObstaclesIntoRows()
+{
+    // A field without a usable height gets one row.
+    const double wanted = std::ceil(sizeY) + 1;
+    const double rows = wanted >= 1 ? std::min(wanted, MAX_OBSTACLE_ROWS) : 1;
+    _obstacleRows.assign(static_cast<std::size_t>(rows), {});
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        const Rect& box = obstacles[i].polygon;
+        for (std::size_t row = rowOf(box.minY); row <= rowOf(box.maxY); ++row)
+            _obstacleRows[row].push_back(i);
+    }
+}
+
+std::size_t DerivedFieldData::rowOf(double y) const
+{
+    // Never less for a greater y, so the row of a point inside an obstacle is one of the obstacle's rows. The first
+    // and the last row take everything beyond them, and a y that is not a number is inside nothing anyway.
+    const auto last = static_cast<double>(_obstacleRows.size() - 1);
+    if (!(y > 0))
+        return 0;
+    return static_cast<std::size_t>(std::min(y, last));
 }
 
 void DerivedFieldData::validate(const WorldState& state)
@@ -79,9 +110,11 @@ double DerivedFieldData::getBuildingSize(double collisionRadius) const
 
 const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
 {
-    for (const Obstacle& obstacle : obstacles) {
-        if (obstacle.polygon.contains(point))
-            return &obstacle;
+    if (_obstacleRows.empty())
+        return nullptr;
+    for (const std::size_t i : _obstacleRows[rowOf(point.y)]) {
+        if (obstacles[i].polygon.contains(point))
+            return &obstacles[i];
     }
     return nullptr;
 }

@@ -55,11 +55,16 @@ private:
     };
 
     void findBuildings(const WorldState& state);
+    void sortObstaclesIntoRows();
+    std::size_t rowOf(double y) const;
 
     const GameLogic* _gameLogic = nullptr;
     /// The ids of the buildings that `obstacles` was built from.
     std::vector<double> _buildingIds;
     std::array<PlayerTowers, 2> _towers;
+    /// For each strip of the field one unit high, the positions in `obstacles` of those that reach into it, in order.
+    /// Units ask for the obstacle at a point several times a step, and only those of the point's row can hold it.
+    std::vector<std::vector<std::size_t>> _obstacleRows;
 };
 
 } // namespace mq::battle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace mq::battle {
 
 /// The only transcendental functions that a battle rule may call. They give the same bits on every processor and with
@@ -11,6 +13,10 @@ double cos(double radians);
 double asin(double value);
 double atan2(double y, double x);
 double pow(double base, double exponent);
+
+/// The cosines, or the sines, of two angles, for little more than the price of one: the same bits as one at a time.
+std::pair<double, double> cosOfBoth(double first, double second);
+std::pair<double, double> sinOfBoth(double first, double second);
 
 } // namespace exact
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -17,6 +18,20 @@ constexpr double MODULUS = 2147483647;
 constexpr double SEED_INSTEAD_OF_ZERO = 10;
 constexpr double LIFT_ABOVE_ZERO = 2.33e-10;
 
+/// Park and Miller's step, seed × MULTIPLIER mod MODULUS. fmod is exact, but slow. A whole seed below MODULUS, as every
+/// seed that the generator makes itself, has a product of at most 46 bits, so whole-number arithmetic finds the same
+/// remainder, sign included; any other seed came from outside and takes fmod.
+double nextSeed(double seed)
+{
+    if (std::abs(seed) < MODULUS) {
+        const auto whole = static_cast<std::int64_t>(seed);
+        if (static_cast<double>(whole) == seed)
+            return static_cast<double>(whole * static_cast<std::int64_t>(MULTIPLIER) %
+                                       static_cast<std::int64_t>(MODULUS));
+    }
+    return std::fmod(seed * MULTIPLIER, MODULUS);
+}
+
 constexpr double HASH_RANGE = 4294967295;
 constexpr int HASH_ROUNDS = 80;
 
@@ -25,7 +40,7 @@ constexpr int HASH_ROUNDS = 80;
 double RandomInstance::getNumber()
 {
     ++requestCount;
-    seed = std::fmod(seed * MULTIPLIER, MODULUS);
+    seed = nextSeed(seed);
     if (seed == 0)
         seed = SEED_INSTEAD_OF_ZERO;
     return seed / MODULUS + LIFT_ABOVE_ZERO;

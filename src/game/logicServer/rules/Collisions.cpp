@@ -1,6 +1,7 @@
 #include "game/logicServer/rules/Collisions.h"
 
 #include "game/logicServer/GameLogic.h"
+#include "game/logicServer/math/ExactMath.h"
 #include "game/logicServer/math/FieldMath.h"
 #include "game/logicServer/math/Nearest.h"
 
@@ -95,8 +96,10 @@ private:
         // Only the earlier unit of the pair is asked, on every peer.
         if (a.unit.isHeavy)
             share *= _logic.balance().heavyUnitsCollisionMulti;
-        a.push->moveBy(Dot::fromAngle(angleA).multiply(b.unit.collisionWeight).multiply(share));
-        b.push->moveBy(Dot::fromAngle(angleB).multiply(a.unit.collisionWeight).multiply(share));
+        const auto [cosineA, cosineB] = exact::cosOfBoth(angleA, angleB);
+        const auto [sineA, sineB] = exact::sinOfBoth(angleA, angleB);
+        a.push->moveBy(Dot(cosineA, sineA).multiply(b.unit.collisionWeight).multiply(share));
+        b.push->moveBy(Dot(cosineB, sineB).multiply(a.unit.collisionWeight).multiply(share));
     }
 
     void circle(Body& light, Body& heavy, double overlap) const

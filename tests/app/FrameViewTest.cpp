@@ -93,6 +93,13 @@ TEST_F(FrameView, TheLogViewerOpensAboveLaterBoxesAndCanBeForced)
     content->updateLayout(1000, 400);
     EXPECT_EQ(box->x(), (1000 - box->baseWidth()) / 2);
     EXPECT_EQ(box->y(), (400 - box->baseHeight()) / 2);
+
+    // A closed viewer follows the size too, so that it opens at the right one.
+    content->toggleLogPanel();
+    content->updateLayout(800, 500);
+    EXPECT_FALSE(log->parent());
+    EXPECT_THAT(log->layout, ElementsAre(0, 18, 800, 482));
+    EXPECT_THAT(announced, ElementsAre(true, false));
 }
 
 TEST_F(FrameView, OnlyAnAdministratorOpensTheConsoleWhichStandsOnTheBottomEdge)

@@ -1,38 +1,30 @@
 #pragma once
 
+#include "game/screens/animation/Pose.h"
 #include "game/view/GameView.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/journeys/PieceStates.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <optional>
+
+// A transition's motions as its design gives them, and a clock that stops the game at any moment of a run, so that
+// every piece can be compared with where that design puts it.
 
 namespace mq::test {
 
-/// A transition's motions as its design gives them, and a clock that stops the game at any moment of a run, so that
-/// every piece can be compared with where that design puts it.
-///
-/// A pose is relative to where the piece is laid out: dx and dy add to its place, scale and alpha are what it shows.
-struct Look {
-    std::optional<double> dx;
-    std::optional<double> dy;
-    std::optional<double> scale;
-    std::optional<double> scaleY;
-    std::optional<double> alpha;
-};
-
+/// How a motion spreads its way over its time.
 enum class Curve { Linear, QuadOut, BackIn, BackOut };
 
-/// One row of a motion table. Times are in steps. A piece sits in the `from` of its first motion from the start of
-/// the run; a motion without `from` starts where the piece stands.
+/// One row of a motion table. Times are in steps. Poses are relative to where the piece is laid out, as the transitions
+/// take them. A piece sits in the `from` of its first motion from the start of the run; a motion without `from` starts
+/// where the piece stands.
 struct Motion {
     std::string piece;
     double start;
     double duration;
-    Look from;
-    Look to;
+    game::Pose from;
+    game::Pose to;
     Curve curve = Curve::Linear;
 };
 
@@ -58,7 +50,7 @@ inline double eased(Curve curve, double share)
 /// Where the table puts the piece `time` steps into the run, given where the piece is laid out.
 inline PieceState expectedAt(const std::vector<Motion>& table, const PieceState& laidOut, double time)
 {
-    const auto apply = [&](PieceState pose, const Look& look) {
+    const auto apply = [&](PieceState pose, const game::Pose& look) {
         if (look.dx)
             pose.x = laidOut.x + *look.dx;
         if (look.dy)

@@ -87,19 +87,27 @@ struct Transitions : CardsJourney {
                 {"tip", ui.tipTextTF()}};
     }
 
-    static NamedPieces cardsPieces()
+    /// The cards tab's titles, its deck's background and its footer.
+    static NamedPieces cardsTitles()
     {
         const MainCardsPanel& panel = *list();
         const BattleDeckCardsPanel& deck = *panel.battleDeckCardsPanel();
         const auto& collection = *panel.collectionCardsPanel()->titlePanel();
-        NamedPieces named{{"deck title", deck.titlePanel()->titleCont()},
-                          {"deck buttons", deck.titlePanel()->buttonsCont()},
-                          {"average", deck.descriptionPanel()},
-                          {"deck", deck.bg()},
-                          {"collection title", collection.titleCont()},
-                          {"count", collection.countCont()},
-                          {"description", collection.description()},
-                          {"not found", panel.lockedCardsPanel()->titlePanel()->title()->display()}};
+        return {{"deck title", deck.titlePanel()->titleCont()},
+                {"deck buttons", deck.titlePanel()->buttonsCont()},
+                {"average", deck.descriptionPanel()},
+                {"deck", deck.bg()},
+                {"collection title", collection.titleCont()},
+                {"count", collection.countCont()},
+                {"description", collection.description()},
+                {"not found", panel.lockedCardsPanel()->titlePanel()->title()->display()}};
+    }
+
+    static NamedPieces cardsPieces()
+    {
+        const MainCardsPanel& panel = *list();
+        const BattleDeckCardsPanel& deck = *panel.battleDeckCardsPanel();
+        NamedPieces named = cardsTitles();
         for (const CardSection* section : {static_cast<const CardSection*>(&deck),
                                            static_cast<const CardSection*>(panel.collectionCardsPanel().get()),
                                            static_cast<const CardSection*>(panel.lockedCardsPanel().get())}) {
@@ -233,7 +241,7 @@ TEST_F(Transitions, TheBattleOpensPieceByPieceOnItsOwnSchedule)
     ControlLibrary::instance()->screenAnimationSpeedCoef = 1;
     tapText("Battle!");
     constexpr Curve QUAD = Curve::QuadOut;
-    const Look placed{.dx = 0, .dy = 0, .scale = 1, .alpha = 1};
+    const game::Pose placed{.dx = 0, .dy = 0, .scale = 1, .alpha = 1};
     std::vector<Motion> table{
         {"flash", 0, 30, {.alpha = 0.7}, {.alpha = 0}, QUAD},
         {"arena name", 0, 9, {.scale = 1, .alpha = 0}, {.scale = 0.93, .alpha = 1}, QUAD},
@@ -332,24 +340,16 @@ TEST_F(Transitions, ACardsInfoArrivesPieceByPieceOnItsOwnSchedule)
     ControlLibrary::instance()->screenAnimationSpeedCoef = 1;
     const MainCardsPanel& panel = *list();
     const BattleDeckCardsPanel& deck = *panel.battleDeckCardsPanel();
-    const auto& collection = *panel.collectionCardsPanel()->titlePanel();
-    const auto group = [](int index) { return view().getMainButtonsPanel()->getButtonContainer(index); };
-    NamedPieces pieces{{"deck title", deck.titlePanel()->titleCont()},
-                       {"deck buttons", deck.titlePanel()->buttonsCont()},
-                       {"average", deck.descriptionPanel()},
-                       {"deck", deck.bg()},
-                       {"collection title", collection.titleCont()},
-                       {"count", collection.countCont()},
-                       {"description", collection.description()},
-                       {"not found", panel.lockedCardsPanel()->titlePanel()->title()->display()},
-                       {"market", group(MainButtonsPanel::MARKET)},
-                       {"pvp", group(MainButtonsPanel::PVP)},
-                       {"cards", group(MainButtonsPanel::CARDS)},
-                       {"clans", group(MainButtonsPanel::CLANS)},
-                       {"battle", group(MainButtonsPanel::BATTLE)}};
+    NamedPieces pieces = cardsTitles();
+    for (const auto& [name, group] : {std::pair{"market", MainButtonsPanel::MARKET},
+                                      {"pvp", MainButtonsPanel::PVP},
+                                      {"cards", MainButtonsPanel::CARDS},
+                                      {"clans", MainButtonsPanel::CLANS},
+                                      {"battle", MainButtonsPanel::BATTLE}})
+        pieces.emplace_back(name, view().getMainButtonsPanel()->getButtonContainer(group));
 
     constexpr double T = 9;
-    const Look whole{.dx = 0, .dy = 0, .scale = 1, .alpha = 1};
+    const game::Pose whole{.dx = 0, .dy = 0, .scale = 1, .alpha = 1};
     std::vector<Motion> table{
         {"deck title", T, 18, {}, {.dx = -535, .alpha = 0}},
         {"deck buttons", T, 18, {}, {.dx = 165, .dy = 97, .scale = 0.5, .alpha = 0}},

@@ -12,6 +12,7 @@
 #include "tests/support/FrameDoubles.h"
 #include "tests/support/Logged.h"
 #include "util/content/loader/ContentLoaderImplementator.h"
+#include "util/log/SaveLogHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,59 @@ TEST_F(FrameView, TheLogViewerOpensAboveLaterBoxesAndCanBeForced)
     content->updateLayout(1000, 400);
     EXPECT_EQ(box->x(), (1000 - box->baseWidth()) / 2);
     EXPECT_EQ(box->y(), (400 - box->baseHeight()) / 2);
+
+    // A closed viewer follows the size too, so that it opens at the right one.
+    content->toggleLogPanel();
+    content->updateLayout(800, 500);
+    EXPECT_FALSE(log->parent());
+    EXPECT_THAT(log->layout, ElementsAre(0, 18, 800, 482));
+    EXPECT_THAT(announced, ElementsAre(true, false));
+}
+
+TEST_F(FrameView, OnlyAnAdministratorOpensTheConsoleWhichStandsOnTheBottomEdge)
+{
+    const auto console = create<RecordingPanel>();
+    std::vector<bool> announced;
+    AppSYS::onConsoleIsToggled.addHandler({this, [&](bool isOpen) { announced.push_back(isOpen); }});
+    content->addConsolePanel(console);
+    EXPECT_THAT(console->layout, ElementsAre(0, 800, 600, 60));
+    content->toggleConsolePanel();
+    EXPECT_FALSE(console->parent());
+
+    AppSYS::adminMode = true;
+    content->toggleConsolePanel();
+    EXPECT_TRUE(console->visible());
+    EXPECT_EQ(console->parent(), content.get());
+    content->updateLayout(1000, 400);
+    EXPECT_THAT(console->layout, ElementsAre(0, 400, 1000, 0)) << "the height is the console's own";
+
+    // A command that hides the console leaves it in place, unannounced, and the next toggle opens it again.
+    console->hide();
+    content->toggleConsolePanel();
+    EXPECT_TRUE(console->visible());
+    content->toggleConsolePanel();
+    EXPECT_FALSE(console->visible());
+    EXPECT_FALSE(console->parent());
+    EXPECT_THAT(announced, ElementsAre(true, true, false));
+}
+
+TEST_F(FrameView, TheClockShowsAtOnceAndThenEveryEighthFrame)
+{
+    const auto time = create<BaseAppTimePanel>();
+    content->addTimePanel(time);
+    content->showTimePanel();
+    runtime::runFrame();
+    const std::string first = time->text();
+    EXPECT_EQ(first, SaveLogHelper::formatStamp(runtime::getTimer()));
+    for (int frame = 1; frame < 8; ++frame) {
+        runtime::advanceVirtualTime(10);
+        runtime::runFrame();
+    }
+    EXPECT_EQ(time->text(), first);
+    runtime::advanceVirtualTime(10);
+    runtime::runFrame();
+    EXPECT_EQ(time->text(), SaveLogHelper::formatStamp(runtime::getTimer()));
+    EXPECT_NE(time->text(), first);
 }
 
 TEST_F(FrameView, ABoxWrapsAndCutsItsMessageAndReportsItsButtons)

@@ -1,12 +1,14 @@
 // The level-up screen, with the transition that brings it in.
 
 #include "game/lib/AdaptedLibraries.h"
+#include "game/lib/ControlLibrary.h"
 #include "game/screens/playerLvlUp/PlayerLevelUpScreen.h"
 #include "game/uiComponents/button/TextFieldButton.h"
 #include "game/view/CurrencyPanel.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
 #include "tests/journeys/CardsJourney.h"
+#include "tests/journeys/MotionTable.h"
 #include "tests/journeys/PieceStates.h"
 
 namespace mq::game {
@@ -167,6 +169,51 @@ TEST_F(LevelUp, EachNewLevelFliesInAgainFromTheSameStartAndLeavesTheOldScreenAsI
     Player::instance()->level.level.setValue(7);
     waitForLevelUp();
     EXPECT_NE(laidOut(), first);
+}
+
+TEST_F(LevelUp, TheTowersAndTheButtonFlyInOnTheirOwnSchedule)
+{
+    start([](server::Account& account) { account.level = 4; });
+    ControlLibrary::instance()->screenAnimationSpeedCoef = 1;
+    MotionCheck check(0.017);
+    Player::instance()->level.level.setValue(5);
+    check.clock().waitForStart(ScreenKind::PlayerLevelUp);
+
+    // The badge is the wings' business, not the timeline's.
+    NamedPieces pieces = LevelUp::pieces();
+    std::erase_if(pieces, [](const auto& piece) { return piece.first == "badge"; });
+    std::vector<Motion> table{
+        {"close",
+         100,
+         24,
+         {.dx = 64, .dy = 86, .scale = 0.6, .alpha = 0},
+         {.dx = -11, .dy = -10, .scale = 1.07, .alpha = 1}},
+        {"close", 124, 7, {}, {.dx = 0, .dy = 0, .scale = 1}},
+    };
+    // The second tower follows the first two steps behind; each one's name comes five steps after its card.
+    for (std::size_t index = 0; index < ui()->upPlayerLvlPanel()->items().size(); ++index) {
+        const double start = 100 + 2 * static_cast<double>(index);
+        const std::string item = fmt::format(" {}", index);
+        for (auto& [name, piece] : pieces) {
+            if (piece->parent() == ui()->upPlayerLvlPanel()->items()[index].get())
+                name += item;
+        }
+        table.push_back({"card" + item,
+                         start,
+                         25,
+                         {.dx = -140, .dy = 118, .scale = 0.6, .alpha = 0},
+                         {.dx = 0, .dy = 0, .scale = 1, .alpha = 1}});
+        table.push_back({"stats" + item, start, 25, {.dx = 540, .alpha = 0}, {.dx = 0, .alpha = 1}});
+        table.push_back({"title" + item,
+                         start + 5,
+                         25,
+                         {.dx = 130, .dy = -45, .scale = 0.6, .alpha = 0},
+                         {.dx = 0, .dy = 0, .scale = 1, .alpha = 1}});
+    }
+    ASSERT_EQ(table.size(), 8U);
+    check.sample({0, 50, 99, 100, 101, 102.5, 104, 106, 108, 112, 118, 124, 125, 126, 127.5, 129, 131}, pieces);
+    waitForLevelUp();
+    check.expectAgainst(table, statesOf(pieces));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace mq::app {
 void FrameRateMeter::start()
 {
     _lastTimestamp = runtime::getTimer();
-    _frameCount = 0;
+    _frameCountMul1000 = 0;
     runtime::onEnterFrame().addHandlerIfNotExists({this, &FrameRateMeter::countFrame});
 }
 
@@ -18,12 +18,12 @@ void FrameRateMeter::stop()
 
 void FrameRateMeter::countFrame()
 {
-    ++_frameCount;
+    _frameCountMul1000 += 1000;
     const std::int64_t now = runtime::getTimer();
     if (now - _lastTimestamp < period)
         return;
     const auto elapsed = static_cast<double>(now - std::exchange(_lastTimestamp, now));
-    onMeasured.send(std::exchange(_frameCount, 0) * 1000.0 / elapsed);
+    onMeasured.send(std::exchange(_frameCountMul1000, 0) / elapsed);
 }
 
 } // namespace mq::app

@@ -19,7 +19,8 @@ private:
     void countFrame();
 
     std::int64_t _lastTimestamp = 0;
-    int _frameCount = 0;
+    /// A thousand for each frame, so that dividing by the milliseconds gives frames a second.
+    int _frameCountMul1000 = 0;
 };
 
 } // namespace mq::app

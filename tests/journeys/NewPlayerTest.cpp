@@ -19,14 +19,11 @@
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/TutorialWindow.h"
 #include "platform/core/Json.h"
-#include "platform/runtime/Runtime.h"
 #include "tests/journeys/Agreement.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fmt/format.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace mq::game {
 namespace {
@@ -275,43 +272,18 @@ TEST_F(NewPlayer, GoesThroughTheTutorialByTouchAndFindsItAllAfterARestart)
     // As long as the ids that the server gives out.
     const std::string id = "5a0c3f9e7b21d84e";
     const Device newcomer{id, local->api.signDevice(id)};
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(channel[0]);
-        int status = 1;
-        try {
-            playTheTutorialAndARatedBattle(newcomer);
-            status = HasFailure() ? 1 : 0;
-            const std::string report = toJson(Value::object({{"clock", runtime::wallTime()}, {"kept", kept()}}));
-            if (write(channel[1], report.data(), report.size()) != static_cast<ssize_t>(report.size()))
-                status = 1;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "The first run ended: %s\n", error.what());
-        }
-        std::fflush(nullptr);
-        _exit(status);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, got);
-    close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first run failed";
+    const ChildRun first = runInChildProcess([&] {
+        playTheTutorialAndARatedBattle(newcomer);
+        return kept();
+    });
+    ASSERT_TRUE(first.succeeded) << "the first run failed";
 
-    const Value first = parseJson(report);
-    runtime::advanceVirtualTime(static_cast<std::int64_t>(first["clock"].toNumber()) - runtime::wallTime());
     local.restart();
     startOn(newcomer);
     waitForScreen(ScreenKind::BattleChoice);
     wait(1000);
     saveScreenshot("new-player-restarted");
-    EXPECT_EQ(toJson(kept()), toJson(first["kept"]));
+    EXPECT_EQ(toJson(kept()), toJson(first.report));
     EXPECT_FALSE(find<ChangeNameWindow>());
     EXPECT_FALSE(findTexture(CURSOR));
     EXPECT_TRUE(findText(NAME));

@@ -1,5 +1,6 @@
 #include "localserver/net/Network.h"
 
+#include "platform/core/Error.h"
 #include "platform/runtime/Runtime.h"
 
 #include <boost/asio/io_context.hpp>
@@ -222,9 +223,14 @@ Network::Network(const std::string& address, int webPort, int socketPort, const 
 {
     _ports->tls.use_certificate_chain_file(certificate.chainFile);
     _ports->tls.use_private_key_file(certificate.keyFile, asio::ssl::context::pem);
+    // Boost's own message names its header and function; the log that a player reads should name the port.
     const auto listenOn = [&](int port) {
-        return Tcp::acceptor(_ports->context,
-                             {asio::ip::make_address(address), static_cast<asio::ip::port_type>(port)});
+        try {
+            return Tcp::acceptor(_ports->context,
+                                 {asio::ip::make_address(address), static_cast<asio::ip::port_type>(port)});
+        } catch (const boost::system::system_error& error) {
+            throw Error(fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
+        }
     };
     _ports->web = listenOn(webPort);
     _ports->socket = listenOn(socketPort);

@@ -4,6 +4,7 @@
 #include "game/screens/battle/hud/boss/PlayerAbilityMessagePanel.h"
 #include "game/screens/battle/hud/hand/BattleCardsPanel.h"
 #include "game/screens/battle/hud/hand/UnitDoll.h"
+#include "game/uiComponents/button/TextFieldButton.h"
 #include "game/windows/ExitBattleWindow.h"
 #include "tests/journeys/BattleJourney.h"
 
@@ -56,7 +57,11 @@ TEST_F(BattleHud, CardsArePlayedByDragAndByTapAndABossIsAnnounced)
     saveScreenshot("battle-boss-warning");
 
     tapTexture("imgs/ico_btn_01c_close_01.png");
-    waitFor<ExitBattleWindow>();
+    const Ref<ExitBattleWindow> exit = waitFor<ExitBattleWindow>();
+    // "Stay" and "OK" side by side read as one pair only in one size.
+    const auto buttons = findAll<TextFieldButton>(exit);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->fontSize(), buttons[1]->fontSize());
     BattleScreen::instance()->battleUI()->onLeaveBattle();
     waitUntil([] { return !find<ExitBattleWindow>(); }, "the exit dialog to close");
 }

@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Thrown.h"
 #include "util/Base64.h"
 
 #include <fmt/format.h>
@@ -110,6 +111,15 @@ TEST(WebService, AssetsAndUploadsStayInsideTheirFolders)
     EXPECT_FALSE(upload(device.id).has("error"));
     EXPECT_EQ(readFile(options.stateFolder / "uploads" / fmt::format("{}-______secret._z", local.account(device).uid)),
               "one\r\ntwo");
+}
+
+TEST_F(Protocol, ASecondServerOnATakenPortSaysWhichPortInPlainWords)
+{
+    server::Options options = LocalServer::defaults();
+    options.stateFolder /= "second";
+    options.webPort = local->network.webPort();
+    EXPECT_EQ(thrownBy([&] { create<server::Server>(options); }),
+              fmt::format("cannot listen on 127.0.0.1:{}: Address already in use", options.webPort));
 }
 
 TEST_F(Protocol, EventsAreNumberedForEachRunAndRecoveredAfterAnOutage)

@@ -27,7 +27,7 @@ void ExitBattleWindow::init()
     const auto cancel = addButton(textOf("windows.battleExit.buttons.cancel"), {this, &ExitBattleWindow::close},
                                   ButtonSkin::RECT_ORANGE_BUTTON, BUTTON_SIZE);
     const auto confirm = addButton(textOf("windows.battleFinish.okButton"), {this, &ExitBattleWindow::onConfirmClick},
-                                   ButtonSkin::RECT_GREEN_BUTTON, BUTTON_SIZE, 32);
+                                   ButtonSkin::RECT_GREEN_BUTTON, BUTTON_SIZE);
     LayoutGroup buttons(cancel, confirm);
     buttons.arrangeInHorizontalLineWithSpacing(40);
     LayoutUtil::moveBelow(buttons, message, 36);

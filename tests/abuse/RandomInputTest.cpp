@@ -37,6 +37,9 @@ namespace {
 
 /// Virtual milliseconds. No request, transition or dialog of the game legitimately holds the screen this long.
 constexpr int LONGEST_LEGITIMATE_BLOCK = 30'000;
+/// The game gives up its socket for good after a hundred reconnections in one run, and asks for a restart; a run
+/// cuts it at most this often, spread over its inputs, to stay within that.
+constexpr int MOST_CUTS = 40;
 /// How many of the last inputs a failure shows.
 constexpr std::size_t REMEMBERED_INPUTS = 40;
 
@@ -124,6 +127,7 @@ protected:
         for (const char* error : CUT_CONNECTION_ERRORS)
             allowError(error);
         _random.seed(slice.seed);
+        _cutSpacing = slice.inputs / MOST_CUTS;
         std::printf("Random input: seed %u, %d inputs\n", slice.seed, slice.inputs);
         inputsForTheSanitizer() = &_lastInputs;
 #ifdef MQ_HAS_SANITIZER_CALLBACKS
@@ -143,6 +147,7 @@ protected:
                                          join({_lastInputs.begin(), _lastInputs.end()}, "\n  "));
         }
         inputsForTheSanitizer() = nullptr;
+        saveScreenshot(std::string("random-input-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::printf("Random input: %d inputs over %.0f s of game time\n", done,
                     static_cast<double>(runtime::getTimer() - began) / 1000);
         for (const auto& [screen, count] : _inputsByScreen)
@@ -234,10 +239,13 @@ private:
             const auto [width, height] = pick(WINDOW_SIZES);
             note(fmt::format("resize to {} x {}", width, height));
             resizeWindow(width, height);
-        } else {
+        } else if (index - _lastCut >= _cutSpacing) {
             note("cut the connection");
             cutConnection();
+            _lastCut = index;
             wait(FRAME);
+        } else {
+            note("cut skipped: too soon after the last");
         }
     }
 
@@ -300,6 +308,8 @@ private:
     /// How far the run got: the screens it saw.
     std::map<std::string, int> _inputsByScreen;
     std::optional<std::int64_t> _blockedSince;
+    int _cutSpacing = 0;
+    int _lastCut = std::numeric_limits<int>::min() / 2;
 };
 
 TEST_F(RandomInput, AsANewPlayer)

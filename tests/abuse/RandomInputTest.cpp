@@ -40,6 +40,8 @@ constexpr int LONGEST_LEGITIMATE_BLOCK = 30'000;
 /// The game gives up its socket for good after a hundred reconnections in one run, and asks for a restart; a run
 /// cuts it at most this often, spread over its inputs, to stay within that.
 constexpr int MOST_CUTS = 40;
+/// A long run tells how far it has come after each so many inputs.
+constexpr int PROGRESS_EVERY = 10'000;
 /// How many of the last inputs a failure shows.
 constexpr std::size_t REMEMBERED_INPUTS = 40;
 
@@ -139,6 +141,10 @@ protected:
             for (; done < slice.inputs; ++done) {
                 throwOne(done);
                 watchForABlock();
+                if ((done + 1) % PROGRESS_EVERY == 0) {
+                    std::printf("Random input: %d done\n", done + 1);
+                    std::fflush(stdout);
+                }
             }
         } catch (const std::exception& error) {
             ADD_FAILURE() << fmt::format("Random input, seed {}, failed at input {} of {}:\n{}\nThe last inputs, "
@@ -315,13 +321,13 @@ private:
 TEST_F(RandomInput, AsANewPlayer)
 {
     startAsNewPlayer();
-    run(sliceFromEnvironment({.seed = 1, .inputs = 2500}));
+    run(sliceFromEnvironment({.seed = 1, .inputs = 3000}));
 }
 
 TEST_F(RandomInput, AsAnAdvancedPlayer)
 {
     startAsAdvancedPlayer();
-    run(sliceFromEnvironment({.seed = 2, .inputs = 2500}));
+    run(sliceFromEnvironment({.seed = 2, .inputs = 3000}));
 }
 
 } // namespace

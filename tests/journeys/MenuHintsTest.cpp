@@ -1,12 +1,14 @@
 // The tutorial's step in the menus, and the ways from the main screen into battles and back.
 
 #include "game/data/Player.h"
+#include "game/module/MainModeManager.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
 #include "game/screens/battleChoice/chests/FreeChestsPanel.h"
 #include "game/screens/battleChoice/panels/TutorialPanel.h"
 #include "game/screens/tutorial/HintTargets.h"
+#include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "tests/journeys/BattleJourney.h"
 
@@ -89,6 +91,38 @@ TEST_F(MenuHints, EndByThemselvesWhenNoUpgradeCanBePaidFor)
     waitForScreen(ScreenKind::BattleChoice);
     tapText("Battle!");
     waitForScreen(ScreenKind::Battle);
+}
+
+TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
+{
+    startAfterFirstBattle([](Account& account) {
+        account.gold = 1000;
+        account.cards.clear();
+        for (const int id : {5, 6, 7, 8, 9, 11, 39, 40})
+            account.cards[id] = {.count = 1};
+        account.cards[5].count = 50;
+        account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}};
+    });
+    const auto card = [](int id) { return Player::instance()->cards.getCardByID(id); };
+    ASSERT_FALSE(Player::instance()->canUpgrade(*card(6)));
+    MainModeManager& navigation = *MainModeManager::instance();
+    waitForCursor();
+    tapTexture(CARDS_TAB);
+    waitForScreen(ScreenKind::Cards);
+    waitForCursor();
+    const auto deck = navigation.screen(ScreenKind::Cards).as<BaseScreen>()->ui().as<IDeckHintTarget>();
+    tap(deck->deckTileOf(card(5)));
+
+    // As a touch does where a resized window has moved another tile under the hole.
+    navigation.gotoCardInfo(card(6));
+    const auto info = waitForScreen(ScreenKind::CardInfo).as<BaseScreen>()->ui();
+    ASSERT_FALSE(info->backButton()->isDisabled()) << "a card that can't be upgraded keeps the player";
+    EXPECT_FALSE(findTexture(CURSOR));
+    pressBack();
+    waitForScreen(ScreenKind::Cards);
+    waitForCursor();
+    const Rectangle hinted = shownBounds(deck->deckTileOf(card(5)));
+    EXPECT_TRUE(shownBounds(findTexture(CURSOR)).intersects(hinted)) << "the hint is on the upgradable card again";
 }
 
 struct CrownStars : BattleJourney {};

@@ -34,6 +34,9 @@ using game::GameView;
 /// Just under the frame rate's, so that waiting this long runs exactly one frame.
 constexpr int FRAME_TIME = 16;
 
+/// Characters of a faulty note's content that its message shows.
+constexpr std::size_t MAX_CONTENT_SHOWN = 2000;
+
 /// How the warnings begin that tell of a missing text or sound.
 constexpr std::string_view FAULT_WARNINGS[] = {"Missing text", "Попытка скачать", "Звук с именем", "No file",
                                                "Unreadable archive"};
@@ -107,24 +110,29 @@ std::string Journey::text(std::string_view key)
 
 std::vector<std::string> Journey::takeFaults()
 {
+    const auto isAllowed = [this](const std::string& fault) {
+        return std::ranges::any_of(_allowedErrors,
+                                   [&fault](const std::string& part) { return fault.find(part) != std::string::npos; });
+    };
     std::vector<std::string> faults;
-    for (const std::string& message : takeUncaughtErrors())
-        faults.push_back("Uncaught error: " + message);
+    for (const std::string& message : takeUncaughtErrors()) {
+        if (std::string fault = "Uncaught error: " + message; !isAllowed(fault))
+            faults.push_back(std::move(fault));
+    }
 
     const Log& log = logger().processor().generalLog();
     const auto notes = log.getNotesVector();
     const int seenId = _lastNoteId;
     for (int index = log.indexOfLastNote(); index >= 0 && notes[index]->id() != seenId; --index) {
-        const Note& note = *notes[index];
+        Note& note = *notes[index];
         if (_lastNoteId == seenId)
             _lastNoteId = note.id();
-        if (isFault(note))
-            faults.push_back(
-                fmt::format("Logged: {} {}", note.text(), note.error().hasValue() ? toJson(note.error()) : ""));
+        const std::string fault =
+            fmt::format("Logged: {} {}", note.text(), note.error().hasValue() ? toJson(note.error()) : "");
+        // The content tells the cause, but only the message and error count for allowError().
+        if (isFault(note) && !isAllowed(fault))
+            faults.push_back(fault + " " + utf8::substr(note.packedContent().value_or(""), 0, MAX_CONTENT_SHOWN));
     }
-
-    for (const std::string& part : _allowedErrors)
-        std::erase_if(faults, [&part](const std::string& fault) { return fault.find(part) != std::string::npos; });
     return faults;
 }
 

@@ -89,20 +89,25 @@ protected:
     void type(const std::string& text);
     void pressBack();
     void resizeWindow(int width, int height);
+    /// Cuts the game's socket from the server's side, as a lost connection does. The game logs that as an error.
+    void cutConnection() { local->network.closeAll(); }
     Point centerOf(const Shown& object);
 
     /// From now on, faults whose message contains `part` do not fail the journey.
     void allowError(std::string part) { _allowedErrors.push_back(std::move(part)); }
 
+    /// Whether the player could touch now: see waitUntilIdle().
+    static bool isIdle();
+    /// Ends the journey as failed, with the reason, what the screen reads, and build/screenshots/failed-TEST.png.
+    [[noreturn]] void giveUp(const std::string& reason);
+
     LocalServer local;
     Device device;
 
 private:
-    static bool isIdle();
     void step();
     Ref<app::IBaseGame> makeGame() const;
     std::vector<std::string> takeFaults();
-    [[noreturn]] void giveUp(const std::string& reason);
 
     std::vector<std::string> _allowedErrors;
     int _lastNoteId = -1;

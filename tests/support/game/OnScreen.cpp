@@ -112,6 +112,21 @@ std::vector<Shown> findAllText(std::string_view text, const Shown& within)
     return findAllWhere([text](const Shown& object) { return textOf(object) == text; }, within);
 }
 
+std::vector<Shown> findAllTouchable(const Shown& within)
+{
+    // Only what a hit test can return: a plain object or a touch group; a container stands for its children.
+    const auto touchable = [](const Shown& object) {
+        const auto container = object.as<gpu::DisplayObjectContainer>();
+        if ((container && !container->touchGroup()) || !isShown(object))
+            return false;
+        if (!std::ranges::all_of(object->ancestry(), [](const Shown& link) { return link->touchable(); }))
+            return false;
+        const gpu::DisplayObject* hit = display::StarSYS::stage->hitTest(shownBounds(object).center());
+        return hit && hit != display::StarSYS::stage.get() && (hit->isWithin(object.get()) || object->isWithin(hit));
+    };
+    return findAllWhere(touchable, within);
+}
+
 Shown findText(std::string_view text, const Shown& within)
 {
     return topmost(findAllText(text, within));

@@ -38,6 +38,10 @@ Shown findText(std::string_view text, const Shown& within = {});
 std::vector<Shown> findAllTexture(const std::string& name, const Shown& within = {});
 Shown findTexture(const std::string& name, const Shown& within = {});
 
+/// What a touch at its centre would reach, uncovered: shown, touchable with all its ancestors, and hit there by the
+/// stage's own hit test (itself, a descendant, or the touch group it belongs to).
+std::vector<Shown> findAllTouchable(const Shown& within = {});
+
 /// The part of the object that can be seen, in the window's pixels; empty when there is none.
 Rectangle shownBounds(const Shown& object);
 inline bool isShown(const Shown& object)

@@ -33,6 +33,7 @@ public:
     void clear() override;
 
     Ref<CustomButton> upgrateBtn() const override { return _bottomPanel->upgradeButton(); }
+    Ref<CardData> shownCard() const override { return _card; }
     Signal& cardUpgradeClickSignal() override { return onCardUpgradeClick; }
 
     // What the transitions move.

@@ -29,6 +29,8 @@ public:
     virtual ~IUpgradeHintTarget() = default;
 
     virtual Ref<CustomButton> upgrateBtn() const = 0;
+    /// The card whose upgrade the button offers.
+    virtual Ref<CardData> shownCard() const = 0;
     /// Sent when the upgrade has been paid for and sent.
     virtual Signal& cardUpgradeClickSignal() = 0;
 };

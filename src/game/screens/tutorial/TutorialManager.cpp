@@ -128,13 +128,20 @@ void onUpgradePressed()
     completeStep();
 }
 
+void openCardsScreen(Screen screen);
+
 void openCardInfoScreen(Screen screen)
 {
     if (!isScreen(screen, ScreenKind::CardInfo))
         return;
     switchFinished().removeHandler(openCardInfoScreen);
+    const auto ui = uiOf(screen).as<IUpgradeHintTarget>();
+    // A card reached past the hint (a resized window leaves the hole where the tile was) can't be upgraded, and its
+    // screen would hold the player for good without a way back: the hint waits on the collection again instead.
+    if (!Player::instance()->canUpgrade(*ui->shownCard()))
+        return switchFinished().addHandler(openCardsScreen);
     uiOf(screen)->backButton()->setIsDisabled(true);
-    cardInfoUI = uiOf(screen).as<IUpgradeHintTarget>();
+    cardInfoUI = ui;
 
     const Ref<CustomButton> button = cardInfoUI->upgrateBtn();
     const Point size = baseSizeOf(*button);

@@ -1,0 +1,334 @@
+// Random input thrown at the whole game against the local server, under the sanitizers: taps, drags, back presses,
+// typing, window resizes and cut connections, as a new player (still in the tutorial) and as an advanced one. A run
+// fails on a crash, an uncaught or logged error, or a screen left blocked for longer than any legitimate wait.
+//
+// ./check runs a short, fixed slice of both (`ctest -L abuse`). The long run, 200,000 inputs as each player:
+//
+//     tools/abuse [INPUTS] [SEED]
+//
+// A failure prints its seed and its last inputs; the same seed and count replay it:
+//
+//     MQ_ABUSE_SEED=7 MQ_ABUSE_INPUTS=20000 build/sanitized/bin/abuse-tests --gtest_filter=RandomInput.AsANewPlayer
+
+#include "frameworks/gpu/StarSYS.h"
+#include "game/screens/BaseScreen.h"
+#include "game/view/BackStackManager.h"
+#include "localserver/Server.h"
+#include "platform/core/Text.h"
+#include "platform/gpu/Stage.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/vector/Stage.h"
+#include "platform/vector/TextField.h"
+#include "tests/support/Input.h"
+#include "tests/support/game/Journey.h"
+
+#include <cxxabi.h>
+#include <deque>
+#include <fmt/format.h>
+#include <random>
+
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define MQ_HAS_SANITIZER_CALLBACKS 1
+#endif
+
+namespace mq::test {
+namespace {
+
+/// Virtual milliseconds. No request, transition or dialog of the game legitimately holds the screen this long.
+constexpr int LONGEST_LEGITIMATE_BLOCK = 30'000;
+/// The game gives up its socket for good after a hundred reconnections in one run, and asks for a restart; a run
+/// cuts it at most this often, spread over its inputs, to stay within that.
+constexpr int MOST_CUTS = 40;
+/// A long run tells how far it has come after each so many inputs.
+constexpr int PROGRESS_EVERY = 10'000;
+/// How many of the last inputs a failure shows.
+constexpr std::size_t REMEMBERED_INPUTS = 40;
+
+/// What the game logs, rightly, when the driver cuts its connection.
+constexpr const char* CUT_CONNECTION_ERRORS[] = {"SOCKET CLOSED"};
+
+/// The window sizes a resize picks from: phones and tablets either way up, and a few extremes.
+constexpr std::pair<int, int> WINDOW_SIZES[] = {{640, 1136}, {750, 1334}, {1080, 1920}, {720, 1280}, {1536, 2048},
+                                                {1136, 640}, {1280, 720}, {320, 480},   {900, 1024}, {2000, 600},
+                                                {480, 1600}, {1, 1},      {200, 200}};
+
+/// Texts typed whole, besides random ones: markup, format directives, quotes, scripts and a very long line.
+const std::vector<std::string>& typedTexts()
+{
+    static const std::vector<std::string> texts = {
+        "Tester",      "0",           "-1",          "99999999999999999999", "<b>bold</b>", "[color=#ff0000]",
+        "%s%n %d {0}", "' OR 1=1 --", "Привет, мир", "日本語のテキスト",     "🙂🐉👍🏽",    "\u200b\u202e",
+        "   ",         "a\tb",        "\\n\\u0000",  std::string(600, 'W'),  "ünïcödé ẞ ﬁ", "#clan @everyone",
+    };
+    return texts;
+}
+
+/// A seed and a count, from the environment where set: MQ_ABUSE_SEED and MQ_ABUSE_INPUTS.
+struct Slice {
+    std::uint32_t seed;
+    int inputs;
+};
+
+Slice sliceFromEnvironment(Slice fixed)
+{
+    const auto number = [](const char* name, long long fallback) {
+        const char* text = std::getenv(name);
+        return text && *text ? std::stoll(text) : fallback;
+    };
+    return {static_cast<std::uint32_t>(number("MQ_ABUSE_SEED", fixed.seed)),
+            static_cast<int>(number("MQ_ABUSE_INPUTS", fixed.inputs))};
+}
+
+std::string nameOfClass(const gpu::DisplayObject& object)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(object).name();
+}
+
+/// The inputs of the run that is under way, for a sanitizer's report: it ends the process before any catch.
+std::deque<std::string>*& inputsForTheSanitizer()
+{
+    static std::deque<std::string>* inputs = nullptr;
+    return inputs;
+}
+
+void printLastInputs()
+{
+    if (const auto* inputs = inputsForTheSanitizer())
+        std::fprintf(stderr, "The last inputs, oldest first:\n  %s\n",
+                     join({inputs->begin(), inputs->end()}, "\n  ").c_str());
+}
+
+class RandomInput : public Journey {
+protected:
+    /// Rated into the fifth arena, with a clan, most cards, gold, crystals and chests.
+    void startAsAdvancedPlayer()
+    {
+        const std::vector<int> cards = local->content.unlockedCards(5, 2);
+        const Device player = local.seed([&](server::Account& account) {
+            account.level = 9;
+            account.rate = 1300;
+            account.gold = 250'000;
+            account.crystals = 20'000;
+            for (const int cardId : cards)
+                account.cards[cardId] = {.count = 40, .level = 3};
+            for (const char* type : {"default", "paid", "default"})
+                account.awardChest(local->content.chestOf(5, type).id);
+            account.pve.arena = 2;
+        });
+        local.foundClan(player);
+        startOn(player);
+    }
+
+    /// Throws `inputs` random inputs at the game. Any failure names the seed and the last inputs.
+    void run(Slice slice)
+    {
+        for (const char* error : CUT_CONNECTION_ERRORS)
+            allowError(error);
+        _random.seed(slice.seed);
+        _cutSpacing = slice.inputs / MOST_CUTS;
+        std::printf("Random input: seed %u, %d inputs\n", slice.seed, slice.inputs);
+        inputsForTheSanitizer() = &_lastInputs;
+#ifdef MQ_HAS_SANITIZER_CALLBACKS
+        __sanitizer_set_death_callback(&printLastInputs);
+#endif
+        const auto began = runtime::getTimer();
+        int done = 0;
+        try {
+            for (; done < slice.inputs; ++done) {
+                throwOne(done);
+                watchForABlock();
+                if ((done + 1) % PROGRESS_EVERY == 0) {
+                    std::printf("Random input: %d done\n", done + 1);
+                    std::fflush(stdout);
+                }
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << fmt::format("Random input, seed {}, failed at input {} of {}:\n{}\nThe last inputs, "
+                                         "oldest first:\n  {}",
+                                         slice.seed, done + 1, slice.inputs, error.what(),
+                                         join({_lastInputs.begin(), _lastInputs.end()}, "\n  "));
+        }
+        inputsForTheSanitizer() = nullptr;
+        saveScreenshot(std::string("random-input-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::printf("Random input: %d inputs over %.0f s of game time\n", done,
+                    static_cast<double>(runtime::getTimer() - began) / 1000);
+        for (const auto& [screen, count] : _inputsByScreen)
+            std::printf("  %6d on %s\n", count, screen.c_str());
+    }
+
+private:
+    int draw(int from, int to) { return std::uniform_int_distribution(from, to)(_random); }
+    bool chance(int percent) { return draw(1, 100) <= percent; }
+    template <class Items> const auto& pick(const Items& items)
+    {
+        return items[static_cast<std::size_t>(draw(0, static_cast<int>(std::size(items)) - 1))];
+    }
+
+    Point randomPoint()
+    {
+        const gpu::Stage& stage = *display::StarSYS::stage;
+        return {static_cast<double>(draw(0, std::max(0, stage.stageWidth() - 1))),
+                static_cast<double>(draw(0, std::max(0, stage.stageHeight() - 1)))};
+    }
+
+    /// Half the time the centre of something that a touch would reach, to get deep into the screens.
+    Point aim(std::string& what)
+    {
+        if (chance(50)) {
+            const std::vector<Shown> targets = findAllTouchable();
+            if (!targets.empty()) {
+                const Shown& target = pick(targets);
+                const Point centre = shownBounds(target).center();
+                what = fmt::format("({:.0f}, {:.0f}) on {}", centre.x, centre.y, nameOfClass(*target));
+                return centre;
+            }
+        }
+        const Point point = randomPoint();
+        what = fmt::format("({:.0f}, {:.0f})", point.x, point.y);
+        return point;
+    }
+
+    std::string randomText()
+    {
+        if (chance(50))
+            return pick(typedTexts());
+        static constexpr std::string_view LETTERS = "abcXYZ019 _-.,!?@#$%&*()<>[]{}\"'\\/";
+        std::string text;
+        for (int length = draw(1, 30); length > 0; --length)
+            text += pick(LETTERS);
+        return text;
+    }
+
+    void remember(std::string input)
+    {
+        _lastInputs.push_back(std::move(input));
+        if (_lastInputs.size() > REMEMBERED_INPUTS)
+            _lastInputs.pop_front();
+    }
+
+    // The mix, in percent: mostly touches, since they lead somewhere; the rest tests what the screens must survive.
+    void throwOne(int index)
+    {
+        const int roll = draw(1, 100);
+        std::string what;
+        const std::string screen = currentScreen() ? std::string(nameOf(currentScreen()->kind())) : "none";
+        ++_inputsByScreen[screen];
+        const auto note = [&](const std::string& input) {
+            remember(fmt::format("#{} on {}: {}", index, screen, input));
+        };
+        if (roll <= 58) {
+            const Point point = aim(what);
+            note("tap " + what);
+            tap(point);
+        } else if (roll <= 72) {
+            const Point from = aim(what);
+            const Point to = randomPoint();
+            const int milliseconds = draw(40, 1200);
+            note(fmt::format("drag {} to ({:.0f}, {:.0f}) in {} ms", what, to.x, to.y, milliseconds));
+            drag(from, to, milliseconds);
+        } else if (roll <= 80) {
+            if (backLeavesTheGame())
+                return note("back skipped: it would leave the game from its tab screen");
+            note("back");
+            pressBack();
+        } else if (roll <= 87) {
+            typeSomething(note);
+        } else if (roll <= 96) {
+            const int milliseconds = draw(50, 4000);
+            note(fmt::format("wait {} ms", milliseconds));
+            wait(milliseconds);
+        } else if (roll <= 98) {
+            const auto [width, height] = pick(WINDOW_SIZES);
+            note(fmt::format("resize to {} x {}", width, height));
+            resizeWindow(width, height);
+        } else if (index - _lastCut >= _cutSpacing) {
+            note("cut the connection");
+            cutConnection();
+            _lastCut = index;
+            wait(FRAME);
+        } else {
+            note("cut skipped: too soon after the last");
+        }
+    }
+
+    /// Back on a tab screen with nothing in front of it closes the game, as on any phone, and the game cannot start
+    /// again in this process. Back anywhere else must never close it, so it is pressed there.
+    static bool backLeavesTheGame()
+    {
+        const auto& stack = game::BackStackManager::instance();
+        if (!stack || stack->isBlocked() || stack->preventObject() ||
+            vec::Stage::instance().focus().is<vec::TextField>())
+            return false;
+        const auto screen = currentScreen().as<game::BaseScreen>();
+        return !screen || screen->isOneOfFiveBaseScreens();
+    }
+
+    void typeSomething(const std::function<void(const std::string&)>& note)
+    {
+        static constexpr runtime::Key EDITING_KEYS[] = {runtime::Key::Enter, runtime::Key::Backspace,
+                                                        runtime::Key::Delete, runtime::Key::Left, runtime::Key::Tab};
+        if (chance(25)) {
+            const runtime::Key key = pick(EDITING_KEYS);
+            if (key == runtime::Key::Backspace && backLeavesTheGame())
+                return note("backspace skipped: away from a text field it is back, and would leave the game");
+            note(fmt::format("key {}", static_cast<int>(key)));
+            pressKey(key);
+            wait(FRAME);
+            return;
+        }
+        const std::string text = randomText();
+        note("type \"" + cut(text, 60) + "\"");
+        type(text);
+    }
+
+    static std::string cut(const std::string& text, std::size_t characters)
+    {
+        return utf8::length(text) <= characters ? text : utf8::substr(text, 0, characters) + "…";
+    }
+
+    /// A screen is blocked while it holds an input block, a switch or a dialog's effect, or the stage refuses
+    /// touches. A battle may keep the menus' block for its whole length, so it is left out.
+    void watchForABlock()
+    {
+        const bool blocked = !isScreen(currentScreen(), game::ScreenKind::Battle) &&
+                             (!isIdle() || !display::StarSYS::stage->touchable());
+        if (!blocked) {
+            _blockedSince.reset();
+            return;
+        }
+        const auto now = runtime::getTimer();
+        if (!_blockedSince)
+            _blockedSince = now;
+        if (now - *_blockedSince > LONGEST_LEGITIMATE_BLOCK)
+            giveUp(fmt::format("The screen has refused the player for {} s", (now - *_blockedSince) / 1000));
+    }
+
+    static constexpr int FRAME = 16;
+
+    std::mt19937 _random;
+    std::deque<std::string> _lastInputs;
+    /// How far the run got: the screens it saw.
+    std::map<std::string, int> _inputsByScreen;
+    std::optional<std::int64_t> _blockedSince;
+    int _cutSpacing = 0;
+    int _lastCut = std::numeric_limits<int>::min() / 2;
+};
+
+TEST_F(RandomInput, AsANewPlayer)
+{
+    startAsNewPlayer();
+    run(sliceFromEnvironment({.seed = 1, .inputs = 3000}));
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayer)
+{
+    startAsAdvancedPlayer();
+    run(sliceFromEnvironment({.seed = 2, .inputs = 3000}));
+}
+
+} // namespace
+} // namespace mq::test

@@ -165,6 +165,28 @@ TEST_F(AssetNames, EveryPictureOfTheMainLibraryThatTheCodeNamesIsThere)
     EXPECT_THAT(missing, IsEmpty()) << "of " << named.size() << " names";
 }
 
+TEST_F(AssetNames, EveryIconOfTheStatisticsRowsIsInTheMainLibrary)
+{
+    // The rows show "imgs/" + icon + ".png"; the icon is an argument of their constructors.
+    const std::pair<std::string_view, std::size_t> ROWS[] = {
+        {"CardStatsItem", 1}, {"PlayerStatsItem", 1}, {"PlayerCountStatsItem", 1}};
+    const Holdings& main = holdings("Main");
+    std::vector<std::string> missing;
+    int icons = 0;
+    for (const auto& [row, place] : ROWS) {
+        for (const test::scan::Call& call : test::scan::findCalls(sources, row)) {
+            const auto icon = place < call.arguments.size() ? test::scan::literal(call.arguments[place]) : std::nullopt;
+            if (!icon)
+                continue;
+            ++icons;
+            if (!main.pictures.contains("imgs/" + *icon + ".png"))
+                missing.push_back(*icon + " (" + call.where() + ")");
+        }
+    }
+    EXPECT_GT(icons, 0);
+    EXPECT_THAT(missing, IsEmpty()) << "of " << icons << " icons";
+}
+
 TEST(SoundNames, EverySoundThatTheCodePlaysByNameIsInTheSoundTable)
 {
     std::set<int> ids;

@@ -55,6 +55,8 @@ const Lookup LOOKUPS[] = {
     {"showText", "", "", "src/game/screens/cardInfo/statsItems/StatsItems.cpp"},
     {"CardStatsItem", "", "", "src/game/screens/cardInfo/statsItems/StatsItems.h", 2},
     {"CardStatsItem", "", "", "src/game/screens/cardInfo/statsItems/StatsItems.cpp", 2},
+    {"PlayerStatsItem", "", "", "src/game/screens/player/playerStatsItems/PlayerStatsItems.h"},
+    {"PlayerCountStatsItem", "", "", "src/game/screens/player/playerStatsItems/PlayerStatsItems.cpp"},
     {"boxText", "", "windows.fatalError.", "src/app/utils/FatalErrorManager.cpp", 2},
     {"label", "", "windows.fatalError.", "src/app/utils/FatalErrorManager.cpp"},
 };

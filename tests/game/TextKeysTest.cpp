@@ -23,7 +23,8 @@ std::set<std::string> catalogue()
     return keys;
 }
 
-/// A function that looks a text up, called through one of these qualifiers, and what it puts before the key.
+/// A function that looks a text up, called through one of these qualifiers ("*" for any), and what it puts before the
+/// key.
 struct Lookup {
     std::string_view function;
     std::string_view receiver;
@@ -55,6 +56,8 @@ const Lookup LOOKUPS[] = {
     {"showText", "", "", "src/game/screens/cardInfo/statsItems/StatsItems.cpp"},
     {"CardStatsItem", "", "", "src/game/screens/cardInfo/statsItems/StatsItems.h", 2},
     {"CardStatsItem", "", "", "src/game/screens/cardInfo/statsItems/StatsItems.cpp", 2},
+    // ScreenLabels::addText(parent, key, size); the other addText() take one argument.
+    {"addText", "*", "", {}, 1},
     {"PlayerStatsItem", "", "", "src/game/screens/player/playerStatsItems/PlayerStatsItems.h"},
     {"PlayerCountStatsItem", "", "", "src/game/screens/player/playerStatsItems/PlayerStatsItems.cpp"},
     {"boxText", "", "windows.fatalError.", "src/app/utils/FatalErrorManager.cpp", 2},
@@ -144,7 +147,8 @@ std::map<std::string, std::string> keysInCode()
     std::map<std::string, std::string> keys;
     for (const Lookup& lookup : LOOKUPS) {
         for (const scan::Call& call : scan::findCalls(sources, lookup.function)) {
-            if (call.receiver != lookup.receiver || (!lookup.file.empty() && call.file->path != lookup.file))
+            if ((lookup.receiver != "*" && call.receiver != lookup.receiver) ||
+                (!lookup.file.empty() && call.file->path != lookup.file))
                 continue;
             if (call.arguments.size() <= lookup.place)
                 continue;
@@ -155,6 +159,7 @@ std::map<std::string, std::string> keysInCode()
     addBranchKeys(sources, keys);
     // A branch taken with getChild() prefixes the keys looked up in it, up to the next branch of that file.
     static const std::regex BRANCH(R"re(AppSYS::locale->getChild\("([^"]+)"\))re");
+    static const std::regex FIELD(R"re(Key = "([^"]+)")re");
     static const std::regex TABLE(R"re(TextTable<\d+> \w+\{([^}]*)\})re");
     const std::vector<scan::Call> texts = scan::findCalls(sources, "text");
     for (const scan::SourceFile& file : sources) {
@@ -169,6 +174,9 @@ std::map<std::string, std::string> keysInCode()
                     keys.emplace(branch->groups[0] + "." + key, call.where());
             }
         }
+        // The keys of a table row, as `{.watchKey = "screens.ReplayTV.watch"}`.
+        for (const scan::Match& field : scan::matchesAt(file, "Key = \"", FIELD))
+            keys.emplace(field.groups[0], file.path);
         for (const scan::Match& table : scan::matchesAt(file, "TextTable<", TABLE)) {
             for (const std::string& key : scan::literalsIn(table.groups[0]))
                 keys.emplace(key, file.path);

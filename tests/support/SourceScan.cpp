@@ -97,6 +97,36 @@ std::vector<std::string> argumentsAt(std::string_view code, std::size_t open)
     return arguments;
 }
 
+/// A literal's text with its escapes read: "\\u0421" is the Cyrillic letter that some keys hold.
+std::string unescaped(std::string_view text)
+{
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\\' || at + 1 == text.size()) {
+            result += text[at];
+            continue;
+        }
+        const char kind = text[++at];
+        if (kind == 'u' && at + 4 < text.size()) {
+            const auto code = static_cast<unsigned>(std::stoul(std::string(text.substr(at + 1, 4)), nullptr, 16));
+            at += 4;
+            if (code < 0x80) {
+                result += static_cast<char>(code);
+            } else if (code < 0x800) {
+                result += static_cast<char>(0xC0 | code >> 6);
+                result += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                result += static_cast<char>(0xE0 | code >> 12);
+                result += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+                result += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        } else {
+            result += kind == 'n' ? '\n' : kind == 't' ? '\t' : kind;
+        }
+    }
+    return result;
+}
+
 /// Whether the name at `at` is a type being defined or derived from, whose body follows.
 bool isTypeDefinition(std::string_view code, std::size_t at)
 {
@@ -185,7 +215,7 @@ std::optional<std::string> literal(std::string_view argument)
     // "std::string(" without its ")" or the other way round is not one literal.
     if (argument.starts_with("std::string(") != argument.ends_with(")"))
         return std::nullopt;
-    return match[1].str();
+    return unescaped(match[1].str());
 }
 
 std::vector<Match> matchesAt(const SourceFile& file, std::string_view anchor, const std::regex& pattern)
@@ -215,7 +245,7 @@ std::vector<std::string> literalsIn(std::string_view code)
             continue;
         }
         if (code[at] == '"')
-            literals.emplace_back(code.substr(at + 1, end - at - 2));
+            literals.push_back(unescaped(code.substr(at + 1, end - at - 2)));
         at = end;
     }
     return literals;

@@ -43,7 +43,7 @@ struct Call {
 /// before it must end in "::", ".", "->" or not touch it.
 std::vector<Call> findCalls(const std::vector<SourceFile>& sources, std::string_view function);
 
-/// The text of an argument that is one string literal, or a literal in `std::string(…)`; escapes are left as written.
+/// The text of an argument that is one string literal, or a literal in `std::string(…)`, with its escapes read.
 std::optional<std::string> literal(std::string_view argument);
 
 /// A match of a pattern, with its groups from 1 and where it starts.
@@ -56,7 +56,7 @@ struct Match {
 /// std::regex, so the anchor is found first.
 std::vector<Match> matchesAt(const SourceFile& file, std::string_view anchor, const std::regex& pattern);
 
-/// The literal strings of a piece of code, in order.
+/// The literal strings of a piece of code, in order, with their escapes read.
 std::vector<std::string> literalsIn(std::string_view code);
 
 /// Whether an argument as written is a parameter's declaration ("const char* method") rather than a value.

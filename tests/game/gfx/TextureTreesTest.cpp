@@ -3,6 +3,7 @@
 #include "frameworks/gpu/ITextureProvider.h"
 #include "game/gfx/TextureNames.h"
 #include "game/gfx/Textures.h"
+#include "tests/support/game/EveryTexture.h"
 
 #include <gmock/gmock.h>
 
@@ -28,17 +29,6 @@ struct AskedProvider : display::ITextureProvider {
 
     std::vector<std::string> asked;
 };
-
-// Calls X(folder, member, ending) for every picture of the library, whatever its folder.
-#define MQ_EVERY_TEXTURE(X)                                                                                            \
-    MQ_CLOCK_BLUE_TEXTURES(X, dbTextures.dbTmpmc.clock_blue)                                                           \
-    MQ_CLOCK_RED_TEXTURES(X, dbTextures.dbTmpmc.clock_red)                                                             \
-    MQ_BG_TEXTURES(X, bg)                                                                                              \
-    MQ_BUTTONS_TEXTURES(X, buttons)                                                                                    \
-    MQ_DUPS_TEXTURES(X, dups)                                                                                          \
-    MQ_IMGS_TEXTURES(X, imgs)                                                                                          \
-    MQ_PIC_TEXTURES(X, mc.pic)                                                                                         \
-    MQ_MISC_TEXTURES(X, misc)
 
 TEST(TextureNames, AreTheLibrarysOwnSpellingsAndAllDifferent)
 {

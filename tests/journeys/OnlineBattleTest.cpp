@@ -308,6 +308,36 @@ TEST_F(OnlineBattle, TheResultShowsWinnerRatingAndChest)
         EXPECT_TRUE(findText(expected, window)) << expected;
 }
 
+TEST_F(OnlineBattle, TheChatOnTheResultLeavesTheTitleTheChestAndOkFree)
+{
+    start();
+    startRatedBattle();
+    const Ref<battle::WorldLogic> logic = lockStep()->getWorldLogic();
+    battle::GameState& game = *logic->state->gameState;
+    const auto towers = game.buildings;
+    BattleScreen::instance()->ui()->setVisible(false);
+    // A win with a chest fills the window down to OK; a loss puts the title near the top.
+    for (const std::string& loser : {GameSYS::opponentId, GameSYS::playerId}) {
+        game.buildings = towers;
+        std::erase_if(game.buildings, [&](const auto& tower) { return tower->owner == loser; });
+        WindowsHelper::showBattleResult(logic->state, logic, 2, 30, BattleType::MATCHMAKING, {});
+        const auto window = waitFor<BattleFinishWindow>();
+        tapTexture("imgs/ico_btn_01a_chat.png", window);
+        const Rectangle chat = shownBounds(waitFor<BattleChatPanel>());
+
+        const std::vector<std::string> texts = shownTexts(window);
+        const auto chestName = std::ranges::find_if(
+            texts, [&](const std::string& shown) { return shown.ends_with(" " + text("chests.chestTF")); });
+        ASSERT_NE(chestName, texts.end());
+        for (const std::string& uncovered : {std::string("WINNER!"), *chestName, std::string("OK")})
+            EXPECT_FALSE(chat.intersects(shownBounds(findText(uncovered, window)))) << uncovered << " " << loser;
+        saveScreenshot(loser == GameSYS::opponentId ? "battle-result-chat-won" : "battle-result-chat-lost");
+
+        tapText("OK", window);
+        waitUntil([&] { return !isShown(window); }, "OK to close the result");
+    }
+}
+
 /// A second player, without the game, who searches at the same moment; the server then waits for a real opponent.
 class TwoPlayers : public OnlineBattle {
 protected:

@@ -32,6 +32,9 @@ constexpr int SIDES_OVERLAP = 120;
 constexpr int OPPONENT_Y = -BattleFinishSide::TOP;
 constexpr int PLAYER_Y = OPPONENT_Y + BattleFinishSide::BOTTOM - SIDES_OVERLAP - BattleFinishSide::TOP;
 constexpr std::uint32_t PALE_YELLOW = 0xFFFF99;
+// The chat opens over the opponent's crowns, above the place of the title after a loss: any lower, it would cover the
+// OK button or the chest won.
+constexpr int CHAT_BUTTON_TOP = 300;
 
 } // namespace
 
@@ -96,7 +99,7 @@ void BattleFinishWindow::createChat()
     const auto button = addChild(CustomButton::withIcon(GameSYS::textures->imgs.ico_btn_01a_chat(), {this, toggleChat},
                                                         ButtonSkin::ROUND_BUTTON));
     LayoutUtil::moveToLeftBound(button, CENTER_X - 540);
-    LayoutUtil::moveToBottomBound(button, HEIGHT - 35);
+    LayoutUtil::moveToTopBound(button, CHAT_BUTTON_TOP);
 
     _chatPanel = addChild(create<BattleChatPanel>());
     _chatPanel->setVisible(false);

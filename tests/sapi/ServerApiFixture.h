@@ -78,7 +78,9 @@ protected:
     {
         start();
         push("first");
-        runtime::runFor(200);
+        // The first call also opens the connection, which a loaded machine may answer late in real time.
+        for (int waited = 0; events.empty() && waited < 5000; waited += 100)
+            runtime::runFor(100);
         ASSERT_THAT(takeEvents(), testing::ElementsAre("first: \"first\""));
         calls.clear();
     }

@@ -132,19 +132,19 @@ TEST_F(Calls, ALateAnswerDoesNotEndTheNextCall)
 TEST_F(Calls, ARedirectMovesTheSocketAndRepeatsTheCallFirst)
 {
     startAndCall();
-    answers["moved"] = R"({"redirect":{"pid":"8","host":"localhost:1"}})";
+    answers["moved"] = R"({"redirect":{"pid":"8","host":"127.0.0.1:1"}})";
     answers["other"] = "null";
     push("other", SAPIOptions{.passSAPIError = true, .useQueue = false, .needCheckTimeout = false});
     push("moved");
     push("behind");
     runtime::runFor(100);
     answers.erase("moved");
-    net::PeerWait::patience = std::chrono::seconds(4); // The name has to be resolved.
+    net::PeerWait::patience = std::chrono::seconds(4); // The address goes through the resolver.
     runtime::runFor(1200);
-    EXPECT_THAT(methodsCalled(), ElementsAre("other", "moved", "moved", "behind"));
+    ASSERT_THAT(methodsCalled(), ElementsAre("other", "moved", "moved", "behind"));
     EXPECT_EQ(calls[2].connection, 2);
     EXPECT_EQ(calls[2].params["pid"], Value("8"));
-    EXPECT_EQ(api->httpBaseURL(), "http://localhost:1/kavra/8/");
+    EXPECT_EQ(api->httpBaseURL(), "http://127.0.0.1:1/kavra/8/");
     EXPECT_THAT(events, ElementsAre("other failed: SOCKET CRASHED", "restored between", "moved: \"moved\"",
                                     "behind: \"behind\""));
 }

@@ -9,7 +9,7 @@ namespace mq::runtime {
 /// starts; tests set the fields directly.
 struct Settings {
     /// Host, with its port unless that is 443, of the id generator and the parameter page.
-    std::string webHost = "localhost:8443";
+    std::string webHost = "127.0.0.1:8443";
     int socketPort = 80;
     /// A PEM file trusted besides the system's certificates; empty for none.
     std::filesystem::path trustedCertificate;

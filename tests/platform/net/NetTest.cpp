@@ -37,7 +37,7 @@ TEST(TcpSocket, CarriesLargeWritesInOrderAndTellsWhoClosed)
             socket.expectData();
     }));
     EXPECT_THROW(socket.write(sent), NetError);
-    socket.connect("localhost", echo.port());
+    socket.connect("127.0.0.1", echo.port());
     runtime::runFor(20);
     socket.write(ByteView(sent).first(2'000'000));
     socket.write(ByteView(sent).subspan(2'000'000));

@@ -6,7 +6,20 @@
 #include "platform/storage/Files.h"
 #include "tests/support/Paths.h"
 
+#include <random>
+
 namespace mq::test {
+
+namespace {
+
+/// Below the range from which the system hands out ports of its own (32768 up, for listening on port 0 and for every
+/// outgoing connection), so that a server that restarts finds its ports still free: no client's connection of
+/// another test can have taken one meanwhile.
+constexpr int FIRST_PORT = 12000;
+constexpr int LAST_PORT = 32000;
+constexpr int PORT_TRIES = 50;
+
+} // namespace
 
 server::Options LocalServer::defaults()
 {
@@ -22,7 +35,10 @@ server::Options LocalServer::defaults()
 
 LocalServer::LocalServer(server::Options options) : _options(std::move(options))
 {
-    restart();
+    if (_options.webPort != 0 || _options.socketPort != 0)
+        restart();
+    else
+        startOnFreePorts();
     runtime::settings().webHost = _server->webHost();
     runtime::settings().socketPort = _server->network.socketPort();
     runtime::settings().trustedCertificate = _server->certificate.chainFile;
@@ -34,6 +50,23 @@ void LocalServer::restart()
     _server = create<server::Server>(_options);
     _options.webPort = _server->network.webPort();
     _options.socketPort = _server->network.socketPort();
+}
+
+void LocalServer::startOnFreePorts()
+{
+    std::minstd_rand random(std::random_device{}());
+    std::uniform_int_distribution<int> ports(FIRST_PORT / 2, LAST_PORT / 2);
+    for (int attempt = 1;; ++attempt) {
+        _options.webPort = ports(random) * 2;
+        _options.socketPort = _options.webPort + 1;
+        try {
+            return restart();
+        } catch (const Error& error) {
+            // Another test holds one of the two.
+            if (attempt == PORT_TRIES || !std::string_view(error.what()).starts_with("cannot listen"))
+                throw;
+        }
+    }
 }
 
 Device LocalServer::newDevice()

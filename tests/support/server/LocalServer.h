@@ -56,6 +56,8 @@ public:
     void stop() { _server.reset(); }
 
 private:
+    void startOnFreePorts();
+
     server::Options _options;
     Ref<server::Server> _server;
 };

@@ -31,6 +31,11 @@ std::string prepareHome(const std::filesystem::path& program)
 
 } // namespace
 
+[[gnu::weak]] std::vector<std::string> flags()
+{
+    return {};
+}
+
 void expect(bool condition, const char* what)
 {
     if (!condition) {
@@ -44,7 +49,10 @@ void expect(bool condition, const char* what)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static std::string corpus = mq::fuzz::prepareHome(**argv);
+    static std::vector<std::string> ownFlags = mq::fuzz::flags();
     static std::vector<char*> arguments(*argv, *argv + *argc);
+    for (std::string& flag : ownFlags)
+        arguments.insert(arguments.begin() + 1, flag.data());
     // With an input named on the command line, only that one is run.
     if (std::none_of(arguments.begin() + 1, arguments.end(), [](const char* argument) { return *argument != '-'; }))
         arguments.push_back(corpus.data());

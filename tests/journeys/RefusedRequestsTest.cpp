@@ -3,6 +3,7 @@
 // see the reward reveal's journeys.)
 
 #include "app/project/App.h"
+#include "game/data/PlayerMarketData.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
 #include "game/screens/battleChoice/chests/FreeChestsPanel.h"
@@ -39,8 +40,8 @@ struct Refusal {
     LocalServer::Change player;
     /// The taps that send the request.
     std::function<void(RefusedRequest&)> ask;
-    /// The purchase is charged when it is sent, and only a restart undoes that after a refusal.
-    bool chargesAtOnce = false;
+    /// What the screen shows once the refusal has been dealt with.
+    std::function<void(RefusedRequest&)> shows = [](RefusedRequest&) {};
 };
 
 class RefusedRequest : public ServedJourney, public testing::WithParamInterface<Refusal> {
@@ -56,6 +57,7 @@ public:
 
     static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<MarketScreenUI> market() { return navigation().screen(ScreenKind::Market).as<MarketScreen>()->ui(); }
+    static Ref<CardBuyScreenUI> cardBuy() { return navigation().screen(ScreenKind::CardBuy).as<CardBuyScreen>()->ui(); }
 };
 
 Ref<PlayerChestView> slot(int index)
@@ -98,8 +100,7 @@ const Refusal REFUSALS[] = {
          journey.tap(journey.market()->chestsPanel()->items().at(0));
          journey.waitForScreen(ScreenKind::ChestInfo);
          journey.tap(find<MarketBuyButtonPanel>());
-     },
-     true},
+     }},
     {"BuyingACard", "card.buy",
      [](Account& account) {
          account.level = 5;
@@ -109,10 +110,14 @@ const Refusal REFUSALS[] = {
          openMarket(journey);
          journey.tap(journey.market()->cardsPanel()->items().at(0));
          journey.waitForScreen(ScreenKind::CardBuy);
-         journey.tap(
-             journey.navigation().screen(ScreenKind::CardBuy).as<CardBuyScreen>()->ui()->buyPanel()->buyOneCardBtn());
+         journey.tap(journey.cardBuy()->buyPanel()->buyOneCardBtn());
      },
-     true},
+     [](RefusedRequest& journey) {
+         const Ref<CardBuyScreenUI> screen = journey.cardBuy();
+         saveScreenshot("card-buy-refused");
+         EXPECT_TRUE(findText(fmt::format("x{}", screen->offer()->countLeft()), screen->buyPanel()))
+             << "the copies on sale";
+     }},
     {"BuyingGold", "market.buy",
      [](Account& account) {
          account.level = 5;
@@ -151,8 +156,8 @@ TEST_P(RefusedRequest, LeavesThePlayerFreeAndThePurseAsTheServersIs)
     waitUntil([&] { return calls[refusal.method] == 1; }, "the request");
     wait(3000);
     waitUntilIdle();
-    if (!refusal.chargesAtOnce)
-        EXPECT_EQ(disagreementWithServer(account()), "");
+    EXPECT_EQ(disagreementWithServer(account()), "");
+    refusal.shows(*this);
     if (!findTexture(CARDS_TAB))
         pressBack();
     tapTexture(CARDS_TAB);

@@ -129,6 +129,15 @@ void PlayerCardsData::addCard(const battle::CardLibItem& libItem, int count)
     onCardCountChanged.send();
 }
 
+void PlayerCardsData::takeBackCard(int libId, int count, bool hadIt, bool wasNew)
+{
+    const Ref<CardData> card = getCardByID(libId);
+    card->playerHas = hadIt;
+    card->isNew = wasNew;
+    card->count.add(-count);
+    onCardCountChanged.send();
+}
+
 void PlayerCardsData::copyToDeck(const CardList& cards, int index)
 {
     for (int slot = 0; slot < std::ssize(cards); ++slot)

@@ -44,6 +44,8 @@ public:
     void switchDeck(int index) { currentDeckIndex.setValue(index); }
     void swapCard(const Ref<CardData>& card, int slot) { currentDeck()->setCard(card, slot); }
     void addCard(const battle::CardLibItem& libItem, int count);
+    /// Undoes addCard() for copies that the server refused; `hadIt` and `wasNew` are the card's flags from before.
+    void takeBackCard(int libId, int count, bool hadIt, bool wasNew);
     /// Fills a deck with the player's own cards of the same kinds.
     void copyToDeck(const CardList& cards, int index);
 

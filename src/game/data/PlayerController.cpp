@@ -108,6 +108,21 @@ void PlayerController::applyDrop(const Ref<BaseDropItem>& drop)
     drop->apply(*this);
 }
 
+PlayerController::Charge PlayerController::charge(const Ref<BasePriceItem>& price)
+{
+    const Charge before{_player.money.soft.value(), _player.money.hard.value()};
+    applyPrice(price);
+    return {before.gold - _player.money.soft.value(), before.crystals - _player.money.hard.value()};
+}
+
+void PlayerController::giveBack(const Charge& charge)
+{
+    if (charge.gold != 0)
+        _player.money.soft.add(charge.gold);
+    if (charge.crystals != 0)
+        _player.money.hard.add(charge.crystals);
+}
+
 void PlayerController::refreshMarket()
 {
     sendRequest("market.get", Value::object(), {this, [this, action = holdBusyFlag()](const Result& result) {
@@ -157,10 +172,18 @@ void PlayerController::buyCard(const Ref<MarketCardData>& card, int count)
                                 _player.market.isAvailable(), card->isAvailable()));
 
     const Ref<battle::CardLibItem> kind = card->card;
-    sendGuarded(action, "card.buy", Value::object({{"id", kind->id}, {"count", count}}), [] {});
+    const Ref<CardData> owned = _player.cards.getCardByID(kind->id);
+    const auto giveBackCopies = [this, card, count, price, id = kind->id, had = owned->playerHas,
+                                 wasNew = owned->isNew] {
+        card->onRefused(count);
+        _player.money.soft.add(price);
+        _player.cards.takeBackCard(id, count, had, wasNew);
+    };
+    // Taken before the request leaves, so that a call which a halted queue drops at once has something to give back.
     card->onBought(count);
     gold.add(-price);
     _player.cards.addCard(*kind, count);
+    sendGuarded(action, "card.buy", Value::object({{"id", kind->id}, {"count", count}}), [] {}, {this, giveBackCopies});
 }
 
 bool PlayerController::upgradeCard(const Ref<CardData>& card, const Handler<>& onSuccess)

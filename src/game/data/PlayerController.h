@@ -165,15 +165,27 @@ private:
     Ref<Hold> holdBusyFlag();
     static Ref<Hold> blockInput(const std::string& reason);
 
-    /// `onAnswer` takes the result; `action` is released after it.
-    template <class F> void sendGuarded(const Ref<Hold>& action, const char* method, Value params, F onAnswer);
+    /// `onAnswer` takes the result; `action` is released after it. `onDropped` runs instead when the call fails and
+    /// the server API's error path takes it, or a halted queue drops it unsent.
+    template <class F>
+    void sendGuarded(const Ref<Hold>& action, const char* method, Value params, F onAnswer,
+                     const Handler<>& onDropped = {});
+
+    /// What a purchase has taken from the purse, so that a refusal can give exactly that back.
+    struct Charge {
+        double gold = 0;
+        double crystals = 0;
+    };
+    Charge charge(const Ref<BasePriceItem>& price);
+    void giveBack(const Charge& charge);
 
     void refreshMarket();
     Ref<ChestLibItem> arenaChest(std::string_view type) const;
     void receiveChestDrop(const Result& result);
-    /// A guarded opening whose failure, left to the server API, also cancels the reveal that waits for it.
+    /// A guarded opening whose failure, left to the server API, also cancels the reveal that waits for it, after
+    /// `onRefused`.
     void sendChestOpening(const Ref<Hold>& action, const char* method, Value params,
-                          const Handler<const Result&>& onAnswer);
+                          const Handler<const Result&>& onAnswer, const Handler<>& onRefused = {});
 
     bool canChangeRank(Uid uid, int change) const;
     void sendClanSearch(Value params, const Handler<const ClanList&>& callback);

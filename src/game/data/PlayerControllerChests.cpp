@@ -108,15 +108,18 @@ void PlayerController::receiveChestDrop(const Result& result)
 }
 
 void PlayerController::sendChestOpening(const Ref<Hold>& action, const char* method, Value params,
-                                        const Handler<const Result&>& onAnswer)
+                                        const Handler<const Result&>& onAnswer, const Handler<>& onRefused)
 {
     const sapi::SAPICallback callback(this, [action, onAnswer](const Result& result) {
         onAnswer(result);
         action->release();
     });
+    const Handler<> onDropped(this, [this, onRefused] {
+        onRefused();
+        onChestDropCanceled.send();
+    });
     // Without options a call is never timed; these keep it so.
-    sapi::SAPIOptions options{.dropCallback = {this, [this] { onChestDropCanceled.send(); }},
-                              .needCheckTimeout = false};
+    sapi::SAPIOptions options{.dropCallback = onDropped, .needCheckTimeout = false};
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(method, std::move(params)), callback, options);
 }
 
@@ -128,9 +131,10 @@ void PlayerController::buyChest(const Ref<ChestLibItem>& chest)
     const int id = chest->id;
     if (!isAffordable(chest->price))
         throw Error(fmt::format("Can't buy chest {}", id));
-    applyPrice(chest->price);
+    const Charge taken = charge(chest->price);
     onChestDropRequested.send(id);
-    sendChestOpening(action, "chest.buy", Value::object({{"id", id}}), {this, &PlayerController::receiveChestDrop});
+    sendChestOpening(action, "chest.buy", Value::object({{"id", id}}), {this, &PlayerController::receiveChestDrop},
+                     {this, [this, taken] { giveBack(taken); }});
 }
 
 void PlayerController::openFreeChest()

@@ -24,13 +24,17 @@ private:
 };
 
 template <class F>
-void PlayerController::sendGuarded(const Ref<Hold>& action, const char* method, Value params, F onAnswer)
+void PlayerController::sendGuarded(const Ref<Hold>& action, const char* method, Value params, F onAnswer,
+                                   const Handler<>& onDropped)
 {
     const Handler<const Result&> handler(this, std::move(onAnswer));
-    sendRequest(method, std::move(params), {this, [action, handler](const Result& result) {
-                                                handler(result);
-                                                action->release();
-                                            }});
+    sendRequest(method, std::move(params),
+                {this,
+                 [action, handler](const Result& result) {
+                     handler(result);
+                     action->release();
+                 }},
+                onDropped);
 }
 
 } // namespace mq::game

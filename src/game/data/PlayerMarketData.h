@@ -20,6 +20,8 @@ public:
     /// The gold for that many more copies. Each copy costs one step more than the one before.
     double getPrice(int count) const;
     void onBought(int count) { _bought += count; }
+    /// The server refused copies that onBought() had counted.
+    void onRefused(int count) { _bought -= count; }
     bool isAvailable() const { return countLeft() > 0; }
     int countLeft() const;
 

@@ -64,7 +64,10 @@ std::string signedBytesAsText(ByteView bytes)
 
 } // namespace
 
-TBSocket::TBSocket(Handlers handlers) : _handlers(std::move(handlers)) {}
+TBSocket::TBSocket(Handlers handlers, Ref<SocketStream> stream)
+    : _handlers(std::move(handlers)), _socket(std::move(stream))
+{
+}
 
 void TBSocket::init()
 {

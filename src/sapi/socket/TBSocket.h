@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/TcpSocket.h"
+#include "sapi/socket/SocketStream.h"
 #include "util/ErrorProxy.h"
 
 namespace mq::sapi {
@@ -25,7 +25,8 @@ public:
     /// A developer's switch that puts reconnecting off.
     static inline bool reconnectIsBlocked = false;
 
-    explicit TBSocket(Handlers handlers);
+    /// `stream` is the connection's bytes; a stand-in serves tests.
+    explicit TBSocket(Handlers handlers, Ref<SocketStream> stream = createTcpStream());
 
     /// The port is the one of the settings; a port in `host` is meant for HTTP.
     void initialize(std::string_view host);
@@ -69,7 +70,7 @@ private:
     static inline int _RECONNECTS_COUNT = 0;
 
     Handlers _handlers;
-    Ref<net::TcpSocket> _socket = create<net::TcpSocket>();
+    Ref<SocketStream> _socket;
     std::string _host;
     Handler<> _connectCallback;
     /// Reconnect steps of the current outage.

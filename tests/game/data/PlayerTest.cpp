@@ -187,6 +187,49 @@ TEST_F(PlayerTest, MarketCopiesGetDearerAndExpireAfterADay)
     EXPECT_EQ(player->market.availableCards.at(0)->card->id, 8);
 }
 
+TEST_F(PlayerTest, ARefusedPurchaseGivesBackExactlyWhatItTook)
+{
+    logIn();
+    player->money.hard.setValue(100);
+    const Ref<ChestLibItem> magic = ChestLibrary::instance()->getItem(6);
+    const Ref<MarketCardData> offer = player->market.availableCards.at(0);
+    const Ref<CardData> card = player->cards.getCardByID(7);
+    count(player->controller.onChestDropCanceled);
+
+    player->controller.buyChest(magic);
+    EXPECT_EQ(player->money.hard.value(), 10);
+    player->money.hard.add(5); // a reward that arrives meanwhile is kept
+    server->drop();
+    EXPECT_EQ(player->money.hard.value(), 105);
+    EXPECT_EQ(sends, 1);
+
+    player->controller.buyCard(offer, 2);
+    EXPECT_EQ(player->money.soft.value(), 100 - (9 + 12));
+    EXPECT_TRUE(card->playerHas);
+    server->drop();
+    EXPECT_EQ(player->money.soft.value(), 100);
+    EXPECT_EQ(card->count.value(), 0);
+    EXPECT_FALSE(card->playerHas);
+    EXPECT_FALSE(card->isNew);
+    EXPECT_EQ(offer->getPrice(1), 9);
+
+    server->dropsAtOnce = true;
+    player->controller.buyCard(offer, 1);
+    player->controller.buyChest(magic);
+    server->dropsAtOnce = false;
+    EXPECT_EQ(player->money.soft.value(), 100);
+    EXPECT_EQ(card->count.value(), 0);
+    EXPECT_FALSE(card->playerHas);
+    EXPECT_EQ(player->money.hard.value(), 105);
+    EXPECT_EQ(sends, 2);
+
+    player->controller.buyCard(offer, 1);
+    server->answer();
+    EXPECT_EQ(player->money.soft.value(), 91);
+    EXPECT_EQ(card->count.value(), 1);
+    EXPECT_EQ(offer->getPrice(1), 12);
+}
+
 TEST_F(PlayerTest, NoFailureLeavesTheControllerBusyOrTheInputBlocked)
 {
     logIn(R"({"chests": [{"id": 2, "index": 1}]})");

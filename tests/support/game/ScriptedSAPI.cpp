@@ -49,7 +49,10 @@ void ScriptedSAPI::pushEvent(const std::string& name, std::string_view json)
 void ScriptedSAPI::pushRequest(const sapi::SAPIRequest& request, const sapi::SAPICallback& callback,
                                const std::optional<sapi::SAPIOptions>& options)
 {
-    _calls.push_back({request, callback, options ? options->dropCallback : Handler<>()});
+    const Handler<> dropCallback = options ? options->dropCallback : Handler<>();
+    if (dropsAtOnce)
+        return dropCallback();
+    _calls.push_back({request, callback, dropCallback});
 }
 
 std::int64_t ScriptedSAPI::currentTimeInSec()

@@ -24,6 +24,9 @@ public:
     void fail(const std::string& type, const std::string& code = {});
     void drop() { takeCall().dropCallback(); }
 
+    /// While set, calls are dropped as they are pushed, as a queue halted after another failure drops them.
+    bool dropsAtOnce = false;
+
     void pushEvent(const std::string& name, std::string_view json);
     void breakSocket() { _onSocketError.send({sapi::SocketEvent::ERROR}); }
 

@@ -75,6 +75,7 @@ void CardBuyScreenUI::loadCard(const Ref<MarketCardData>& offer)
     _buyPanel->load(offer);
     TextureCache::resumeAllCaches();
     _buyPanel->onCardsBuy.addHandlerIfNotExists({this, &CardBuyScreenUI::onCardsBuy});
+    Player::instance()->cards.onCardCountChanged.addHandlerIfNotExists({this, &CardBuyScreenUI::onCardCountChanged});
     updateLayout();
 }
 
@@ -87,6 +88,7 @@ void CardBuyScreenUI::clear()
 {
     StarMouseUtil::removeClickEventListener(_cardItem, {this, &CardBuyScreenUI::onCardClick});
     _buyPanel->onCardsBuy.removeHandler({this, &CardBuyScreenUI::onCardsBuy});
+    Player::instance()->cards.onCardCountChanged.removeHandler({this, &CardBuyScreenUI::onCardCountChanged});
 }
 
 void CardBuyScreenUI::updateLayout()
@@ -113,6 +115,12 @@ void CardBuyScreenUI::onCardsBuy()
 {
     _cardItem->setCardCount();
     updateLayout();
+}
+
+void CardBuyScreenUI::onCardCountChanged()
+{
+    _buyPanel->load(_offer);
+    onCardsBuy();
 }
 
 } // namespace mq::game

@@ -49,6 +49,8 @@ private:
     void updateLayout() override;
     void onCardClick();
     void onCardsBuy();
+    /// A purchase that the server refused gives its copies back, and the offer shows them on sale again.
+    void onCardCountChanged();
 
     Ref<MarketCardData> _offer;
     Ref<gpu::RenderLayer> _numbersLayer;

@@ -216,6 +216,7 @@ TEST_F(Journal, InAClanBattlesAreSharedOnceASecondAndANewBattleComesOnTop)
     waitUntil(isShared, "the shared replay");
     EXPECT_TRUE(share->isDisabled());
     waitUntilIdle();
+    wait(500);
     saveScreenshot("journal-clan");
     waitUntil([&] { return !share->isDisabled(); }, "the end of the share block", 3000);
     pressBack();

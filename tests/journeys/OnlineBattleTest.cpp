@@ -328,6 +328,7 @@ TEST_F(OnlineBattle, TheChatOnTheResultLeavesTheTitleTheChestAndOkFree)
         // The emotes' faces stand clear of the window's top edge.
         EXPECT_TRUE(isWhollyShown(chatPanel)) << loser;
         EXPECT_GE(chat.y, 5) << loser;
+        EXPECT_GT(chat.x, shownBounds(findTexture("imgs/ico_btn_01a_chat.png", window)).right()) << loser;
 
         const std::vector<std::string> texts = shownTexts(window);
         const auto chestName = std::ranges::find_if(

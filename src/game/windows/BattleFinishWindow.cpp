@@ -106,9 +106,10 @@ void BattleFinishWindow::createChat()
     _chatPanel = addChild(create<BattleChatPanel>());
     _chatPanel->setVisible(false);
     _chatPanel->setScale(CHAT_SCALE);
-    LayoutUtil::moveRightOf(_chatPanel, button);
-    // By what it draws: the emotes' faces rise above its origin.
-    _chatPanel->setY(_chatPanel->y() + CHAT_TOP - _chatPanel->getBounds(this).y);
+    // Placed by what it draws, since the emotes' faces rise above its origin: centred, which keeps it right of the
+    // button, and its top near the window's.
+    const Rectangle drawn = _chatPanel->getBounds(this);
+    _chatPanel->setPosition(_chatPanel->x() + CENTER_X - drawn.center().x, _chatPanel->y() + CHAT_TOP - drawn.y);
 }
 
 void BattleFinishWindow::load(const Ref<battle::WorldState>& state, const Ref<battle::WorldLogic>& logic, int chestId,

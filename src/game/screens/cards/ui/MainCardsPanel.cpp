@@ -159,8 +159,8 @@ void MainCardsPanel::placeSelectedCard()
     keepSelectedCardInWindow();
 }
 
-/// The show opens with the card enlarged, so that over a tile at the window's edge its mana drop would stick out.
-/// Measured on the show's first frame, which reaches farthest.
+/// The show opens with the card enlarged, so that over a tile at the window's edge its mana drop would stick out. On
+/// opening this measures the show's first frame, which reaches farthest; after a relayout, the pop-up as it stands.
 void MainCardsPanel::keepSelectedCardInWindow()
 {
     const gpu::Stage* window = stage();

@@ -1,5 +1,6 @@
 // The cards tab: its sections, the pop-up, placing a card and switching decks.
 
+#include "frameworks/gpu/StarSYS.h"
 #include "game/lib/ArenaLibrary.h"
 #include "game/lib/RarityLibrary.h"
 #include "game/screens/cards/CardsManager.h"
@@ -121,6 +122,31 @@ TEST_F(Cards, ADraggedCardReplacesTheTileUnderIt)
     waitUntil([&] { return account().decks[0][0] == 14; });
     EXPECT_EQ(idsIn(deck()), account().decks[0]);
     expectThePlayerAsTheServerHasHim();
+}
+
+TEST_F(Cards, ThePopUpOfATileAtEitherEdgeStaysInsideTheWindow)
+{
+    openCards();
+    const double windowWidth = display::StarSYS::stage->stageWidth();
+    const auto expectInside = [&](const std::string& when) {
+        const Rectangle drawn = list()->selectedCard()->getBounds(nullptr);
+        EXPECT_GE(drawn.x, 0) << when;
+        EXPECT_LE(drawn.right(), windowWidth) << when;
+    };
+    for (const Ref<CardSection>& section : {Ref<CardSection>(deck()), Ref<CardSection>(collection())}) {
+        for (const std::size_t column : {0u, 3u}) {
+            const std::string tile =
+                (section == Ref<CardSection>(deck()) ? "deck column " : "collection column ") + std::to_string(column);
+            // The show opens with the card enlarged over its tile.
+            tap(section->cards().at(column));
+            expectInside(tile + ", opening");
+            wait(300);
+            expectInside(tile + ", shown");
+            const Ref<SelectedCardPanel> popUp = list()->selectedCard();
+            tap(popUp->content());
+            waitUntil([&] { return !isShown(popUp); }, "the pop-up to close");
+        }
+    }
 }
 
 TEST_F(Cards, EveryWayOutOfPlacingACardLeavesTheDeckAsItWas)

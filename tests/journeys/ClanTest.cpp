@@ -306,6 +306,12 @@ TEST_F(ClanTab, TwoPlayersChatWithEveryCharacterAsTyped)
     startWithMate();
     openChat();
     EXPECT_TRUE(findText("Quarry Friends"));
+    // The friendly-battle caption keeps clear of its button's edges, as every button's caption does.
+    const Ref<CustomButton> battleButton = chat()->title()->battleBtn();
+    const Rectangle caption =
+        findText(text("screens.Clans.buttons.battle"), battleButton)->getBounds(battleButton.get());
+    EXPECT_GE(caption.x, 10);
+    EXPECT_LE(caption.right(), ChatTitle::BTN_WIDTH - 10);
 
     const std::string words = "Привет, {count} <b>bold</b> & {bold:no} 🙂 %s";
     write(words);

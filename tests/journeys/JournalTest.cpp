@@ -12,7 +12,9 @@
 #include "game/screens/journal/ui/ReplayViewItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "localserver/battle/Replays.h"
 #include "localserver/clan/Chat.h"
+#include "localserver/model/Roster.h"
 #include "platform/core/Json.h"
 #include "tests/journeys/ServedJourney.h"
 #include "tests/support/server/ProtocolClient.h"
@@ -36,6 +38,22 @@ protected:
     {
         tapTexture("imgs/ico_btn_01a_message.png");
         waitForScreen(ScreenKind::Journal);
+    }
+
+    /// Battles of the player against simulated rivals, fought out on the server at once and entered in the journal.
+    void recordBattles(int count)
+    {
+        constexpr int ARENA = 1;
+        local->transact([&] {
+            for (int i = 0; i < count; ++i) {
+                const server::Account& rival =
+                    server::pickSimulatedPlayer(local->random, local->accounts, account().rate, account().uid);
+                server::Battle battle(server::BattleKind::Friendly, local->content.battle,
+                                      {server::Seat::of(account()), server::Seat::of(rival)}, ARENA, local->random);
+                battle.match.advanceTo(Infinity);
+                server::replays::addToJournals(*local, battle);
+            }
+        });
     }
 };
 
@@ -66,6 +84,25 @@ TEST_F(Journal, ABattleShowsInTheJournalAndItsReplayEndsAsTheBattleDid)
     EXPECT_TRUE(replayEnd.gameState->gameEnded);
     EXPECT_EQ(toJson(replayEnd.toJSON()["gameState"]["buildings"]), ending);
     EXPECT_TRUE(findText(text("screens.Journal.battleTitle")));
+}
+
+TEST_F(Journal, ALongBattleListEndsAboveTheBackButton)
+{
+    start();
+    recordBattles(4);
+    openJournal();
+    const auto& items = journal()->battlesContent()->replayItems();
+    ASSERT_EQ(items.size(), 4u);
+    for (const auto& item : items)
+        EXPECT_FALSE(showsAnythingUnder(item, journal()->backButton()));
+
+    drag(Point{287, 800}, Point{287, 100}, 600);
+    wait(1500);
+    EXPECT_TRUE(isWhollyShown(findText(text("screens.Journal.watch"), items.back())))
+        << "the end of the list comes into view";
+    for (const auto& item : items)
+        EXPECT_FALSE(showsAnythingUnder(item, journal()->backButton()));
+    saveScreenshot("journal-end");
 }
 
 TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCount)
@@ -179,6 +216,7 @@ TEST_F(Journal, InAClanBattlesAreSharedOnceASecondAndANewBattleComesOnTop)
     waitUntil(isShared, "the shared replay");
     EXPECT_TRUE(share->isDisabled());
     waitUntilIdle();
+    wait(500);
     saveScreenshot("journal-clan");
     waitUntil([&] { return !share->isDisabled(); }, "the end of the share block", 3000);
     pressBack();

@@ -323,7 +323,12 @@ TEST_F(OnlineBattle, TheChatOnTheResultLeavesTheTitleTheChestAndOkFree)
         WindowsHelper::showBattleResult(logic->state, logic, 2, 30, BattleType::MATCHMAKING, {});
         const auto window = waitFor<BattleFinishWindow>();
         tapTexture("imgs/ico_btn_01a_chat.png", window);
-        const Rectangle chat = shownBounds(waitFor<BattleChatPanel>());
+        const Ref<BattleChatPanel> chatPanel = waitFor<BattleChatPanel>();
+        const Rectangle chat = shownBounds(chatPanel);
+        // The emotes' faces stand clear of the window's top edge.
+        EXPECT_TRUE(isWhollyShown(chatPanel)) << loser;
+        EXPECT_GE(chat.y, 5) << loser;
+        EXPECT_GT(chat.x, shownBounds(findTexture("imgs/ico_btn_01a_chat.png", window)).right()) << loser;
 
         const std::vector<std::string> texts = shownTexts(window);
         const auto chestName = std::ranges::find_if(

@@ -76,6 +76,25 @@ TEST_F(ReplayTV, ShowsTheArenasTopBattlesAndPlaysOneToItsEnd)
     EXPECT_EQ(tv()->title()->currentArenaId(), FIRST_ARENA);
 }
 
+TEST_F(ReplayTV, ALongListEndsAboveTheBackButton)
+{
+    stageExhibitions(3);
+    start();
+    waitUntil([] { return Player::instance()->replaysTV.getRepalysByArenaID(FIRST_ARENA).size() == 3; }, "the poll");
+    openTv();
+    ASSERT_EQ(tv()->shownItems().size(), 3u);
+    for (const auto& item : tv()->shownItems())
+        EXPECT_FALSE(showsAnythingUnder(item, tv()->backButton()));
+
+    drag(Point{287, 800}, Point{287, 100}, 600);
+    wait(1500);
+    const Ref<ReplayTVViewItem> last = tv()->shownItems().back();
+    EXPECT_TRUE(isWhollyShown(findText(text("screens.ReplayTV.watch"), last))) << "the end of the list comes into view";
+    for (const auto& item : tv()->shownItems())
+        EXPECT_FALSE(showsAnythingUnder(item, tv()->backButton()));
+    saveScreenshot("replay-tv-end");
+}
+
 TEST_F(ReplayTV, TheBackKeyLeavesAReplayForTheTv)
 {
     stageExhibitions(1);

@@ -33,8 +33,10 @@ constexpr int OPPONENT_Y = -BattleFinishSide::TOP;
 constexpr int PLAYER_Y = OPPONENT_Y + BattleFinishSide::BOTTOM - SIDES_OVERLAP - BattleFinishSide::TOP;
 constexpr std::uint32_t PALE_YELLOW = 0xFFFF99;
 // The chat opens over the opponent's crowns, above the place of the title after a loss: any lower, it would cover the
-// OK button or the chest won.
+// OK button or the chest won. At its full size it would not fit there below the window's top edge with its faces.
 constexpr int CHAT_BUTTON_TOP = 300;
+constexpr int CHAT_TOP = 20;
+constexpr double CHAT_SCALE = 0.85;
 
 } // namespace
 
@@ -103,9 +105,11 @@ void BattleFinishWindow::createChat()
 
     _chatPanel = addChild(create<BattleChatPanel>());
     _chatPanel->setVisible(false);
-    LayoutUtil::moveRightOf(_chatPanel, button);
-    // Its height counts the emotes, which rise above its origin.
-    LayoutUtil::moveAbove(_chatPanel, button, 70);
+    _chatPanel->setScale(CHAT_SCALE);
+    // Placed by what it draws, since the emotes' faces rise above its origin: centred, which keeps it right of the
+    // button, and its top near the window's.
+    const Rectangle drawn = _chatPanel->getBounds(this);
+    _chatPanel->setPosition(_chatPanel->x() + CENTER_X - drawn.center().x, _chatPanel->y() + CHAT_TOP - drawn.y);
 }
 
 void BattleFinishWindow::load(const Ref<battle::WorldState>& state, const Ref<battle::WorldLogic>& logic, int chestId,

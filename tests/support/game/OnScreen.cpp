@@ -77,6 +77,17 @@ Rectangle shownBounds(const Shown& object)
     return bounds;
 }
 
+bool isWhollyShown(const Shown& object)
+{
+    constexpr double TOLERANCE = 0.5;
+    if (!object)
+        return false;
+    const Rectangle whole = object->getBounds(nullptr);
+    const Rectangle shown = shownBounds(object);
+    return !shown.isEmpty() && std::abs(shown.width - whole.width) < TOLERANCE &&
+           std::abs(shown.height - whole.height) < TOLERANCE;
+}
+
 bool showsAnythingUnder(const Shown& within, const Shown& cover)
 {
     // What draws: neither a container nor a mere touch zone.

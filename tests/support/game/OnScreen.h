@@ -48,6 +48,8 @@ inline bool isShown(const Shown& object)
 {
     return object && !shownBounds(object).isEmpty();
 }
+/// Shown, and nothing of it cut off by a mask or the window's edge.
+bool isWhollyShown(const Shown& object);
 /// Whether any picture or text in `within` can be seen in the part of the window that `cover` takes.
 bool showsAnythingUnder(const Shown& within, const Shown& cover);
 

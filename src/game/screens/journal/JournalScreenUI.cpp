@@ -12,6 +12,8 @@
 #include "game/uiComponents/scroll/TBScrollerGpu.h"
 #include "util/layout/LayoutUtil.h"
 
+#include <algorithm>
+
 namespace mq::game {
 
 using display::TextureCache;
@@ -22,7 +24,7 @@ constexpr int TITLE_TOP = 150;
 constexpr int LIST_OVERLAP = 20;
 constexpr int LIST_HEIGHT = 1870;
 constexpr int HIT_AREA_Y = 20;
-/// Kept clear of the list at the bottom, for the back button.
+/// Kept clear of the list at the bottom, for the back button; a short window keeps more.
 constexpr int SCROLL_MARGIN = 350;
 constexpr int VISIBLE_BOTTOM = 1650;
 
@@ -96,13 +98,15 @@ void JournalScreenUI::updateLayout()
     _title->setY(TITLE_TOP);
     LayoutUtil::moveToCenterX(_title, baseWidth() / 2);
     _listArea->setY(LayoutBox(_title).bottom() - LIST_OVERLAP);
-    _listArea->setMask(Rectangle{0, 0, static_cast<double>(baseWidth()), LIST_HEIGHT});
+    // The list ends above the back button, which would otherwise cover the buttons of the item under it.
+    const double listHeight = std::min<double>(LIST_HEIGHT, scrolledContentBottom() - _listArea->y());
+    _listArea->setMask(Rectangle{0, 0, static_cast<double>(baseWidth()), listHeight});
     LayoutUtil::setSize(_hitArea, baseWidth(), baseHeight());
     _hitArea->setY(HIT_AREA_Y);
     _content->setX((baseWidth() - _content->baseWidth()) / 2);
 
     _scroller->bound =
-        Rectangle{0, 0, static_cast<double>(baseWidth()), static_cast<double>(baseHeight() - SCROLL_MARGIN)};
+        Rectangle{0, 0, static_cast<double>(baseWidth()), std::min<double>(baseHeight() - SCROLL_MARGIN, listHeight)};
     _scroller->refresh();
     checkVisibleItems();
 }

@@ -11,6 +11,8 @@
 #include "game/uiComponents/scroll/TBScrollerGpu.h"
 #include "util/layout/LayoutUtil.h"
 
+#include <algorithm>
+
 namespace mq::game {
 
 using display::TextureCache;
@@ -22,7 +24,7 @@ constexpr int CONTENT_OVERLAP = 15;
 constexpr int CONTENT_HEIGHT = 1870;
 constexpr int FIRST_ITEM_Y = 20;
 constexpr double HOLD_AREA = 200;
-/// Kept clear of the list at the bottom, for the back button.
+/// Kept clear of the list at the bottom, for the back button; a short window keeps more.
 constexpr int SCROLL_MARGIN = 470;
 constexpr int VISIBLE_BOTTOM = 1650;
 
@@ -118,11 +120,13 @@ void ReplayTVScreenUI::updateLayout()
     _title->setY(TITLE_TOP);
     LayoutUtil::moveToCenterX(_title, baseWidth() / 2);
     _contentArea->setY(LayoutBox(_title).bottom() - CONTENT_OVERLAP);
-    _contentArea->setMask(Rectangle{0, 0, static_cast<double>(baseWidth()), CONTENT_HEIGHT});
+    // The list ends above the back button, which would otherwise cover the buttons of the item under it.
+    const double listHeight = std::min<double>(CONTENT_HEIGHT, scrolledContentBottom() - _contentArea->y());
+    _contentArea->setMask(Rectangle{0, 0, static_cast<double>(baseWidth()), listHeight});
     LayoutUtil::setSize(_hitArea, baseWidth(), baseHeight());
     _holder->setX((baseWidth() - ReplayTVViewItem::WIDTH) / 2);
     _scroller->bound =
-        Rectangle{0, 0, static_cast<double>(baseWidth()), static_cast<double>(baseHeight() - SCROLL_MARGIN)};
+        Rectangle{0, 0, static_cast<double>(baseWidth()), std::min<double>(baseHeight() - SCROLL_MARGIN, listHeight)};
     _scroller->refresh();
     checkVisibleItems();
 }

@@ -23,18 +23,23 @@ public:
 
     void setBaseWidth(int width) override
     {
-        constexpr int MARGIN = 30;
-        constexpr int FONT_STEP = 2;
-        constexpr int SMALLEST_FONT = 10;
-
-        while (width < _label->width() + MARGIN && _label->fontSize() - FONT_STEP >= SMALLEST_FONT)
-            _label->setFontSize(_label->fontSize() - FONT_STEP);
+        TextFieldButton::fitLabel(*_label, width);
         PrivateCustomButton::setBaseWidth(width);
     }
 
 private:
     Ref<display::NativeTextArea> _label;
 };
+
+void TextFieldButton::fitLabel(display::NativeTextArea& label, int buttonWidth)
+{
+    constexpr int MARGIN = 30;
+    constexpr int FONT_STEP = 2;
+    constexpr int SMALLEST_FONT = 10;
+
+    while (buttonWidth < label.width() + MARGIN && label.fontSize() - FONT_STEP >= SMALLEST_FONT)
+        label.setFontSize(label.fontSize() - FONT_STEP);
+}
 
 Ref<TextFieldButton> TextFieldButton::withText(const std::string& text, const ClickHandler& onClick,
                                                const ButtonSkin& skin, int fontSize,

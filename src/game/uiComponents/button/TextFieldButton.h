@@ -21,6 +21,9 @@ class TextFieldButton : public CustomButton {
 public:
     static constexpr int DEFAULT_FONT_SIZE = 42;
 
+    /// Shrinks the font of a label that follows its text until the text keeps the buttons' margin within the width.
+    static void fitLabel(display::NativeTextArea& label, int buttonWidth);
+
     /// The cache and the layer are the label's.
     static Ref<TextFieldButton> withText(const std::string& text, const ClickHandler& onClick, const ButtonSkin& skin,
                                          int fontSize = DEFAULT_FONT_SIZE,

@@ -6,6 +6,9 @@
 #include "game/screens/cards/ui/ScrollFade.h"
 #include "game/utils/EnterFramer.h"
 #include "game/view/GameView.h"
+#include "platform/gpu/Stage.h"
+
+#include <algorithm>
 
 namespace mq::game {
 
@@ -150,8 +153,26 @@ void MainCardsPanel::showSelectCardPanel(const Ref<CardItem>& tile, bool fromCol
 
 void MainCardsPanel::placeSelectedCard()
 {
-    if (_selectedTile && _selectedTile->isWithin(this))
-        _selectedCard->setPosition(_selectedTile->getBounds(this).topLeft());
+    if (!_selectedTile || !_selectedTile->isWithin(this))
+        return;
+    _selectedCard->setPosition(_selectedTile->getBounds(this).topLeft());
+    keepSelectedCardInWindow();
+}
+
+/// The show opens with the card enlarged, so that over a tile at the window's edge its mana drop would stick out. On
+/// opening this measures the show's first frame, which reaches farthest; after a relayout, the pop-up as it stands.
+void MainCardsPanel::keepSelectedCardInWindow()
+{
+    const gpu::Stage* window = stage();
+    if (!window)
+        return;
+    const double left = globalToLocal({0, 0}).x;
+    const double right = globalToLocal({static_cast<double>(window->stageWidth()), 0}).x;
+    const Rectangle drawn = _selectedCard->getBounds(this);
+    if (drawn.x < left)
+        _selectedCard->setX(_selectedCard->x() + left - drawn.x);
+    else if (drawn.right() > right)
+        _selectedCard->setX(_selectedCard->x() - std::min(drawn.right() - right, drawn.x - left));
 }
 
 void MainCardsPanel::addSelectedCardListeners()

@@ -59,6 +59,7 @@ private:
     void onDeckItemClick(const Ref<CardItem>& tile);
     void showSelectCardPanel(const Ref<CardItem>& tile, bool fromCollection);
     void placeSelectedCard();
+    void keepSelectedCardInWindow();
     void onSelectedCardTouch(gpu::TouchEvent& event);
     void onUpgradeCardClick(const Ref<CardData>& card);
     void onUseCardClick(const Ref<CardData>& card);

@@ -3,6 +3,7 @@
 #include "frameworks/gpu/HitArea.h"
 #include "game/gfx/Textures.h"
 #include "game/screens/clan/chat/ChatParts.h"
+#include "game/uiComponents/button/TextFieldButton.h"
 #include "platform/gpu/Image.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -25,6 +26,10 @@ void BattleBtnContent::showBattle(int width)
     // Out of the tree, since a hidden label would still count in the face's size.
     _cancel->display()->removeFromParent();
     _title->setFontSize(CAPTION_SIZE);
+    _title->setAutoWidth(true);
+    TextFieldButton::fitLabel(*_title, width);
+    // The button centres its face by the text's width, so the text must start where the face does.
+    _title->setHAlign(display::Align::LEFT);
     _title->setAutoWidth(false);
     _title->setWidth(width - 5);
     _title->setX(0);

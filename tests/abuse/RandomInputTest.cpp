@@ -340,13 +340,15 @@ private:
     }
 
     /// Why the tutorial's overlay leaves the player no way on, if it does: it swallows every touch outside its holes,
-    /// and no hole shows its target where a touch would reach it and be answered.
+    /// and no hole shows its target where a touch would reach it and be answered. The reward reveal is let be: the
+    /// chest's hint is left up over it, and it takes its touches from the stage, through the overlay.
     static std::optional<std::string> tutorialTrap()
     {
         const auto& overlay = GameSYS::tutorialBlockManager;
         const gpu::Stage& stage = *display::StarSYS::stage;
         const auto [width, height] = SMALLEST_PLAYABLE_WINDOW;
-        if (!overlay || !overlay->isBlocking() || stage.stageWidth() < width || stage.stageHeight() < height)
+        if (!overlay || !overlay->isBlocking() || stage.stageWidth() < width || stage.stageHeight() < height ||
+            isScreen(currentScreen(), game::ScreenKind::Drop))
             return std::nullopt;
         const auto openings = overlay->openings();
         if (openings.empty())

@@ -34,6 +34,19 @@ struct MenuHints : BattleJourney {
         });
     }
 
+    /// Card 5 leads the deck and is the only one that can be upgraded.
+    void startWithOneUpgradableCard()
+    {
+        startAfterFirstBattle([](Account& account) {
+            account.gold = 1000;
+            account.cards.clear();
+            for (const int id : {5, 6, 7, 8, 9, 11, 39, 40})
+                account.cards[id] = {.count = 1};
+            account.cards[5].count = 50;
+            account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}};
+        });
+    }
+
     void waitForCursor()
     {
         waitUntil([] { return static_cast<bool>(findTexture(CURSOR)); }, "the cursor");
@@ -97,14 +110,7 @@ TEST_F(MenuHints, EndByThemselvesWhenNoUpgradeCanBePaidFor)
 
 TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
 {
-    startAfterFirstBattle([](Account& account) {
-        account.gold = 1000;
-        account.cards.clear();
-        for (const int id : {5, 6, 7, 8, 9, 11, 39, 40})
-            account.cards[id] = {.count = 1};
-        account.cards[5].count = 50;
-        account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}};
-    });
+    startWithOneUpgradableCard();
     const auto card = [](int id) { return Player::instance()->cards.getCardByID(id); };
     ASSERT_FALSE(Player::instance()->canUpgrade(*card(6)));
     MainModeManager& navigation = *MainModeManager::instance();
@@ -115,7 +121,7 @@ TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
     const auto deck = navigation.screen(ScreenKind::Cards).as<BaseScreen>()->ui().as<IDeckHintTarget>();
     tap(deck->deckTileOf(card(5)));
 
-    // As a touch does where a resized window has moved another tile under the hole.
+    // As a card reached some other way than through the hint.
     navigation.gotoCardInfo(card(6));
     const auto info = waitForScreen(ScreenKind::CardInfo).as<BaseScreen>()->ui();
     ASSERT_FALSE(info->backButton()->isDisabled()) << "a card that can't be upgraded keeps the player";
@@ -129,14 +135,7 @@ TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
 
 TEST_F(MenuHints, FollowTheirTargetsAcrossResizesOfTheWindow)
 {
-    startAfterFirstBattle([](Account& account) {
-        account.gold = 1000;
-        account.cards.clear();
-        for (const int id : {5, 6, 7, 8, 9, 11, 39, 40})
-            account.cards[id] = {.count = 1};
-        account.cards[5].count = 50;
-        account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}};
-    });
+    startWithOneUpgradableCard();
     // Where the hand is, from the target's centre, in design units: the window's height makes a pixel.
     const auto handFrom = [](const Shown& target) {
         const double pixelsPerUnit = display::StarSYS::stage->stageHeight() / 2048.0;

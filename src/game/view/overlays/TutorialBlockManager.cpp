@@ -117,10 +117,7 @@ void TutorialBlockManager::placeGreeting()
 void TutorialBlockManager::showFirstCardCursor(const Ref<gpu::DisplayObject>& cursor, const TutorialAnchor& point,
                                                int moveTime)
 {
-    hideCursor();
-    _cursor = Cursor{.picture = cursor, .point = Placement(point), .moveTime = moveTime};
-    _scaleLayer->addChild(cursor);
-    placeCursor();
+    showCursor({.picture = cursor, .point = Placement(point), .moveTime = moveTime});
     _layer->setVisible(true);
     _layer->setTouchable(false);
 }
@@ -128,9 +125,14 @@ void TutorialBlockManager::showFirstCardCursor(const Ref<gpu::DisplayObject>& cu
 void TutorialBlockManager::showSimpleCursor(const Ref<gpu::DisplayObject>& cursor, const TutorialAnchor& point,
                                             double flipShift)
 {
+    showCursor({.picture = cursor, .point = Placement(point), .flipShift = flipShift});
+}
+
+void TutorialBlockManager::showCursor(Cursor cursor)
+{
     hideCursor();
-    _cursor = Cursor{.picture = cursor, .point = Placement(point), .flipShift = flipShift};
-    _scaleLayer->addChild(cursor);
+    _cursor = std::move(cursor);
+    _scaleLayer->addChild(_cursor->picture);
     placeCursor();
 }
 

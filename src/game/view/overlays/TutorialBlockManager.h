@@ -128,6 +128,7 @@ private:
     void cutHoles();
     void drawVeil();
     void placeGreeting();
+    void showCursor(Cursor cursor);
     void placeCursor();
     void startDrag(Point home);
     void startNudge(Point home);

@@ -18,6 +18,13 @@ constexpr double DRAW_OFFSET = 2.33e-10;
 std::uint32_t currentSeed = 0;
 std::uint32_t state = 0;
 
+/// The draws beside the sequence: effects and names that must not shift it.
+std::mt19937_64& sideEngine()
+{
+    static std::mt19937_64 engine(std::random_device{}());
+    return engine;
+}
+
 } // namespace
 
 std::uint32_t seed()
@@ -34,6 +41,8 @@ void setSeed(std::uint32_t seed)
 void resetSeed()
 {
     state = currentSeed;
+    // A seeded run repeats whole, with the look of its effects.
+    sideEngine().seed(currentSeed != 0 ? currentSeed : std::random_device{}());
 }
 
 double getRandom()
@@ -48,8 +57,7 @@ double getRandom()
 
 double getUnseededRandom()
 {
-    static std::mt19937_64 engine(std::random_device{}());
-    return std::uniform_real_distribution<double>()(engine);
+    return std::uniform_real_distribution<double>()(sideEngine());
 }
 
 int getInt()

@@ -25,7 +25,7 @@ void resetSeed();
 
 /// One draw in [0, 1).
 double getRandom();
-/// One draw in [0, 1) that neither follows nor advances the seeded sequence.
+/// One draw in [0, 1) that neither follows nor advances the seeded sequence. Under a seed, these draws repeat too.
 double getUnseededRandom();
 
 int getInt();

@@ -1,18 +1,26 @@
 // Random input thrown at the whole game against the local server, under the sanitizers: taps, drags, back presses,
 // typing, window resizes and cut connections, as a new player (still in the tutorial) and as an advanced one. A run
-// fails on a crash, an uncaught or logged error, or a screen left blocked for longer than any legitimate wait.
+// fails on a crash, an uncaught or logged error, or a screen left blocked for longer than any legitimate wait; a
+// tutorial step whose every hole leads nowhere usable blocks the screen too.
 //
 // ./check runs a short, fixed slice of both (`ctest -L abuse`). The long run, 200,000 inputs as each player:
 //
 //     tools/abuse [INPUTS] [SEED]
 //
-// A failure prints its seed and its last inputs; the same seed and count replay it:
+// A failure prints its seed and its last inputs; the same seed and count replay it, and every run ends with a digest
+// of its inputs to tell two runs apart, and MQ_ABUSE_TRACE=FILE writes every input there, with its game time, to tell
+// where they part:
 //
 //     MQ_ABUSE_SEED=7 MQ_ABUSE_INPUTS=20000 build/sanitized/bin/abuse-tests --gtest_filter=RandomInput.AsANewPlayer
 
 #include "frameworks/gpu/StarSYS.h"
+#include "game/GameSYS.h"
 #include "game/screens/BaseScreen.h"
+#include "game/uiComponents/button/BaseButton.h"
+#include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
+#include "game/view/overlays/HitAreaWithHoles.h"
+#include "game/view/overlays/TutorialBlockManager.h"
 #include "localserver/Server.h"
 #include "platform/core/Text.h"
 #include "platform/gpu/Stage.h"
@@ -21,6 +29,7 @@
 #include "platform/vector/TextField.h"
 #include "tests/support/Input.h"
 #include "tests/support/game/Journey.h"
+#include "util/RandomUtil.h"
 
 #include <cxxabi.h>
 #include <deque>
@@ -52,6 +61,10 @@ constexpr const char* CUT_CONNECTION_ERRORS[] = {"SOCKET CLOSED"};
 constexpr std::pair<int, int> WINDOW_SIZES[] = {{640, 1136}, {750, 1334}, {1080, 1920}, {720, 1280}, {1536, 2048},
                                                 {1136, 640}, {1280, 720}, {320, 480},   {900, 1024}, {2000, 600},
                                                 {480, 1600}, {1, 1},      {200, 200}};
+
+/// The tutorial's holes are judged only in a window at least this big: in the extremes above nothing can be played,
+/// with or without the tutorial, and the next resize mends that.
+constexpr std::pair<int, int> SMALLEST_PLAYABLE_WINDOW = {320, 480};
 
 /// Texts typed whole, besides random ones: markup, format directives, quotes, scripts and a very long line.
 const std::vector<std::string>& typedTexts()
@@ -123,12 +136,17 @@ protected:
         startOn(player);
     }
 
-    /// Throws `inputs` random inputs at the game. Any failure names the seed and the last inputs.
-    void run(Slice slice)
+    /// Starts the game and throws `inputs` random inputs at it. Any failure names the seed and the last inputs.
+    void run(Slice slice, const std::function<void()>& start)
     {
         for (const char* error : CUT_CONNECTION_ERRORS)
             allowError(error);
         _random.seed(slice.seed);
+        if (const char* trace = std::getenv("MQ_ABUSE_TRACE"); trace && *trace)
+            _trace.reset(std::fopen(trace, "w"));
+        // The game draws chances of its own, the tutorial battle's seed among them: from the run's seed, they repeat.
+        RandomUtil::setSeed(slice.seed % LARGEST_GAME_SEED + 1);
+        start();
         _cutSpacing = slice.inputs / MOST_CUTS;
         std::printf("Random input: seed %u, %d inputs\n", slice.seed, slice.inputs);
         inputsForTheSanitizer() = &_lastInputs;
@@ -153,9 +171,11 @@ protected:
                                          join({_lastInputs.begin(), _lastInputs.end()}, "\n  "));
         }
         inputsForTheSanitizer() = nullptr;
+        RandomUtil::setSeed(0);
         saveScreenshot(std::string("random-input-") + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::printf("Random input: %d inputs over %.0f s of game time\n", done,
-                    static_cast<double>(runtime::getTimer() - began) / 1000);
+        std::printf("Random input: %d inputs over %.0f s of game time, inputs digest %016llx\n", done,
+                    static_cast<double>(runtime::getTimer() - began) / 1000,
+                    static_cast<unsigned long long>(_inputsDigest));
         for (const auto& [screen, count] : _inputsByScreen)
             std::printf("  %6d on %s\n", count, screen.c_str());
     }
@@ -205,6 +225,13 @@ private:
 
     void remember(std::string input)
     {
+        // FNV-1a, over every input of the run.
+        constexpr std::uint64_t PRIME = 0x100000001b3;
+        for (const char character : input)
+            _inputsDigest = (_inputsDigest ^ static_cast<unsigned char>(character)) * PRIME;
+        _inputsDigest = (_inputsDigest ^ '\n') * PRIME;
+        if (_trace)
+            std::fprintf(_trace.get(), "%lld %s\n", static_cast<long long>(runtime::getTimer()), input.c_str());
         _lastInputs.push_back(std::move(input));
         if (_lastInputs.size() > REMEMBERED_INPUTS)
             _lastInputs.pop_front();
@@ -291,11 +318,13 @@ private:
     }
 
     /// A screen is blocked while it holds an input block, a switch or a dialog's effect, or the stage refuses
-    /// touches. A battle may keep the menus' block for its whole length, so it is left out.
+    /// touches. A battle may keep the menus' block for its whole length, so it is left out. The tutorial's overlay
+    /// blocks every screen, the battle's too, when none of its holes leads anywhere.
     void watchForABlock()
     {
-        const bool blocked = !isScreen(currentScreen(), game::ScreenKind::Battle) &&
-                             (!isIdle() || !display::StarSYS::stage->touchable());
+        const std::optional<std::string> trap = tutorialTrap();
+        const bool blocked = trap || (!isScreen(currentScreen(), game::ScreenKind::Battle) &&
+                                      (!isIdle() || !display::StarSYS::stage->touchable()));
         if (!blocked) {
             _blockedSince.reset();
             return;
@@ -303,13 +332,97 @@ private:
         const auto now = runtime::getTimer();
         if (!_blockedSince)
             _blockedSince = now;
-        if (now - *_blockedSince > LONGEST_LEGITIMATE_BLOCK)
-            giveUp(fmt::format("The screen has refused the player for {} s", (now - *_blockedSince) / 1000));
+        if (now - *_blockedSince <= LONGEST_LEGITIMATE_BLOCK)
+            return;
+        const auto seconds = (now - *_blockedSince) / 1000;
+        giveUp(trap ? fmt::format("The tutorial has held the player for {} s: {}", seconds, *trap)
+                    : fmt::format("The screen has refused the player for {} s", seconds));
+    }
+
+    /// Why the tutorial's overlay leaves the player no way on, if it does: it swallows every touch outside its holes,
+    /// and no hole shows its target where a touch would reach it and be answered. The reward reveal is let be: the
+    /// chest's hint is left up over it, and it takes its touches from the stage, through the overlay.
+    static std::optional<std::string> tutorialTrap()
+    {
+        const auto& overlay = GameSYS::tutorialBlockManager;
+        const gpu::Stage& stage = *display::StarSYS::stage;
+        const auto [width, height] = SMALLEST_PLAYABLE_WINDOW;
+        if (!overlay || !overlay->isBlocking() || stage.stageWidth() < width || stage.stageHeight() < height ||
+            isScreen(currentScreen(), game::ScreenKind::Drop))
+            return std::nullopt;
+        const auto openings = overlay->openings();
+        if (openings.empty())
+            return "it has no hole";
+        std::vector<std::string> reasons;
+        for (const auto& opening : openings) {
+            std::optional<std::string> reason = whyUnusable(opening);
+            if (!reason)
+                return std::nullopt;
+            reasons.push_back(std::move(*reason));
+        }
+        return join(reasons, "; ");
+    }
+
+    /// What keeps a touch in the hole from being answered, tried at points spread over the part in the window.
+    static std::optional<std::string> whyUnusable(const game::TutorialBlockManager::Opening& opening)
+    {
+        constexpr int PROBES_A_SIDE = 3;
+        const gpu::Stage& stage = *display::StarSYS::stage;
+        const Rectangle window{0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
+        const Rectangle seen = opening.place.intersection(window);
+        const std::string hole = fmt::format("the hole at ({:.0f}, {:.0f}, {:.0f} x {:.0f})", opening.place.x,
+                                             opening.place.y, opening.place.width, opening.place.height);
+        const auto& target = opening.target;
+        const std::string cutFor = target ? " for " + nameOfClass(*target) : "";
+        if (seen.isEmpty())
+            return hole + cutFor + " lies off the window";
+        if (target && !isShown(target))
+            return hole + cutFor + ": it is hidden or gone";
+
+        std::string reason = hole + cutFor + " shows nothing that takes a touch";
+        for (int row = 0; row < PROBES_A_SIDE; ++row) {
+            for (int column = 0; column < PROBES_A_SIDE; ++column) {
+                const Point probe{seen.x + seen.width * (column + 0.5) / PROBES_A_SIDE,
+                                  seen.y + seen.height * (row + 0.5) / PROBES_A_SIDE};
+                gpu::DisplayObject* hit = display::StarSYS::stage->hitTest(probe);
+                if (!hit || hit == &stage || dynamic_cast<game::HitAreaWithHoles*>(hit))
+                    continue;
+                if (target && !hit->isWithin(target.get())) {
+                    reason = hole + cutFor + ": it is covered by " + nameOfClass(*hit);
+                    continue;
+                }
+                if (isDisabled(*hit, target.get())) {
+                    reason = hole + cutFor + ": it is disabled";
+                    continue;
+                }
+                return std::nullopt;
+            }
+        }
+        return reason;
+    }
+
+    /// Whether a button between the object and the hole's target, both included, ignores touches.
+    static bool isDisabled(gpu::DisplayObject& hit, const gpu::DisplayObject* target)
+    {
+        for (const Shown& link : hit.ancestry()) {
+            if (const auto button = link.as<game::CustomButton>(); button && button->isDisabled())
+                return true;
+            if (const auto button = link.as<game::BaseButton>(); button && button->isDisabled())
+                return true;
+            if (link.get() == target)
+                break;
+        }
+        return false;
     }
 
     static constexpr int FRAME = 16;
 
+    /// Seeds of the game's own chance run from 1 to this plus 1.
+    static constexpr std::uint32_t LARGEST_GAME_SEED = 2147483646;
+
     std::mt19937 _random;
+    std::uint64_t _inputsDigest = 0xcbf29ce484222325;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> _trace{nullptr, &std::fclose};
     std::deque<std::string> _lastInputs;
     /// How far the run got: the screens it saw.
     std::map<std::string, int> _inputsByScreen;
@@ -320,14 +433,12 @@ private:
 
 TEST_F(RandomInput, AsANewPlayer)
 {
-    startAsNewPlayer();
-    run(sliceFromEnvironment({.seed = 1, .inputs = 3000}));
+    run(sliceFromEnvironment({.seed = 1, .inputs = 3000}), [this] { startAsNewPlayer(); });
 }
 
 TEST_F(RandomInput, AsAnAdvancedPlayer)
 {
-    startAsAdvancedPlayer();
-    run(sliceFromEnvironment({.seed = 2, .inputs = 3000}));
+    run(sliceFromEnvironment({.seed = 2, .inputs = 3000}), [this] { startAsAdvancedPlayer(); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The tutorial's step in the menus, and the ways from the main screen into battles and back.
 
+#include "frameworks/gpu/StarSYS.h"
 #include "game/data/Player.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/BaseScreen.h"
@@ -7,6 +8,7 @@
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
 #include "game/screens/battleChoice/chests/FreeChestsPanel.h"
 #include "game/screens/battleChoice/panels/TutorialPanel.h"
+#include "game/screens/cards/ui/SelectedCardPanel.h"
 #include "game/screens/tutorial/HintTargets.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
@@ -29,6 +31,19 @@ struct MenuHints : BattleJourney {
         start([&](Account& account) {
             account.tutorialSteps = {1};
             change(account);
+        });
+    }
+
+    /// Card 5 leads the deck and is the only one that can be upgraded.
+    void startWithOneUpgradableCard()
+    {
+        startAfterFirstBattle([](Account& account) {
+            account.gold = 1000;
+            account.cards.clear();
+            for (const int id : {5, 6, 7, 8, 9, 11, 39, 40})
+                account.cards[id] = {.count = 1};
+            account.cards[5].count = 50;
+            account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}};
         });
     }
 
@@ -95,14 +110,7 @@ TEST_F(MenuHints, EndByThemselvesWhenNoUpgradeCanBePaidFor)
 
 TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
 {
-    startAfterFirstBattle([](Account& account) {
-        account.gold = 1000;
-        account.cards.clear();
-        for (const int id : {5, 6, 7, 8, 9, 11, 39, 40})
-            account.cards[id] = {.count = 1};
-        account.cards[5].count = 50;
-        account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}};
-    });
+    startWithOneUpgradableCard();
     const auto card = [](int id) { return Player::instance()->cards.getCardByID(id); };
     ASSERT_FALSE(Player::instance()->canUpgrade(*card(6)));
     MainModeManager& navigation = *MainModeManager::instance();
@@ -113,7 +121,7 @@ TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
     const auto deck = navigation.screen(ScreenKind::Cards).as<BaseScreen>()->ui().as<IDeckHintTarget>();
     tap(deck->deckTileOf(card(5)));
 
-    // As a touch does where a resized window has moved another tile under the hole.
+    // As a card reached some other way than through the hint.
     navigation.gotoCardInfo(card(6));
     const auto info = waitForScreen(ScreenKind::CardInfo).as<BaseScreen>()->ui();
     ASSERT_FALSE(info->backButton()->isDisabled()) << "a card that can't be upgraded keeps the player";
@@ -123,6 +131,41 @@ TEST_F(MenuHints, ACardReachedPastTheUpgradeHintLeavesAWayBackToTheHintedOne)
     waitForCursor();
     const Rectangle hinted = shownBounds(deck->deckTileOf(card(5)));
     EXPECT_TRUE(shownBounds(findTexture(CURSOR)).intersects(hinted)) << "the hint is on the upgradable card again";
+}
+
+TEST_F(MenuHints, FollowTheirTargetsAcrossResizesOfTheWindow)
+{
+    startWithOneUpgradableCard();
+    // Where the hand is, from the target's centre, in design units: the window's height makes a pixel.
+    const auto handFrom = [](const Shown& target) {
+        const double pixelsPerUnit = display::StarSYS::stage->stageHeight() / 2048.0;
+        return (shownBounds(findTexture(CURSOR)).center() - shownBounds(target).center()) * (1 / pixelsPerUnit);
+    };
+    // The hand nudges 30 units either way.
+    const auto expectNear = [](Point place, Point expected) {
+        EXPECT_NEAR(place.x, expected.x, 45);
+        EXPECT_NEAR(place.y, expected.y, 45);
+    };
+    waitForCursor();
+    saveScreenshot("hint-resize-before");
+    const Point onTab = handFrom(findTexture(CARDS_TAB));
+    resizeWindow(800, 600);
+    wait(300);
+    saveScreenshot("hint-resize-after");
+    expectNear(handFrom(findTexture(CARDS_TAB)), onTab);
+    tap(findTexture(CARDS_TAB));
+    waitForScreen(ScreenKind::Cards);
+
+    waitForCursor();
+    const auto deck = currentScreen().as<BaseScreen>()->ui().as<IDeckHintTarget>();
+    const auto tile = deck->deckTileOf(Player::instance()->cards.getCardByID(5));
+    const Point onTile = handFrom(tile);
+    resizeWindow(640, 1136);
+    wait(300);
+    saveScreenshot("hint-resize-deck");
+    expectNear(handFrom(tile), onTile);
+    tap(tile);
+    waitFor<SelectedCardPanel>();
 }
 
 struct CrownStars : BattleJourney {};

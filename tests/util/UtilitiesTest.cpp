@@ -65,6 +65,23 @@ TEST(RandomUtil, ASeedRepeatsTheMinimalStandardSequence)
     EXPECT_EQ(RandomUtil::getRandom(), 16807.0 / 2147483647 + 2.33e-10);
 }
 
+TEST(RandomUtil, ASeedRepeatsTheDrawsBesideTheSequenceWithoutShiftingIt)
+{
+    const auto sideDraws = [] {
+        RandomUtil::setSeed(5);
+        std::vector<double> draws;
+        for (int i = 0; i < 3; ++i)
+            draws.push_back(RandomUtil::getUnseededRandom());
+        draws.push_back(RandomUtil::getRandom());
+        return draws;
+    };
+    const std::vector<double> first = sideDraws();
+    EXPECT_EQ(sideDraws(), first);
+    EXPECT_EQ(first.back(), 5 * 16807.0 / 2147483647 + 2.33e-10)
+        << "the sequence starts as if nothing was drawn beside it";
+    RandomUtil::setSeed(0);
+}
+
 TEST(RandomUtil, DrawsCoverTheirRanges)
 {
     RandomUtil::setSeed(7);

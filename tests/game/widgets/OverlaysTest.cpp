@@ -1,5 +1,6 @@
 #include "game/gfx/GFXAssets.h"
 #include "game/utils/Arrow.h"
+#include "game/view/BackStackManager.h"
 #include "game/view/LostConnectionIcon.h"
 #include "game/view/overlays/BlockArea.h"
 #include "game/view/overlays/HitAreaWithHoles.h"
@@ -19,6 +20,7 @@ namespace mq::game {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
 /// A target under the overlays that counts the touches that begin on it.
 class OverlaysTest : public WidgetFixture {
@@ -136,6 +138,62 @@ TEST_F(OverlaysTest, AGreetingHidesTheWholeOverlayWhenItsTimeIsUp)
 
     overlay->showFirstCardCursor(create<gpu::Quad>(60, 60), {300, 1500}, 1);
     EXPECT_TRUE(layer->visible());
+}
+
+TEST_F(OverlaysTest, HoleVeilAndHandFollowTheirTargetWhenTheScreenIsLaidOutAnewOrResized)
+{
+    create<BackStackManager>();
+    const auto overlay = create<TutorialBlockManager>(layer);
+    overlay->onResize(1150, 2048);
+    const auto screen = create<gpu::Sprite>();
+    root->addChildAt(screen, 1);
+    const auto button = screen->addChild(create<gpu::Quad>(200, 100, 0xFFFFFF));
+    int presses = 0;
+    button->addEventListener(gpu::TOUCH, {this, [&](gpu::TouchEvent& event) {
+                                              presses += event.getTouch(button, gpu::TouchPhase::Began) != nullptr;
+                                          }});
+    const auto reachesButton = [&](Point position) {
+        const int before = presses;
+        test::tap(position);
+        return presses > before;
+    };
+    button->setPosition(100, 100);
+    overlay->addBlock(TutorialAnchor(button, {}), 200, 100);
+    overlay->showDark(TutorialAnchor(button, {100, 50}), 200, 100);
+    const auto hand = create<gpu::Quad>(60, 60);
+    overlay->showSimpleCursor(hand, TutorialAnchor(button, {200, -100}));
+    overlay->showWithBlock();
+    ASSERT_TRUE(reachesButton({150, 150}));
+
+    // The screen lays itself out anew: the pieces follow within a frame.
+    button->setPosition(600, 1200);
+    runFrames(1);
+    EXPECT_TRUE(reachesButton({700, 1250}));
+    EXPECT_FALSE(reachesButton({150, 150}));
+    EXPECT_FALSE(tapReachesTarget({150, 150}));
+
+    // Half the height: half a pixel a design unit. The screen follows the window a frame later, as the bottom menu
+    // does.
+    test::resizeStage(575, 1024);
+    overlay->onResize(575, 1024);
+    screen->setScale(0.5);
+    runFrames(1);
+    EXPECT_TRUE(reachesButton({350, 625}));
+    EXPECT_TRUE(reachesButton({399, 649}));
+    EXPECT_FALSE(reachesButton({401, 625})) << "the hole is 200 design units wide, 100 pixels";
+    EXPECT_THAT(overlay->openings(),
+                ElementsAre(Field(&TutorialBlockManager::Opening::place, Rectangle{300, 600, 100, 50})));
+    // At (400, 550) on the stage, 800 by 1100 design units, nudging up and to the right.
+    EXPECT_GE(hand->x(), 800 - 1);
+    EXPECT_LE(hand->x(), 830 + 1);
+    EXPECT_GE(hand->y(), 1070 - 1);
+    EXPECT_LE(hand->y(), 1100 + 1);
+    EXPECT_THAT(test::colorAt(350, 625), test::IsColor(0xFFFFFF)) << "the clear spot is on the button";
+    EXPECT_THAT(test::colorAt(100, 75), test::IsColor(0x0E141B, 3)) << "where the button stood is veiled";
+
+    overlay->hide();
+    EXPECT_TRUE(overlay->openings().empty());
+    EXPECT_FALSE(BackStackManager::instance()->isBlocked());
 }
 
 TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)

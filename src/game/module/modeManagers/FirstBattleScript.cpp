@@ -45,7 +45,7 @@ void FirstBattleScript::run(bool afterLose, const Handler<>& onDone)
     _onDone = onDone;
     GameSYS::tutorialBlockManager->showStartImg(
         createGreeting(afterLose ? "tutorial.failGreetingMessage" : "tutorial.greetingMessage"),
-        _hud->nextCardPanel()->localToGlobal({}), GREETING_SECONDS, {this, &FirstBattleScript::explainHud});
+        TutorialAnchor(_hud->nextCardPanel(), {}), GREETING_SECONDS, {this, &FirstBattleScript::explainHud});
 }
 
 void FirstBattleScript::explainHud()
@@ -55,10 +55,13 @@ void FirstBattleScript::explainHud()
 
 void FirstBattleScript::pointAtCard()
 {
-    const auto card = _hud->cardsPanel()->cardItems().at(POINTED_CARD);
+    // The hand follows the panel rather than the card, which moves on its own as it is picked up and dealt.
+    const auto& panel = _hud->cardsPanel();
+    const auto card = panel->cardItems().at(POINTED_CARD);
+    const Point cardTop = panel->globalToLocal(card->localToGlobal({card->baseWidth() / 2.0, 0}));
     GameSYS::tutorialBlockManager->showFirstCardCursor(
-        GameSYS::assets->tutorialLib->createImage("imgs/tutor_cur_01.png"),
-        card->localToGlobal({card->baseWidth() / 2.0, 0}), CURSOR_MOVE_SECONDS);
+        GameSYS::assets->tutorialLib->createImage("imgs/tutor_cur_01.png"), TutorialAnchor(panel, cardTop),
+        CURSOR_MOVE_SECONDS);
     _hud->cardsPanel()->onCardUse.addOnce({this, &FirstBattleScript::onCardUse});
 }
 

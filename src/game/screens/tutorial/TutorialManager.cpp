@@ -76,7 +76,7 @@ Point baseSizeOf(const ILayoutMeasurable& target)
 
 void cutHole(Target target, Point size)
 {
-    overlay().addBlock(target->localToGlobal({}), size.x, size.y);
+    overlay().addBlock(TutorialAnchor(target, {}), size.x, size.y);
 }
 
 /// `drop` is in pixels of the stage.
@@ -85,14 +85,13 @@ void showCursor(Target target, Point place, double drop = 0)
     // The hand is drawn pointing up and to the left; here it hangs above its target, so it is turned over.
     const auto cursor = create<gpu::Sprite>();
     DesignHelper::rotateImageV(cursor->addChild(GameSYS::assets->tutorialLib->createImage("imgs/tutor_cur_01.png")));
-    const Point corner = target->localToGlobal(place);
-    overlay().showSimpleCursor(cursor, {corner.x, corner.y + drop}, place.x);
+    overlay().showSimpleCursor(cursor, TutorialAnchor(target, place, {0, drop}), place.x);
 }
 
 void showHint(Target target, const Hint& hint)
 {
     cutHole(target, hint.hole);
-    overlay().showDark(target->localToGlobal(hint.center), hint.size.x, hint.size.y);
+    overlay().showDark(TutorialAnchor(target, hint.center), hint.size.x, hint.size.y);
     showCursor(target, hint.cursor);
     overlay().showWithBlock();
 }
@@ -136,8 +135,8 @@ void openCardInfoScreen(Screen screen)
         return;
     switchFinished().removeHandler(openCardInfoScreen);
     const auto ui = uiOf(screen).as<IUpgradeHintTarget>();
-    // A card reached past the hint (a resized window leaves the hole where the tile was) can't be upgraded, and its
-    // screen would hold the player for good without a way back: the hint waits on the collection again instead.
+    // A card reached past the hint may not be upgradable, and its screen would then hold the player for good without
+    // a way back: the hint waits on the collection again instead.
     if (!Player::instance()->canUpgrade(*ui->shownCard()))
         return switchFinished().addHandler(openCardsScreen);
     uiOf(screen)->backButton()->setIsDisabled(true);

@@ -45,6 +45,7 @@ struct Refusal {
 
 class RefusedRequest : public ServedJourney, public testing::WithParamInterface<Refusal> {
 public:
+    using ServedJourney::navigation;
     using ServedJourney::tap;
     using ServedJourney::tapText;
     using ServedJourney::tapTexture;
@@ -54,7 +55,6 @@ public:
     using ServedJourney::waitFor;
     using ServedJourney::waitForScreen;
 
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<MarketScreenUI> market() { return navigation().screen(ScreenKind::Market).as<MarketScreen>()->ui(); }
 };
 

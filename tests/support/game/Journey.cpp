@@ -7,6 +7,7 @@
 #include "game/GUI/windows/WindowsManager.h"
 #include "game/GameSYS.h"
 #include "game/module/GameModule.h"
+#include "game/module/MainModeManager.h"
 #include "game/view/GameView.h"
 #include "game/view/overlays/BlockArea.h"
 #include "platform/core/Json.h"
@@ -196,6 +197,11 @@ void Journey::waitUntilIdle()
 Ref<game::IScreenView> Journey::currentScreen()
 {
     return GameView::instance() ? GameView::instance()->currentScreen() : nullptr;
+}
+
+game::MainModeManager& Journey::navigation()
+{
+    return *game::MainModeManager::instance();
 }
 
 Ref<game::IScreenView> Journey::waitForScreen(game::ScreenKind kind, int patience)

@@ -10,6 +10,9 @@
 namespace mq::app {
 class IBaseGame;
 }
+namespace mq::game {
+class MainModeManager;
+}
 
 namespace mq::test {
 
@@ -74,6 +77,8 @@ protected:
         return find<T>();
     }
     static Ref<game::IScreenView> currentScreen();
+    /// The shell, which opens the screens and holds them by kind.
+    static game::MainModeManager& navigation();
 
     // Hands. Positions are the window's pixels. A few frames run within each gesture and after it.
     void tap(Point position);

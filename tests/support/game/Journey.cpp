@@ -6,6 +6,7 @@
 #include "game/GUI/windows/GpuWindow.h"
 #include "game/GUI/windows/WindowsManager.h"
 #include "game/GameSYS.h"
+#include "game/data/Player.h"
 #include "game/module/GameModule.h"
 #include "game/module/MainModeManager.h"
 #include "game/view/GameView.h"
@@ -202,6 +203,11 @@ Ref<game::IScreenView> Journey::currentScreen()
 game::MainModeManager& Journey::navigation()
 {
     return *game::MainModeManager::instance();
+}
+
+game::Player& Journey::player()
+{
+    return *game::Player::instance();
 }
 
 Ref<game::IScreenView> Journey::waitForScreen(game::ScreenKind kind, int patience)

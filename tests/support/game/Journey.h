@@ -12,7 +12,8 @@ class IBaseGame;
 }
 namespace mq::game {
 class MainModeManager;
-}
+class Player;
+} // namespace mq::game
 
 namespace mq::test {
 
@@ -79,6 +80,8 @@ protected:
     static Ref<game::IScreenView> currentScreen();
     /// The shell, which opens the screens and holds them by kind.
     static game::MainModeManager& navigation();
+    /// The client's side of the player.
+    static game::Player& player();
 
     // Hands. Positions are the window's pixels. A few frames run within each gesture and after it.
     void tap(Point position);

@@ -221,10 +221,6 @@ TEST(TextKeys, EveryKeyTheCodeLooksUpIsInTheCatalogue)
     const std::set<std::string> known = catalogue();
     const std::map<std::string, std::string> keys = keysInCode();
     ASSERT_FALSE(keys.empty());
-    if (std::getenv("MQ_LIST_KEYS")) {
-        for (const auto& [key, where] : keys)
-            std::cerr << key << " " << where << "\n";
-    }
     const auto ends = completions();
     std::vector<std::string> missing;
     std::vector<std::string> unknownEnds;

@@ -36,7 +36,6 @@ protected:
         waitForScreen(ScreenKind::Cards);
     }
 
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<CardData> card(int id) { return Player::instance()->cards.getCardByID(id); }
     static Ref<MainCardsPanel> list()
     {

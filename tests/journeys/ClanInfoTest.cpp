@@ -26,7 +26,6 @@ using server::Account;
 using server::Clan;
 
 struct ClanInfo : Journey {
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<ClanInfoScreenUI> ui() { return navigation().screen(ScreenKind::ClanInfo).as<ClanInfoScreen>()->ui(); }
     static Ref<ChooseClanLeaderScreenUI> handOver()
     {

@@ -33,7 +33,6 @@ protected:
         waitForScreen(ScreenKind::Clan);
     }
 
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<ClanScreenUI> clanUI() { return navigation().screen(ScreenKind::Clan).as<ClanScreen>()->ui(); }
     static PlayerClanData& membership() { return Player::instance()->clan; }
 

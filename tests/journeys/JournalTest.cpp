@@ -28,7 +28,6 @@ using testing::IsSupersetOf;
 
 class Journal : public ServedJourney {
 protected:
-    static Player& player() { return *Player::instance(); }
     static Ref<JournalScreenUI> journal()
     {
         return MainModeManager::instance()->screen(ScreenKind::Journal).as<JournalScreen>()->ui();

@@ -38,8 +38,6 @@ constexpr double MINUTE = 60'000;
 constexpr double HOUR = 60 * MINUTE;
 
 struct MainScreen : Journey {
-    static Player& player() { return *Player::instance(); }
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<PlayerChestView> slot(int index) { return find<ChestsOpenPanel>()->getChestAt(index - 1); }
 
     void openChestInfo(int index)

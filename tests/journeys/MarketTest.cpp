@@ -48,8 +48,6 @@ struct Market : Journey {
         PlainDrop::openedChests.clear();
     }
 
-    static Player& player() { return *Player::instance(); }
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<MarketScreenUI> market() { return navigation().screen(ScreenKind::Market).as<MarketScreen>()->ui(); }
     static Ref<CardBuyScreenUI> cardBuy() { return navigation().screen(ScreenKind::CardBuy).as<CardBuyScreen>()->ui(); }
 

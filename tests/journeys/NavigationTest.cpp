@@ -32,7 +32,6 @@ using namespace test;
 using server::Account;
 
 struct Navigation : BattleJourney {
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<PlayerScreenUI> profile() { return navigation().screen(ScreenKind::Player).as<PlayerScreen>()->ui(); }
     static Ref<ClanInfoScreenUI> clanInfo()
     {

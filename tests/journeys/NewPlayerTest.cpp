@@ -38,7 +38,6 @@ constexpr const char* NAME = "Quarry Newbie";
 constexpr int TUTORIAL_CHEST = 100;
 
 struct NewPlayer : BattleJourney {
-    static Player& player() { return *Player::instance(); }
     static int step() { return player().tutorial.nextStep(); }
 
     /// The tile of the lowest slot that holds a chest of that kind.

@@ -31,7 +31,6 @@ using server::Account;
 using server::Clan;
 
 struct Profile : Journey {
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<PlayerScreenUI> ui() { return navigation().screen(ScreenKind::Player).as<PlayerScreen>()->ui(); }
     static Ref<PlayerScreenInfoBlock> head() { return ui()->infoBlock(); }
 

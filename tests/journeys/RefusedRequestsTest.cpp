@@ -46,6 +46,7 @@ struct Refusal {
 
 class RefusedRequest : public ServedJourney, public testing::WithParamInterface<Refusal> {
 public:
+    using ServedJourney::navigation;
     using ServedJourney::tap;
     using ServedJourney::tapText;
     using ServedJourney::tapTexture;
@@ -55,7 +56,6 @@ public:
     using ServedJourney::waitFor;
     using ServedJourney::waitForScreen;
 
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static Ref<MarketScreenUI> market() { return navigation().screen(ScreenKind::Market).as<MarketScreen>()->ui(); }
     static Ref<CardBuyScreenUI> cardBuy() { return navigation().screen(ScreenKind::CardBuy).as<CardBuyScreen>()->ui(); }
 };

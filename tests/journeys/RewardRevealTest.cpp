@@ -33,7 +33,6 @@ constexpr int LEGENDARY_CARD = 25;
 constexpr double HOUR = 3'600'000;
 
 struct RewardReveal : Journey {
-    static Player& player() { return *Player::instance(); }
     static Ref<DropScreenUI> reveal() { return find<DropScreenUI>(); }
     static Ref<DropItem> item() { return reveal() ? reveal()->dropItem() : nullptr; }
     static Ref<PlayerChestView> slot(int index) { return find<ChestsOpenPanel>()->getChestAt(index - 1); }

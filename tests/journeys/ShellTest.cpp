@@ -104,7 +104,6 @@ struct Shell : BattleJourney {
         });
     }
 
-    static MainModeManager& navigation() { return *MainModeManager::instance(); }
     static GameView& view() { return *GameView::instance(); }
 };
 

@@ -22,7 +22,6 @@ public:
     void load() override;
 
     const Ref<CardItem>& cardItem() const { return _cardItem; }
-    const Ref<ProgressBar>& progressBar() const { return _progress; }
     const Ref<display::NativeTextArea>& giversLabel() const { return _givers; }
 
 private:

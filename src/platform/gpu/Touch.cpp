@@ -16,11 +16,6 @@ Point Touch::getLocation(const DisplayObject* space) const
     return space ? space->globalToLocal(position) : position;
 }
 
-Point Touch::getPreviousLocation(const DisplayObject* space) const
-{
-    return space ? space->globalToLocal(previousPosition) : previousPosition;
-}
-
 const Touch* TouchEvent::getTouch(const DisplayObject* object, std::optional<TouchPhase> phase) const
 {
     return _touch.isTouching(object) && (!phase || _touch.phase == *phase) ? &_touch : nullptr;

@@ -14,7 +14,6 @@ struct Touch {
     TouchPhase phase = TouchPhase::Hover;
     /// In the stage's coordinates.
     Point position;
-    Point previousPosition;
     /// An Ended that the player did not make: the window lost the pointer, or input was stopped.
     bool cancelled = false;
     /// The touched object and the ancestors that it had when the touch reached it, innermost first.
@@ -24,7 +23,6 @@ struct Touch {
     /// On that object or on one of its descendants.
     bool isTouching(const DisplayObject* object) const;
     Point getLocation(const DisplayObject* space) const;
-    Point getPreviousLocation(const DisplayObject* space) const;
 };
 
 class TouchEvent : public Event {

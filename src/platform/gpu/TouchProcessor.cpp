@@ -53,8 +53,7 @@ std::vector<Ref<DisplayObject>> TouchProcessor::chainAt(Point position) const
 void TouchProcessor::advance(TouchPhase phase, std::vector<Ref<DisplayObject>> chain, const runtime::MouseEvent& event)
 {
     // Listeners may stop the engine, which comes back here; they go on seeing this copy.
-    const Point previousPosition = phase == TouchPhase::Began ? event.position : _touch.position;
-    const Touch touch{phase, event.position, previousPosition, event.type == Mouse::Leave, std::move(chain)};
+    const Touch touch{phase, event.position, event.type == Mouse::Leave, std::move(chain)};
     std::vector<Ref<DisplayObject>> left = std::exchange(_touch, touch).chain;
     std::erase_if(left, [&](const Ref<DisplayObject>& object) { return touch.isTouching(object.get()); });
 

@@ -14,9 +14,7 @@ public:
     }
 
     const Ref<const gpu::BitmapData>& bitmapData() const { return _bitmapData; }
-    void setBitmapData(const Ref<const gpu::BitmapData>& bitmapData) { change(_bitmapData, bitmapData); }
     bool smoothing() const { return _smoothing; }
-    void setSmoothing(bool smoothing) { change(_smoothing, smoothing); }
 
 protected:
     Rectangle ownBounds() const override;

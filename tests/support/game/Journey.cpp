@@ -6,7 +6,9 @@
 #include "game/GUI/windows/GpuWindow.h"
 #include "game/GUI/windows/WindowsManager.h"
 #include "game/GameSYS.h"
+#include "game/data/Player.h"
 #include "game/module/GameModule.h"
+#include "game/module/MainModeManager.h"
 #include "game/view/GameView.h"
 #include "game/view/overlays/BlockArea.h"
 #include "platform/core/Json.h"
@@ -196,6 +198,16 @@ void Journey::waitUntilIdle()
 Ref<game::IScreenView> Journey::currentScreen()
 {
     return GameView::instance() ? GameView::instance()->currentScreen() : nullptr;
+}
+
+game::MainModeManager& Journey::navigation()
+{
+    return *game::MainModeManager::instance();
+}
+
+game::Player& Journey::player()
+{
+    return *game::Player::instance();
 }
 
 Ref<game::IScreenView> Journey::waitForScreen(game::ScreenKind kind, int patience)

@@ -10,6 +10,10 @@
 namespace mq::app {
 class IBaseGame;
 }
+namespace mq::game {
+class MainModeManager;
+class Player;
+} // namespace mq::game
 
 namespace mq::test {
 
@@ -74,6 +78,10 @@ protected:
         return find<T>();
     }
     static Ref<game::IScreenView> currentScreen();
+    /// The shell, which opens the screens and holds them by kind.
+    static game::MainModeManager& navigation();
+    /// The client's side of the player.
+    static game::Player& player();
 
     // Hands. Positions are the window's pixels. A few frames run within each gesture and after it.
     void tap(Point position);

@@ -46,9 +46,7 @@ public:
     const Ref<Editor>& editor() const { return _editor; }
     const Ref<vec::Sprite>& tools() const { return _tools; }
     const Ref<TimeScalePanel>& timeScalePanel() const { return _timeScalePanel; }
-    const Ref<FirePointPanel>& firePointPanel() const { return _firePointPanel; }
     const Ref<EditStatPanel>& statPanel(int index) const { return _statPanels.at(index); }
-    const Ref<UnitBar>& healthBar() const { return _healthBar; }
     const Ref<display::MiniButton>& nextButton() const { return _nextButton; }
     /// "Walk", "Attack" and "ShootMe".
     const std::vector<Ref<display::MiniButton>>& targetButtons() const { return _targetButtons; }

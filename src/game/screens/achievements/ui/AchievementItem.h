@@ -45,8 +45,6 @@ public:
     int baseWidth() const override { return WIDTH; }
     int baseHeight() const override;
 
-    const Ref<CustomButton>& takeButton() const { return _take; }
-
 private:
     void init() override;
     void showLowerBand(AchievementState state);

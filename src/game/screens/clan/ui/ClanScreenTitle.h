@@ -40,8 +40,6 @@ public:
     /// The player has just founded a clan.
     void clanCreated();
 
-    const Ref<display::NativeTextArea>& titleLabel() const { return _title; }
-
 private:
     enum class Tab { Chat, Search, Create, Settings };
     struct TabButton {

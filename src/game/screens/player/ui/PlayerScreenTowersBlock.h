@@ -42,7 +42,6 @@ public:
     void load(int level);
 
     const Ref<PlayerScreenTowerStatItem>& mainTower() const { return _main; }
-    const Ref<PlayerScreenTowerStatItem>& supportTower() const { return _support; }
 
     int baseWidth() const override;
     int baseHeight() const override;

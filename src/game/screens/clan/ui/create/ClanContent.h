@@ -20,8 +20,6 @@ public:
     bool tryBack();
 
     const Ref<ClanCreateContent>& form() const { return _form; }
-    /// The form, or the picker shown in its place.
-    const Ref<gpu::DisplayObject>& currentPage() const { return _current; }
 
 private:
     void openBadges();

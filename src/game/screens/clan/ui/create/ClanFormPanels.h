@@ -84,7 +84,6 @@ public:
     bool isPrivateType() const { return _typeIndex == 0; }
 
     const Ref<CustomButton>& leftArrow() const { return _left; }
-    const Ref<CustomButton>& rightArrow() const { return _right; }
     const Ref<ClanTextBox>& trophiesBox() const { return _trophies; }
 
 private:

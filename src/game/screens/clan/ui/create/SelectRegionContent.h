@@ -33,7 +33,6 @@ public:
     void firstShow();
 
     const std::vector<Ref<CustomButton>>& buttons() const { return _buttons; }
-    const Ref<gpu::Sprite>& contentPlace() const { return _contentPlace; }
 
 protected:
     void init() override;

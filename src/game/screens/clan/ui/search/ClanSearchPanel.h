@@ -33,7 +33,6 @@ public:
     int panelHeight() const { return _showOptions ? OPTIONS_HEIGHT : HEIGHT; }
 
     const Ref<ClanTextBox>& nameBox() const { return _name; }
-    const Ref<ClanTextBox>& minMembersBox() const { return _minMembers; }
     const Ref<ClanTextBox>& maxMembersBox() const { return _maxMembers; }
     const Ref<ClanTextBox>& trophiesBox() const { return _trophies; }
 

@@ -15,12 +15,6 @@ namespace {
 /// 2030-01-01 12:00 UTC.
 constexpr std::int64_t START_OF_TESTS = 1'893'499'200'000;
 
-std::vector<std::string>& uncaughtErrors()
-{
-    static std::vector<std::string> messages;
-    return messages;
-}
-
 class UncaughtErrorCheck : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
@@ -45,7 +39,7 @@ int runTests(int argc, char** argv)
     const std::filesystem::path home = makeTemporaryFolder();
     runtime::settings().home = home;
     runtime::useVirtualTime(START_OF_TESTS);
-    runtime::onUncaughtError().addHandler([](const Error& error) { uncaughtErrors().emplace_back(error.what()); });
+    collectUncaughtErrors();
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new UncaughtErrorCheck);
@@ -55,11 +49,6 @@ int runTests(int argc, char** argv)
 }
 
 } // namespace
-
-std::vector<std::string> takeUncaughtErrors()
-{
-    return std::exchange(uncaughtErrors(), {});
-}
 
 } // namespace mq::test
 

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "tests/support/Paths.h"
 #include "tests/support/UncaughtErrors.h"
 
 #include <gmock/gmock.h>
@@ -31,18 +32,10 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     }
 };
 
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string path = std::filesystem::temp_directory_path() / "moonquarry-bench-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw Error("Cannot make " + path);
-    return path;
-}
-
 int measure(int argc, char** argv)
 {
     setenv("TZ", "UTC", 1);
-    const std::filesystem::path home = makeTemporaryFolder();
+    const std::filesystem::path home = makeTemporaryFolder("moonquarry-bench");
     runtime::settings().home = home;
     runtime::settings().windowWidth = 575;
     runtime::settings().windowHeight = 1024;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "tests/support/Paths.h"
 #include "tests/support/UncaughtErrors.h"
 
 #include <gmock/gmock.h>
@@ -23,20 +24,12 @@ class UncaughtErrorCheck : public testing::EmptyTestEventListener {
     }
 };
 
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string path = std::filesystem::temp_directory_path() / "moonquarry-test-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw Error("Cannot make " + path);
-    return path;
-}
-
 int runTests(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "UTC", 1);
-    const std::filesystem::path home = makeTemporaryFolder();
+    const std::filesystem::path home = makeTemporaryFolder("moonquarry-test");
     runtime::settings().home = home;
     runtime::useVirtualTime(START_OF_TESTS);
     collectUncaughtErrors();

@@ -35,7 +35,7 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 int measure(int argc, char** argv)
 {
     setenv("TZ", "UTC", 1);
-    const std::filesystem::path home = makeTemporaryFolder("moonquarry-bench");
+    const std::filesystem::path home = test::makeTemporaryFolder("moonquarry-bench");
     runtime::settings().home = home;
     runtime::settings().windowWidth = 575;
     runtime::settings().windowHeight = 1024;

@@ -32,6 +32,8 @@ using game::ScreenKind;
 
 /// 15 minutes to unlock: a chest for the chest info.
 constexpr int SILVER_CHEST = 2;
+/// For a card's pop-up to open, before its buttons are touched.
+constexpr int POP_UP_TIME = 300;
 /// After a screen has arrived, for what it loads once it stands.
 constexpr int AFTERMATH = 500;
 
@@ -95,6 +97,7 @@ struct Switches : BattleJourney {
         toScreen("the cards tab", "imgs/ico_btn_04a_cards.png", ScreenKind::Cards);
         through("card info", [&] {
             tap(firstDeckCard());
+            wait(POP_UP_TIME);
             tapText(text("buttons.info"));
             waitForScreen(ScreenKind::CardInfo);
         });

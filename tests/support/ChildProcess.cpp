@@ -66,7 +66,9 @@ ChildRun runInChildProcess(const std::function<Value()>& run)
     }
 
     const Value ended = parseJson(text);
-    runtime::advanceVirtualTime(trunc64(ended["clock"].toNumber()) - runtime::wallTime());
+    // On the real clock the time that the child took has passed here too.
+    if (runtime::isVirtualTime())
+        runtime::advanceVirtualTime(trunc64(ended["clock"].toNumber()) - runtime::wallTime());
     return {true, ended["report"]};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/runtime/Settings.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,14 @@ std::filesystem::path screenshotFolder()
     const std::filesystem::path folder = sourceFolder() / "build" / "screenshots";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+std::filesystem::path makeTemporaryFolder(const std::string& prefix)
+{
+    std::string path = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
+    if (!mkdtemp(path.data()))
+        throw Error("Cannot make " + path);
+    return path;
 }
 
 std::string readFile(const std::filesystem::path& path)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "tests/support/Paths.h"
 #include "tests/support/UncaughtErrors.h"
 
 #include <gmock/gmock.h>
@@ -15,12 +16,6 @@ namespace {
 /// 2030-01-01 12:00 UTC.
 constexpr std::int64_t START_OF_TESTS = 1'893'499'200'000;
 
-std::vector<std::string>& uncaughtErrors()
-{
-    static std::vector<std::string> messages;
-    return messages;
-}
-
 class UncaughtErrorCheck : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
@@ -29,23 +24,15 @@ class UncaughtErrorCheck : public testing::EmptyTestEventListener {
     }
 };
 
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string path = std::filesystem::temp_directory_path() / "moonquarry-test-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw Error("Cannot make " + path);
-    return path;
-}
-
 int runTests(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "UTC", 1);
-    const std::filesystem::path home = makeTemporaryFolder();
+    const std::filesystem::path home = makeTemporaryFolder("moonquarry-test");
     runtime::settings().home = home;
     runtime::useVirtualTime(START_OF_TESTS);
-    runtime::onUncaughtError().addHandler([](const Error& error) { uncaughtErrors().emplace_back(error.what()); });
+    collectUncaughtErrors();
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new UncaughtErrorCheck);
@@ -55,11 +42,6 @@ int runTests(int argc, char** argv)
 }
 
 } // namespace
-
-std::vector<std::string> takeUncaughtErrors()
-{
-    return std::exchange(uncaughtErrors(), {});
-}
 
 } // namespace mq::test
 

@@ -3,16 +3,65 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace mq::skeletal {
 
+namespace {
+
+/// A frame that has spent this many milliseconds on parsing leaves the rest of the queue to the next one. A parse
+/// decodes a whole atlas picture, and a screen that asks for a dozen files at once would otherwise stall its first
+/// frame for all of them. On the virtual clock no time passes within a frame, so there every waiting parse runs in
+/// the next frame, as each file always has.
+constexpr std::int64_t PARSE_TIME_PER_FRAME = 20;
+
+/// Parses wait here in the order in which they were asked for.
+struct WaitingParses {
+    std::deque<Handler<>> parses;
+    bool isScheduled = false;
+};
+
+WaitingParses& waiting()
+{
+    static WaitingParses queue;
+    return queue;
+}
+
+void runWaitingParses();
+
+void scheduleWaitingParses()
+{
+    if (!std::exchange(waiting().isScheduled, true))
+        runtime::callAfterFrames(1, unowned(&runWaitingParses));
+}
+
+void runWaitingParses()
+{
+    WaitingParses& queue = waiting();
+    queue.isScheduled = false;
+    // What these parses ask for in turn waits for the next frame.
+    const std::int64_t start = runtime::getTimer();
+    const std::size_t count = queue.parses.size();
+    for (std::size_t done = 0; done < count && (done == 0 || runtime::getTimer() - start < PARSE_TIME_PER_FRAME);
+         ++done) {
+        const Handler<> parse = std::move(queue.parses.front());
+        queue.parses.pop_front();
+        runtime::guarded(parse);
+    }
+    if (!queue.parses.empty())
+        scheduleWaitingParses();
+}
+
+} // namespace
+
 void Factory::parseData(Bytes content, std::string url, const Handler<>& onComplete)
 {
-    runtime::callAfterFrames(
-        1, unowned([self = Ref(this), content = std::move(content), url = std::move(url), onComplete] {
+    waiting().parses.push_back(
+        unowned([self = Ref(this), content = std::move(content), url = std::move(url), onComplete] {
             self->parse(content, url);
             onComplete();
         }));
+    scheduleWaitingParses();
 }
 
 void Factory::parse(ByteView content, const std::string& url)

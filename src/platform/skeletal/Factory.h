@@ -14,7 +14,8 @@ public:
     double scaleForTexture = 1;
 
     /// Parses in the next frame, then calls back. A bad file ends in the uncaught-error listeners instead, as an
-    /// error that names `url`.
+    /// error that names `url`. Parses wait their turn: a frame that has spent a while on them leaves the rest to the
+    /// frames after it.
     void parseData(Bytes content, std::string url, const Handler<>& onComplete);
 
     const Ref<const SkeletonData>& skeletonData() const { return _skeleton; }

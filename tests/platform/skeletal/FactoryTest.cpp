@@ -1,0 +1,49 @@
+// When the asset files that wait to be parsed are parsed.
+
+#include "platform/skeletal/Factory.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/support/SampleAsset.h"
+#include "tests/support/StageFixture.h"
+
+namespace mq::skeletal {
+namespace {
+
+using testing::ElementsAre;
+
+struct FactoryTest : test::StageFixture {
+    /// Records the frame in which it is parsed; the parse seems to have taken `milliseconds`.
+    void askForParse(int milliseconds = 0, const std::function<void()>& then = {})
+    {
+        factories.push_back(create<Factory>());
+        factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample",
+                                    {this, [=, this] {
+                                         runtime::advanceVirtualTime(milliseconds);
+                                         parsedIn.push_back(runtime::frameNumber());
+                                         if (then)
+                                             then();
+                                     }});
+    }
+
+    std::vector<Ref<Factory>> factories;
+    std::vector<std::int64_t> parsedIn;
+};
+
+TEST_F(FactoryTest, ParsesWaitForTheNextFrameAndAFrameThatHasParsedAWhileLeavesTheRestToTheNext)
+{
+    const std::int64_t next = runtime::frameNumber() + 1;
+    askForParse();
+    askForParse(30, [this] { askForParse(); });
+    askForParse();
+    askForParse();
+    EXPECT_THAT(parsedIn, ElementsAre());
+
+    runtime::runFrame();
+    EXPECT_THAT(parsedIn, ElementsAre(next, next));
+    runtime::runFrame();
+    // The one that the slow parse asked for has waited for this frame too.
+    EXPECT_THAT(parsedIn, ElementsAre(next, next, next + 1, next + 1, next + 1));
+    EXPECT_TRUE(factories.back()->getDefaultTextureAtlas());
+}
+
+} // namespace
+} // namespace mq::skeletal

@@ -244,7 +244,7 @@ TEST_F(Market, AConfirmationTappedAgainAsTheWindowShrinksBuysNoSecondPack)
     EXPECT_FALSE(find<MessageBoxWindow>()) << "the second tap was no order at all";
 }
 
-TEST_F(Market, CrystalsThatWentWhileTheGoldWindowShowedAreMissedWhenTheBuyIsTapped)
+TEST_F(Market, AGoldWindowOpenedBeforeTheCrystalsWentOrdersNothing)
 {
     openMarket(0, 500);
     showGold();
@@ -256,6 +256,7 @@ TEST_F(Market, CrystalsThatWentWhileTheGoldWindowShowedAreMissedWhenTheBuyIsTapp
     player().money.hard.setValue(price - 1);
     tapText(text("windows.goldBuy.buyBtn"), window);
     const auto alert = waitFor<MessageBoxWindow>();
+    saveScreenshot("buy-gold-short");
     EXPECT_TRUE(findText(text("alert.goldBuy.title"), alert));
     EXPECT_FALSE(find<BuyGoldWindow>());
     EXPECT_EQ(account().crystals, 500) << "nothing was ordered";

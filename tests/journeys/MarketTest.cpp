@@ -218,6 +218,50 @@ TEST_F(Market, GoldIsBoughtForCrystalsAfterAQuestion)
     EXPECT_EQ(account().crystals, 500 - offer.currency->count);
 }
 
+TEST_F(Market, AConfirmationTappedAgainAsTheWindowShrinksBuysNoSecondPack)
+{
+    constexpr int CRYSTALS = 40;
+    openMarket(0, CRYSTALS);
+    showGold();
+    const auto pack = market()->goldPanel()->items().at(0);
+    const int price = pack->getMarketItem()->currency->count;
+    ASSERT_LE(price, CRYSTALS);
+    ASSERT_GT(2 * price, CRYSTALS) << "the crystals pay for one pack only";
+    tap(pack);
+    const auto window = waitFor<BuyGoldWindow>();
+    const auto buyLabel = [&] { return findText(text("windows.goldBuy.buyBtn"), window); };
+
+    tap(buyLabel());
+    waitUntil([&] { return player().money.hard.value() == CRYSTALS - price; }, "the answer");
+    // The answer is in and the input free again before the window has shrunk away: its button still takes a tap.
+    ASSERT_TRUE(find<BuyGoldWindow>());
+    tap(buyLabel());
+    waitUntilIdle();
+    waitUntilPurseIsTheServers();
+    EXPECT_EQ(account().crystals, CRYSTALS - price);
+    EXPECT_FALSE(find<MessageBoxWindow>()) << "the second tap was no order at all";
+}
+
+TEST_F(Market, AGoldWindowOpenedBeforeTheCrystalsWentOrdersNothing)
+{
+    openMarket(0, 500);
+    showGold();
+    const auto pack = market()->goldPanel()->items().at(0);
+    const int price = pack->getMarketItem()->currency->count;
+    tap(pack);
+    const auto window = waitFor<BuyGoldWindow>();
+    // As if spent elsewhere: the window was opened for crystals that the player no longer holds.
+    player().money.hard.setValue(price - 1);
+    tapText(text("windows.goldBuy.buyBtn"), window);
+    const auto alert = waitFor<MessageBoxWindow>();
+    saveScreenshot("buy-gold-short");
+    EXPECT_TRUE(findText(text("alert.goldBuy.title"), alert));
+    EXPECT_FALSE(find<BuyGoldWindow>());
+    EXPECT_EQ(account().crystals, 500) << "nothing was ordered";
+    EXPECT_EQ(account().gold, 0);
+    EXPECT_EQ(player().money.hard.value(), price - 1);
+}
+
 TEST_F(Market, PricesThatThePlayerCannotPayAreRedAndRefused)
 {
     openMarket(0, 20);

@@ -4,6 +4,8 @@
 #include "app/locale/ILocale.h"
 #include "display/components/gpu/label/VivarLabelFactory.h"
 #include "display/textureCache/TextureCache.h"
+#include "game/GUI/windows/WindowsHelper.h"
+#include "game/GUI/windows/WindowsManager.h"
 #include "game/data/Player.h"
 #include "game/gfx/ChestPictures.h"
 #include "game/gfx/Textures.h"
@@ -14,6 +16,7 @@
 #include "util/layout/LayoutUtil.h"
 #include "util/layout/MeasureUtil.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mq::game {
@@ -95,8 +98,19 @@ void BuyGoldWindow::layOut()
 
 void BuyGoldWindow::buy()
 {
+    // The buttons still show while the window shrinks away; a tap then is no second order.
+    if (std::ranges::count(WindowsManager::getOpenedWindows(), this) == 0)
+        return;
     close();
-    Player::instance()->controller.marketGoldBuy(_item);
+    // The crystals may have gone since the window opened, and the server refuses an order that they cannot pay.
+    PlayerController& controller = Player::instance()->controller;
+    if (!controller.isAffordable(_item->price)) {
+        _onBought = {};
+        const app::ILocale& locale = *AppSYS::locale;
+        WindowsHelper::showAlert(locale.text("alert.goldBuy.title"), locale.text("alert.goldBuy.message"));
+        return;
+    }
+    controller.marketGoldBuy(_item);
     std::exchange(_onBought, {})();
 }
 

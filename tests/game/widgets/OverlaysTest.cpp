@@ -38,8 +38,20 @@ protected:
         return touches > before;
     }
 
+    /// The pop-ups of a screen of the design's size, with a square to hang hints from at that place.
+    Ref<PopUpMessageManager> popUpsWithAnchor(Point position, double size)
+    {
+        preloadAssets();
+        const auto popUps = create<PopUpMessageManager>(layer);
+        popUps->onResize(1150, 2048);
+        anchor = root->addChild(create<gpu::Quad>(size, size));
+        anchor->setPosition(position);
+        return popUps;
+    }
+
     Ref<gpu::Quad> target = root->addChild(create<gpu::Quad>(1150, 2048, 0x223344));
     Ref<gpu::Sprite> layer = root->addChild(create<gpu::Sprite>());
+    Ref<gpu::Quad> anchor;
     int touches = 0;
 };
 
@@ -140,11 +152,7 @@ TEST_F(OverlaysTest, AGreetingHidesTheWholeOverlayWhenItsTimeIsUp)
 
 TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)
 {
-    preloadAssets();
-    const auto popUps = create<PopUpMessageManager>(layer);
-    popUps->onResize(1150, 2048);
-    const auto anchor = root->addChild(create<gpu::Quad>(100, 100));
-    anchor->setPosition(900, 200);
+    const auto popUps = popUpsWithAnchor({900, 200}, 100);
 
     popUps->showUsualHint("Tip", "Short", anchor);
     const auto hint = layer->getChildAt(0).as<UsualHintItem>();
@@ -169,11 +177,7 @@ TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)
 
 TEST_F(OverlaysTest, ALongHintNearTheLeftSideSlidesItsBubbleOnScreenAndLeavesThePointerAtTheAnchor)
 {
-    preloadAssets();
-    const auto popUps = create<PopUpMessageManager>(layer);
-    popUps->onResize(1150, 2048);
-    const auto anchor = root->addChild(create<gpu::Quad>(40, 40));
-    anchor->setPosition(100, 1000);
+    const auto popUps = popUpsWithAnchor({100, 1000}, 40);
 
     popUps->showUsualHint({}, "The first clan mate to accept fights you. No trophies or chests are at stake.", anchor);
     const auto hint = layer->getChildAt(0).as<UsualHintItem>();

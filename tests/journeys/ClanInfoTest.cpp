@@ -115,6 +115,21 @@ TEST_F(ClanInfo, AClanShowsItsCardAndItsMembersHighestRankFirst)
     EXPECT_TRUE(isShown(GameView::instance()->getMainButtonsPanel()));
 }
 
+TEST_F(ClanInfo, TheLongestNameShrinksToStayOnTheCard)
+{
+    const std::string title = "Moonfall Miners Mighty Wardens";
+    ASSERT_EQ(title.size(), 30) << "as long as the found form takes";
+    const int clanId = seedClan(2, {.title = title});
+    seedPlayer();
+    startOn(device);
+
+    openInfo(clanId);
+    const Rectangle name = shownBounds(findText(title, ui()->infoPanel()));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_LE(name.right(), shownBounds(joinLeave()).right()) << "the name runs past the card's right margin";
+    saveScreenshot("clan-info-long-name");
+}
+
 TEST_F(ClanInfo, TheJoinButtonWeighsSizeRatingAndLevel)
 {
     const int full = seedClan(50);

@@ -116,6 +116,22 @@ TEST_F(ClanTab, APlayerWithoutAClanSearchesByName)
     saveScreenshot("clan-search");
 }
 
+TEST_F(ClanTab, AFoundClanOfTheLongestNameKeepsItClearOfItsTrophies)
+{
+    const std::string title = "Moonfall Miners Mighty Wardens";
+    local.foundClan(local.seed([](server::Account& account) { account.rate = 199998; }), {.title = title});
+    startClans();
+    openClanTab();
+    typeInto(search()->searchPanel()->nameBox(), "Wardens");
+    tapText(text("screens.Clans.search"));
+    waitUntil([&] { return search()->resultPanel() && !search()->resultPanel()->rows().empty(); }, "the clan");
+    const auto row = search()->resultPanel()->rows().front();
+    const Rectangle name = shownBounds(findText(title, row));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(findText("99999", row)) << "a clan of five-figure trophies";
+    EXPECT_LT(name.right(), shownBounds(findTexture("imgs/ico_rate_01.png", row)).x) << "the name runs under the cup";
+}
+
 TEST_F(ClanTab, TheOptionsNarrowTheSearchAndANewResultStartsAtItsTop)
 {
     startClans();

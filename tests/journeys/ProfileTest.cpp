@@ -320,6 +320,24 @@ TEST_F(Profile, ALeaderPromotesDemotesAndExpelsAMember)
     EXPECT_THAT(shownButtons(), ElementsAre(false, false, false, false));
 }
 
+TEST_F(Profile, ALongClanNameShrinksIntoItsBoxClearOfTheRankButtons)
+{
+    device = local.seed([](Account& account) { account.level = 5; });
+    const std::string title = "Night Owls of the Deep Quarry";
+    const int clanId = local.foundClan(device, {.title = title});
+    const Device mate = local.seed([](Account& account) { account.name = "Mate"; });
+    local.joinClan(mate, clanId, Clan::MEMBER);
+    startOn(device);
+    openProfile(mate);
+    EXPECT_THAT(shownButtons(), ElementsAre(true, false, true, true));
+    saveScreenshot("profile-long-clan-name");
+
+    const Rectangle name = shownBounds(findText(title, head()));
+    ASSERT_FALSE(name.isEmpty());
+    for (const auto& button : {head()->promoteButton(), head()->expelButton(), head()->clanButton()})
+        EXPECT_FALSE(name.intersects(shownBounds(button))) << "the name runs under a button";
+}
+
 TEST_F(Profile, AFounderIsAskedBeforeHandingTheClanToALeader)
 {
     const Device mate = seedClanMates(Clan::FOUNDER, Clan::LEADER);

@@ -40,8 +40,20 @@ protected:
         return touches > before;
     }
 
+    /// The pop-ups of a screen of the design's size, with a square to hang hints from at that place.
+    Ref<PopUpMessageManager> popUpsWithAnchor(Point position, double size)
+    {
+        preloadAssets();
+        const auto popUps = create<PopUpMessageManager>(layer);
+        popUps->onResize(1150, 2048);
+        anchor = root->addChild(create<gpu::Quad>(size, size));
+        anchor->setPosition(position);
+        return popUps;
+    }
+
     Ref<gpu::Quad> target = root->addChild(create<gpu::Quad>(1150, 2048, 0x223344));
     Ref<gpu::Sprite> layer = root->addChild(create<gpu::Sprite>());
+    Ref<gpu::Quad> anchor;
     int touches = 0;
 };
 
@@ -198,11 +210,7 @@ TEST_F(OverlaysTest, HoleVeilAndHandFollowTheirTargetWhenTheScreenIsLaidOutAnewO
 
 TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)
 {
-    preloadAssets();
-    const auto popUps = create<PopUpMessageManager>(layer);
-    popUps->onResize(1150, 2048);
-    const auto anchor = root->addChild(create<gpu::Quad>(100, 100));
-    anchor->setPosition(900, 200);
+    const auto popUps = popUpsWithAnchor({900, 200}, 100);
 
     popUps->showUsualHint("Tip", "Short", anchor);
     const auto hint = layer->getChildAt(0).as<UsualHintItem>();
@@ -223,6 +231,31 @@ TEST_F(OverlaysTest, AMessageWithoutVeilLetsTouchesThroughAndLeavesTheHintOpen)
     EXPECT_TRUE(popUps->getDisplay()->parent());
     runFrames(60);
     EXPECT_FALSE(popUps->getDisplay()->parent());
+}
+
+TEST_F(OverlaysTest, ALongHintNearTheLeftSideSlidesItsBubbleOnScreenAndLeavesThePointerAtTheAnchor)
+{
+    const auto popUps = popUpsWithAnchor({100, 1000}, 40);
+
+    popUps->showUsualHint({}, "The first clan mate to accept fights you. No trophies or chests are at stake.", anchor);
+    const auto hint = layer->getChildAt(0).as<UsualHintItem>();
+    ASSERT_TRUE(hint);
+    const auto bubble = hint->getChildAt(0);
+    const auto pointer = hint->getChildAt(1);
+    const auto text = hint->getChildAt(2);
+    ASSERT_GT(bubble->width(), 200) << "a text wider than the room left of the anchor";
+
+    EXPECT_EQ(hint->position(), (Point{120, 1040}));
+    EXPECT_EQ(pointer->x(), -33) << "the pointer hangs from the anchor as ever";
+    EXPECT_EQ(hint->x() + bubble->x(), 10) << "the bubble keeps 10 from the screen's left side";
+    EXPECT_EQ(text->x(), bubble->x() + 10) << "and its text moves with it";
+    EXPECT_LE(bubble->x(), pointer->x());
+    EXPECT_GE(bubble->x() + bubble->width(), pointer->x() + pointer->width());
+
+    anchor->setPosition(600, 1000);
+    popUps->showUsualHint({}, "Short", anchor);
+    EXPECT_EQ(bubble->x() + bubble->width(), pointer->x() + pointer->width() + 15)
+        << "a bubble with room enough rests against the pointer again";
 }
 
 TEST_F(OverlaysTest, TheLostConnectionSignPulsesFromFullOpacityAndStopsWhereItIs)

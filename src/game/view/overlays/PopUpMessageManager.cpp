@@ -11,6 +11,13 @@
 
 namespace mq::game {
 
+namespace {
+
+/// The least room between a hint bubble and the screen's side.
+constexpr double HINT_SCREEN_MARGIN = 10;
+
+} // namespace
+
 void PopUpMessageManager::init()
 {
     _label = display::VivarLabelFactory::getDefaultLabel();
@@ -87,6 +94,8 @@ void PopUpMessageManager::placeHint()
     if (const auto anchor = _hintAnchor.lock()) {
         const Rectangle size = MeasureUtil::getRect(anchor);
         _hint->setPosition(_layer->globalToLocal(anchor->localToGlobal({size.width / 2, size.height})));
+        // A long text near the screen's side would run off it: the bubble slides back in, the pointer stays.
+        _hint->keepWithin(_screen.x + HINT_SCREEN_MARGIN, _screen.right() - HINT_SCREEN_MARGIN);
     }
 }
 

@@ -15,9 +15,12 @@ public:
     static constexpr double MIN_WIDTH = 200;
 
     void load(const std::string& title, const std::string& text);
+    /// Slides the bubble, never the pointer, so that it stays between these x of the parent's space where it can.
+    void keepWithin(double left, double right);
 
 private:
     void init() override;
+    void placeBubble(double shift);
 
     Ref<gpu::Image> _bubble;
     Ref<gpu::Image> _pointer;

@@ -5,6 +5,7 @@
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/ControlLibrary.h"
+#include "game/utils/TextUtil.h"
 #include "util/layout/LayoutUtil.h"
 
 namespace mq::game {
@@ -17,6 +18,7 @@ constexpr int WIDTH = 1150;
 constexpr int CARD_WIDTH = 1040;
 constexpr int CARD_LEFT = (WIDTH - CARD_WIDTH) / 2;
 constexpr int TITLE_HEIGHT = 96;
+constexpr int NAME_SIZE = 52;
 constexpr int PADDING = 30;
 constexpr int BADGE_COLUMN_CENTRE = CARD_LEFT + 125;
 constexpr int TEXT_LEFT = CARD_LEFT + 260;
@@ -45,7 +47,7 @@ void ClanInfoPanel::init()
 
     _badge = addChild(create<gpu::Image>());
     _count = _parts.add(*this, {}, 42);
-    _name = _parts.add(*this, {}, 52);
+    _name = _parts.add(*this, {}, NAME_SIZE);
     _description = _parts.addParagraph(*this, TEXT_WIDTH);
     _description->setAutoHeight(false);
     _description->setHeight(DESCRIPTION_HEIGHT);
@@ -89,6 +91,8 @@ void ClanInfoPanel::load(Ref<ClanData> clan)
     setBadge(_clan->clanIcon);
     _count->setText(std::to_string(_clan->members.size()) + "/" + std::to_string(DesignHelper::MAX_CLAN_MEMBERS_COUNT));
     _name->setText(_clan->title);
+    // Names take up to 30 letters of any width: a long one shrinks to stay on the card.
+    _name->setFontSize(TextUtil::getCurrentSize(_clan->title, NAME_SIZE, TEXT_WIDTH, true));
     _description->setText(_clan->description);
     _rows[POINTS].value->setText(std::to_string(_clan->rate));
     _rows[DONATIONS].value->setText(std::to_string(_clan->donation));

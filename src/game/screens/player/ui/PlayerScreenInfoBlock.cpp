@@ -34,7 +34,6 @@ constexpr double ARENA_SCALE = 0.42;
 constexpr int ARENA_NAME_WIDTH = 300;
 constexpr double CLAN_ICON_SCALE = 0.6;
 constexpr int CLAN_TITLE_SIZE = 52;
-constexpr int CLAN_TITLE_WIDTH = 550;
 constexpr int INSET = 20;
 
 /// An input block that lifts itself once: when the action reports success, or else when the action's callback, which
@@ -144,7 +143,9 @@ void PlayerScreenInfoBlock::showClan()
     _clanIcon->setScale(CLAN_ICON_SCALE);
     _rank->setText(hasClan ? DesignHelper::RANKS[_user->rank] : "");
     _rank->setVisible(hasClan);
-    _clanTitle->setFontSize(TextUtil::getCurrentSize(_clanTitle->text(), CLAN_TITLE_SIZE, CLAN_TITLE_WIDTH, true));
+    // The name shrinks into the room that the box leaves beside the badge: a long one would run under the buttons.
+    const int room = trunc32(CLAN_BOX.x - _clanIcon->width()) - 3 * INSET;
+    _clanTitle->setFontSize(TextUtil::getCurrentSize(_clanTitle->text(), CLAN_TITLE_SIZE, room, true));
 }
 
 void PlayerScreenInfoBlock::reloadPlayerClanImg()

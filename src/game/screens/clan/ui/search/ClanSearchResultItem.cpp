@@ -7,6 +7,7 @@
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/screens/ScreenParts.h"
+#include "game/utils/TextUtil.h"
 #include "util/layout/LayoutUtil.h"
 
 namespace mq::game {
@@ -18,6 +19,8 @@ constexpr int BADGE_X = 130;
 constexpr int BADGE_SIZE = 96;
 constexpr int TEXT_X = 250;
 constexpr int RIGHT_MARGIN = 30;
+constexpr int TITLE_SIZE = 38;
+constexpr int TITLE_CUP_GAP = 20;
 
 Ref<Pool<ClanSearchResultItem>> rows;
 
@@ -40,7 +43,7 @@ void ClanSearchResultItem::build(const ScreenLabels& labels, const Ref<gpu::Rend
     _place->setRenderLayer(numbersLayer);
     addChild(_place->display());
     _badge = addChild(create<gpu::Image>());
-    _title = labels.add(*this, "", 38);
+    _title = labels.add(*this, "", TITLE_SIZE);
     _members = labels.add(*this, "", 28, 0xC8D2F0);
     _cup = addChild(create<gpu::Image>(textures.imgs.ico_rate_01()));
     _rate = display::VivarLabelFactory::default32BitmapLabel();
@@ -65,18 +68,21 @@ void ClanSearchResultItem::load(Ref<ClanData> clan, int place, const Ref<gpu::Re
     _badge->setScale(scale);
     LayoutUtil::moveToCenter(_badge, BADGE_X + BADGE_SIZE / 2, ITEM_HEIGHT / 2);
 
-    _title->setText(_clan->title);
-    _members->setText(DesignHelper::textOf("screens.Clans.Members") + " " + std::to_string(_clan->membersCount) + "/" +
-                      std::to_string(DesignHelper::MAX_CLAN_MEMBERS_COUNT));
-    _title->move(TEXT_X, 14);
-    LayoutUtil::moveBelow(_members, _title, 2);
-    _members->setX(TEXT_X);
-
     _rate->setText(std::to_string(_clan->rate));
     LayoutUtil::moveToRightBound(_rate, ITEM_WIDTH - RIGHT_MARGIN);
     LayoutUtil::moveToCenterY(_rate, ITEM_HEIGHT / 2);
     LayoutUtil::moveLeftOf(_cup, _rate, -8);
     LayoutUtil::moveToCenterY(_cup, ITEM_HEIGHT / 2);
+
+    // A long name shrinks into the room before the cup rather than run under it.
+    _title->setText(_clan->title);
+    const double room = _cup->x() - TITLE_CUP_GAP - TEXT_X;
+    _title->setFontSize(TextUtil::getCurrentSize(_clan->title, TITLE_SIZE, room, true));
+    _members->setText(DesignHelper::textOf("screens.Clans.Members") + " " + std::to_string(_clan->membersCount) + "/" +
+                      std::to_string(DesignHelper::MAX_CLAN_MEMBERS_COUNT));
+    _title->move(TEXT_X, 14);
+    LayoutUtil::moveBelow(_members, _title, 2);
+    _members->setX(TEXT_X);
 }
 
 void ClanSearchResultItem::toPool()

@@ -1,15 +1,20 @@
+#include "game/GameSYS.h"
 #include "game/data/Player.h"
+#include "game/logicServer/GameLogic.h"
 #include "game/model/LockStepManager.h"
 #include "game/module/MainGameManager.h"
 #include "game/module/MainModeManager.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/TutorialWindow.h"
 #include "tests/journeys/BattleJourney.h"
+#include "util/RandomUtil.h"
 
 namespace mq::test {
 namespace {
 
 using namespace game;
+
+constexpr std::uint32_t LOSING_DRAWS = 1;
 
 class TutorialBattle : public BattleJourney {
 protected:
@@ -35,9 +40,15 @@ protected:
 
 TEST_F(TutorialBattle, TheFirstBattleIsRepeatedUntilItIsWon)
 {
+    // The lone unit that the introduction asks for takes a tower now and then, and wins, when the battle's draws
+    // are left to chance (about three runs in a hundred); these draws lose it.
+    RandomUtil::setSeed(LOSING_DRAWS);
     startAsNewPlayer();
     readIntroduction("tutorial.greetingMessage");
-    tapText("OK", fightToTheEnd(false));
+    const auto defeat = fightToTheEnd(false);
+    battle::GameLogic& logic = lockStep()->getWorldLogic()->gameLogic;
+    ASSERT_LT(logic.getScore(GameSYS::playerId), logic.getScore(GameSYS::opponentId)) << "the first battle was won";
+    tapText("OK", defeat);
     EXPECT_EQ(Player::instance()->tutorial.nextStep(), 1);
 
     readIntroduction("tutorial.failGreetingMessage");

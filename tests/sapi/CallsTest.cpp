@@ -139,7 +139,6 @@ TEST_F(Calls, ARedirectMovesTheSocketAndRepeatsTheCallFirst)
     push("behind");
     runtime::runFor(100);
     answers.erase("moved");
-    net::PeerWait::patience = std::chrono::seconds(4); // The address goes through the resolver.
     runtime::runFor(1200);
     ASSERT_THAT(methodsCalled(), ElementsAre("other", "moved", "moved", "behind"));
     EXPECT_EQ(calls[2].connection, 2);

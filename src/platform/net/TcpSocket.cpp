@@ -50,6 +50,14 @@ public:
 
     void open(const std::string& host, int port)
     {
+        // The resolver answers from a thread of its own, whenever that thread gets its turn; an address needs none,
+        // and connecting to it at once keeps the attempt within the frames, on whatever clock they run.
+        SocketStatus notAnAddress;
+        const asio::ip::address address = asio::ip::make_address(host, notAnAddress);
+        if (!notAnAddress) {
+            const Tcp::endpoint endpoint(address, static_cast<asio::ip::port_type>(port));
+            return connectTo(Tcp::resolver::results_type::create(endpoint, host, std::to_string(port)));
+        }
         _resolver.async_resolve(host, std::to_string(port), Tcp::resolver::numeric_service,
                                 then(&Connection::onResolved));
     }
@@ -70,7 +78,9 @@ public:
     }
 
 private:
-    void onResolved(TcpSocket&, Tcp::resolver::results_type addresses)
+    void onResolved(TcpSocket&, Tcp::resolver::results_type addresses) { connectTo(std::move(addresses)); }
+
+    void connectTo(const Tcp::resolver::results_type& addresses)
     {
         asio::async_connect(_socket, addresses, then(&Connection::onConnected));
     }

@@ -6,7 +6,10 @@
 #include "platform/storage/Files.h"
 #include "tests/support/Paths.h"
 
+#include <fcntl.h>
 #include <random>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace mq::test {
 
@@ -18,6 +21,25 @@ namespace {
 constexpr int FIRST_PORT = 12000;
 constexpr int LAST_PORT = 32000;
 constexpr int PORT_TRIES = 50;
+
+/// Claims the pair of ports that begins there against the servers of other tests, through a lock on a file that all
+/// of them share. The lock lasts while any process holds the descriptor, so a child process that restarts the server
+/// keeps it too, and it goes when the last of them ends, however that happens.
+int claimPorts(int firstPort)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "moonquarry-test-ports";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = (folder / std::to_string(firstPort)).string();
+    const int claim = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (claim < 0)
+        throw Error("Cannot open the claim on the ports at " + path);
+    if (flock(claim, LOCK_EX | LOCK_NB) != 0) {
+        close(claim);
+        return -1;
+    }
+    return claim;
+}
 
 } // namespace
 
@@ -59,14 +81,27 @@ void LocalServer::startOnFreePorts()
     for (int attempt = 1;; ++attempt) {
         _options.webPort = ports(random) * 2;
         _options.socketPort = _options.webPort + 1;
+        // A test that has stopped its server still owns its ports, which listen again when it restarts.
+        _portClaim = claimPorts(_options.webPort);
         try {
-            return restart();
+            if (_portClaim >= 0)
+                return restart();
         } catch (const Error& error) {
-            // Another test holds one of the two.
-            if (attempt == PORT_TRIES || !std::string_view(error.what()).starts_with("cannot listen"))
+            // Something other than a test's server holds one of the two.
+            close(std::exchange(_portClaim, -1));
+            if (!std::string_view(error.what()).starts_with("cannot listen"))
                 throw;
         }
+        if (attempt == PORT_TRIES)
+            throw Error("Found no free pair of ports for the server");
     }
+}
+
+LocalServer::~LocalServer()
+{
+    _server.reset();
+    if (_portClaim >= 0)
+        close(_portClaim);
 }
 
 Device LocalServer::newDevice()

@@ -29,6 +29,9 @@ public:
     static server::Options defaults();
 
     explicit LocalServer(server::Options options = defaults());
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
 
     server::Server* operator->() const { return &*_server; }
     server::Server& operator*() const { return *_server; }
@@ -60,6 +63,8 @@ private:
 
     server::Options _options;
     Ref<server::Server> _server;
+    /// The descriptor of the claim on ports picked at random; -1 when the ports were given.
+    int _portClaim = -1;
 };
 
 } // namespace mq::test

@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/codec/DecodeTask.h"
 #include "platform/runtime/Runtime.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <alsa/error.h>
 #include <cmath>
 #include <fmt/format.h>
+#include <mutex>
 
 namespace mq::audio {
 
@@ -50,14 +52,19 @@ bool hasDevice()
     return isOpen;
 }
 
-} // namespace
-
-Ref<Sound> Sound::fromMp3(ByteView mp3, std::string_view name)
+/// SDL_mixer's decoders set themselves up on first use and are not written to run side by side, so one sound is
+/// decoded at a time. Nothing else of SDL_mixer runs on the decoding threads: the device and the voices stay with the
+/// frame loop and the device's own thread.
+std::mutex& mp3DecoderInUse()
 {
-    const Ref<Sound> sound = create<Sound>();
-    if (mp3.empty() || !hasDevice())
-        return sound;
+    static std::mutex inUse;
+    return inUse;
+}
 
+/// Runs on a decoding thread: bytes in, samples at the device's rate out.
+Samples decodeMp3(ByteView mp3, std::string_view name)
+{
+    const std::scoped_lock lock(mp3DecoderInUse());
     // The mixer does not close its source on every failure, so the source stays ours to close.
     const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
         SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), SDL_RWclose);
@@ -66,30 +73,97 @@ Ref<Sound> Sound::fromMp3(ByteView mp3, std::string_view name)
     if (!chunk)
         throw Error(fmt::format("Can't decode sound {}: {}", name, Mix_GetError()));
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    sound->_samples = std::make_shared<const Samples>(first, first + chunk->alen / sizeof *first);
+    return Samples(first, first + chunk->alen / sizeof *first);
+}
+
+/// In milliseconds.
+double lengthOf(const Samples& samples)
+{
+    return 1000.0 * static_cast<double>(samples.size() / STEREO) / SAMPLE_RATE;
+}
+
+/// The first sample of the frame at `start` milliseconds, which lie within the sound.
+std::size_t sampleAt(const Samples& samples, double start)
+{
+    const std::size_t lastFrame = samples.size() / STEREO - 1;
+    return std::min(static_cast<std::size_t>(start * SAMPLE_RATE / 1000), lastFrame) * STEREO;
+}
+
+} // namespace
+
+/// The decoding thread fills `decoded`; the frame reads it only once the task is done.
+struct PendingSamples {
+    std::shared_ptr<codec::DecodeTask> task;
+    std::shared_ptr<Samples> decoded = std::make_shared<Samples>();
+    std::shared_ptr<const Samples> taken;
+
+    bool isDone() const { return task->isDone(); }
+
+    /// Waits for the decoding. The first call after a failure throws it; later ones give no samples.
+    std::shared_ptr<const Samples> take()
+    {
+        if (!taken) {
+            task->finish();
+            taken = std::make_shared<const Samples>(std::move(*decoded));
+        }
+        return taken;
+    }
+};
+
+Ref<Sound> Sound::fromMp3(ByteView mp3, std::string_view name)
+{
+    const Ref<Sound> sound = create<Sound>();
+    if (mp3.empty() || !hasDevice())
+        return sound;
+
+    auto decoding = std::make_shared<PendingSamples>();
+    decoding->task = codec::DecodeTask::start([samples = decoding->decoded, mp3 = Bytes(mp3.begin(), mp3.end()),
+                                               name = std::string(name)] { *samples = decodeMp3(mp3, name); });
+    sound->_decoding = std::move(decoding);
+    if (runtime::isVirtualTime())
+        sound->settle();
     return sound;
+}
+
+bool Sound::isDecoding() const
+{
+    return _decoding && !_decoding->isDone();
+}
+
+void Sound::settle() const
+{
+    // Whether it succeeds or not, the decoding is over: a sound that failed stays empty.
+    if (_decoding)
+        _samples = std::exchange(_decoding, nullptr)->take();
 }
 
 double Sound::length() const
 {
-    return 1000.0 * static_cast<double>(samples().size() / STEREO) / SAMPLE_RATE;
+    settle();
+    return _samples ? lengthOf(*_samples) : 0;
 }
 
 std::span<const std::int16_t> Sound::samples() const
 {
+    settle();
     return _samples ? *_samples : std::span<const std::int16_t>();
 }
 
 Ref<SoundChannel> Sound::play(double startMilliseconds, int repeatCount, double volume) const
 {
+    if (isDecoding()) {
+        if (std::ssize(SoundChannel::playing()) >= SoundChannel::MAX_CHANNELS)
+            return nullptr;
+        runtime::onPhase(runtime::Phase::Io).addHandlerIfNotExists(&SoundChannel::completeEnded);
+        return SoundChannel::playing().emplace_back(
+            create<SoundChannel>(_decoding, std::max(0.0, startMilliseconds), repeatCount, volume));
+    }
     if (length() == 0 || std::ssize(SoundChannel::playing()) >= SoundChannel::MAX_CHANNELS)
         return nullptr;
 
-    const std::size_t lastFrame = _samples->size() / STEREO - 1;
     const double start = startMilliseconds > 0 ? std::min(startMilliseconds, length()) : 0;
-    const std::size_t firstFrame = std::min(static_cast<std::size_t>(start * SAMPLE_RATE / 1000), lastFrame);
     const int plays = std::max(1, repeatCount);
-    const Mixer::VoiceId voice = mixer().start(_samples, firstFrame * STEREO, plays, volume);
+    const Mixer::VoiceId voice = mixer().start(_samples, sampleAt(*_samples, start), plays, volume);
 
     runtime::onPhase(runtime::Phase::Io).addHandlerIfNotExists(&SoundChannel::completeEnded);
     return SoundChannel::playing().emplace_back(create<SoundChannel>(voice, length(), start, plays));
@@ -100,15 +174,60 @@ SoundChannel::SoundChannel(std::uint64_t voice, double length, double start, int
 {
 }
 
+SoundChannel::SoundChannel(std::shared_ptr<PendingSamples> samples, double start, int plays, double volume)
+    : _voice(0), _length(0), _end(0), _progress(start), _since(runtime::getTimer()), _waitingFor(std::move(samples)),
+      _plays(std::max(1, plays)), _volume(volume)
+{
+}
+
 std::vector<Ref<SoundChannel>>& SoundChannel::playing()
 {
     static std::vector<Ref<SoundChannel>> channels;
     return channels;
 }
 
+void SoundChannel::startDecoded()
+{
+    const auto isDecoded = [](const Ref<SoundChannel>& channel) {
+        return channel->_waitingFor && channel->_waitingFor->isDone();
+    };
+    for (auto left = playing().size(); left > 0; --left) {
+        const auto decoded = std::ranges::find_if(playing(), isDecoded);
+        if (decoded == playing().end())
+            return;
+        const Ref<SoundChannel> channel = *decoded;
+        // A sound that could not be decoded, or has no samples, ends its playback without completing it.
+        channel->release();
+        const std::shared_ptr<PendingSamples> pending = std::exchange(channel->_waitingFor, nullptr);
+        runtime::guarded([&] {
+            const std::shared_ptr<const Samples> samples = pending->take();
+            if (samples->size() < STEREO)
+                return;
+            const double length = lengthOf(*samples);
+            channel->_progress = std::min(channel->_progress, length);
+            channel->begin(
+                mixer().start(samples, sampleAt(*samples, channel->_progress), channel->_plays, channel->_volume),
+                length);
+        });
+    }
+}
+
+void SoundChannel::begin(std::uint64_t voice, double length)
+{
+    _voice = voice;
+    _length = length;
+    _end = length * _plays;
+    _since = runtime::getTimer();
+    _isPlaying = true;
+    playing().emplace_back(this);
+}
+
 void SoundChannel::completeEnded()
 {
-    const auto hasEnded = [](const Ref<SoundChannel>& channel) { return channel->progress() >= channel->_end; };
+    startDecoded();
+    const auto hasEnded = [](const Ref<SoundChannel>& channel) {
+        return !channel->_waitingFor && channel->progress() >= channel->_end;
+    };
     for (auto left = playing().size(); left > 0; --left) {
         const auto ended = std::ranges::find_if(playing(), hasEnded);
         if (ended == playing().end())
@@ -122,26 +241,31 @@ void SoundChannel::completeEnded()
 
 double SoundChannel::progress() const
 {
-    return _isPlaying ? _progress + static_cast<double>(runtime::getTimer() - _since) : _progress;
+    return _isPlaying && !_waitingFor ? _progress + static_cast<double>(runtime::getTimer() - _since) : _progress;
 }
 
 double SoundChannel::position() const
 {
+    if (_length == 0)
+        return _progress;
     const double reached = progress();
     return reached >= _end ? _length : std::fmod(reached, _length);
 }
 
 void SoundChannel::setVolume(double volume)
 {
-    mixer().setVolume(_voice, volume);
+    _volume = volume;
+    if (!_waitingFor)
+        mixer().setVolume(_voice, volume);
 }
 
 void SoundChannel::stop()
 {
     // As on completion, a tail that is still on its way to the device is not cut off.
-    if (progress() < _end)
+    if (!_waitingFor && progress() < _end)
         mixer().stop(_voice);
     release();
+    _waitingFor = nullptr;
 }
 
 void SoundChannel::release()

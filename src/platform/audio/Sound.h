@@ -4,10 +4,19 @@
 #include "platform/core/Signal.h"
 
 #include <memory>
+#include <string>
+
+namespace mq::codec {
+class DecodeTask;
+}
 
 namespace mq::audio {
 
+/// Samples that a decoding thread is making.
+struct PendingSamples;
+
 /// One playback of a Sound. It goes on without being held. Its position and its end follow the runtime's clock.
+/// A playback of a sound that is still being decoded starts in the first frame after the decoding, from its start.
 class SoundChannel : public Object {
 public:
     static constexpr int MAX_CHANNELS = 32;
@@ -16,6 +25,8 @@ public:
     Signal onComplete;
 
     SoundChannel(std::uint64_t voice, double length, double start, int plays);
+    /// Waits for the samples to be decoded before it starts.
+    SoundChannel(std::shared_ptr<PendingSamples> samples, double start, int plays, double volume);
 
     /// Milliseconds into the present repetition; it stands still once the playback has ended.
     double position() const;
@@ -27,6 +38,8 @@ private:
 
     static std::vector<Ref<SoundChannel>>& playing();
     static void completeEnded();
+    static void startDecoded();
+    void begin(std::uint64_t voice, double length);
     /// Milliseconds from the beginning of the first repetition.
     double progress() const;
     void release();
@@ -38,15 +51,24 @@ private:
     double _progress;
     std::int64_t _since;
     bool _isPlaying = true;
+    /// Set while the sound is still being decoded; the voice has not started yet.
+    std::shared_ptr<PendingSamples> _waitingFor;
+    int _plays = 1;
+    double _volume = 1;
 };
 
 /// A decoded sound. The sound device is opened for the first one; without a device all sounds are empty.
 class Sound {
 public:
     /// No bytes give an empty sound. Throws an error that names `name` when the bytes cannot be decoded.
+    ///
+    /// On the real clock the bytes are decoded on a decoding thread, and the sound comes back at once: a minute of
+    /// music takes longer to decode than a frame lasts. Then the error is thrown by the first call that needs the
+    /// samples, or, for a playback that waits for them, sent to the uncaught-error listeners. On the virtual clock
+    /// the decoding is waited for here.
     static Ref<Sound> fromMp3(ByteView mp3, std::string_view name = "sound");
 
-    /// In milliseconds.
+    /// In milliseconds. This and samples() wait for the decoding.
     double length() const;
     /// Left and right samples in turn, at 44.1 kHz.
     std::span<const std::int16_t> samples() const;
@@ -56,7 +78,12 @@ public:
     Ref<SoundChannel> play(double startMilliseconds = 0, int repeatCount = 1, double volume = 1) const;
 
 private:
-    std::shared_ptr<const std::vector<std::int16_t>> _samples;
+    bool isDecoding() const;
+    /// Takes the decoded samples, waiting for them if need be; throws when they could not be decoded.
+    void settle() const;
+
+    mutable std::shared_ptr<const std::vector<std::int16_t>> _samples;
+    mutable std::shared_ptr<PendingSamples> _decoding;
 };
 
 } // namespace mq::audio

@@ -1,23 +1,33 @@
 #include "platform/skeletal/Factory.h"
 
+#include "platform/codec/DecodeTask.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 namespace mq::skeletal {
 
 namespace {
 
-/// A frame that has spent this many milliseconds on parsing leaves the rest of the queue to the next one. A parse
-/// decodes a whole atlas picture, and a screen that asks for a dozen files at once would otherwise stall its first
-/// frame for all of them. On the virtual clock no time passes within a frame, so there every waiting parse runs in
-/// the next frame, as each file always has.
+/// A frame that has spent this many milliseconds on finishing parses leaves the rest of the queue to the next one.
+/// The file and its atlas picture are decoded on a decoding thread; what is left for the frame is building the
+/// textures and the skeleton, which a screen that asks for a dozen files at once would otherwise do all in one frame.
+/// On the virtual clock no time passes within a frame, so there every waiting parse runs in the next frame, as each
+/// file always has, waiting for its decoding if need be.
 constexpr std::int64_t PARSE_TIME_PER_FRAME = 20;
 
-/// Parses wait here in the order in which they were asked for.
+/// A file whose decoding has been started, and what the frame does with it once decoded.
+struct WaitingParse {
+    std::shared_ptr<codec::DecodeTask> decoding;
+    Handler<> finish;
+};
+
+/// Parses wait here in the order in which they were asked for, and are finished in that order.
 struct WaitingParses {
-    std::deque<Handler<>> parses;
+    std::deque<WaitingParse> parses;
     bool isScheduled = false;
 };
 
@@ -35,6 +45,12 @@ void scheduleWaitingParses()
         runtime::callAfterFrames(1, unowned(&runWaitingParses));
 }
 
+/// On the real clock a frame does not wait for a decoding thread: the parse stays first in line for the next frame.
+bool isReadyToFinish(const WaitingParse& parse)
+{
+    return runtime::isVirtualTime() || parse.decoding->isDone();
+}
+
 void runWaitingParses()
 {
     WaitingParses& queue = waiting();
@@ -42,11 +58,15 @@ void runWaitingParses()
     // What these parses ask for in turn waits for the next frame.
     const std::int64_t start = runtime::getTimer();
     const std::size_t count = queue.parses.size();
-    for (std::size_t done = 0; done < count && (done == 0 || runtime::getTimer() - start < PARSE_TIME_PER_FRAME);
+    for (std::size_t done = 0; done < count && isReadyToFinish(queue.parses.front()) &&
+                               (done == 0 || runtime::getTimer() - start < PARSE_TIME_PER_FRAME);
          ++done) {
-        const Handler<> parse = std::move(queue.parses.front());
+        const WaitingParse parse = std::move(queue.parses.front());
         queue.parses.pop_front();
-        runtime::guarded(parse);
+        runtime::guarded([&parse] {
+            parse.decoding->finish();
+            parse.finish();
+        });
     }
     if (!queue.parses.empty())
         scheduleWaitingParses();
@@ -56,18 +76,26 @@ void runWaitingParses()
 
 void Factory::parseData(Bytes content, std::string url, const Handler<>& onComplete)
 {
+    // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
+    auto decoded = std::make_shared<Decoded>();
+    auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url] {
+        decoded->file = readAssetFile(content, url);
+        decoded->pixels = gpu::BitmapData::fromPng(decoded->file.atlas.png, url);
+    });
     waiting().parses.push_back(
-        unowned([self = Ref(this), content = std::move(content), url = std::move(url), onComplete] {
-            self->parse(content, url);
-            onComplete();
-        }));
+        {std::move(decoding), unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
+             self->build(std::move(*decoded), url);
+             onComplete();
+         })});
     scheduleWaitingParses();
 }
 
-void Factory::parse(ByteView content, const std::string& url)
+void Factory::build(Decoded decoded, const std::string& url)
 {
-    AssetFile file = readAssetFile(content, url);
+    AssetFile& file = decoded.file;
     onUnpacked(file);
+    _decodedPixels = std::move(decoded.pixels);
+    const ScopeExit forget([this] { _decodedPixels.reset(); });
     _atlas = buildTextureAtlas(file.atlas, url);
     _skeleton = create<SkeletonData>(std::move(file.skeleton));
     _textureNames.clear();
@@ -77,7 +105,7 @@ void Factory::parse(ByteView content, const std::string& url)
 
 Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const std::string& url)
 {
-    gpu::BitmapData pixels = gpu::BitmapData::fromPng(data.png, url);
+    gpu::BitmapData pixels = _decodedPixels ? std::move(*_decodedPixels) : gpu::BitmapData::fromPng(data.png, url);
     if (pixels.width() != data.width || pixels.height() != data.height ||
         std::max(data.width, data.height) > gpu::Texture::MAX_SIZE)
         throw AssetError("Can't read asset library " + url + ": its atlas picture has a wrong size");

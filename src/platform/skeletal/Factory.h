@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/gpu/BitmapData.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/skeletal/Armature.h"
 #include "platform/skeletal/AssetFile.h"
+
+#include <optional>
 
 namespace mq::skeletal {
 
@@ -13,9 +16,10 @@ public:
     /// Atlas pixels per design unit, read when the atlas is built.
     double scaleForTexture = 1;
 
-    /// Parses in the next frame, then calls back. A bad file ends in the uncaught-error listeners instead, as an
-    /// error that names `url`. Parses wait their turn: a frame that has spent a while on them leaves the rest to the
-    /// frames after it.
+    /// Decodes the file and its atlas picture on a decoding thread, builds from them in a later frame (the next one on
+    /// the virtual clock), then calls back. A bad file ends in the uncaught-error listeners instead, as an error that
+    /// names `url`. Parses finish in the order in which they were asked for: a frame that has spent a while on them
+    /// leaves the rest to the frames after it.
     void parseData(Bytes content, std::string url, const Handler<>& onComplete);
 
     const Ref<const SkeletonData>& skeletonData() const { return _skeleton; }
@@ -36,11 +40,18 @@ protected:
     virtual Ref<Armature> generateArmature(ArmatureKind kind);
 
 private:
-    void parse(ByteView content, const std::string& url);
+    struct Decoded {
+        AssetFile file;
+        gpu::BitmapData pixels;
+    };
+
+    void build(Decoded decoded, const std::string& url);
 
     Ref<const SkeletonData> _skeleton;
     Ref<gpu::TextureAtlas> _atlas;
     std::vector<std::string> _textureNames;
+    /// The atlas picture decoded ahead, for buildTextureAtlas() to take while the file is being built.
+    std::optional<gpu::BitmapData> _decodedPixels;
 };
 
 } // namespace mq::skeletal

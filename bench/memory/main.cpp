@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 
@@ -44,6 +45,13 @@ double statusKilobytes(const std::string& field)
     throw Error("/proc/self/status has no " + field);
 }
 
+/// MQ_MEMORY_BATTLES shortens the run for hunting a leak; the figures of a shorter run don't compare with the full one.
+int battleCount()
+{
+    const char* count = std::getenv("MQ_MEMORY_BATTLES");
+    return count && std::atoi(count) > WARMED_UP ? std::atoi(count) : BATTLES;
+}
+
 void report(const std::string& after)
 {
     fmt::print(stderr, "After {}: {:.1f} MB in use, {:.1f} MB resident\n", after, bytesInUse() / MEGABYTE,
@@ -72,7 +80,8 @@ TEST_F(Memory, OverThirtyBattles)
     start([](server::Account& account) { account.level = 8; });
     report("the start");
     double warmedUp = 0;
-    for (int battle = 1; battle <= BATTLES; ++battle) {
+    const int battles = battleCount();
+    for (int battle = 1; battle <= battles; ++battle) {
         fightABattle();
         report(fmt::format("battle {}", battle));
         if (battle == WARMED_UP)

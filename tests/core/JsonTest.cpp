@@ -73,6 +73,29 @@ TEST(Value, CopiesShareAndClonesDoNot)
     EXPECT_EQ(clone["inner"]["n"].toInt(), 1);
 }
 
+TEST(Value, IsASoleCopyOnlyWhenNoPartOfItIsSharedElsewhere)
+{
+    EXPECT_TRUE(Value(5).isSoleCopy());
+    Value tree = parseJson(R"({"a": [1, {"b": "text"}]})");
+    EXPECT_TRUE(tree.isSoleCopy());
+    {
+        const Value copy = tree;
+        EXPECT_FALSE(tree.isSoleCopy());
+    }
+    {
+        const Value inner = tree["a"][1];
+        EXPECT_FALSE(tree.isSoleCopy()) << "a copy of a part can change the whole";
+        EXPECT_TRUE(tree.clone().isSoleCopy());
+    }
+    const Value text = tree["a"][1]["b"];
+    EXPECT_TRUE(tree.isSoleCopy()) << "texts cannot be changed";
+
+    Value loop = Value::array();
+    loop.push(loop);
+    EXPECT_FALSE(loop.isSoleCopy());
+    loop.removeItem(0);
+}
+
 TEST(Value, ALargeObjectFindsItsKeysAfterRemovals)
 {
     Value object = Value::object();

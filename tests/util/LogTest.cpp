@@ -1,4 +1,5 @@
 #include "app/AppSYS.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 #include "root/RootSYS.h"
@@ -72,6 +73,29 @@ TEST_F(Logger, PacksLazyContentOnTheFirstRead)
     deck.push(3);
     EXPECT_EQ(note->packedContent(), "[1,2]");
     EXPECT_EQ(note->contentType(), OBJECT);
+}
+
+TEST_F(Logger, PacksLazyContentOnceNothingElseCanChangeIt)
+{
+    log->log("alone", OBJECT_LAZYPACKING, Value::array({1}));
+    const Ref<Note> alone = log->getLastNote();
+    EXPECT_EQ(alone->getPackedContentSilently(), "[1]");
+    EXPECT_EQ(alone->contentType(), OBJECT);
+
+    Value answer = parseJson(R"({"state": {"n": 1}})");
+    Value state = answer["state"];
+    log->log("shared", OBJECT_LAZYPACKING, answer);
+    const Ref<Note> shared = log->getLastNote();
+    answer = {};
+    for (int i = 0; i < 4; ++i)
+        log->log("later");
+    EXPECT_FALSE(shared->getPackedContentSilently()) << "a part is still held and may change";
+    state.set("n", 2);
+    state = {};
+    for (int i = 0; i < 4; ++i)
+        log->log("later");
+    EXPECT_EQ(shared->getPackedContentSilently(), R"({"state":{"n":2}})");
+    EXPECT_EQ(shared->contentType(), OBJECT);
 }
 
 TEST_F(Logger, SurvivesContentWithoutAJsonForm)

@@ -145,6 +145,8 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return _object != nullptr; }
     void reset() { *this = nullptr; }
+    /// How many Refs share the object; 0 for an empty one.
+    int useCount() const { return _hold.lifetime() ? _hold.lifetime()->strong : 0; }
 
     /// The same object as a U, or empty when it is none.
     template <class U> Ref<U> as() const { return Ref<U>(*this, dynamic_cast<U*>(_object)); }

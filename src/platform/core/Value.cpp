@@ -213,6 +213,24 @@ Value Value::cloneAt(int depth) const
     return copy;
 }
 
+bool Value::isSoleCopy() const
+{
+    return isSoleCopyAt(0);
+}
+
+bool Value::isSoleCopyAt(int depth) const
+{
+    // Texts cannot be changed, so sharing them is harmless.
+    if (!isArray() && !isObject())
+        return true;
+    if (_content.useCount() != 1 || depth >= MAX_VALUE_DEPTH)
+        return false;
+    return std::all_of(items().begin(), items().end(),
+                       [depth](const Value& item) { return item.isSoleCopyAt(depth + 1); }) &&
+           std::all_of(members().begin(), members().end(),
+                       [depth](const Member& member) { return member.value.isSoleCopyAt(depth + 1); });
+}
+
 bool Value::operator==(const Value& other) const
 {
     if (_kind != other._kind || size() != other.size())

@@ -88,6 +88,9 @@ public:
     void removeItem(std::size_t index);
 
     Value clone() const;
+    /// Whether no other copy shares this array or object, nor any array or object inside it, so that nothing but
+    /// this copy can change it.
+    bool isSoleCopy() const;
     /// The same address for all copies of one array or object.
     const void* identity() const { return _content.get(); }
     /// Equal content, whatever the order of keys. NaN equals NaN here.
@@ -100,6 +103,7 @@ private:
     const Value& item(std::size_t index) const;
     Content& contentAs(Kind kind);
     Value cloneAt(int depth) const;
+    bool isSoleCopyAt(int depth) const;
 
     Kind _kind = Kind::Absent;
     double _number = 0;

@@ -3,6 +3,8 @@
 #include "util/log/Log.h"
 #include "util/log/LogType.h"
 
+#include <deque>
+
 namespace mq {
 
 /// The logger's two logs: the general one, and a smaller one for the libraries so that they do not crowd it.
@@ -19,8 +21,15 @@ public:
     const Log& libraryLog() const { return _libraryLog; }
 
 private:
+    /// Looks again at a few entries whose lazy content was still shared when they were logged.
+    void packUnsharedContent();
+    void logged(const Ref<Note>& note);
+
     Log _generalLog{256, 256};
     Log _libraryLog{64, 64};
+    /// Oldest first. An answer or a battle state kept as a tree takes many times the memory of its text, and the
+    /// general log holds a great many entries, so a tree is packed as soon as nothing else can change it.
+    std::deque<Weak<Note>> _lazyEntries;
 };
 
 } // namespace mq

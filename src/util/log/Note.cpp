@@ -116,6 +116,18 @@ const std::optional<std::string>& Note::packedContent()
     return _packedContent;
 }
 
+bool Note::holdsLazyContent() const
+{
+    return _isLocked && _contentType == LoggerContentType::OBJECT_LAZYPACKING && _content.truthy();
+}
+
+bool Note::packIfUnshared()
+{
+    if (holdsLazyContent() && _content.isSoleCopy())
+        packedContent();
+    return holdsLazyContent();
+}
+
 const Value& Note::unpackedContent()
 {
     if (_unpackedContent.isAbsent() && packedContent())
@@ -133,6 +145,7 @@ void Note::lock()
     if (hasContent && _contentType != LoggerContentType::OBJECT_LAZYPACKING)
         pack();
     _isHaveContent = _error.truthy() || hasContent || _packedContent;
+    packIfUnshared();
 }
 
 void Note::release()

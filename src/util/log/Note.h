@@ -46,6 +46,12 @@ public:
 
     /// Settles the content type, packs the content unless that is to be lazy, and ends writing.
     void lock();
+    /// Whether the entry still holds a tree that is to be packed when it is first read.
+    bool holdsLazyContent() const;
+    /// Packs lazy content at once when nobody else holds any part of it any more: nothing can change it then, so its
+    /// text is what the first read would make, and the text takes far less memory than the tree. Gives whether the
+    /// entry still holds lazy content.
+    bool packIfUnshared();
     /// Empties and locks the entry.
     void release();
 

@@ -4,6 +4,7 @@
 
 #include "app/AppSYS.h"
 #include "sapi/job/SAPIJobQueue.h"
+#include "sapi/job/SAPIJobSocketLoader.h"
 #include "sapi/socket/SocketAPI.h"
 #include "sapi/statistic/RequestDurationReporter.h"
 #include "sapi/tools/Secrets.h"
@@ -39,7 +40,11 @@ void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transpo
     connectionLost.send();
     removeReconnectListeners();
 
-    const bool isFatal = _isFatal(*job.sapiError);
+    // A socket that broke under the call says nothing about the call itself, and a phone loses its connection often:
+    // the reconnect decides, and only a failed one ends the game.
+    const bool isLostConnection =
+        socketsAvailable && transport == SAPIJobSocketLoader::TYPE && !job.sapiError->isInternal;
+    const bool isFatal = !isLostConnection && _isFatal(*job.sapiError);
     if (socketsAvailable)
         reconnectFor(call);
     else if (!isFatal)

@@ -86,6 +86,30 @@ TEST_F(Connection, ACutFailsTheCallUnderWayAndTheNextOneWaitsForTheReconnect)
     EXPECT_THAT(methodsCalled(), ElementsAre("silent", "next"));
 }
 
+TEST_F(Connection, ACutUnderACallIsLeftToTheReconnectEvenWhereEveryErrorIsFatal)
+{
+    startAndCall([](const SAPIError&) { return true; });
+    answers["silent"] = "null";
+    push("silent", SAPIOptions{.dropCallback = record("silent dropped"), .needCheckTimeout = false});
+    runtime::runFor(100);
+    hangUp();
+    runtime::runFor(4000);
+    push("next");
+    runtime::runFor(100);
+    EXPECT_THAT(events, ElementsAre("lost", "silent dropped", "restored", "next: \"next\""));
+    EXPECT_THAT(fatal->errors, IsEmpty());
+
+    // A reconnect that gives up is still the end.
+    answers["silent"] = "null";
+    push("silent", SAPIOptions{.needCheckTimeout = false});
+    runtime::runFor(100);
+    socket.setListening(false);
+    hangUp();
+    runtime::runFor(60'000);
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getMessage(), "SOCKET CRASHED");
+}
+
 TEST_F(Connection, GarbageFailsTheCallUnderWayAndReconnects)
 {
     startAndCall();

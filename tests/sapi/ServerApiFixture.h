@@ -61,10 +61,10 @@ protected:
         http.script = unowned([this](const HttpPeer::Request& request) { serveHttp(request); });
     }
 
-    /// Only errors with the code "fatal" end the game.
-    template <class Api = sapi::BaseSAPI> void start()
+    /// By default only errors with the code "fatal" end the game.
+    template <class Api = sapi::BaseSAPI> void start(sapi::BaseSAPI::FatalityChecker isFatal = isCodeFatal)
     {
-        AppSYS::sapi = api = create<Api>([](const sapi::SAPIError& error) { return error.code == "fatal"; });
+        AppSYS::sapi = api = create<Api>(std::move(isFatal));
         api->connectionLost.addHandler(record("lost"));
         api->connectionRestored.addHandler(record("restored"));
         api->connectionRestoredBetweenRequestsSignal.addHandler(record("restored between"));
@@ -73,10 +73,12 @@ protected:
         api->onSlowRequestRemoved.addHandler(record("slow ended"));
     }
 
+    static bool isCodeFatal(const sapi::SAPIError& error) { return error.code == "fatal"; }
+
     /// Starts, and puts the socket into use with a first call.
-    void startAndCall()
+    void startAndCall(sapi::BaseSAPI::FatalityChecker isFatal = isCodeFatal)
     {
-        start();
+        start(std::move(isFatal));
         push("first");
         // The first call also opens the connection, which a loaded machine may answer late in real time.
         for (int waited = 0; events.empty() && waited < 5000; waited += 100)

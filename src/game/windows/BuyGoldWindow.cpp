@@ -5,7 +5,6 @@
 #include "display/components/gpu/label/VivarLabelFactory.h"
 #include "display/textureCache/TextureCache.h"
 #include "game/GUI/windows/WindowsHelper.h"
-#include "game/GUI/windows/WindowsManager.h"
 #include "game/data/Player.h"
 #include "game/gfx/ChestPictures.h"
 #include "game/gfx/Textures.h"
@@ -16,7 +15,6 @@
 #include "util/layout/LayoutUtil.h"
 #include "util/layout/MeasureUtil.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace mq::game {
@@ -98,9 +96,6 @@ void BuyGoldWindow::layOut()
 
 void BuyGoldWindow::buy()
 {
-    // The buttons still show while the window shrinks away; a tap then is no second order.
-    if (std::ranges::count(WindowsManager::getOpenedWindows(), this) == 0)
-        return;
     close();
     // The crystals may have gone since the window opened, and the server refuses an order that they cannot pay.
     PlayerController& controller = Player::instance()->controller;

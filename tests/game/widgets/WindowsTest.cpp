@@ -302,6 +302,33 @@ TEST_F(WindowsTest, TheStandardPiecesMakeADialogThatItsButtonCloses)
     EXPECT_EQ(window->diary, "open opened close ");
 }
 
+TEST_F(WindowsTest, AClosingWindowTakesNoMoreTapsUntilItOpensAgain)
+{
+    preloadAssets();
+    const auto window = open();
+    DesignHelper::addBG(window)->setHeight(500);
+    // Like a purchase: it acts, then closes the window.
+    int orders = 0;
+    const auto orderButton = DesignHelper::addCloseButton(window);
+    orderButton->setOnClick({window, [&orders, &window] {
+                                 ++orders;
+                                 window->close();
+                             }});
+    waitForEffects();
+
+    test::tap(centerOf(orderButton));
+    runFrames(2);
+    test::tap(centerOf(orderButton));
+    waitForEffects();
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(window->diary, "open opened close closed ");
+
+    WindowsManager::openWindow(window);
+    waitForEffects();
+    test::tap(centerOf(orderButton));
+    EXPECT_EQ(orders, 2);
+}
+
 TEST_F(WindowsTest, TheDeveloperAlertStaysCentredUntilItsButtonIsPressed)
 {
     test::resizeStage(600, 900);

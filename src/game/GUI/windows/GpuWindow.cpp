@@ -32,6 +32,8 @@ void GpuWindow::close()
 
 void GpuWindow::preOpen()
 {
+    // A window may open again after it has closed, and must answer taps again then.
+    setTouchable(true);
     if (_openFX)
         preAnimationHandler();
 }
@@ -44,6 +46,8 @@ void GpuWindow::postOpen()
 
 void GpuWindow::preClose()
 {
+    // Its buttons still show while the close effect plays; a tap then must not act a second time.
+    setTouchable(false);
     if (_closeFX)
         preAnimationHandler();
 }

@@ -23,9 +23,11 @@ void AndRootModule::preStartHook(const Handler<>& start)
         addConfirm(start);
         return;
     }
+    // Up before the start runs, so that the start's own work passes within the splash's minimum time rather than
+    // ahead of it.
     _splash = create<Splash>();
-    start();
     _splash->addSplash();
+    start();
 }
 
 void AndRootModule::addConfirm(const Handler<>& start)

@@ -19,6 +19,7 @@
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/ExitBattleWindow.h"
+#include "localserver/Server.h"
 #include "localserver/model/Roster.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Runtime.h"
@@ -239,6 +240,35 @@ TEST_F(OnlineBattle, LeavingAPracticeBattleTellsTheServerOnce)
     wait(1000);
     EXPECT_EQ(loggedNotes("practice.battle.exit").size(), exitNotes);
     EXPECT_TRUE(isShown(currentScreen()));
+}
+
+TEST_F(OnlineBattle, AStartRequestLostWithTheConnectionIsSentAgainAfterTheReconnect)
+{
+    start();
+    allowError("SOCKET CLOSED");
+    const server::Method original = local->methods.at("battle.start");
+    bool unheard = false;
+    local->methods.insert_or_assign("battle.start", server::Method(original.access, [&unheard](server::Call&) -> Value {
+                                        unheard = true;
+                                        return Value::object();
+                                    }));
+    local->api.latency = {this, [&unheard](const Value&, double& delay) {
+                              if (unheard)
+                                  delay = 10'000;
+                          }};
+    sendRequest("battle.search", Value::object(), [](const sapi::SAPIResult& answer) {
+        manager().startBattle(answer.data.value(), BattleType::MATCHMAKING);
+    });
+    waitUntil([&] { return unheard; }, "the start request");
+    wait(100);
+    cutConnection();
+    local->api.latency = {};
+    local->methods.insert_or_assign("battle.start", original);
+
+    waitForScreen(ScreenKind::Battle, 2 * PATIENCE);
+    waitUntilIdle();
+    EXPECT_EQ(serversBattle()->phase, server::Battle::Phase::Running);
+    EXPECT_EQ(manager().battleMode()->lastBattleType(), BattleType::MATCHMAKING);
 }
 
 TEST_F(OnlineBattle, AStateThatReallyDiffersIsFatal)

@@ -5,6 +5,7 @@
 #include "frameworks/skeletal/TBArmature.h"
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/data/Player.h"
+#include "game/module/MainGameManager.h"
 #include "game/module/MainModeManager.h"
 #include "game/module/modeManagers/BattleModeManager.h"
 #include "game/screens/boss/BossScreen.h"
@@ -124,6 +125,86 @@ TEST_F(Pve, AFailedPurchaseOrUnlockThatTheGameSurvivesLeavesNothingBlocked)
     EXPECT_EQ(account().pve.arena, 1);
     EXPECT_EQ(Player::instance()->money.soft.intValue(), 1000);
 }
+
+/// Where the launch of a fight stands when the connection breaks.
+enum class Cut {
+    /// The server has prepared the fight, and its answer is still on its way.
+    PrepareAnswered,
+    /// The server has started the fight; neither the answer nor "battle.started" has arrived.
+    StartAnswered,
+    /// The start request never reached the fight.
+    StartUnheard,
+};
+
+struct CutLaunch {
+    const char* name;
+    Cut cut;
+};
+
+class PveCutLaunch : public Pve, public testing::WithParamInterface<CutLaunch> {};
+
+TEST_P(PveCutLaunch, LeavesNothingBlockedAndTheFightStartsAfterTheReconnect)
+{
+    startWith(10);
+    openTab();
+    allowError("SOCKET CLOSED");
+    const Cut cut = GetParam().cut;
+    const server::Method start = local->methods.at("pve.battle.start");
+    bool startUnheard = false;
+    if (cut == Cut::StartUnheard) {
+        local->methods.insert_or_assign("pve.battle.start",
+                                        server::Method(start.access, [&startUnheard](server::Call&) -> Value {
+                                            startUnheard = true;
+                                            return Value::object();
+                                        }));
+    }
+    const auto isHeld = [&] {
+        const Ref<server::Battle> battle = serversBattle();
+        if (cut == Cut::StartUnheard)
+            return startUnheard;
+        return battle && battle->phase == (cut == Cut::PrepareAnswered ? server::Battle::Phase::Prepared
+                                                                       : server::Battle::Phase::Running);
+    };
+    local->api.latency = {this, [&isHeld](const Value&, double& delay) {
+                              if (isHeld())
+                                  delay = 10'000;
+                          }};
+
+    tap(tab()->challengePanel()->fightButton());
+    waitUntil(isHeld, "the server's answer");
+    wait(100);
+    cutConnection();
+    local->api.latency = {};
+    local->methods.insert_or_assign("pve.battle.start", start);
+
+    if (cut == Cut::PrepareAnswered) {
+        // Without its start state the fight is given up, and the menus are the player's again.
+        waitUntil([] { return isIdle() && !BattleModeManager::instance; }, "the menus");
+        EXPECT_EQ(account().pve.energy, 10);
+        // A launch while the connection is still down, its requests held back, is given up as soon as it asks.
+        ASSERT_FALSE(local->sessions.isOnline(account().uid));
+        MainGameManager::instance()->startPvEBattle(BattleType::PVE_NEXT);
+        waitForScreen(ScreenKind::Default);
+        waitUntil(
+            [] { return isIdle() && !BattleModeManager::instance && !isScreen(currentScreen(), ScreenKind::Default); },
+            "the menus again");
+        waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect", 2 * PATIENCE);
+        // The queue of requests resumes a moment later.
+        wait(1000);
+        openTab();
+        tap(tab()->challengePanel()->fightButton());
+    }
+    waitForScreen(ScreenKind::Battle, 2 * PATIENCE);
+    waitUntilIdle();
+    EXPECT_EQ(serversBattle()->phase, server::Battle::Phase::Running);
+    EXPECT_EQ(account().pve.energy, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pve, PveCutLaunch,
+                         testing::Values(CutLaunch{"WhileTheFightIsPrepared", Cut::PrepareAnswered},
+                                         CutLaunch{"WhileItStarts", Cut::StartAnswered},
+                                         CutLaunch{"BeforeTheServerHearsOfTheStart", Cut::StartUnheard}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pve, TheChallengeRowShowsOnlyWhatChangedSinceTheLastVisit)
 {

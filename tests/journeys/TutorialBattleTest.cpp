@@ -1,3 +1,4 @@
+#include "frameworks/gpu/StarSYS.h"
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
 #include "game/logicServer/GameLogic.h"
@@ -6,6 +7,9 @@
 #include "game/module/MainModeManager.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/TutorialWindow.h"
+#include "localserver/Server.h"
+#include "platform/gpu/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/journeys/BattleJourney.h"
 #include "util/RandomUtil.h"
 
@@ -60,6 +64,40 @@ TEST_F(TutorialBattle, TheFirstBattleIsRepeatedUntilItIsWon)
     const auto isTheBots = [](const Value& command) { return command["customPid"] == "check"; };
     EXPECT_GT(std::ranges::count_if(lockStep()->inputsArray, isTheBots), 1);
 
+    tapText("OK", result);
+    waitUntil(
+        [] { return MainGameManager::instance()->currentModeManager() == MainGameManager::instance()->mainMode(); });
+    waitUntilIdle();
+}
+
+TEST_F(TutorialBattle, AWinWhoseAnswerIsLostWithTheConnectionStillEndsInTheResult)
+{
+    RandomUtil::setSeed(LOSING_DRAWS);
+    startAsNewPlayer();
+    readIntroduction("tutorial.greetingMessage");
+    tapText("OK", fightToTheEnd(false));
+    readIntroduction("tutorial.failGreetingMessage");
+
+    // The server takes the won step, and the connection breaks before its answer is through.
+    allowError("SOCKET CLOSED");
+    const server::Method step = local->methods.at("tutorial.step");
+    local->methods.insert_or_assign("tutorial.step",
+                                    server::Method(step.access, [this, step](server::Call& call) -> Value {
+                                        Value response;
+                                        step.run(call, response);
+                                        runtime::setTimeout(100, {this, [this] { cutConnection(); }});
+                                        return response;
+                                    }));
+    local->api.latency = {this, [this](const Value&, double& delay) {
+                              if (!account().tutorialSteps.empty())
+                                  delay = 10'000;
+                          }};
+    const auto result = fightToTheEnd();
+    local->api.latency = {};
+    EXPECT_THAT(account().tutorialSteps, testing::ElementsAre(1));
+    EXPECT_EQ(Player::instance()->tutorial.nextStep(), 2);
+
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the reconnect", 2 * PATIENCE);
     tapText("OK", result);
     waitUntil(
         [] { return MainGameManager::instance()->currentModeManager() == MainGameManager::instance()->mainMode(); });

@@ -9,10 +9,18 @@
 #include "game/screens/battle/AssetsByUnit.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/view/GameView.h"
+#include "sapi/BaseSAPI.h"
 #include "util/log/ILogger.h"
 #include "util/process/SerialProcess.h"
 
 namespace mq::game {
+
+namespace {
+
+/// How often the start request may be lost before the start counts as failed.
+constexpr int MOST_START_REQUESTS_DROPPED = 3;
+
+} // namespace
 
 void BattleStartFlow::refuseWhenFinished() const
 {
@@ -85,7 +93,27 @@ Ref<IBattleInput> BattleStartFlow::getInput() const
 
 void BattleStartFlow::sendStartRequest()
 {
-    sendRequest("battle.start", Value::object());
+    sendRequest("battle.start", Value::object(), {}, {this, &BattleStartFlow::onStartRequestDropped});
+}
+
+void BattleStartFlow::onStartRequestDropped()
+{
+    if (isFinished())
+        return;
+    logger().log("battle start request dropped");
+    // A server that refuses the request every time would otherwise have it sent after every reconnect.
+    if (++_startRequestsDropped > MOST_START_REQUESTS_DROPPED)
+        return fail(true);
+    // Nothing tells whether the server had the request. If it had, "battle.started" comes with the events recovered
+    // after the reconnect and a second request changes nothing; if not, only the second one starts the battle.
+    sapi::BaseSAPI::instance->connectionRestored.addHandlerIfNotExists({this, &BattleStartFlow::resendStartRequest});
+}
+
+void BattleStartFlow::resendStartRequest()
+{
+    sapi::BaseSAPI::instance->connectionRestored.removeHandler({this, &BattleStartFlow::resendStartRequest});
+    if (!_isFinished)
+        sendStartRequest();
 }
 
 void BattleStartFlow::startBattle(const Value& event)
@@ -124,6 +152,8 @@ void BattleStartFlow::cleanUp()
     serverEvents().onBattleStarted.removeHandlersOf(this);
     serverEvents().onBattleStartFailed.removeHandlersOf(this);
     serverEvents().onBattleResult.removeHandlersOf(this);
+    if (sapi::BaseSAPI::instance)
+        sapi::BaseSAPI::instance->connectionRestored.removeHandler({this, &BattleStartFlow::resendStartRequest});
     _isFinished = true;
 }
 

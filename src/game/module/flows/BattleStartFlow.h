@@ -33,6 +33,8 @@ public:
 protected:
     virtual void onPreloadingDone();
     virtual void sendStartRequest();
+    /// The start request was given up without an answer, as when the connection broke under it.
+    void onStartRequestDropped();
 
     void loadScreen();
     void finish();
@@ -48,9 +50,11 @@ private:
     void startBattle(const Value& event);
     void onStartFailed();
     void onResult(const Value& event) { result = event; }
+    void resendStartRequest();
 
     bool _isFinished = false;
     bool _startRequestSent = false;
+    int _startRequestsDropped = 0;
     Handler<> _callback;
 };
 

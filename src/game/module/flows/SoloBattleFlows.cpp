@@ -12,13 +12,19 @@ void SoloBattleFlow::start(const Handler<>& callback)
         initialState = answer.data.value();
         BattleStartFlow::start(callback);
     };
+    // Without the start state there is nothing to start: the player goes back to the menus, where the launch can be
+    // tried again once the connection is back.
+    const auto onPrepareDropped = [this] {
+        if (!isFinished())
+            fail(false);
+    };
     refuseWhenFinished();
-    sendRequest(_prepareRequest, Value::object({{"type", nameOf(type)}}), {this, onPrepared});
+    sendRequest(_prepareRequest, Value::object({{"type", nameOf(type)}}), {this, onPrepared}, {this, onPrepareDropped});
 }
 
 void SoloBattleFlow::sendStartRequest()
 {
-    sendRequest(_startRequest, Value::object());
+    sendRequest(_startRequest, Value::object(), {}, {this, &SoloBattleFlow::onStartRequestDropped});
 }
 
 } // namespace mq::game

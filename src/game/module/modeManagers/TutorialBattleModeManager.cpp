@@ -206,7 +206,13 @@ void TutorialBattleModeManager::reportWin()
         if (_server == wonOn)
             showResultSoon(chestId, false);
     };
-    sendRequest("tutorial.step", Value::object({{"id", nextStepItem()->id}}), {this, onAnswer});
+    // Without the answer the chest is unknown here, but the player must still be able to leave the battle; a chest
+    // that the server gave comes with the next login.
+    const auto onDropped = [this, wonOn = _server] {
+        if (_server == wonOn)
+            showResultSoon(0, false);
+    };
+    sendRequest("tutorial.step", Value::object({{"id", nextStepItem()->id}}), {this, onAnswer}, {this, onDropped});
     Player::instance()->tutorial.setLastCompleteStep();
 }
 

@@ -236,6 +236,8 @@ TEST_F(CheatPanelJourney, AnOrdinaryPlayerNeverSeesThePanel)
     startRatedBattle();
     openPanel();
     EXPECT_FALSE(panel()->visible());
+    // Its controls are made when it is first shown, so that they cost the battles of an ordinary player nothing.
+    EXPECT_TRUE(panel()->children().empty());
     EXPECT_FALSE(BattleScreen::instance()->battleUI()->fixedPanel()->visible());
 
     // Were the cheat sent all the same, the server would not carry it out.

@@ -1,8 +1,11 @@
 #include "platform/gpu/Renderer.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/runtime/Window.h"
 
 #include <GLES3/gl3.h>
+
+#include <array>
 
 namespace mq::gpu {
 
@@ -10,6 +13,11 @@ namespace {
 
 /// As many as 16-bit indices can address.
 constexpr std::size_t MAX_QUADS = 16384;
+
+/// A software renderer compiles its mipmap reduction anew for each combination of sides that are and are not powers of
+/// two, which holds the frame that first shrinks such a picture by 60 to 100 ms. Reducing one small picture of each
+/// kind as the game starts, one kind a drawing pass, pays that while the loading screen is up.
+constexpr std::array<std::pair<int, int>, 4> MIPMAP_WARM_UPS = {{{4, 4}, {4, 5}, {5, 4}, {5, 5}}};
 
 template <class T> bool same(const std::optional<T>& held, const T* wanted)
 {
@@ -49,6 +57,8 @@ Renderer::Target Renderer::setTarget(const Target& target)
     flush();
     if (!_vertexArray)
         createBuffers();
+    if (_mipmapWarmUps < MIPMAP_WARM_UPS.size() && runtime::Window::shown())
+        warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     if (!target.texture)
@@ -144,6 +154,11 @@ void Renderer::createBuffers()
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     describeVertices();
     glDisable(GL_DITHER);
+}
+
+void Renderer::warmUpMipmaps(std::pair<int, int> size)
+{
+    Texture::empty(size.first, size.second)->bind(true);
 }
 
 void Renderer::useProgram()

@@ -56,6 +56,7 @@ private:
     bool continuesBatch(const Look& look) const;
     void beginBatch(const Look& look);
     void createBuffers();
+    void warmUpMipmaps(std::pair<int, int> size);
     void useProgram();
     void applyClip() const;
 
@@ -71,6 +72,7 @@ private:
     bool _isMinified = false;
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
+    std::size_t _mipmapWarmUps = 0;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

@@ -98,6 +98,12 @@ unsigned RootTexture::bind(bool minified)
     return _name;
 }
 
+void RootTexture::upload()
+{
+    if (!_name && !_isDisposed && runtime::Window::shown())
+        allocate();
+}
+
 void RootTexture::allocate()
 {
     runtime::Window::requireContext();

@@ -67,6 +67,10 @@ public:
 
     void dispose() override;
 
+    /// Sends the pixels to the GPU now, once the window is open, rather than in the frame that first draws them: a
+    /// large picture takes a software renderer tens of milliseconds.
+    void upload();
+
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
     /// samples are only built when one asks for them.
     unsigned bind(bool minified);

@@ -114,7 +114,10 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     const auto inUnits = [scale](int x, int y, int width, int height) {
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
-    const auto atlas = create<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(std::move(pixels), scale));
+    const Ref<gpu::RootTexture> texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
+    // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it.
+    texture->upload();
+    const auto atlas = create<gpu::TextureAtlas>(texture);
     for (const AtlasRegion& region : data.regions) {
         std::optional<Rectangle> frame;
         if (region.isTrimmed())

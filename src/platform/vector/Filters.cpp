@@ -29,15 +29,14 @@ public:
     {
         for (int pass = 0; pass < filter.quality; ++pass) {
             for (int y = 0; y < _height; ++y)
-                blurLine(&_values[y * _width], _width, 1, filter.blurX);
-            for (int x = 0; x < _width; ++x)
-                blurLine(&_values[x], _height, _width, filter.blurY);
+                blurLine(&_values[y * _width], _width, filter.blurX);
+            blurColumns(filter.blurY);
         }
     }
 
 private:
     /// The box is centred on the pixel, so its two ends may cover only a part of a pixel each.
-    void blurLine(float* line, int count, int stride, double boxWidth)
+    void blurLine(float* line, int count, double boxWidth)
     {
         if (boxWidth <= 1)
             return;
@@ -47,7 +46,7 @@ private:
         _padded.assign(count + 2 * radius + 2, 0);
         float* const source = _padded.data() + radius + 1;
         for (int i = 0; i < count; ++i)
-            source[i] = line[i * stride];
+            source[i] = line[i];
 
         double sum = 0;
         for (int i = 0; i < radius; ++i)
@@ -55,7 +54,39 @@ private:
         for (int i = 0; i < count; ++i) {
             const float before = source[i - radius - 1];
             sum += source[i + radius] - before;
-            line[i * stride] = static_cast<float>((sum + endWeight * (before + source[i + radius + 1])) / boxWidth);
+            line[i] = static_cast<float>((sum + endWeight * (before + source[i + radius + 1])) / boxWidth);
+        }
+    }
+
+    /// The same sums as blurLine() down each column, but taken a row at a time: walking a picture down its columns
+    /// misses the cache at every pixel, which made large glowing labels slow to draw.
+    void blurColumns(double boxWidth)
+    {
+        if (boxWidth <= 1)
+            return;
+        const int radius = trunc32((boxWidth - 1) / 2);
+        const double endWeight = (boxWidth - 1) / 2 - radius;
+        const auto width = static_cast<std::size_t>(_width);
+
+        _padded.assign((_height + 2 * radius + 2) * width, 0);
+        float* const source = _padded.data() + (radius + 1) * width;
+        std::copy(_values.begin(), _values.end(), source);
+        const auto row = [&](int y) { return source + static_cast<std::ptrdiff_t>(y) * _width; };
+
+        _sums.assign(width, 0);
+        for (int y = 0; y < radius; ++y)
+            for (std::size_t x = 0; x < width; ++x)
+                _sums[x] += row(y)[x];
+        for (int y = 0; y < _height; ++y) {
+            const float* const leaving = row(y - radius - 1);
+            const float* const entering = row(y + radius);
+            const float* const beyond = row(y + radius + 1);
+            float* const out = &_values[y * width];
+            for (std::size_t x = 0; x < width; ++x) {
+                const float before = leaving[x];
+                _sums[x] += entering[x] - before;
+                out[x] = static_cast<float>((_sums[x] + endWeight * (before + beyond[x])) / boxWidth);
+            }
         }
     }
 
@@ -63,6 +94,7 @@ private:
     int _height;
     std::vector<float> _values;
     std::vector<float> _padded;
+    std::vector<double> _sums;
 };
 
 std::uint32_t toByte(double value)

@@ -112,7 +112,17 @@ void CheatPanel::init()
     instance = this;
     lastSave = storage::LocalStore(CheatSettings::STORE_NAME).get(LAST_SAVE_KEY);
     registerGesture();
+    runtime::Stage::instance().onKeyDown.addHandler({this, &CheatPanel::onKeyDown});
+    setScale(PANEL_SCALE);
+    setAlpha(PANEL_ALPHA);
+}
 
+void CheatPanel::build()
+{
+    // Made when first shown: its forty glowing labels held the first frame of every battle and replay for tens of
+    // milliseconds, for a panel that only an administrator ever opens.
+    if (_background)
+        return;
     _cache = display::TextureCache::create(1024, 1024, display::TextureCache::UNKNOWN_ELEMENT_SIZE,
                                            display::TextureCache::UNKNOWN_ELEMENT_SIZE, 2);
     _cache->pauseSyncWithGPU();
@@ -126,10 +136,8 @@ void CheatPanel::init()
     createControls();
     addChild(_labelLayer);
     layOut();
-
-    runtime::Stage::instance().onKeyDown.addHandler({this, &CheatPanel::onKeyDown});
-    setScale(PANEL_SCALE);
-    setAlpha(PANEL_ALPHA);
+    if (_screen)
+        showSelectMode();
     _cache->resumeSyncWithGPU();
 }
 
@@ -275,7 +283,8 @@ void CheatPanel::init(const Ref<BattleScreen>& screen)
     const CheatSettings& settings = CheatSettings::getInstance();
     screen->battleUI()->setIsEnabled(settings.hud);
     screen->setSelectModeOn(settings.selectMode);
-    showSelectMode();
+    if (_selectButton)
+        showSelectMode();
 }
 
 void CheatPanel::renderState(const battle::WorldState&, battle::WorldLogic& logic)
@@ -352,6 +361,8 @@ void CheatPanel::enable()
 
 void CheatPanel::setShown(bool shown)
 {
+    if (shown)
+        build();
     setVisible(shown);
     if (shown && !stateBox()->parent())
         addChild(_stateBox);
@@ -473,7 +484,8 @@ void CheatPanel::rememberSave(const Value& saved)
 {
     lastSave = saved;
     storage::LocalStore(CheatSettings::STORE_NAME).set(LAST_SAVE_KEY, saved);
-    _loadLastButton->setIsDisabled(false);
+    if (_loadLastButton)
+        _loadLastButton->setIsDisabled(false);
 }
 
 void CheatPanel::copySave()

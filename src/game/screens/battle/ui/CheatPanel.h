@@ -78,6 +78,7 @@ public:
 
 private:
     void init() override;
+    void build();
     void registerGesture();
     void createControls();
     Ref<TextFieldButton> addButton(const std::string& text, const Handler<>& onClick, int fontSize = 60);

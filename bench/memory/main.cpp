@@ -7,6 +7,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 #include "tests/journeys/BattleJourney.h"
+#include "util/log/ILogger.h"
+#include "util/log/LogProcessor.h"
 
 #include <fmt/format.h>
 
@@ -52,10 +54,16 @@ int battleCount()
     return count && std::atoi(count) > WARMED_UP ? std::atoi(count) : BATTLES;
 }
 
+/// The general log is a ring of many thousands of entries, so it grows all through the run: its count tells its share.
+int logEntries()
+{
+    return logger().processor().generalLog().indexOfLastNote() + 1;
+}
+
 void report(const std::string& after)
 {
-    fmt::print(stderr, "After {}: {:.1f} MB in use, {:.1f} MB resident\n", after, bytesInUse() / MEGABYTE,
-               statusKilobytes("VmRSS") / 1024);
+    fmt::print(stderr, "After {}: {:.1f} MB in use, {:.1f} MB resident, {} log entries\n", after,
+               bytesInUse() / MEGABYTE, statusKilobytes("VmRSS") / 1024, logEntries());
 }
 
 struct Memory : BattleJourney {

@@ -98,6 +98,44 @@ TEST_F(Logger, PacksLazyContentOnceNothingElseCanChangeIt)
     EXPECT_EQ(shared->contentType(), OBJECT);
 }
 
+TEST_F(Logger, PacksTreesThatOnlyItsEntriesShare)
+{
+    // The log looks for such trees once 128 entries wait. These wait as long as the part that they share is held.
+    const auto logWaitingEntries = [&](int count, const Value& shared) {
+        for (int i = 0; i < count; ++i)
+            log->log("kept", OBJECT_LAZYPACKING, Value::object({{"kept", shared}}));
+    };
+    Value kept = Value::object({{"k", 1}});
+    Value params = Value::object({{"card", 1}});
+    log->log("push", OBJECT_LAZYPACKING, Value::object({{"params", params}}));
+    const Ref<Note> push = log->getLastNote();
+    log->log("send", OBJECT_LAZYPACKING, Value::object({{"params", params}, {"loader", "socket"}}));
+    const Ref<Note> send = log->getLastNote();
+    params = {};
+    Value answer = parseJson(R"({"state": {"n": 1}})");
+    log->log("whole", OBJECT_LAZYPACKING, answer);
+    const Ref<Note> whole = log->getLastNote();
+    log->log("part", OBJECT_LAZYPACKING, answer["state"]);
+    const Ref<Note> part = log->getLastNote();
+    logWaitingEntries(1, kept);
+    const Ref<Note> firstKept = log->getLastNote();
+    logWaitingEntries(123, kept);
+
+    EXPECT_EQ(push->getPackedContentSilently(), R"({"params":{"card":1}})");
+    EXPECT_EQ(send->getPackedContentSilently(), R"({"params":{"card":1},"loader":"socket"})");
+    EXPECT_FALSE(whole->getPackedContentSilently()) << "the answer can still be changed";
+    EXPECT_FALSE(part->getPackedContentSilently()) << "the answer that holds it can still change it";
+
+    Value state = answer["state"];
+    state.set("n", 2);
+    state = answer = kept = {};
+    const Value held = Value::array({2});
+    logWaitingEntries(130, held);
+    EXPECT_EQ(whole->getPackedContentSilently(), R"({"state":{"n":2}})");
+    EXPECT_EQ(part->getPackedContentSilently(), R"({"n":2})");
+    EXPECT_EQ(firstKept->getPackedContentSilently(), R"({"kept":{"k":1}})");
+}
+
 TEST_F(Logger, SurvivesContentWithoutAJsonForm)
 {
     Value loop = Value::array();

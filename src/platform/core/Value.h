@@ -93,6 +93,8 @@ public:
     bool isSoleCopy() const;
     /// The same address for all copies of one array or object.
     const void* identity() const { return _content.get(); }
+    /// How many copies share this array or object, those inside other trees included; 0 for any other value.
+    int copyCount() const { return isArray() || isObject() ? _content.useCount() : 0; }
     /// Equal content, whatever the order of keys. NaN equals NaN here.
     bool operator==(const Value& other) const;
 

@@ -23,6 +23,8 @@ public:
 private:
     /// Looks again at a few entries whose lazy content was still shared when they were logged.
     void packUnsharedContent();
+    /// Packs every waiting entry whose tree is shared with nothing but other waiting entries.
+    void packContentHeldOnlyByTheLog();
     void logged(const Ref<Note>& note);
 
     Log _generalLog{256, 256};
@@ -30,6 +32,8 @@ private:
     /// Oldest first. An answer or a battle state kept as a tree takes many times the memory of its text, and the
     /// general log holds a great many entries, so a tree is packed as soon as nothing else can change it.
     std::deque<Weak<Note>> _lazyEntries;
+    /// The queue's length at which the log next looks for trees that only its entries hold.
+    std::size_t _nextSweepAt = 0;
 };
 
 } // namespace mq

@@ -52,6 +52,8 @@ public:
     /// text is what the first read would make, and the text takes far less memory than the tree. Gives whether the
     /// entry still holds lazy content.
     bool packIfUnshared();
+    /// The content as a tree, for as long as the entry holds it so: absent once it is packed.
+    const Value& lazyContent() const { return _content; }
     /// Empties and locks the entry.
     void release();
 

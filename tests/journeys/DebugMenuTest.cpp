@@ -7,6 +7,7 @@
 #include "platform/gpu/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/vector/Stage.h"
+#include "sapi/BaseSAPI.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/Input.h"
 #include "util/log/ILogger.h"
@@ -82,6 +83,22 @@ TEST_F(DebugMenuJourney, AnAdministratorGrantsGoldAndRatingAndSendsTheLog)
     waitUntil([&] { return uploadsNamed(shown->rndName()).size() == 1; }, "the log");
     press(*shown, "CLOSE");
     EXPECT_FALSE(menu());
+    EXPECT_TRUE(display::StarSYS::stage->touchable());
+}
+
+TEST_F(DebugMenuJourney, TouchesComeBackOnlyWhenBothTheMenuAndTheLostConnectionHaveEnded)
+{
+    startAsAdministrator();
+    const Ref<DebugMenu> shown = openMenu();
+    ASSERT_TRUE(shown);
+    sapi::BaseSAPI::instance->connectionLost.send();
+    sapi::BaseSAPI::instance->connectionRestored.send();
+    EXPECT_FALSE(display::StarSYS::stage->touchable()) << "the connection back while the menu is open";
+
+    sapi::BaseSAPI::instance->connectionLost.send();
+    press(*shown, "CLOSE");
+    EXPECT_FALSE(display::StarSYS::stage->touchable()) << "the menu closed while the connection is lost";
+    sapi::BaseSAPI::instance->connectionRestored.send();
     EXPECT_TRUE(display::StarSYS::stage->touchable());
 }
 

@@ -1,5 +1,6 @@
 // The arena ladder: opened from the main screen, and its promotion and demotion after rated battles.
 
+#include "frameworks/gpu/StarSYS.h"
 #include "game/data/Player.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/ViewArena/ArenaScreen.h"
@@ -8,6 +9,8 @@
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "platform/gpu/Stage.h"
+#include "sapi/BaseSAPI.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace mq::test {
@@ -149,6 +152,23 @@ TEST_F(Ladder, AMoveOverSeveralArenasLeavesEachOnItsSideOfTheNewOne)
         EXPECT_TRUE(item(left)->getArenaImg()->filter()) << left;
         EXPECT_TRUE(cardsIn(left, "Filter Layer")) << left;
     }
+}
+
+TEST_F(Ladder, TouchesComeBackOnlyWhenBothTheMoveAndTheLostConnectionHaveEnded)
+{
+    start([](server::Account& account) { account.rate = 420; });
+    waitForScreen(ScreenKind::BattleChoice);
+    MainModeManager::instance()->gotoArenas(1, 3);
+    waitUntil([] { return ladder()->isChangingArena(); }, "the promotion");
+    sapi::BaseSAPI::instance->connectionLost.send();
+    sapi::BaseSAPI::instance->connectionRestored.send();
+    EXPECT_FALSE(display::StarSYS::stage->touchable()) << "the connection back in the middle of the move";
+
+    sapi::BaseSAPI::instance->connectionLost.send();
+    waitUntil([] { return !ladder()->isChangingArena(); }, "its end");
+    EXPECT_FALSE(display::StarSYS::stage->touchable()) << "a move that ends while the connection is lost";
+    sapi::BaseSAPI::instance->connectionRestored.send();
+    EXPECT_TRUE(display::StarSYS::stage->touchable());
 }
 
 TEST_F(Ladder, ALostRatedBattleThatFallsBelowTheArenaPlaysTheDemotion)

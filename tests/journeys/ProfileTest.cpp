@@ -374,18 +374,35 @@ TEST_F(Profile, ARefusedRankChangeGivesTheScreenBack)
     waitForScreen(ScreenKind::ClanInfo);
 }
 
-TEST_F(Profile, AProfileAskedForAcrossABrokenConnectionStillArrives)
+TEST_F(Profile, AProfileAskedForAcrossABrokenConnectionGivesTheScreenBackAndComesWhenAskedAgain)
 {
     start();
-    local->api.latency = [](const Value& message, double& delay) {
-        if (message["data"]["api"] == "user.get")
-            delay = 5000;
-    };
+    // An answer names its request by number, not by method: the one held back is found by that number.
+    const server::Method userGet = local->methods.at("user.get");
+    std::optional<int> heldRequest;
+    local->methods.insert_or_assign("user.get", server::Method(userGet.access, [&](server::Call& call) {
+                                        heldRequest = heldRequest.value_or(call.params.getInt("requestId"));
+                                        Value response;
+                                        userGet.run(call, response);
+                                        return response;
+                                    }));
+    local->api.latency = {this, [&heldRequest](const Value& message, double& delay) {
+                              if (message.has("response") && message["requestId"].toInt() == heldRequest)
+                                  delay = 5000;
+                          }};
     navigation().gotoPlayerScreen(Player::instance()->pid());
     wait(500);
+    EXPECT_TRUE(heldRequest) << "the profile was not asked for";
+    EXPECT_TRUE(GameView::instance()->isSwitching()) << "the profile came before the break";
     allowError("SOCKET CLOSED");
     local->network.closeAll();
     local->api.latency = {};
+    local->methods.insert_or_assign("user.get", userGet);
+
+    // The request is lost with the connection, and the switch that waited for it is given up.
+    waitForScreen(ScreenKind::BattleChoice);
+    waitUntil([] { return display::StarSYS::stage->touchable(); }, "the connection");
+    navigation().gotoPlayerScreen(Player::instance()->pid());
     waitForScreen(ScreenKind::Player);
     pressBack();
     waitForScreen(ScreenKind::BattleChoice);

@@ -622,6 +622,26 @@ TEST_F(Shell, ALostConnectionShowsItsIconAndStopsTouches)
     EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
 }
 
+TEST_F(Shell, TouchesComeBackOnlyWhenBothTheSwitchAndTheLostConnectionHaveEnded)
+{
+    startAtLevel(5);
+    sapi::BaseSAPI::instance->connectionLost.send();
+    navigation().gotoCardsManagement();
+    waitForScreen(ScreenKind::Cards);
+    EXPECT_FALSE(display::StarSYS::stage->touchable()) << "a switch that ends while the connection is lost";
+    tap(findTexture(MARKET_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
+
+    navigation().gotoMarket();
+    ASSERT_TRUE(view().isSwitching());
+    sapi::BaseSAPI::instance->connectionRestored.send();
+    EXPECT_FALSE(display::StarSYS::stage->touchable()) << "the connection back in the middle of a switch";
+    waitForScreen(ScreenKind::Market);
+    EXPECT_TRUE(display::StarSYS::stage->touchable());
+    tap(findTexture(CARDS_TAB));
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::Cards);
+}
+
 TEST_F(Shell, TheDevicesNetworkShowsAndHidesTheLostConnectionIcon)
 {
     startAtLevel(5);

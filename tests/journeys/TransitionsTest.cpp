@@ -26,6 +26,7 @@
 #include "game/view/CurrencyPanel.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "localserver/Call.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/journeys/CardsJourney.h"
 #include "tests/journeys/MotionTable.h"
@@ -39,6 +40,13 @@ using namespace testing;
 
 struct Transitions : CardsJourney {
     static const GameView& view() { return *GameView::instance(); }
+
+    /// From now on the server answers no search, so no battle can take the player off the search screen.
+    void holdSearches()
+    {
+        local->methods.insert_or_assign(
+            "battle.search", server::Method(server::Access::Player, [](server::Call& call) { call.defer(); }));
+    }
 
     static NamedPieces sharedPanels()
     {
@@ -145,11 +153,7 @@ struct Transitions : CardsJourney {
 TEST_F(Transitions, TheSearchArrivesAndLeavesInWavesAndGivesTheMainScreenBack)
 {
     start();
-    // The search waits, so that the way back stays open.
-    local->api.latency = [](const Value& message, double& delay) {
-        if (message["api"].toString() == "battle.search")
-            delay = 600'000;
-    };
+    holdSearches();
     const auto mainLaidOut = statesOf(mainPieces());
 
     tapText("Battle!");
@@ -192,10 +196,7 @@ TEST_F(Transitions, TheSearchArrivesAndLeavesInWavesAndGivesTheMainScreenBack)
 TEST_F(Transitions, AnArenaWithoutAPictureStillGoesToTheSearchAndBack)
 {
     start();
-    local->api.latency = [](const Value& message, double& delay) {
-        if (message["api"].toString() == "battle.search")
-            delay = 600'000;
-    };
+    holdSearches();
     Player::instance()->rate.arena()->uiAnim = nullptr;
     tapText("Battle!");
     waitForScreen(ScreenKind::BattleSearch);

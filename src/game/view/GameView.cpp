@@ -161,7 +161,7 @@ void GameView::beginSwitch(const Ref<IScreenView>& screen)
     BackStackManager::instance()->addBlock();
     logger().logEvent(fmt::format("Switch screen: {} -> {}", logNameOf(_currentScreen), logNameOf(screen)));
     _isSwitching = true;
-    display::StarSYS::stage->setTouchable(false);
+    holdTouches(TouchHold::ScreenSwitch);
     _oldScreen = std::exchange(_currentScreen, screen);
 
     if (screen) {
@@ -187,7 +187,7 @@ void GameView::onScreenReady()
 
 void GameView::finishSwitch()
 {
-    display::StarSYS::stage->setTouchable(true);
+    releaseTouches(TouchHold::ScreenSwitch);
     BackStackManager::instance()->removeBlock();
     if (const auto oldScreen = std::exchange(_oldScreen, nullptr)) {
         _screensLayer->removeChild(oldScreen);
@@ -215,7 +215,7 @@ void GameView::abandonSwitch(const Ref<IScreenView>& screen)
     logger().logWarning(fmt::format("Switch screen abandoned: {}", logNameOf(screen)));
     _isPreparing = false;
     _currentScreen = std::exchange(_oldScreen, nullptr);
-    display::StarSYS::stage->setTouchable(true);
+    releaseTouches(TouchHold::ScreenSwitch);
     BackStackManager::instance()->removeBlock();
     takeNextWaitingSwitch();
     onSwitchAbandoned.send(screen);
@@ -313,7 +313,7 @@ void GameView::showLostConnectinoIcon()
         _lostConnectionIcon = create<LostConnectionIcon>();
         placeLostConnectionIcon();
     }
-    display::StarSYS::stage->setTouchable(false);
+    holdTouches(TouchHold::LostConnection);
     _lostConnectionIcon->activate();
     _popUpMessageLayer->addChild(_lostConnectionIcon);
 }
@@ -321,10 +321,25 @@ void GameView::showLostConnectinoIcon()
 void GameView::hideLostConnectinoIcon()
 {
     if (isShown(_lostConnectionIcon)) {
-        display::StarSYS::stage->setTouchable(true);
+        releaseTouches(TouchHold::LostConnection);
         _lostConnectionIcon->deactivate();
         _lostConnectionIcon->removeFromParent();
     }
+}
+
+void GameView::holdTouches(TouchHold reason)
+{
+    _touchHolds |= bitOf(reason);
+    display::StarSYS::stage->setTouchable(false);
+}
+
+void GameView::releaseTouches(TouchHold reason)
+{
+    if (!holdsTouches(reason))
+        return;
+    _touchHolds &= ~bitOf(reason);
+    if (_touchHolds == 0)
+        display::StarSYS::stage->setTouchable(true);
 }
 
 } // namespace mq::game

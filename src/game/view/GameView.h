@@ -3,6 +3,7 @@
 #include "game/screens/IScreenView.h"
 #include "platform/core/Signal.h"
 
+#include <cstdint>
 #include <deque>
 
 namespace mq::game {
@@ -12,6 +13,15 @@ class CustomButton;
 class LostConnectionIcon;
 class MainBackground;
 class MainButtonsPanel;
+
+/// What may keep the stage deaf to touches. Its touchable flag is shared by all of them, so each holds and releases
+/// only its own reason, and the stage takes touches again once none is held.
+enum class TouchHold : std::uint8_t {
+    ScreenSwitch,
+    LostConnection,
+    DebugMenu,
+    ArenaChange,
+};
 
 /// The root of all that the game shows: its layers, the panels that screens share, and the switch between screens.
 /// Creating it also creates the overlays of GameSYS.
@@ -66,6 +76,13 @@ public:
     void showLostConnectinoIcon();
     void hideLostConnectinoIcon();
 
+    /// Makes the stage deaf to touches until the reason is released.
+    void holdTouches(TouchHold reason);
+    /// The stage takes touches again only when this was the last reason held; releasing one not held does nothing.
+    /// Only a hold makes the stage deaf, so the error box, which opens the stage for itself, stays usable through later
+    /// releases.
+    void releaseTouches(TouchHold reason);
+
 private:
     void init() override;
     void createOverlays();
@@ -78,6 +95,8 @@ private:
     void onScreenReady();
     void finishSwitch();
     void takeNextWaitingSwitch();
+    static unsigned bitOf(TouchHold reason) { return 1U << static_cast<unsigned>(reason); }
+    bool holdsTouches(TouchHold reason) const { return (_touchHolds & bitOf(reason)) != 0; }
 
     static inline Ref<GameView> _instance;
 
@@ -103,6 +122,8 @@ private:
     bool _isSwitching = false;
     /// Between prepare() and its readiness.
     bool _isPreparing = false;
+    /// One bit a TouchHold.
+    unsigned _touchHolds = 0;
 };
 
 } // namespace mq::game

@@ -215,7 +215,7 @@ void ArenasScreenUI::onAnimationFinished()
         return to->loadAnimation({this, &ArenasScreenUI::onAnimationFinished});
 
     BackStackManager::instance()->addBlock();
-    display::StarSYS::stage->setTouchable(false);
+    GameView::instance()->holdTouches(TouchHold::ArenaChange);
     clearScroll();
     const double target = SCROLL_TOP - to->y();
     _change = create<tween::Timeline>(tween::Ease::Linear);
@@ -255,7 +255,7 @@ void ArenasScreenUI::startDemotion(ViewArenaItem& from, ViewArenaItem& to, doubl
 
 void ArenasScreenUI::onChangeAnimationComplete()
 {
-    display::StarSYS::stage->setTouchable(true);
+    GameView::instance()->releaseTouches(TouchHold::ArenaChange);
     const auto from = _arenasPanel->itemOf(_animateFrom);
     const auto to = _arenasPanel->itemOf(_animateTo);
     if (_animateFrom < _animateTo) {

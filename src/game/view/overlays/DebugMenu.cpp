@@ -2,7 +2,6 @@
 
 #include "app/AppSYS.h"
 #include "display/components/mini/nat/MiniButton.h"
-#include "frameworks/gpu/StarSYS.h"
 #include "game/GUI/windows/NativeAlertWindow.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/GameSYS.h"
@@ -13,9 +12,9 @@
 #include "game/module/sync/SyncDebugger.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/ui/CheatPanel.h"
+#include "game/view/GameView.h"
 #include "game/view/overlays/BlockArea.h"
 #include "platform/codec/Digest.h"
-#include "platform/gpu/Stage.h"
 #include "platform/vector/Shape.h"
 #include "platform/vector/Stage.h"
 #include "sapi/tools/DebugClipboard.h"
@@ -103,7 +102,7 @@ void DebugMenu::init()
     layOut();
 
     _stage.addChild(Ref(this));
-    display::StarSYS::stage->setTouchable(false);
+    GameView::instance()->holdTouches(TouchHold::DebugMenu);
 }
 
 void DebugMenu::addButton(const std::string& label, const Handler<>& onClick)
@@ -144,7 +143,7 @@ void DebugMenu::close()
 {
     if (parent())
         removeFromParent();
-    display::StarSYS::stage->setTouchable(true);
+    GameView::instance()->releaseTouches(TouchHold::DebugMenu);
 }
 
 void DebugMenu::addRating(int delta)

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -45,6 +46,8 @@ namespace {
 
 constexpr int WARM_UP_FRAMES = 10;
 constexpr int MEASURED_FRAMES = 300;
+/// Far above what any contender's frame frees at once.
+constexpr int HEAP_TRIM_THRESHOLD = 64 << 20;
 
 /// A scene that is drawn by whole frames of the runtime, while it is the only child of the stage.
 class Scene : public Contender {
@@ -149,6 +152,11 @@ void measureSwarm(const Ref<gpu::Engine>& engine)
 
 void run()
 {
+    // The C library hands the top of its heap back to the system whenever a free leaves more than a threshold there,
+    // and it raises that threshold only after some large block happens to come and go. Left to itself, a contender
+    // whose driver frees a big buffer every frame pays for fresh zeroed pages every frame, or not, depending on what
+    // ran earlier in the process. A fixed threshold measures every contender with the same heap.
+    mallopt(M_TRIM_THRESHOLD, HEAP_TRIM_THRESHOLD);
     runtime::settings().windowWidth = WINDOW_WIDTH;
     runtime::settings().windowHeight = WINDOW_HEIGHT;
     runtime::Stage::instance().openWindow("Drawing benchmark");

@@ -8,16 +8,66 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <optional>
+
 namespace mq::bench {
 
 namespace {
 
 using Vertex = gpu::Renderer::Vertex;
 
+/// SDL's renderer makes a context of its own current; the stage's must come back afterwards.
+auto keepCurrentContext()
+{
+    return ScopeExit([window = SDL_GL_GetCurrentWindow(), context = SDL_GL_GetCurrentContext()] {
+        SDL_GL_MakeCurrent(window, context);
+    });
+}
+
+/// A window and a context apart from the stage's, as SDL's renderer has: a contender that shared the stage's context
+/// would leave its bindings there for the display list to switch back from every frame, and take the display list's
+/// in turn.
+class OwnContext {
+public:
+    OwnContext()
+    {
+        // Creating a context makes it current.
+        const auto restore = keepCurrentContext();
+        _window = SDL_CreateWindow("", 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL);
+        _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+        if (!_context)
+            throw Error(SDL_GetError());
+    }
+    OwnContext(const OwnContext&) = delete;
+    OwnContext& operator=(const OwnContext&) = delete;
+    ~OwnContext()
+    {
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+    }
+
+    /// Makes this context current until the result goes.
+    [[nodiscard]] auto enter() const
+    {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_GLContext context = SDL_GL_GetCurrentContext();
+        SDL_GL_MakeCurrent(_window, _context);
+        return ScopeExit([window, context] { SDL_GL_MakeCurrent(window, context); });
+    }
+    SDL_Window* window() const { return _window; }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
 class BareGl : public Contender {
 public:
     BareGl()
     {
+        const auto restore = _context.enter();
+        _program.emplace(gpu::ShaderFeatures{.textured = true});
+        _atlas = gpu::Texture::fromBitmapData(atlasPixels());
         std::vector<GLushort> indices;
         for (int sprite = 0; sprite < SPRITE_COUNT; ++sprite)
             for (const int corner : {0, 1, 2, 1, 3, 2})
@@ -30,6 +80,13 @@ public:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
         gpu::Renderer::describeVertices();
+    }
+
+    ~BareGl() override
+    {
+        // The atlas's name means something only in this context.
+        const auto restore = _context.enter();
+        _atlas.reset();
     }
 
     void drawFrame(int frame) override
@@ -45,9 +102,9 @@ public:
                                                   static_cast<float>(uv.x), static_cast<float>(uv.y), 0xFFFFFFFF};
             }
         }
-        glDisable(GL_SCISSOR_TEST);
+        const auto restore = _context.enter();
         glClear(GL_COLOR_BUFFER_BIT);
-        _program.use(WINDOW_WIDTH, WINDOW_HEIGHT);
+        _program->use(WINDOW_WIDTH, WINDOW_HEIGHT);
         _atlas->bind(false);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -55,25 +112,18 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
         glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, 6 * SPRITE_COUNT, GL_UNSIGNED_SHORT, nullptr);
-        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+        SDL_GL_SwapWindow(_context.window());
         glFinish();
     }
 
 private:
-    gpu::ShaderProgram _program{{.textured = true}};
-    Ref<gpu::RootTexture> _atlas = gpu::Texture::fromBitmapData(atlasPixels());
+    OwnContext _context;
+    std::optional<gpu::ShaderProgram> _program;
+    Ref<gpu::RootTexture> _atlas;
     std::vector<Vertex> _vertices = std::vector<Vertex>(4 * SPRITE_COUNT);
     GLuint _vertexArray = 0;
     GLuint _buffers[2] = {};
 };
-
-/// SDL's renderer makes a context of its own current; the stage's must come back afterwards.
-auto keepCurrentContext()
-{
-    return ScopeExit([window = SDL_GL_GetCurrentWindow(), context = SDL_GL_GetCurrentContext()] {
-        SDL_GL_MakeCurrent(window, context);
-    });
-}
 
 class SdlRenderer : public Contender {
 public:

@@ -103,12 +103,15 @@ public:
     }
 };
 
-/// The contenders take turns frame by frame, so that a busy machine slows them alike.
+/// The contenders take turns frame by frame, so that a busy machine slows them alike, and each frame another one
+/// begins, so that each follows each equally often: what one leaves behind in the caches and the driver then costs
+/// them all alike.
 std::vector<double> medianFrameMilliseconds(const std::vector<Contender*>& contenders)
 {
     std::vector<std::vector<double>> times(contenders.size());
     for (int frame = 0; frame < WARM_UP_FRAMES + MEASURED_FRAMES; ++frame) {
-        for (std::size_t i = 0; i < contenders.size(); ++i) {
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            const std::size_t i = (frame + turn) % contenders.size();
             const auto start = std::chrono::steady_clock::now();
             contenders[i]->drawFrame(frame);
             const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;

@@ -59,8 +59,7 @@ void MiniButton::setContentAutoHeight(bool on)
 void MiniButton::rebuild(bool isFirst)
 {
     BaseButton::rebuild(isFirst);
-    // A button that can't be pressed shows at half its own opacity.
-    display()->setAlpha(_isEnabled ? _alpha : _alpha * 0.5);
+    display()->setAlpha(_isEnabled ? _alpha : _alpha * DISABLED_ALPHA);
 
     const Look look{colorToDraw(), {0, 0, width(), height()}};
     if (look == _drawn)

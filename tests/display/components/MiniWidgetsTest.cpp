@@ -20,6 +20,7 @@ TEST_F(MiniWidgetsTest, AButtonDarkensWhenPressedAndWhenSelected)
     EXPECT_THAT(test::colorAt(99, 10), test::IsColor(0x000000));
 
     test::moveMouse({10, 10});
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x3366FF));
     test::pressMouse({10, 10});
     EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x2244AA));
     test::releaseMouse({10, 10});
@@ -32,6 +33,32 @@ TEST_F(MiniWidgetsTest, AButtonDarkensWhenPressedAndWhenSelected)
     EXPECT_NEAR(button->display()->alpha(), 0.4, 0.01);
     button->setIsEnabled(true);
     EXPECT_NEAR(button->display()->alpha(), 0.8, 0.01);
+}
+
+TEST_F(MiniWidgetsTest, APlainButtonIsGreyWithAFrameTwoWide)
+{
+    const auto button = create<MiniButton>("OK");
+    vec::Stage::instance().addChild(button->display());
+    EXPECT_EQ(button->width(), 100);
+    EXPECT_EQ(button->height(), 20);
+    EXPECT_EQ(button->label()->textAlign(), mq::text::Align::Center);
+    // At each edge: two pixels of frame, then the background.
+    struct Pixel {
+        int x, y;
+        std::uint32_t color;
+    };
+    for (const Pixel pixel : {Pixel{1, 10, 0x000000},
+                              {2, 10, 0xCCCCCC},
+                              {98, 10, 0x000000},
+                              {97, 10, 0xCCCCCC},
+                              {10, 1, 0x000000},
+                              {10, 2, 0xCCCCCC},
+                              {10, 18, 0x000000},
+                              {10, 17, 0xCCCCCC}})
+        EXPECT_THAT(test::colorAt(pixel.x, pixel.y), test::IsColor(pixel.color)) << pixel.x << "," << pixel.y;
+    test::moveMouse({10, 10});
+    test::pressMouse({10, 10});
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x888888));
 }
 
 TEST_F(MiniWidgetsTest, ALabelOfTwoLinesTightensItsSpacing)

@@ -133,15 +133,28 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_Window* window = SDL_CreateWindow("", 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL);
-        _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        _atlas =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIZE, ATLAS_SIZE);
+        _window = SDL_CreateWindow("", 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL);
+        _renderer = _window ? SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (_renderer)
+            _atlas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIZE,
+                                       ATLAS_SIZE);
         if (!_atlas)
             throw Error(SDL_GetError());
         const gpu::BitmapData pixels = atlasPixels();
         SDL_UpdateTexture(_atlas, nullptr, pixels.pixels(), pixels.stride());
         SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
+    }
+
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    /// The later measures must not share the machine with a window and a context that nothing draws to any more.
+    ~SdlRenderer() override
+    {
+        // Destroying the renderer makes its context current.
+        const auto restore = keepCurrentContext();
+        SDL_DestroyTexture(_atlas);
+        SDL_DestroyRenderer(_renderer);
+        SDL_DestroyWindow(_window);
     }
 
     void drawFrame(int frame) override
@@ -161,8 +174,9 @@ public:
     }
 
 private:
-    SDL_Renderer* _renderer;
-    SDL_Texture* _atlas;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _atlas = nullptr;
 };
 
 } // namespace

@@ -59,6 +59,20 @@ TEST_F(MiniWidgetsTest, APlainButtonIsGreyWithAFrameTwoWide)
     test::moveMouse({10, 10});
     test::pressMouse({10, 10});
     EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x888888));
+    test::releaseMouse({10, 10});
+
+    // A colour of its own, then the default again; a selected colour of its own darkens in turn.
+    button->setBgColor(0x3366FF);
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x3366FF));
+    button->setBgColor(MiniButton::DEFAULT_COLOR);
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0xCCCCCC));
+    button->setIsToggle(true);
+    button->setIsSelected(true);
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x888888));
+    button->setSelectedBGColor(0x00FF33);
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x00FF33));
+    test::pressMouse({10, 10});
+    EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x00AA22));
 }
 
 TEST_F(MiniWidgetsTest, ALabelOfTwoLinesTightensItsSpacing)

@@ -17,18 +17,17 @@ std::uint32_t darkened(std::uint32_t color)
 
 } // namespace
 
-MiniButton::MiniButton(const std::string& text, const Handler<BaseComponent&>& onClick, bool autoWidth, Color bgColor)
+MiniButton::MiniButton(const std::string& text, const Handler<BaseComponent&>& onClick, bool autoWidth, int bgColor)
     : MiniButton(create<MiniLabel>(text, TEXT_COLOR, FONT_NAME, FONT_SIZE, mq::text::Align::Center), onClick, autoWidth,
                  bgColor)
 {
     _label = baseContent().as<MiniLabel>();
 }
 
-MiniButton::MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick, bool autoWidth,
-                       Color bgColor)
+MiniButton::MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick, bool autoWidth, int bgColor)
     : BaseButton(create<vec::Sprite>(), &NativeDisplaySupport::instance(), DEFAULT_AREA_SIZE, DEFAULT_LINE_AREA_HEIGHT,
                  onClick, std::move(content), autoWidth, DEFAULT_LINE_AREA_HEIGHT, DEFAULT_BUTTON_HMARGIN),
-      _bgColor(bgColor)
+      _bgColorProperty(bgColor)
 {
 }
 
@@ -61,6 +60,19 @@ void MiniButton::rebuild(bool isFirst)
     BaseButton::rebuild(isFirst);
     display()->setAlpha(_isEnabled ? _alpha : _alpha * DISABLED_ALPHA);
 
+    const bool bgChanged = _appliedBGColorProperty != _bgColorProperty;
+    if (bgChanged) {
+        _appliedBGColorProperty = _bgColorProperty;
+        _bgColor = _bgColorProperty == DEFAULT_COLOR ? _defaultBGColor : static_cast<Color>(_bgColorProperty);
+        _downBGColor = darkened(_bgColor);
+    }
+    if (bgChanged || _appliedSelectedBGColorProperty != _selectedBGColorProperty) {
+        _appliedSelectedBGColorProperty = _selectedBGColorProperty;
+        _selectedBGColor =
+            _selectedBGColorProperty == DEFAULT_COLOR ? _downBGColor : static_cast<Color>(_selectedBGColorProperty);
+        _selectedDownBGColor = darkened(_selectedBGColor);
+    }
+
     const Look look{colorToDraw(), {0, 0, width(), height()}};
     if (look == _drawn)
         return;
@@ -68,13 +80,15 @@ void MiniButton::rebuild(bool isFirst)
     vec::Graphics& graphics = display()->graphics();
     graphics.clear();
     GraphUtil::drawFillRect(graphics, look.area, look.color);
-    GraphUtil::drawFrame(graphics, look.area, CONTROL_FRAME_COLOR, CONTROL_FRAME_SIZE);
+    GraphUtil::drawFrame(graphics, look.area, _frameColor, _frameSize);
 }
 
 MiniButton::Color MiniButton::colorToDraw() const
 {
-    const Color resting = _isToggle && _isSelected ? _selectedBGColor.value_or(darkened(_bgColor)) : _bgColor;
-    return _state == ButtonState::DOWN ? darkened(resting) : resting;
+    const bool isDown = _state == ButtonState::DOWN;
+    if (_isToggle && _isSelected)
+        return isDown ? _selectedDownBGColor : _selectedBGColor;
+    return isDown ? _downBGColor : _bgColor;
 }
 
 } // namespace mq::display

@@ -11,11 +11,14 @@ class MiniButton : public BaseButton {
 public:
     using Color = std::uint32_t;
 
+    /// A colour of -1 asks for the default, or for the one derived from the others.
+    static constexpr int DEFAULT_COLOR = -1;
+
     /// With a label of its own.
     explicit MiniButton(const std::string& text = {}, const Handler<BaseComponent&>& onClick = {},
-                        bool autoWidth = false, Color bgColor = MiniStyle::BUTTON_BG_COLOR);
+                        bool autoWidth = false, int bgColor = DEFAULT_COLOR);
     explicit MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick = {}, bool autoWidth = false,
-                        Color bgColor = MiniStyle::BUTTON_BG_COLOR);
+                        int bgColor = DEFAULT_COLOR);
 
     Ref<vec::Sprite> display() const { return baseDisplay().as<vec::Sprite>(); }
     /// Empty when the content was given; the text is then empty and cannot be set.
@@ -23,11 +26,12 @@ public:
     std::string labelText() const { return _label ? _label->text() : std::string(); }
     void setLabelText(const std::string& text);
 
-    Color bgColor() const { return _bgColor; }
-    void setBgColor(Color color) { change(_bgColor, color); }
-    /// Of a selected toggle; without one it looks pressed.
-    std::optional<Color> selectedBGColor() const { return _selectedBGColor; }
-    void setSelectedBGColor(std::optional<Color> color) { change(_selectedBGColor, color); }
+    /// As asked for: -1 for the style's grey.
+    int bgColor() const { return _bgColorProperty; }
+    void setBgColor(int color) { change(_bgColorProperty, color); }
+    /// Of a selected toggle, as asked for: -1 makes it look pressed.
+    int selectedBGColor() const { return _selectedBGColorProperty; }
+    void setSelectedBGColor(int color) { change(_selectedBGColorProperty, color); }
     /// A disabled button is drawn at half of it.
     double alpha() const override { return _alpha; }
     void setAlpha(double alpha) override { change(_alpha, alpha); }
@@ -51,9 +55,19 @@ private:
     Color colorToDraw() const;
 
     Ref<MiniLabel> _label;
-    Color _bgColor;
-    std::optional<Color> _selectedBGColor;
+    const Color _defaultBGColor = MiniStyle::BUTTON_BG_COLOR;
+    int _bgColorProperty;
+    Color _bgColor = 0;
+    Color _downBGColor = 0;
+    int _selectedBGColorProperty = DEFAULT_COLOR;
+    Color _selectedBGColor = 0;
+    Color _selectedDownBGColor = 0;
+    const Color _frameColor = MiniStyle::CONTROL_FRAME_COLOR;
+    const int _frameSize = MiniStyle::CONTROL_FRAME_SIZE;
     double _alpha = 1;
+    /// What the colours were last worked out from, and what was last drawn.
+    std::optional<int> _appliedBGColorProperty;
+    std::optional<int> _appliedSelectedBGColorProperty;
     std::optional<Look> _drawn;
 };
 

@@ -14,8 +14,6 @@ inline constexpr int CONTROL_FRAME_SIZE = 2;
 inline constexpr std::uint32_t CONTROL_FRAME_COLOR = 0x000000;
 inline constexpr int DEFAULT_AREA_SIZE = 100;
 inline constexpr int DEFAULT_LINE_AREA_HEIGHT = 20;
-/// A disabled control shows at this share of its own opacity.
-inline constexpr double DISABLED_ALPHA = 0.5;
 inline constexpr int DEFAULT_SPACING = 8;
 inline constexpr std::uint32_t INNER_BG_COLOR = 0xAAAAAA;
 inline constexpr std::uint32_t BUTTON_BG_COLOR = 0xCCCCCC;

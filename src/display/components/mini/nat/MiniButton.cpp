@@ -58,7 +58,8 @@ void MiniButton::setContentAutoHeight(bool on)
 void MiniButton::rebuild(bool isFirst)
 {
     BaseButton::rebuild(isFirst);
-    display()->setAlpha(_isEnabled ? _alpha : _alpha * DISABLED_ALPHA);
+    // A button that can't be pressed shows at half its own opacity.
+    display()->setAlpha(_isEnabled ? _alpha : _alpha * 0.5);
 
     const bool bgChanged = _appliedBGColorProperty != _bgColorProperty;
     if (bgChanged) {

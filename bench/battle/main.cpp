@@ -34,6 +34,6 @@ int main()
     }
     fmt::print("battle.realtime_factor {:.0f} x\n", slowest);
 
-    for (const int unitCount : {20, 60, 200})
+    for (const int unitCount : {20, 60, 200, 500})
         fmt::print("battle.step_us_{} {:.1f} us\n", unitCount, timeCrowd(unitCount, CROWD_STEPS) * 1000 / CROWD_STEPS);
 }

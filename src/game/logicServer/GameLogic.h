@@ -2,6 +2,7 @@
 
 #include "game/logicServer/field/DerivedFieldData.h"
 #include "game/logicServer/lib/BattleLibs.h"
+#include "game/logicServer/rules/Collisions.h"
 #include "game/logicServer/rules/TargetRoster.h"
 #include "game/logicServer/state/WorldState.h"
 
@@ -77,8 +78,8 @@ public:
     template <class Visitor>
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
-    /// The same search among those that `owner` does not own (among all, for an owner who is neither player), for the
-    /// units' targeting in a logic step: calls `visit(Unit&, const UnitLibItem&, double centreDistance)`.
+    /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
+    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`.
     template <class Visitor>
     void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
                                  bool centreToCentre);
@@ -121,7 +122,9 @@ private:
     }
 
     WorldLogic& _worldLogic;
-    TargetRoster _targets;
+    /// Caches of the step, which const questions fill too.
+    mutable TargetRoster _targets;
+    CollisionScratch _collisionScratch;
 };
 
 template <class Visitor>
@@ -144,13 +147,10 @@ void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, c
                                         double extra, bool centreToCentre)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    for (const auto& [unit, kind] : _targets.enemiesOf(*this, owner)) {
-        if (unit->isUntargetable)
-            continue;
-        const double distance = unit->distanceTo(centre);
-        if (isWithinReach(distance, kind->collisionRadius, reach, centreToCentre))
-            visit(*unit, *kind, distance);
-    }
+    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre,
+                          [&](const TargetRoster::Entry& entry, double distance) {
+                              visit(**entry.unit, *entry.kind, distance);
+                          });
 }
 
 template <class Accept>

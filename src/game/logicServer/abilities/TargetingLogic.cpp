@@ -69,9 +69,10 @@ Unit* bestNewTarget(const Fighter& fighter)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
     TargetContest contest(attack);
+    // Every candidate is an enemy.
     const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
         const double gap = fighter.gapTo(kind, centreDistance);
-        if (fighter.canAttack(candidate, kind) && (attack.minRange == 0 || gap > attack.minRange) &&
+        if (fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
             candidate.virtualHealth > 0)
             contest.enter(candidate, kind.type, gap);
     };

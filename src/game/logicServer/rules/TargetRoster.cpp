@@ -1,36 +1,160 @@
 #include "game/logicServer/rules/TargetRoster.h"
 
 #include "game/logicServer/GameLogic.h"
+#include "platform/core/Error.h"
+
+#include <cstring>
 
 namespace mq::battle {
 
-const TargetRoster::Entries& TargetRoster::enemiesOf(const GameLogic& logic, std::string_view owner)
+void TargetRoster::beginStep()
+{
+    invalidate();
+    _isActive = true;
+}
+
+void TargetRoster::endStep()
+{
+    invalidate();
+    _isActive = false;
+}
+
+void TargetRoster::invalidate()
+{
+    _isValid = false;
+    _isOrderedById.reset();
+}
+
+void TargetRoster::changed(const Unit& unit, std::size_t position)
 {
     if (!_isValid)
-        build(logic);
-    const std::vector<std::string>& players = logic.worldState->players;
-    for (std::size_t seat = 0; seat < _notOwnedBy.size(); ++seat) {
-        if (players[seat] == owner)
-            return _notOwnedBy[seat];
+        return;
+    if (position >= _entries.size() || _entries[position].unit->get() != &unit) {
+        const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.unit->get() == &unit; });
+        if (found == _entries.end())
+            return;
+        position = static_cast<std::size_t>(found - _entries.begin());
     }
-    return _all;
+    for (std::size_t seat = 0; seat < SEATS; ++seat) {
+        if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT) {
+            Enemies& enemies = _enemiesOf[seat];
+            Place& place = enemies.places[slot];
+            place = placeOf(unit, place.radius, position);
+            enemies.moved(slot);
+        }
+    }
+}
+
+const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
+{
+    const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
+    if (!_isOrderedById) {
+        _isOrderedById.emplace();
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            (*_isOrderedById)[i] = std::ranges::adjacent_find(*lists[i], [](const auto& unit, const auto& next) {
+                                       return !(unit->id < next->id);
+                                   }) == lists[i]->end();
+        }
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const UnitList& list = *lists[i];
+        // The first of one id, as in a walk of the list.
+        const auto found = (*_isOrderedById)[i]
+                               ? std::ranges::lower_bound(list, id, {}, [](const Ref<Unit>& unit) { return unit->id; })
+                               : std::ranges::find_if(list, [&](const Ref<Unit>& unit) { return unit->id == id; });
+        if (found != list.end() && (*found)->id == id)
+            return &*found;
+    }
+    return nullptr;
 }
 
 void TargetRoster::build(const GameLogic& logic)
 {
-    _all.clear();
-    for (Entries& entries : _notOwnedBy)
-        entries.clear();
-    const std::vector<std::string>& players = logic.worldState->players;
+    _entries.clear();
+    _slots.clear();
+    for (Enemies& enemies : _enemiesOf)
+        enemies.clear();
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
-        const Entry entry{unit.get(), &logic.libByUnit(*unit)};
-        _all.push_back(entry);
-        for (std::size_t seat = 0; seat < _notOwnedBy.size(); ++seat) {
-            if (unit->owner != players[seat])
-                _notOwnedBy[seat].push_back(entry);
+        const UnitLibItem& kind = logic.libByUnit(*unit);
+        const std::size_t entry = _entries.size();
+        _entries.push_back({&unit, &kind});
+        auto& slots = _slots.emplace_back();
+        // A unit that neither player owns is the enemy of both.
+        const std::size_t ownSeat = seatOf(logic, unit->owner);
+        for (std::size_t seat = 0; seat < SEATS; ++seat) {
+            std::vector<Place>& places = _enemiesOf[seat].places;
+            slots[seat] = seat == ownSeat ? ABSENT : static_cast<std::uint32_t>(places.size());
+            if (seat != ownSeat)
+                places.push_back(placeOf(*unit, kind.collisionRadius, entry));
         }
     });
+    for (Enemies& enemies : _enemiesOf)
+        enemies.placeOnGrid(logic);
     _isValid = true;
+}
+
+void TargetRoster::Enemies::clear()
+{
+    places.clear();
+    displaced.clear();
+    largestRadius = 0;
+}
+
+void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
+{
+    for (const Place& place : places) {
+        // Not a number is no radius; an infinite one makes every search a walk through all.
+        if (place.radius > largestRadius)
+            largestRadius = place.radius;
+    }
+    isOnGrid = places.size() > FEW_ENEMIES;
+    if (!isOnGrid)
+        return;
+    std::vector<Dot>& at = grid.scratchPoints();
+    at.clear();
+    for (const Place& place : places)
+        at.emplace_back(place.x, place.y);
+    grid.build(logic.field.sizeX, logic.field.sizeY, CELL_SIZE, at);
+    isDisplaced.assign(places.size(), 0);
+    found.reset(places.size());
+    distances.resize(places.size());
+}
+
+void TargetRoster::Enemies::moved(std::size_t index)
+{
+    if (!isOnGrid || isDisplaced[index] || grid.isPlacedAt(index, {places[index].x, places[index].y}))
+        return;
+    isDisplaced[index] = 1;
+    displaced.push_back(static_cast<std::uint32_t>(index));
+}
+
+std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
+{
+    const std::vector<std::string>& players = logic.worldState->players;
+    if (players[0] == owner)
+        return 0;
+    return players[1] == owner ? 1 : NO_SEAT;
+}
+
+TargetRoster::Place TargetRoster::placeOf(const Unit& unit, double radius, std::size_t entry)
+{
+    return {unit.x, unit.y, radius, static_cast<std::uint32_t>(entry), unit.isUntargetable};
+}
+
+void TargetRoster::checkPlaces() const
+{
+#ifndef NDEBUG
+    for (const Enemies& enemies : _enemiesOf) {
+        for (const Place& place : enemies.places) {
+            const Unit& unit = **_entries[place.entry].unit;
+            const Place now = placeOf(unit, place.radius, place.entry);
+            // Compared by bits: a position that is not a number is still the same position.
+            if (std::memcmp(&now.x, &place.x, sizeof(double)) != 0 ||
+                std::memcmp(&now.y, &place.y, sizeof(double)) != 0 || now.isUntargetable != place.isUntargetable)
+                throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
+        }
+    }
+#endif
 }
 
 } // namespace mq::battle

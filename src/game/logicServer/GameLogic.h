@@ -79,10 +79,12 @@ public:
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
     /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
-    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`.
-    template <class Visitor>
+    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`. `reachNow()` answers how far (centre distance less
+    /// the candidate's radius, or centre distance) the visitor still cares to look, at most `radius` + `extra` (or
+    /// `radius`); those farther may be left out.
+    template <class Visitor, class ReachNow>
     void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre);
+                                 bool centreToCentre, ReachNow reachNow);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -142,15 +144,12 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
     });
 }
 
-template <class Visitor>
+template <class Visitor, class ReachNow>
 void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre)
+                                        double extra, bool centreToCentre, ReachNow reachNow)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre,
-                          [&](const TargetRoster::Entry& entry, double distance) {
-                              visit(**entry.unit, *entry.kind, distance);
-                          });
+    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, visit, reachNow);
 }
 
 template <class Accept>

@@ -72,7 +72,7 @@ public:
 
 private:
     /// Up to so many, trying every pair costs less than placing them on a grid.
-    static constexpr std::size_t FEW_BODIES = 40;
+    static constexpr std::size_t FEW_BODIES = 100;
     /// Cells wider than the largest distance of a pair, so that a pair stands in neighbouring cells.
     static constexpr double CELL_SIZE = 2.5;
     /// The half side of the square around a body that holds every partner, with room for the rounding.

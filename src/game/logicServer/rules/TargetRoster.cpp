@@ -7,6 +7,12 @@
 
 namespace mq::battle {
 
+namespace {
+
+constexpr std::size_t FEW_UNITS = 32;
+
+} // namespace
+
 void TargetRoster::beginStep()
 {
     invalidate();
@@ -22,22 +28,23 @@ void TargetRoster::endStep()
 void TargetRoster::invalidate()
 {
     _isValid = false;
-    _isOrderedById.reset();
+    _isOrderedById = {};
 }
 
 void TargetRoster::changed(const Unit& unit, std::size_t position)
 {
-    if (!_isValid)
+    // Without a grid, the searches read the units themselves.
+    if (!_isValid || !_hasGrid)
         return;
-    if (position >= _entries.size() || _entries[position].unit->get() != &unit) {
-        const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.unit->get() == &unit; });
+    if (position >= _entries.size() || _entries[position].unit != &unit) {
+        const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.unit == &unit; });
         if (found == _entries.end())
             return;
         position = static_cast<std::size_t>(found - _entries.begin());
     }
     for (std::size_t seat = 0; seat < SEATS; ++seat) {
-        if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT) {
-            Enemies& enemies = _enemiesOf[seat];
+        Enemies& enemies = _enemiesOf[seat];
+        if (const std::uint32_t slot = _slots[position][seat]; enemies.isOnGrid && slot != ABSENT) {
             Place& place = enemies.places[slot];
             place = placeOf(unit, place.radius, position);
             enemies.moved(slot);
@@ -48,24 +55,27 @@ void TargetRoster::changed(const Unit& unit, std::size_t position)
 const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 {
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
-    if (!_isOrderedById) {
-        _isOrderedById.emplace();
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            (*_isOrderedById)[i] = std::ranges::adjacent_find(*lists[i], [](const auto& unit, const auto& next) {
-                                       return !(unit->id < next->id);
-                                   }) == lists[i]->end();
-        }
-    }
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const UnitList& list = *lists[i];
-        // The first of one id, as in a walk of the list.
-        const auto found = (*_isOrderedById)[i]
+        // The first of one id, as in a walk of the list; but a long list that is in order is halved.
+        const auto found = list.size() > FEW_UNITS && isOrderedById(i, list)
                                ? std::ranges::lower_bound(list, id, {}, [](const Ref<Unit>& unit) { return unit->id; })
                                : std::ranges::find_if(list, [&](const Ref<Unit>& unit) { return unit->id == id; });
         if (found != list.end() && (*found)->id == id)
             return &*found;
     }
     return nullptr;
+}
+
+bool TargetRoster::isOrderedById(std::size_t index, const UnitList& list)
+{
+    std::optional<bool>& isOrdered = _isOrderedById[index];
+    if (!isOrdered) {
+        isOrdered = std::ranges::adjacent_find(list, [](const Ref<Unit>& unit, const Ref<Unit>& next) {
+                        return !(unit->id < next->id);
+                    }) == list.end();
+    }
+    return *isOrdered;
 }
 
 void TargetRoster::build(const GameLogic& logic)
@@ -75,26 +85,32 @@ void TargetRoster::build(const GameLogic& logic)
     for (Enemies& enemies : _enemiesOf)
         enemies.clear();
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
-        const UnitLibItem& kind = logic.libByUnit(*unit);
-        const std::size_t entry = _entries.size();
-        _entries.push_back({&unit, &kind});
+        const Entry entry{unit.get(), &logic.libByUnit(*unit)};
+        _entries.push_back(entry);
         auto& slots = _slots.emplace_back();
         // A unit that neither player owns is the enemy of both.
         const std::size_t ownSeat = seatOf(logic, unit->owner);
         for (std::size_t seat = 0; seat < SEATS; ++seat) {
-            std::vector<Place>& places = _enemiesOf[seat].places;
-            slots[seat] = seat == ownSeat ? ABSENT : static_cast<std::uint32_t>(places.size());
-            if (seat != ownSeat)
-                places.push_back(placeOf(*unit, kind.collisionRadius, entry));
+            std::vector<Entry>& entries = _enemiesOf[seat].entries;
+            slots[seat] = seat == ownSeat ? ABSENT : static_cast<std::uint32_t>(entries.size());
+            if (seat != ownSeat) {
+                entries.push_back(entry);
+                _enemiesOf[seat].entryIndex.push_back(static_cast<std::uint32_t>(_entries.size() - 1));
+            }
         }
     });
-    for (Enemies& enemies : _enemiesOf)
+    _hasGrid = false;
+    for (Enemies& enemies : _enemiesOf) {
         enemies.placeOnGrid(logic);
+        _hasGrid = _hasGrid || enemies.isOnGrid;
+    }
     _isValid = true;
 }
 
 void TargetRoster::Enemies::clear()
 {
+    entries.clear();
+    entryIndex.clear();
     places.clear();
     displaced.clear();
     largestRadius = 0;
@@ -102,14 +118,16 @@ void TargetRoster::Enemies::clear()
 
 void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
 {
-    for (const Place& place : places) {
-        // Not a number is no radius; an infinite one makes every search a walk through all.
-        if (place.radius > largestRadius)
-            largestRadius = place.radius;
-    }
-    isOnGrid = places.size() > FEW_ENEMIES;
+    isOnGrid = entries.size() > FEW_ENEMIES;
     if (!isOnGrid)
         return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double radius = entries[i].kind->collisionRadius;
+        places.push_back(placeOf(*entries[i].unit, radius, entryIndex[i]));
+        // Not a number is no radius; an infinite one makes every search a walk through all.
+        if (radius > largestRadius)
+            largestRadius = radius;
+    }
     std::vector<Dot>& at = grid.scratchPoints();
     at.clear();
     for (const Place& place : places)
@@ -117,7 +135,7 @@ void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
     grid.build(logic.field.sizeX, logic.field.sizeY, CELL_SIZE, at);
     isDisplaced.assign(places.size(), 0);
     found.reset(places.size());
-    distances.resize(places.size());
+    squared.resize(places.size());
 }
 
 void TargetRoster::Enemies::moved(std::size_t index)
@@ -136,17 +154,12 @@ std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
     return players[1] == owner ? 1 : NO_SEAT;
 }
 
-TargetRoster::Place TargetRoster::placeOf(const Unit& unit, double radius, std::size_t entry)
-{
-    return {unit.x, unit.y, radius, static_cast<std::uint32_t>(entry), unit.isUntargetable};
-}
-
 void TargetRoster::checkPlaces() const
 {
 #ifndef NDEBUG
     for (const Enemies& enemies : _enemiesOf) {
         for (const Place& place : enemies.places) {
-            const Unit& unit = **_entries[place.entry].unit;
+            const Unit& unit = *_entries[place.entry].unit;
             const Place now = placeOf(unit, place.radius, place.entry);
             // Compared by bits: a position that is not a number is still the same position.
             if (std::memcmp(&now.x, &place.x, sizeof(double)) != 0 ||

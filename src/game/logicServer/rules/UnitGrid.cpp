@@ -24,7 +24,8 @@ void UnitGrid::build(double sizeX, double sizeY, double cellSize, std::span<cons
     _ends.assign(_starts.begin(), _starts.end() - 1);
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (_cellOf[i] != NOWHERE)
-            _indices[static_cast<std::size_t>(_ends[static_cast<std::size_t>(_cellOf[i])]++)] = static_cast<std::uint32_t>(i);
+            _indices[static_cast<std::size_t>(_ends[static_cast<std::size_t>(_cellOf[i])]++)] =
+                static_cast<std::uint32_t>(i);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/battle/hud/PlayerLookups.h"
 
+#include "app/AppSYS.h"
+#include "game/data/Player.h"
 #include "game/data/PlayerName.h"
 #include "game/logicServer/GameLogic.h"
 #include "game/logicServer/lib/AbilityLibItems.h"
@@ -11,7 +13,7 @@ std::string displayNameOf(const battle::PlayerData& player)
 {
     const std::string name = player.name.value_or("");
     // Only the local player's own number is known here.
-    if (name.empty() && player.id == ownBattleId())
+    if (name.empty() && AppSYS::corePAPI && Player::instance() && player.id == ownBattleId())
         return ownShownName();
     return nameOrDefault(name);
 }

@@ -569,6 +569,35 @@ TEST_F(ClanTab, AReplaySharedWithOnePlayerShowsAnEmptySide)
     waitForText("still here", chat());
 }
 
+TEST_F(ClanTab, ASharedReplayNamesWhoSharedItAndTheReadersOwnSaysYou)
+{
+    startWithMate();
+    const auto share = [&](const server::Account& sharer, int replayType, const char* replayId) {
+        local->transact([&] {
+            server::chat::post(
+                *local, clanId, sharer, server::chat::REPLAY,
+                Value::object(
+                    {{"replayId", replayId}, {"replayType", replayType}, {"players", Value::array()}, {"views", 0}}));
+        });
+    };
+    share(local.account(mateDevice), ClanMessage::REPLAY_RATING_TYPE, "81");
+    share(account(), ClanMessage::REPLAY_TV_TYPE, "82");
+    openClanTab();
+    waitUntil([&] { return viewsOf<ReplayMessage>().size() == 2; }, "the shared replays");
+    waitUntilIdle();
+    const auto sharedBy = [&](const char* replayId) {
+        for (const auto& view : viewsOf<ReplayMessage>()) {
+            if (view->message()->replayId == replayId)
+                return view;
+        }
+        return Ref<ReplayMessage>();
+    };
+    EXPECT_TRUE(findText("Marta", sharedBy("81")));
+    EXPECT_FALSE(findText(text("you"), sharedBy("81")));
+    EXPECT_TRUE(findText(text("you"), sharedBy("82")));
+    EXPECT_FALSE(findText("Player", sharedBy("82")));
+}
+
 TEST_F(ClanTab, AnOfferThatAnotherActionHoldsUpShowsNoWait)
 {
     startWithMate();

@@ -5,6 +5,7 @@
 #include "game/logicServer/math/FieldMath.h"
 #include "game/logicServer/math/Nearest.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace mq::battle {

@@ -3,6 +3,7 @@
 #include "game/logicServer/GameLogic.h"
 #include "platform/core/Error.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mq::battle {

@@ -133,7 +133,8 @@ private:
         return bodies;
     }
 
-    void collide(Body& a, Body& b)
+    // Called from both ways of finding pairs, but worth its place in each.
+    [[gnu::always_inline]] void collide(Body& a, Body& b)
     {
         const Dot offset = a.position.subtract(b.position);
         const double overlap = a.radius + b.radius - offset.getLength();

@@ -32,11 +32,8 @@ void TargetRoster::invalidate()
     _isOrderedById = {};
 }
 
-void TargetRoster::changed(const Unit& unit, std::size_t position)
+void TargetRoster::replace(const Unit& unit, std::size_t position)
 {
-    // Without a grid, the searches read the units themselves.
-    if (!_isValid || !_hasGrid)
-        return;
     if (position >= _entries.size() || _entries[position].unit != &unit) {
         const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.unit == &unit; });
         if (found == _entries.end())
@@ -85,20 +82,26 @@ void TargetRoster::build(const GameLogic& logic)
     _slots.clear();
     for (Enemies& enemies : _enemiesOf)
         enemies.clear();
+    // What a grid needs is noted only when a list may be long enough for one.
+    const bool mayHaveGrid = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_ENEMIES;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const Entry entry{unit.get(), &logic.libByUnit(*unit)};
+        const auto index = static_cast<std::uint32_t>(_entries.size());
         _entries.push_back(entry);
-        auto& slots = _slots.emplace_back();
         // A unit that neither player owns is the enemy of both.
         const std::size_t ownSeat = seatOf(logic, unit->owner);
+        std::array<std::uint32_t, SEATS> slots{ABSENT, ABSENT};
         for (std::size_t seat = 0; seat < SEATS; ++seat) {
-            std::vector<Entry>& entries = _enemiesOf[seat].entries;
-            slots[seat] = seat == ownSeat ? ABSENT : static_cast<std::uint32_t>(entries.size());
-            if (seat != ownSeat) {
-                entries.push_back(entry);
-                _enemiesOf[seat].entryIndex.push_back(static_cast<std::uint32_t>(_entries.size() - 1));
-            }
+            if (seat == ownSeat)
+                continue;
+            Enemies& enemies = _enemiesOf[seat];
+            slots[seat] = static_cast<std::uint32_t>(enemies.entries.size());
+            enemies.entries.push_back(entry);
+            if (mayHaveGrid)
+                enemies.entryIndex.push_back(index);
         }
+        if (mayHaveGrid)
+            _slots.push_back(slots);
     });
     _hasGrid = false;
     for (Enemies& enemies : _enemiesOf) {

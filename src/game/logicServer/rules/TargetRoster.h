@@ -32,7 +32,12 @@ public:
     bool isActive() const { return _isActive; }
     void invalidate();
     /// The unit that stands at that position of the units and then the buildings may have moved.
-    void changed(const Unit& unit, std::size_t position);
+    void changed(const Unit& unit, std::size_t position)
+    {
+        // Without a grid, the searches read the units themselves.
+        if (_isValid && _hasGrid)
+            replace(unit, position);
+    }
 
     /// Calls `visit(Unit&, const UnitLibItem&, double centreDistance)`, in list order, for each targetable entry that
     /// `owner` does not own whose collision circle is within `reach` of the centre (whose centre is, with
@@ -181,6 +186,7 @@ private:
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
 
     void build(const GameLogic& logic);
+    void replace(const Unit& unit, std::size_t position);
     bool isOrderedById(std::size_t index, const UnitList& list);
     /// The index of the owner among the world state's players, or NO_SEAT.
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);

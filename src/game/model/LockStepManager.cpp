@@ -18,6 +18,8 @@ namespace {
 constexpr int SAVE_PERIOD = 60;
 constexpr int STEPS_COUNTED_AT_START = 10;
 constexpr std::size_t SNAPSHOTS_PER_PACK = 100;
+/// Two seconds of 50 ms steps: commands late by up to twice the usual buffer go back no further than they must.
+constexpr std::size_t RECENT_STATES = 40;
 
 void reportUnreachable(const WorldState& serverState, IStateProblemReporter& reporter)
 {
@@ -45,6 +47,7 @@ void LockStepManager::init(const Value& initialState, const battle::BattleLibs& 
     _core.load(initialState, libs);
     _core2.load(initialState, libs);
     _savedStates.clear();
+    _recentStates.clear();
     _stepsSinceSave = STEPS_COUNTED_AT_START;
     saveSnapshot();
     paradoxCount = 0;
@@ -55,10 +58,7 @@ Ref<WorldState> LockStepManager::getState(int ms)
 {
     while (currentStamp() < ms) {
         _core.advance(_core.stepSize());
-        if (++_stepsSinceSave >= _savePeriod) {
-            _stepsSinceSave = 0;
-            saveSnapshot();
-        }
+        keepStep();
     }
     return _core.world->state;
 }
@@ -72,6 +72,7 @@ void LockStepManager::dispose()
 {
     if (!_savedStates.empty())
         _savedStates.erase(std::next(_savedStates.begin()), _savedStates.end());
+    _recentStates.clear();
 }
 
 void LockStepManager::onMessage(const Value& message)
@@ -95,11 +96,33 @@ void LockStepManager::saveSnapshot()
     _savedStates[currentStamp()] = _core.world->state->snapshot();
 }
 
+void LockStepManager::keepStep()
+{
+    const bool periodic = ++_stepsSinceSave >= _savePeriod;
+    if (periodic)
+        _stepsSinceSave = 0;
+    if (_savePeriod == 1) {
+        saveSnapshot();
+        return;
+    }
+    // One copy serves both, as nothing changes a kept state.
+    const Ref<const WorldState> state = _core.world->state->snapshot();
+    _recentStates.push_back(state);
+    if (_recentStates.size() > RECENT_STATES)
+        _recentStates.pop_front();
+    if (periodic)
+        _savedStates[currentStamp()] = state;
+}
+
 void LockStepManager::resolveParadox(double time)
 {
-    _core.world->state = getLastSavedState(time);
+    const auto recent = std::ranges::find_if(_recentStates.rbegin(), _recentStates.rend(),
+                                             [&](const auto& state) { return state->timeStamp <= time; });
+    _core.world->state = recent != _recentStates.rend() ? (*recent)->snapshot() : getLastSavedState(time);
     ++paradoxCount;
     _savedStates.erase(_savedStates.upper_bound(currentStamp()), _savedStates.end());
+    while (!_recentStates.empty() && _recentStates.back()->timeStamp > currentStamp())
+        _recentStates.pop_back();
 }
 
 Ref<WorldState> LockStepManager::getLastSavedState(double time) const

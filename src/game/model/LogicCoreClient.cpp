@@ -21,6 +21,13 @@ bool sortCMD(const Ref<battle::BaseCommand>& a, const Ref<battle::BaseCommand>& 
     return a->timeStamp != b->timeStamp ? a->timeStamp < b->timeStamp : a->id < b->id;
 }
 
+/// Where to go back to for a command of that stamp. Strictly before: the step that ends at the stamp is the one that
+/// hands the command over, and a state at the stamp may also have taken a later command of the same stamp.
+double justBefore(double stamp)
+{
+    return std::nextafter(stamp, -Infinity);
+}
+
 } // namespace
 
 void LogicCoreClient::load(const Value& initialState, battle::BattleLibs libs, battle::CommandList commands)
@@ -32,6 +39,7 @@ void LogicCoreClient::load(const Value& initialState, battle::BattleLibs libs, b
     inputs = std::move(commands);
     world = create<battle::WorldLogic>();
     world->init(battle::WorldState::parse(initialState), libraries);
+    _loadedStamp = world->state->timeStamp;
 }
 
 void LogicCoreClient::addInput(const Value& message)
@@ -85,9 +93,7 @@ void LogicCoreClient::resolveInversion()
     if (!stamp)
         return;
     logger().log("PARADOX. Commands inverted. " + numberToString(*stamp));
-    // Strictly before: a state at the stamp itself may have received a later command of the same stamp, and would
-    // never be handed this one.
-    onTimeParadox.send(std::nextafter(*stamp, -Infinity));
+    onTimeParadox.send(justBefore(*stamp));
 }
 
 void LogicCoreClient::resolveLateCommand()
@@ -97,15 +103,17 @@ void LogicCoreClient::resolveLateCommand()
     if (next >= inputs.size())
         return;
     const battle::BaseCommand& command = *inputs[next];
+    // Late once the step that should have handed it over has gone by, whatever its kind and its buffer: a time or
+    // state command acts in that very step, and a card joins the command queue there, where a state command that
+    // follows may drop it. No step has gone by in the state the core was loaded with.
+    if (command.timeStamp > now || now <= _loadedStamp)
+        return;
     const double buffer = battle::CommandFactory::isBuffered(command) ? libraries.balance->commandBuffer : 0;
-    if (command.timeStamp + buffer <= now) {
-        logger().log("PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
-                     Value::object({{"last index", next},
-                                    {"command stamp", command.timeStamp},
-                                    {"buffer", buffer},
-                                    {"currentStamp", now}}));
-        onTimeParadox.send(command.timeStamp + buffer);
-    }
+    logger().log(
+        "PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
+        Value::object(
+            {{"last index", next}, {"command stamp", command.timeStamp}, {"buffer", buffer}, {"currentStamp", now}}));
+    onTimeParadox.send(justBefore(command.timeStamp));
 }
 
 } // namespace mq::game

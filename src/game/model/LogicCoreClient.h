@@ -25,13 +25,15 @@ public:
     Ref<battle::WorldLogic> world;
     /// By stamp, then by id.
     battle::CommandList inputs;
-    /// The handler must give the world a state from that battle time or before.
+    /// Sent with a battle time just before the stamp of a command that came too late for the steps already taken; the
+    /// handler must give the world a state from that time or before.
     Signal1<double> onTimeParadox;
 
 private:
     void resolveInversion();
     void resolveLateCommand();
 
+    double _loadedStamp = 0;
     double _maxInputTime = 0;
     double _maxInputId = -1;
     /// The earliest stamp among the commands that have arrived out of order since the last step.

@@ -75,19 +75,89 @@ protected:
     TraceStateProblemReporter reporter;
 };
 
-TEST_F(LockStepTest, ACommandRollsBackOnlyOnceItsBufferHasPassed)
+TEST_F(LockStepTest, ACommandRollsBackOnceTheStepThatCoversItsStampHasGoneBy)
 {
-    const double buffer = libs.balance->commandBuffer;
     manager->getState(8000);
-    manager->pushInput(command(0, 8001 - buffer, 0));
+    manager->pushInput(command(0, 8001, 0));
     manager->getState(9000);
     EXPECT_EQ(manager->paradoxCount, 0);
 
-    manager->pushInput(command(1, 9000 - buffer, 1));
+    // Well inside the buffer, yet the step that ends at 9000 should have handed it over.
+    manager->pushInput(command(1, 9000, 1));
     expectStraightRunAt(12'000);
     EXPECT_EQ(manager->paradoxCount, 1);
     EXPECT_EQ(test::thrownBy([&] { manager->pushInput(command(1, 13'000, 1)); }),
               "Two inputs have the same id = 1 indexes are 1 and 2");
+}
+
+TEST_F(LockStepTest, LateTimeAndStateCommandsActInTheStepOfTheirStamp)
+{
+    // Double speed from the step that ends at 5000: 4950 + 2 * 1050 game milliseconds at 6 s.
+    battle::TimeCommand doubleSpeed(-1, 1, 2);
+    doubleSpeed.timeStamp = 5000;
+    doubleSpeed.id = 0;
+    // A state whose game time is 3000, from the step that ends at 5500: 3000 + 11 * 50 at 6 s.
+    battle::StateCommand replacement(straightRun({}, 3000));
+    replacement.timeStamp = 5500;
+    replacement.id = 0;
+
+    const struct {
+        Value command;
+        int pushedAt;
+        double gameTimeAt6s;
+    } cases[] = {
+        {doubleSpeed.toJSON(), 5000, 7050},
+        {doubleSpeed.toJSON(), 5050, 7050},
+        {replacement.toJSON(), 5500, 3550},
+        {replacement.toJSON(), 5510, 3550},
+    };
+    for (const bool saveEveryStep : {false, true})
+        for (const auto& [input, pushedAt, gameTimeAt6s] : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << input["action"].toNumber() << " at " << pushedAt << ", " << saveEveryStep);
+            start(saveEveryStep);
+            manager->getState(pushedAt);
+            manager->pushInput(Value::object({{"input", input}}));
+            EXPECT_EQ(manager->getState(6000)->timeManager.gameTime, gameTimeAt6s);
+            EXPECT_EQ(manager->paradoxCount, 1);
+        }
+}
+
+TEST_F(LockStepTest, ACardInsideItsBufferStillGoesWhereAStateCommandDropsIt)
+{
+    // A straight run hands the card to the step that ends at 5000, and the state of the next step drops the queue
+    // that holds it. Handed over together with the state, it would survive.
+    battle::StateCommand replacement(straightRun({}, 3000));
+    replacement.timeStamp = 5040;
+    replacement.id = 1;
+    manager->getState(5000);
+    manager->pushInput(command(0, 4990, 0));
+    manager->pushInput(Value::object({{"input", replacement.toJSON()}}));
+    expectStraightRunAt(8000);
+    EXPECT_EQ(manager->paradoxCount, 1);
+}
+
+TEST_F(LockStepTest, ARollbackGoesBackOnlyAsFarAsTheCommandIsLate)
+{
+    std::vector<double> restored;
+    manager->onParadoxSignal().addHandler({this, [&] { restored.push_back(manager->currentStamp()); }});
+    manager->getState(8000);
+    manager->pushInput(command(0, 7000, 0));
+    expectStraightRunAt(8050);
+    // Past the two seconds of recent states, a snapshot serves: the first comes after step 50.
+    manager->pushInput(command(1, 5000, 1));
+    expectStraightRunAt(8100);
+    EXPECT_THAT(restored, ElementsAre(6950, 2500));
+
+    // The snapshots keep their count of steps through both rollbacks: one after step 149 of the first simulation
+    // again, dropped by the second, then after steps 98 and 158.
+    std::vector<double> stamps;
+    manager->getAllSavedStates({this, [&](const std::vector<Value>& states) {
+                                    for (const Value& state : states)
+                                        stamps.push_back(state["timeStamp"].toNumber());
+                                }});
+    runtime::runFor(100);
+    EXPECT_THAT(stamps, ElementsAre(0, 2500, 4900, 7900));
 }
 
 TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)

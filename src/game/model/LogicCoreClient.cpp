@@ -60,7 +60,7 @@ void LogicCoreClient::addInput(const Value& message)
 void LogicCoreClient::advance(double dt)
 {
     resolveInversion();
-    resolveLateCommand();
+    resolveLateCommands(dt);
 
     const battle::WorldState& state = *world->state;
     const battle::CommandList due = LogicCore::inputsForAdvance(inputs, state, dt);
@@ -96,24 +96,49 @@ void LogicCoreClient::resolveInversion()
     onTimeParadox.send(justBefore(*stamp));
 }
 
-void LogicCoreClient::resolveLateCommand()
+void LogicCoreClient::resolveLateCommands(double dt)
 {
-    const double now = world->state->timeStamp;
-    const std::size_t next = LogicCore::nextInputIndex(inputs, *world->state);
-    if (next >= inputs.size())
-        return;
+    // A state gone back to may itself have missed a command that came inside its buffer. Each rollback lands on an
+    // earlier stamp, so this ends, also where nobody listens.
+    for (double last = Infinity; world->state->timeStamp < last;) {
+        last = world->state->timeStamp;
+        if (!resolveLateCommand(dt))
+            return;
+    }
+}
+
+bool LogicCoreClient::resolveLateCommand(double dt)
+{
+    const battle::WorldState& state = *world->state;
+    const double now = state.timeStamp;
+    const std::size_t next = LogicCore::nextInputIndex(inputs, state);
+    // No step has gone by in the state the core was loaded with.
+    if (next >= inputs.size() || inputs[next]->timeStamp > now || now <= _loadedStamp)
+        return false;
     const battle::BaseCommand& command = *inputs[next];
-    // Late once the step that should have handed it over has gone by, whatever its kind and its buffer: a time or
-    // state command acts in that very step, and a card joins the command queue there, where a state command that
-    // follows may drop it. No step has gone by in the state the core was loaded with.
-    if (command.timeStamp > now || now <= _loadedStamp)
-        return;
     const double buffer = battle::CommandFactory::isBuffered(command) ? libraries.balance->commandBuffer : 0;
+    if (!mustGoBack(command, buffer, state, dt))
+        return false;
     logger().log(
         "PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
         Value::object(
             {{"last index", next}, {"command stamp", command.timeStamp}, {"buffer", buffer}, {"currentStamp", now}}));
     onTimeParadox.send(justBefore(command.timeStamp));
+    return true;
+}
+
+bool LogicCoreClient::mustGoBack(const battle::BaseCommand& command, double buffer, const battle::WorldState& state,
+                                 double dt) const
+{
+    // Time and state commands act in the step that should have handed them over.
+    if (command.action == battle::CommandFactory::TIME || command.action == battle::CommandFactory::STATE)
+        return true;
+    // The others wait in the command queue until they are due, so they may still join it late; but not once they are
+    // due, nor together with a state command, which would have dropped the queue that held them.
+    if (command.timeStamp + buffer <= state.timeStamp)
+        return true;
+    return std::ranges::any_of(LogicCore::inputsForAdvance(inputs, state, dt),
+                               [](const auto& handed) { return handed->action == battle::CommandFactory::STATE; });
 }
 
 } // namespace mq::game

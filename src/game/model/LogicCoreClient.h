@@ -25,13 +25,17 @@ public:
     Ref<battle::WorldLogic> world;
     /// By stamp, then by id.
     battle::CommandList inputs;
-    /// Sent with a battle time just before the stamp of a command that came too late for the steps already taken; the
-    /// handler must give the world a state from that time or before.
+    /// Sent with a battle time just before the stamp of a command that came too late for the steps already taken;
+    /// the handler must give the world a state from that time or before.
     Signal1<double> onTimeParadox;
 
 private:
     void resolveInversion();
-    void resolveLateCommand();
+    void resolveLateCommands(double dt);
+    /// Whether the first command not handed over yet was late, and sent for an earlier state.
+    bool resolveLateCommand(double dt);
+    bool mustGoBack(const battle::BaseCommand& command, double buffer, const battle::WorldState& state,
+                    double dt) const;
 
     double _loadedStamp = 0;
     double _maxInputTime = 0;

@@ -75,15 +75,15 @@ protected:
     TraceStateProblemReporter reporter;
 };
 
-TEST_F(LockStepTest, ACommandRollsBackOnceTheStepThatCoversItsStampHasGoneBy)
+TEST_F(LockStepTest, ACommandRollsBackOnlyOnceItsBufferHasPassed)
 {
+    const double buffer = libs.balance->commandBuffer;
     manager->getState(8000);
-    manager->pushInput(command(0, 8001, 0));
+    manager->pushInput(command(0, 8001 - buffer, 0));
     manager->getState(9000);
     EXPECT_EQ(manager->paradoxCount, 0);
 
-    // Well inside the buffer, yet the step that ends at 9000 should have handed it over.
-    manager->pushInput(command(1, 9000, 1));
+    manager->pushInput(command(1, 9000 - buffer, 1));
     expectStraightRunAt(12'000);
     EXPECT_EQ(manager->paradoxCount, 1);
     EXPECT_EQ(test::thrownBy([&] { manager->pushInput(command(1, 13'000, 1)); }),
@@ -123,15 +123,16 @@ TEST_F(LockStepTest, LateTimeAndStateCommandsActInTheStepOfTheirStamp)
         }
 }
 
-TEST_F(LockStepTest, ACardInsideItsBufferStillGoesWhereAStateCommandDropsIt)
+TEST_F(LockStepTest, ACardInsideItsBufferRollsBackWhenAStateCommandWouldHaveDroppedIt)
 {
-    // A straight run hands the card to the step that ends at 5000, and the state of the next step drops the queue
-    // that holds it. Handed over together with the state, it would survive.
+    // A straight run hands the card to the step that ends at 4050, and the state command of the step that ends at
+    // 5050 replaces the queue that holds it. Handed over together with the state, it would be due at once: 4010 plus
+    // the buffer of 1000 is below 5050.
     battle::StateCommand replacement(straightRun({}, 3000));
-    replacement.timeStamp = 5040;
+    replacement.timeStamp = 5020;
     replacement.id = 1;
     manager->getState(5000);
-    manager->pushInput(command(0, 4990, 0));
+    manager->pushInput(command(0, 4010, 0));
     manager->pushInput(Value::object({{"input", replacement.toJSON()}}));
     expectStraightRunAt(8000);
     EXPECT_EQ(manager->paradoxCount, 1);

@@ -224,6 +224,7 @@ std::optional<std::string> RollbackDrill::lateArrivals(const DrilledBattle& batt
 
     const double step = battle.libs.balance->stepSize;
     const double end = battle.length + 3 * buffer;
+    bool unseen = false;
     for (int now = 0, nextSecond = SECOND; now < end;) {
         now += MIN_FRAME + random() % (MAX_FRAME - MIN_FRAME + 1);
         std::vector<Value> frame;
@@ -235,15 +236,20 @@ std::optional<std::string> RollbackDrill::lateArrivals(const DrilledBattle& batt
             if (stamp <= manager->currentStamp())
                 ++counts.lateArrivals;
             manager->pushInput(arrival);
+            unseen = true;
             unknownStamps.erase(unknownStamps.find(stamp));
         }
 
+        const double before = manager->currentStamp();
         const Ref<WorldState> state = manager->getState(now);
+        // A command is looked at by the next step, which may not come in the frame that it arrived in.
+        if (state->timeStamp != before)
+            unseen = false;
         if (now < nextSecond)
             continue;
         nextSecond += SECOND * ((now - nextSecond) / SECOND + 1);
         // A straight replay can only be asked about a time whose commands have all arrived.
-        if (!unknownStamps.empty() && *unknownStamps.begin() <= state->timeStamp)
+        if (unseen || (!unknownStamps.empty() && *unknownStamps.begin() <= state->timeStamp))
             continue;
         while (straight.world->state->timeStamp < state->timeStamp)
             straight.advance(step);

@@ -113,12 +113,10 @@ bool LogicCoreClient::resolveLateCommand(double dt)
     const double now = state.timeStamp;
     const std::size_t next = LogicCore::nextInputIndex(inputs, state);
     // No step has gone by in the state the core was loaded with.
-    if (next >= inputs.size() || inputs[next]->timeStamp > now || now <= _loadedStamp)
+    if (next >= inputs.size() || inputs[next]->timeStamp > now || now <= _loadedStamp || !mustGoBack(next, dt))
         return false;
     const battle::BaseCommand& command = *inputs[next];
     const double buffer = battle::CommandFactory::isBuffered(command) ? libraries.balance->commandBuffer : 0;
-    if (!mustGoBack(command, buffer, state, dt))
-        return false;
     logger().log(
         "PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
         Value::object(
@@ -127,18 +125,28 @@ bool LogicCoreClient::resolveLateCommand(double dt)
     return true;
 }
 
-bool LogicCoreClient::mustGoBack(const battle::BaseCommand& command, double buffer, const battle::WorldState& state,
-                                 double dt) const
+bool LogicCoreClient::mustGoBack(std::size_t next, double dt) const
 {
-    // Time and state commands act in the step that should have handed them over.
-    if (command.action == battle::CommandFactory::TIME || command.action == battle::CommandFactory::STATE)
-        return true;
-    // The others wait in the command queue until they are due, so they may still join it late; but not once they are
-    // due, nor together with a state command, which would have dropped the queue that held them.
-    if (command.timeStamp + buffer <= state.timeStamp)
-        return true;
-    return std::ranges::any_of(LogicCore::inputsForAdvance(inputs, state, dt),
-                               [](const auto& handed) { return handed->action == battle::CommandFactory::STATE; });
+    const double now = world->state->timeStamp;
+    bool lateCard = false;
+    for (std::size_t i = next; i < inputs.size() && inputs[i]->timeStamp <= now + dt; ++i) {
+        const battle::BaseCommand& command = *inputs[i];
+        const bool isState = command.action == battle::CommandFactory::STATE;
+        if (command.timeStamp > now) {
+            // A state command replaces the command queue, and in a run that knew them in time, the late cards with it.
+            if (isState && lateCard)
+                return true;
+            continue;
+        }
+        // Time and state commands act in the step that should have handed them over.
+        if (isState || command.action == battle::CommandFactory::TIME)
+            return true;
+        // The others wait in the command queue until they are due, so they may still join it late, but not once due.
+        if (command.timeStamp + libraries.balance->commandBuffer <= now)
+            return true;
+        lateCard = true;
+    }
+    return false;
 }
 
 } // namespace mq::game

@@ -34,8 +34,8 @@ private:
     void resolveLateCommands(double dt);
     /// Whether the first command not handed over yet was late, and sent for an earlier state.
     bool resolveLateCommand(double dt);
-    bool mustGoBack(const battle::BaseCommand& command, double buffer, const battle::WorldState& state,
-                    double dt) const;
+    /// Whether the commands late for the coming step, the first at `next`, need an earlier state.
+    bool mustGoBack(std::size_t next, double dt) const;
 
     double _loadedStamp = 0;
     double _maxInputTime = 0;

@@ -92,32 +92,34 @@ TEST_F(LockStepTest, ACommandRollsBackOnlyOnceItsBufferHasPassed)
 
 TEST_F(LockStepTest, LateTimeAndStateCommandsActInTheStepOfTheirStamp)
 {
+    const auto timed = [](battle::BaseCommand&& command, double stamp, int id) {
+        command.timeStamp = stamp;
+        command.id = id;
+        return Value::object({{"input", command.toJSON()}});
+    };
     // Double speed from the step that ends at 5000: 4950 + 2 * 1050 game milliseconds at 6 s.
-    battle::TimeCommand doubleSpeed(-1, 1, 2);
-    doubleSpeed.timeStamp = 5000;
-    doubleSpeed.id = 0;
+    const Value doubleSpeed = timed(battle::TimeCommand(-1, 1, 2), 5000, 1);
     // A state whose game time is 3000, from the step that ends at 5500: 3000 + 11 * 50 at 6 s.
-    battle::StateCommand replacement(straightRun({}, 3000));
-    replacement.timeStamp = 5500;
-    replacement.id = 0;
+    const Value replacement = timed(battle::StateCommand(straightRun({}, 3000)), 5500, 1);
+    // A card inside its buffer, which alone would need no rollback, before either.
+    const Value card = command(0, 4500, 0);
 
     const struct {
-        Value command;
+        std::vector<Value> messages;
         int pushedAt;
         double gameTimeAt6s;
     } cases[] = {
-        {doubleSpeed.toJSON(), 5000, 7050},
-        {doubleSpeed.toJSON(), 5050, 7050},
-        {replacement.toJSON(), 5500, 3550},
-        {replacement.toJSON(), 5510, 3550},
+        {{doubleSpeed}, 5000, 7050}, {{doubleSpeed}, 5050, 7050}, {{card, doubleSpeed}, 5000, 7050},
+        {{replacement}, 5500, 3550}, {{replacement}, 5510, 3550}, {{card, replacement}, 5500, 3550},
     };
     for (const bool saveEveryStep : {false, true})
-        for (const auto& [input, pushedAt, gameTimeAt6s] : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << input["action"].toNumber() << " at " << pushedAt << ", " << saveEveryStep);
+        for (const auto& [messages, pushedAt, gameTimeAt6s] : cases) {
+            SCOPED_TRACE(testing::Message() << messages.size() << " pushed at " << pushedAt << ", "
+                                            << messages.back()["input"]["action"].toNumber() << ", " << saveEveryStep);
             start(saveEveryStep);
             manager->getState(pushedAt);
-            manager->pushInput(Value::object({{"input", input}}));
+            for (const Value& message : messages)
+                manager->pushInput(message);
             EXPECT_EQ(manager->getState(6000)->timeManager.gameTime, gameTimeAt6s);
             EXPECT_EQ(manager->paradoxCount, 1);
         }

@@ -7,6 +7,7 @@
 #include "util/process/SerialProcess.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mq::game {
 
@@ -18,8 +19,12 @@ namespace {
 constexpr int SAVE_PERIOD = 60;
 constexpr int STEPS_COUNTED_AT_START = 10;
 constexpr std::size_t SNAPSHOTS_PER_PACK = 100;
-/// Two seconds of 50 ms steps: commands late by up to twice the usual buffer go back no further than they must.
-constexpr std::size_t RECENT_STATES = 40;
+/// A recent state is kept every few steps, and the latest few of them: at 50 ms steps, two seconds, so that a command
+/// late by up to twice the usual buffer goes back at most three steps further than it must. Copying a state and
+/// letting it go again costs about half a step, so a state every step would make every step dearer than the
+/// rollbacks that it shortens.
+constexpr double RECENT_EVERY = 4;
+constexpr std::size_t RECENT_STATES = 10;
 
 void reportUnreachable(const WorldState& serverState, IStateProblemReporter& reporter)
 {
@@ -105,11 +110,17 @@ void LockStepManager::keepStep()
         saveSnapshot();
         return;
     }
+    // By the step's number, so that a simulation run again keeps the states of the same steps.
+    const bool recent = std::fmod(_core.world->state->numSteps, RECENT_EVERY) == 0;
+    if (!recent && !periodic)
+        return;
     // One copy serves both, as nothing changes a kept state.
     const Ref<const WorldState> state = _core.world->state->snapshot();
-    _recentStates.push_back(state);
-    if (_recentStates.size() > RECENT_STATES)
-        _recentStates.pop_front();
+    if (recent) {
+        _recentStates.push_back(state);
+        if (_recentStates.size() > RECENT_STATES)
+            _recentStates.pop_front();
+    }
     if (periodic)
         _savedStates[currentStamp()] = state;
 }

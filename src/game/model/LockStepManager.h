@@ -73,9 +73,9 @@ private:
     /// Stepped only by comparisons, so that they never disturb the battle on show.
     LogicCoreClient _core2;
     std::map<double, Ref<const battle::WorldState>> _savedStates;
-    /// The states after the latest steps, oldest first and one a step, so that a command that is only a little late
-    /// costs only the steps that it missed. Kept beside the snapshots, which serve comparisons and the cheat panel;
-    /// not needed where those are taken after every step.
+    /// States of the latest steps, oldest first, so that a command that is only a little late costs little more than
+    /// the steps that it missed. Kept beside the snapshots, which serve comparisons and the cheat panel; not needed
+    /// where those are taken after every step.
     std::deque<Ref<const battle::WorldState>> _recentStates;
 };
 

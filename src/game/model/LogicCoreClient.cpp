@@ -98,7 +98,7 @@ void LogicCoreClient::resolveInversion()
 
 void LogicCoreClient::resolveLateCommands(double dt)
 {
-    // A state gone back to may itself have missed a command that came inside its buffer. Each rollback lands on an
+    // A state gone back to may still miss a command that is late for it in another way. Each rollback lands on an
     // earlier stamp, so this ends, also where nobody listens.
     for (double last = Infinity; world->state->timeStamp < last;) {
         last = world->state->timeStamp;
@@ -113,7 +113,10 @@ bool LogicCoreClient::resolveLateCommand(double dt)
     const double now = state.timeStamp;
     const std::size_t next = LogicCore::nextInputIndex(inputs, state);
     // No step has gone by in the state the core was loaded with.
-    if (next >= inputs.size() || inputs[next]->timeStamp > now || now <= _loadedStamp || !mustGoBack(next, dt))
+    if (next >= inputs.size() || inputs[next]->timeStamp > now || now <= _loadedStamp)
+        return false;
+    const std::optional<double> before = rollbackTime(next, dt);
+    if (!before)
         return false;
     const battle::BaseCommand& command = *inputs[next];
     const double buffer = battle::CommandFactory::isBuffered(command) ? libraries.balance->commandBuffer : 0;
@@ -121,32 +124,35 @@ bool LogicCoreClient::resolveLateCommand(double dt)
         "PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
         Value::object(
             {{"last index", next}, {"command stamp", command.timeStamp}, {"buffer", buffer}, {"currentStamp", now}}));
-    onTimeParadox.send(justBefore(command.timeStamp));
+    onTimeParadox.send(justBefore(*before));
     return true;
 }
 
-bool LogicCoreClient::mustGoBack(std::size_t next, double dt) const
+std::optional<double> LogicCoreClient::rollbackTime(std::size_t next, double dt) const
 {
     const double now = world->state->timeStamp;
-    bool lateCard = false;
+    std::optional<double> before, lateCard;
+    const auto goBackBefore = [&](double time) { before = std::min(before.value_or(Infinity), time); };
     for (std::size_t i = next; i < inputs.size() && inputs[i]->timeStamp <= now + dt; ++i) {
         const battle::BaseCommand& command = *inputs[i];
         const bool isState = command.action == battle::CommandFactory::STATE;
-        if (command.timeStamp > now) {
-            // A state command replaces the command queue, and in a run that knew them in time, the late cards with it.
-            if (isState && lateCard)
-                return true;
+        // A state command replaces the command queue, and in a run that knew them in time, the late cards in it.
+        if (isState && lateCard)
+            goBackBefore(*lateCard);
+        if (command.timeStamp > now)
+            continue;
+        if (isState || command.action == battle::CommandFactory::TIME) {
+            // These act in the step that should have handed them over.
+            goBackBefore(command.timeStamp);
             continue;
         }
-        // Time and state commands act in the step that should have handed them over.
-        if (isState || command.action == battle::CommandFactory::TIME)
-            return true;
-        // The others wait in the command queue until they are due, so they may still join it late, but not once due.
-        if (command.timeStamp + libraries.balance->commandBuffer <= now)
-            return true;
-        lateCard = true;
+        lateCard = lateCard.value_or(command.timeStamp);
+        // The others wait in the command queue until they are due, so a state from before that time can still take
+        // them.
+        if (const double due = command.timeStamp + libraries.balance->commandBuffer; due <= now)
+            goBackBefore(due);
     }
-    return false;
+    return before;
 }
 
 } // namespace mq::game

@@ -25,8 +25,8 @@ public:
     Ref<battle::WorldLogic> world;
     /// By stamp, then by id.
     battle::CommandList inputs;
-    /// Sent with a battle time just before the stamp of a command that came too late for the steps already taken;
-    /// the handler must give the world a state from that time or before.
+    /// Sent with a battle time when a command came too late for the steps already taken; the handler must give the
+    /// world a state from that time or before.
     Signal1<double> onTimeParadox;
 
 private:
@@ -34,8 +34,9 @@ private:
     void resolveLateCommands(double dt);
     /// Whether the first command not handed over yet was late, and sent for an earlier state.
     bool resolveLateCommand(double dt);
-    /// Whether the commands late for the coming step, the first at `next`, need an earlier state.
-    bool mustGoBack(std::size_t next, double dt) const;
+    /// The time before which the world must go back for the commands that are late for the coming step, the first
+    /// at `next`; none when they can still be handed over now.
+    std::optional<double> rollbackTime(std::size_t next, double dt) const;
 
     double _loadedStamp = 0;
     double _maxInputTime = 0;

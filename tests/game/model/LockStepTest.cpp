@@ -145,22 +145,22 @@ TEST_F(LockStepTest, ARollbackGoesBackOnlyAsFarAsTheCommandIsLate)
     std::vector<double> restored;
     manager->onParadoxSignal().addHandler({this, [&] { restored.push_back(manager->currentStamp()); }});
     manager->getState(8000);
-    manager->pushInput(command(0, 7000, 0));
+    // Due at 6000, before the two seconds of recent states: the snapshot after step 110 serves.
+    manager->pushInput(command(0, 5000, 0));
     expectStraightRunAt(8050);
-    // Past the two seconds of recent states, a snapshot serves: the first comes after step 50.
-    manager->pushInput(command(1, 5000, 1));
+    // Due at 8000: the newest recent state before it is that of step 156, as one is kept every four steps.
+    manager->pushInput(command(1, 7000, 1));
     expectStraightRunAt(8100);
-    EXPECT_THAT(restored, ElementsAre(6950, 2500));
+    EXPECT_THAT(restored, ElementsAre(5500, 7800));
 
-    // The snapshots keep their count of steps through both rollbacks: one after step 149 of the first simulation
-    // again, dropped by the second, then after steps 98 and 158.
+    // The snapshots keep their count of steps through both rollbacks: the next one after step 120.
     std::vector<double> stamps;
     manager->getAllSavedStates({this, [&](const std::vector<Value>& states) {
                                     for (const Value& state : states)
                                         stamps.push_back(state["timeStamp"].toNumber());
                                 }});
     runtime::runFor(100);
-    EXPECT_THAT(stamps, ElementsAre(0, 2500, 4900, 7900));
+    EXPECT_THAT(stamps, ElementsAre(0, 2500, 5500, 6000));
 }
 
 TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
@@ -255,7 +255,8 @@ TEST_F(LockStepTest, ARollbackDropsLaterSnapshotsAndAStateCommandHasNoBuffer)
         return steps;
     };
     manager->getState(trunc32(111 * step));
-    manager->pushInput(command(0, 80 * step - libs.balance->commandBuffer, 0));
+    // Due before the recent states, which go back 40 steps.
+    manager->pushInput(command(0, 60 * step - libs.balance->commandBuffer, 0));
     manager->getState(trunc32(112 * step));
     EXPECT_EQ(manager->paradoxCount, 1);
     // Back to the snapshot after step 50; the count of steps goes on from before, so the next one comes after 109.

@@ -131,14 +131,14 @@ bool LogicCoreClient::resolveLateCommand(double dt)
 std::optional<double> LogicCoreClient::rollbackTime(std::size_t next, double dt) const
 {
     const double now = world->state->timeStamp;
-    std::optional<double> before, lateCard;
+    std::optional<double> before, firstWaiting;
     const auto goBackBefore = [&](double time) { before = std::min(before.value_or(Infinity), time); };
     for (std::size_t i = next; i < inputs.size() && inputs[i]->timeStamp <= now + dt; ++i) {
         const battle::BaseCommand& command = *inputs[i];
         const bool isState = command.action == battle::CommandFactory::STATE;
-        // A state command replaces the command queue, and in a run that knew them in time, the late cards in it.
-        if (isState && lateCard)
-            goBackBefore(*lateCard);
+        // A state command replaces the command queue, and in a run that knew them in time, the late ones waiting in it.
+        if (isState && firstWaiting)
+            goBackBefore(*firstWaiting);
         if (command.timeStamp > now)
             continue;
         if (isState || command.action == battle::CommandFactory::TIME) {
@@ -146,7 +146,7 @@ std::optional<double> LogicCoreClient::rollbackTime(std::size_t next, double dt)
             goBackBefore(command.timeStamp);
             continue;
         }
-        lateCard = lateCard.value_or(command.timeStamp);
+        firstWaiting = firstWaiting.value_or(command.timeStamp);
         // The others wait in the command queue until they are due, so a state from before that time can still take
         // them.
         if (const double due = command.timeStamp + libraries.balance->commandBuffer; due <= now)

@@ -190,12 +190,14 @@ std::optional<std::string> RollbackDrill::syncTest(const DrilledBattle& battle, 
     std::mt19937 random(seed);
     const double step = battle.libs.balance->stepSize;
     for (double now = step; now <= battle.length; now += step) {
-        const std::string left = text(*manager->getState(trunc32(now)));
+        const std::string before = text(*manager->getState(trunc32(now)));
         const int back = 1 + random() % MAX_ROLLBACK_STEPS;
-        manager->onParadoxSignal().send(manager->currentStamp() - back * step);
+        const double left = manager->currentStamp();
+        manager->onParadoxSignal().send(left - back * step);
         ++counts.forcedRollbacks;
-        counts.steps += back;
-        if (text(*manager->getState(trunc32(now))) != left)
+        // At least that many: the newest state kept from then may be older.
+        counts.steps += trunc32((left - manager->currentStamp()) / step);
+        if (text(*manager->getState(trunc32(now))) != before)
             return fmt::format("{} of seed {}: going back {} steps from {} ms changed the state", battle.recordName,
                                seed, back, now);
     }

@@ -44,6 +44,24 @@ void Player::postLoad(const LinkCallback& callback)
     callback(true, true);
 }
 
+void Player::resync(const DataProxy& game)
+{
+    if (!_cardsLoaded)
+        return;
+    money.soft.setValue(game.getInt("currency.currency1"));
+    money.hard.setValue(game.getInt("currency.currency2"));
+    level.level.setValue(game.getInt("level"));
+    level.xp.setValue(game.getInt("xp"));
+    rate.rate.setValue(game.getInt("rate"));
+    cards.resync(game);
+    chests.resync(game);
+    market.resync(game);
+    controller.onCardsChange.send();
+    clan.resyncDonations(game);
+    if (clan.hasClan() || game.getValue("clan.id").toInt() > 0)
+        controller.loadPlayerClanInfo();
+}
+
 app::MacroValue Player::solveMacroName(std::string_view name) const
 {
     const PlatformProfile& profile = contact.profile;

@@ -33,9 +33,16 @@ void loseAnswersOf(LocalServer& local, const std::string& method, int& calls)
     local->methods.insert_or_assign(method, server::Method(original.access, behaviour));
 }
 
-/// The first thing in which the chests shown differ from the server's, or "".
+/// The first thing in which the chests and offers shown differ from the server's, or "".
 std::string chestDisagreement(const server::Account& server)
 {
+    const PlayerMarketData& market = Player::instance()->market;
+    if (market.availableCards.size() != server.market.offers.size())
+        return "the number of offers";
+    for (std::size_t index = 0; index < server.market.offers.size(); ++index)
+        if (market.availableCards[index]->bought() != server.market.offers[index].bought)
+            return fmt::format("the copies bought of offer {}", index);
+
     const PlayerChestData& chests = Player::instance()->chests;
     for (int index = 0; index < PlayerChestData::NUM_SLOTS; ++index) {
         const Ref<DefaultChest> here = chests.chestAt(index);
@@ -146,6 +153,11 @@ TEST_P(LostAnswer, IsMadeUpForByTheServersStateAfterTheReconnect)
     EXPECT_EQ(chestDisagreement(account()), "");
     EXPECT_EQ(calls, 1) << "nothing is sent twice";
     saveScreenshot(std::string("lost-answer-") + action.name);
+    if (isScreen(currentScreen(), ScreenKind::CardBuy)) {
+        const Ref<CardBuyScreenUI> screen = cardBuy();
+        EXPECT_TRUE(findText(fmt::format("x{}", screen->offer()->countLeft()), screen->buyPanel()))
+            << "the copies on sale";
+    }
 
     // The player goes on.
     if (!findTexture(CARDS_TAB))

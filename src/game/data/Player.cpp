@@ -53,9 +53,10 @@ void Player::resync(const DataProxy& game)
     level.level.setValue(game.getInt("level"));
     level.xp.setValue(game.getInt("xp"));
     rate.rate.setValue(game.getInt("rate"));
+    // The offers first: the screens that sell a card redraw when the collection changes.
+    market.resync(game);
     cards.resync(game);
     chests.resync(game);
-    market.resync(game);
     controller.onCardsChange.send();
     clan.resyncDonations(game);
     if (clan.hasClan() || game.getValue("clan.id").toInt() > 0)

@@ -158,6 +158,11 @@ TEST_P(LostAnswer, IsMadeUpForByTheServersStateAfterTheReconnect)
         EXPECT_TRUE(findText(fmt::format("x{}", screen->offer()->countLeft()), screen->buyPanel()))
             << "the copies on sale";
     }
+    if (isScreen(currentScreen(), ScreenKind::CardInfo)) {
+        const auto screen = navigation().screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui();
+        const int level = account().cards.at(screen->shownCard()->libId).level;
+        EXPECT_TRUE(findText(fmt::format("Level {}", level), screen)) << "the upgraded card";
+    }
 
     // The player goes on.
     if (!findTexture(CARDS_TAB))

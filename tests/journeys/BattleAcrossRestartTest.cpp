@@ -1,5 +1,6 @@
 #include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/data/Player.h"
+#include "game/data/Server.h"
 #include "game/logicServer/commands/Commands.h"
 #include "game/model/LockStepManager.h"
 #include "game/module/MainGameManager.h"
@@ -63,6 +64,26 @@ TEST_F(BattleAcrossRestart, ACardPlayThatTheServerRefusesForWantOfABattleLeavesI
     const std::int64_t played = runtime::getTimer();
     playCard();
     const std::int64_t recovery = leaveLostBattle(played, "battle-lost-refused");
+    RecordProperty("recoveryMs", std::to_string(recovery));
+}
+
+TEST_F(BattleAcrossRestart, ABattleStillLoadingWhenTheServerRestartsIsLeftWithAMessage)
+{
+    start();
+    // The opponent never comes, so the battle waits for its start.
+    bool isWaiting = false;
+    const server::Method ready = local->methods.at("battle.start");
+    local->methods.insert_or_assign("battle.start", server::Method(ready.access, [&isWaiting](server::Call&) {
+                                        isWaiting = true;
+                                        return Value::object();
+                                    }));
+    sendRequest("battle.search", Value::object(), [](const sapi::SAPIResult& answer) {
+        MainGameManager::instance()->startBattle(answer.data.value(), BattleType::MATCHMAKING);
+    });
+    waitUntil([&] { return isWaiting; }, "the start request");
+    wait(1000);
+    local.restart();
+    const std::int64_t recovery = leaveLostBattle(runtime::getTimer(), "battle-lost-loading");
     RecordProperty("recoveryMs", std::to_string(recovery));
 }
 

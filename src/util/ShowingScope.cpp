@@ -54,8 +54,8 @@ void ShowingScope::nextFrame(const Handler<>& callback)
 void ShowingScope::play(const Ref<tween::Animation>& animation)
 {
     atClose(unowned([animation = Weak(animation)] {
-        if (const Ref<tween::Animation> playing = animation.lock())
-            playing->kill();
+        if (const Ref<tween::Animation> alive = animation.lock(); alive && alive->isPlaying())
+            alive->kill();
     }));
 }
 

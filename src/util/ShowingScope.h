@@ -44,13 +44,11 @@ public:
 
     /// Subscribes the handler for the rest of the showing. A handler that this showing has already subscribed to
     /// the signal is not subscribed twice.
-    template <class... Args>
-    void on(SignalAny<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
+    template <class... Args> void on(SignalAny<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
     {
         subscribe(signal, handler, false);
     }
-    template <class... Args>
-    void on(SignalMax<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
+    template <class... Args> void on(SignalMax<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
     {
         subscribe(signal, handler, false);
     }
@@ -119,12 +117,12 @@ private:
     {
         if (!handler || findSubscription(&signal, handler))
             return;
-        const Handler<Args...> guarded =
-            once ? Handler<Args...>(token(), [this, held = &signal, handler](Args... args) {
-                forget(held, handler);
-                handler(args...);
-            })
-                 : guard(handler);
+        const Handler<Args...> guarded = once ? Handler<Args...>(token(),
+                                                                 [this, held = &signal, handler](Args... args) {
+                                                                     forget(held, handler);
+                                                                     handler(args...);
+                                                                 })
+                                              : guard(handler);
         _subscriptions.push_back({&signal, handler, unowned([&signal, guarded] { signal.removeHandler(guarded); })});
         once ? signal.addOnce(guarded) : signal.addHandler(guarded);
     }

@@ -85,8 +85,6 @@ void CardInfoScreenUI::load()
 void CardInfoScreenUI::clear()
 {
     tween::kill(_show);
-    EnterFramer::removeEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
     _levelUpContainer->clear();
     _statsPanel->clear();
 }
@@ -159,7 +157,7 @@ void CardInfoScreenUI::startShow()
     const Point cardPlace = layOutLevelUp();
 
     _cardArmature->animation().gotoAndPlay(FLIP, {.playTimes = 1});
-    EnterFramer::addEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &CardInfoScreenUI::advanceCard});
 
     _show = create<tween::Timeline>();
     _show->to(_cardDescription, UI_ANIMATION_TIME, 0).y(-_cardDescription->height());
@@ -199,14 +197,14 @@ void CardInfoScreenUI::onCardFrame(const std::string& label)
 void CardInfoScreenUI::awaitEndingTap()
 {
     _infoBlock->setVisible(false);
-    StarSYS::stage->addEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
+    _endingTap.listen(StarSYS::stage, gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
 }
 
 void CardInfoScreenUI::onStageTouch(gpu::TouchEvent& event)
 {
     if (!event.getTouch(StarSYS::stage, gpu::TouchPhase::Ended))
         return;
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
+    _endingTap.close();
     if (Player::instance()->level.level.intValue() > _playerLevelBefore)
         MainModeManager::instance()->gotoPlayerLevelUp();
     else

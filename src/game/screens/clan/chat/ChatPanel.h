@@ -2,6 +2,7 @@
 
 #include "game/screens/clan/chat/messages/BaseClanMessage.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -57,6 +58,8 @@ private:
     Views _views;
     Views _newViews;
     tween::DelayedCall _ageRefresh;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

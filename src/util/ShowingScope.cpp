@@ -6,8 +6,9 @@ namespace mq {
 
 void ShowingScope::close()
 {
-    // Taken out first: an ending may start something for the next showing, or close the scope again.
-    const Ref<Object> token = std::exchange(_token, {});
+    // Silenced before the endings run, which may send signals. Taken out first: an ending may start something for
+    // the next showing, or close the scope again.
+    _token = nullptr;
     _subscriptions.clear();
     std::vector<Handler<>> endings = std::exchange(_endings, {});
     for (auto ending = endings.rbegin(); ending != endings.rend(); ++ending)
@@ -37,18 +38,6 @@ void ShowingScope::forget(const void* signal, const HandlerBase& handler)
 {
     if (const Subscription* found = findSubscription(signal, handler))
         std::erase_if(_subscriptions, [found](const Subscription& held) { return &held == found; });
-}
-
-void ShowingScope::later(double delaySeconds, const Handler<>& callback)
-{
-    const DelayedCallHandle call = delayedCalls().create(delaySeconds, guard(callback));
-    atClose(unowned([call] { delayedCalls().kill(call); }));
-}
-
-void ShowingScope::nextFrame(const Handler<>& callback)
-{
-    const DelayedCallHandle call = delayedCalls().createFrameSkip(guard(callback));
-    atClose(unowned([call] { delayedCalls().kill(call); }));
 }
 
 void ShowingScope::play(const Ref<tween::Animation>& animation)

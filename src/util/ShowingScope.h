@@ -3,7 +3,6 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/Event.h"
 #include "platform/tween/Animation.h"
-#include "util/calls/IDelayedCallManager.h"
 
 #include <vector>
 
@@ -12,8 +11,8 @@ namespace mq {
 /// What one showing of a screen, a dialog or a panel has subscribed, scheduled and asked for, ended in one place.
 ///
 /// Screens and dialogs are made once and shown many times. Whatever a showing starts through its scope ends when the
-/// scope closes: its signal handlers, frame callbacks and event listeners are removed, its delayed calls are killed,
-/// and a callback that it handed out (a request's answer, a load, a step of a chain) falls silent, also when it was
+/// scope closes: its signal handlers, frame callbacks and event listeners are removed, its animations stop, and a
+/// callback that it handed out (a request's answer, a load, a step of a chain) falls silent, also when it was
 /// already on its way. The scope opens again with the next thing that is started through it.
 ///
 ///     showing().on(Player::instance()->money.soft.onChange, {this, &ShopUI::onGoldChanged});
@@ -63,16 +62,6 @@ public:
     {
         subscribe(signal, handler, true);
     }
-    /// Ends one subscription of this showing before the showing ends, for a wait that is over.
-    template <class... Args> void off(SignalAny<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
-    {
-        unsubscribe(signal, handler);
-    }
-    template <class... Args> void off(SignalMax<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
-    {
-        unsubscribe(signal, handler);
-    }
-
     /// Listens to a display object for the rest of the showing (or until the object dies).
     template <class Target, class E>
     void listen(Target* target, const gpu::EventType<E>& type, const typename gpu::EventType<E>::Listener& listener)
@@ -90,11 +79,6 @@ public:
         listen(target.get(), type, listener);
     }
 
-    /// A delayed call that the end of the showing cancels.
-    void later(double delaySeconds, const Handler<>& callback);
-    /// A call in the next frame that the end of the showing cancels.
-    void nextFrame(const Handler<>& callback);
-
     /// An animation that the end of the showing stops where it is.
     void play(const Ref<tween::Animation>& animation);
 
@@ -105,8 +89,6 @@ private:
     struct Subscription {
         const void* signal;
         HandlerBase handler;
-        /// Takes the guarded handler off the signal; called only while the signal is known to live.
-        Handler<> remove;
     };
 
     const Ref<Object>& token();
@@ -123,18 +105,8 @@ private:
                                                                      handler(args...);
                                                                  })
                                               : guard(handler);
-        _subscriptions.push_back({&signal, handler, unowned([&signal, guarded] { signal.removeHandler(guarded); })});
+        _subscriptions.push_back({&signal, handler});
         once ? signal.addOnce(guarded) : signal.addHandler(guarded);
-    }
-
-    template <class S, class... Args> void unsubscribe(S& signal, const Handler<Args...>& handler)
-    {
-        const Subscription* found = findSubscription(&signal, handler);
-        if (!found)
-            return;
-        const Handler<> remove = found->remove;
-        forget(&signal, handler);
-        remove();
     }
 
     ShowingScope* _within = nullptr;

@@ -51,7 +51,7 @@ public:
     {
         subscribe(signal, handler, false);
     }
-    /// The next send only, within the showing.
+    /// The next send only, within the showing; the handler leaves the signal before it is called.
     template <class... Args>
     void once(SignalAny<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
     {
@@ -89,24 +89,38 @@ private:
     struct Subscription {
         const void* signal;
         HandlerBase handler;
+        /// Hand the guarded handler to the signal at that address, which is alive whenever they are called.
+        Handler<> add;
+        Handler<> remove;
     };
 
     const Ref<Object>& token();
     const Subscription* findSubscription(const void* signal, const HandlerBase& handler) const;
     void forget(const void* signal, const HandlerBase& handler);
 
+    /// The guarded handler is made once a showing and handed to the signal's own duplicate test, which also tells a
+    /// signal from a later one at the same address.
     template <class S, class... Args> void subscribe(S& signal, const Handler<Args...>& handler, bool once)
     {
-        if (!handler || findSubscription(&signal, handler))
+        if (!handler)
             return;
-        const Handler<Args...> guarded = once ? Handler<Args...>(token(),
-                                                                 [this, held = &signal, handler](Args... args) {
-                                                                     forget(held, handler);
-                                                                     handler(args...);
-                                                                 })
-                                              : guard(handler);
-        _subscriptions.push_back({&signal, handler});
-        once ? signal.addOnce(guarded) : signal.addHandler(guarded);
+        if (const Subscription* held = findSubscription(&signal, handler))
+            return held->add();
+        const Handler<Args...> guarded =
+            once ? Handler<Args...>(token(),
+                                    [this, held = &signal, handler](Args... args) {
+                                        if (const Subscription* found = findSubscription(held, handler)) {
+                                            const Handler<> remove = found->remove;
+                                            forget(held, handler);
+                                            remove();
+                                        }
+                                        handler(args...);
+                                    })
+                 : guard(handler);
+        _subscriptions.push_back({&signal, handler,
+                                  unowned([&signal, guarded] { signal.addHandlerIfNotExists(guarded); }),
+                                  unowned([&signal, guarded] { signal.removeHandler(guarded); })});
+        _subscriptions.back().add();
     }
 
     ShowingScope* _within = nullptr;

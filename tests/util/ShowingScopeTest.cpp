@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace mq {
 namespace {
 
@@ -57,11 +59,19 @@ TEST_F(Showings, WhatAShowingSubscribedEndsWithItAndComesBackWithTheNext)
     EXPECT_EQ(traceOf([&] { count.send(3); }), "3");
 }
 
-TEST_F(Showings, AHandlerIsSubscribedOnceAShowing)
+TEST_F(Showings, AHandlerIsSubscribedOnceToEachSignalAShowing)
 {
     showing.on(count, {this, &Showings::tally});
     showing.on(count, {this, &Showings::tally});
     EXPECT_EQ(traceOf([&] { count.send(4); }), "4");
+
+    // A signal made where an earlier one died is another signal.
+    std::optional<Signal1<int>> replaced;
+    replaced.emplace();
+    showing.on(*replaced, {this, &Showings::tally});
+    replaced.emplace();
+    showing.on(*replaced, {this, &Showings::tally});
+    EXPECT_EQ(traceOf([&] { replaced->send(7); }), "7");
 }
 
 TEST_F(Showings, AOneShotHandlerHearsOneSendAndMayBeSubscribedAgain)

@@ -18,7 +18,7 @@ inline constexpr const char* RECORDS = "tests/battle/records";
 /// The fastest of these runs counts: the others were disturbed by the rest of the machine.
 inline constexpr int RUNS = 15;
 /// Melee and ranged troops of the records' unit library.
-inline constexpr int CROWD_KINDS[] = {11, 12, 15, 18};
+inline constexpr double CROWD_KINDS[] = {11, 12, 15, 18};
 
 inline Value readRecord(const std::filesystem::path& path)
 {
@@ -82,6 +82,12 @@ inline Ref<WorldState> crowdedState(LogicCore& core, std::span<const double> kin
     }
     logic.gameState->forEachUnitAndBuilding([](const Ref<Unit>& unit) { unit->setStrength(unit->level, 1e9); });
     return core.world->state->snapshot();
+}
+
+/// The same of the records' troops.
+inline Ref<WorldState> crowdedState(LogicCore& core, int unitCount)
+{
+    return crowdedState(core, CROWD_KINDS, unitCount);
 }
 
 /// Milliseconds to restore a snapshot of such a crowd and take that many steps from it.

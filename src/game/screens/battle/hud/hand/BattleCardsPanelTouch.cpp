@@ -111,6 +111,11 @@ void BattleCardsPanel::drop(const gpu::Touch& touch)
     display::StarMouseUtil::addClickEventListener(_screen.get(), {this, &BattleCardsPanel::onAfterCardPickTouch});
 }
 
+gpu::DisplayObject* BattleCardsPanel::hitTest(Point localPoint)
+{
+    return localPoint.y > 0 ? gpu::Sprite::hitTest(localPoint) : nullptr;
+}
+
 void BattleCardsPanel::onAfterCardPickTouch(display::StarMouseEvent& event)
 {
     const gpu::Touch* touch = event.touchEvent->getTouch(_screen.get());

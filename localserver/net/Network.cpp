@@ -40,12 +40,15 @@ constexpr int MAX_EVENTS_PER_POLL = 4096;
 
 // Milliseconds. A peer that holds a descriptor without getting anywhere is cut, or a few hundred of them would keep
 // everybody else out. The client sends its "authorize" at once and its frames whole, so it meets these with ease.
-/// From the first byte of a frame to its last.
+/// From the first byte of a frame to its last, and a second more for each SLOWEST_PEER bytes of it.
 constexpr std::int64_t FRAME_TIME_OUT = 30'000;
 /// From the connection to its login.
 constexpr std::int64_t LOGIN_TIME_OUT = 60'000;
-/// For a TLS handshake, a whole HTTP request, an answer to be taken, or the quiet between two requests.
+/// For a TLS handshake, a whole HTTP request, an answer to be taken, or the quiet between two requests; the same
+/// allowance for each SLOWEST_PEER bytes, so that a large upload or asset on a slow line is not cut.
 constexpr std::int64_t WEB_TIME_OUT = 30'000;
+/// Bytes a second.
+constexpr std::size_t SLOWEST_PEER = 16 << 10;
 /// How long the ports stop taking connections when the process has run out of descriptors; trying again at once
 /// would fail again at once, for ever, and starve the connections that are open.
 constexpr std::int64_t ACCEPT_PAUSE = 250;
@@ -55,6 +58,12 @@ constexpr std::int64_t SWEEP_PERIOD = 250;
 std::int64_t clock()
 {
     return runtime::getTimer();
+}
+
+/// The time that a slow peer takes for that many bytes.
+std::int64_t allowanceFor(std::size_t bytes)
+{
+    return static_cast<std::int64_t>(bytes / SLOWEST_PEER) * 1000;
 }
 
 /// Whether an accept failed for want of descriptors or memory, which only time mends.
@@ -94,7 +103,8 @@ public:
 private:
     void beginRequest()
     {
-        _deadline = clock() + WEB_TIME_OUT;
+        _requestBegan = clock();
+        _deadline = _requestBegan + WEB_TIME_OUT;
         _parser.emplace();
         _parser->body_limit(MAX_BODY_SIZE);
         parse();
@@ -102,12 +112,15 @@ private:
 
     void receive()
     {
-        _stream.async_read_some(_received.prepare(READ_SIZE),
-                                [self = shared_from_this()](const Status& status, std::size_t count) {
-                                    self->_received.commit(count);
-                                    if (!status)
-                                        self->parse();
-                                });
+        _stream.async_read_some(
+            _received.prepare(READ_SIZE), [self = shared_from_this()](const Status& status, std::size_t count) {
+                self->_received.commit(count);
+                self->_requestBytes += count;
+                if (self->_deadline)
+                    self->_deadline = self->_requestBegan + WEB_TIME_OUT + allowanceFor(self->_requestBytes);
+                if (!status)
+                    self->parse();
+            });
     }
 
     void parse()
@@ -140,7 +153,8 @@ private:
 
     void respond(const WebReply& reply, bool keepAlive)
     {
-        _deadline = clock() + WEB_TIME_OUT;
+        _requestBytes = 0;
+        _deadline = clock() + WEB_TIME_OUT + allowanceFor(reply.body.size());
         _sending = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
                                reply.status, std::string_view(http::obsolete_reason(http::int_to_status(reply.status))),
                                reply.contentType, reply.body.size(), keepAlive ? "keep-alive" : "close", reply.body);
@@ -158,6 +172,9 @@ private:
     std::string _sending;
     /// While the peer is expected to do something.
     std::optional<std::int64_t> _deadline;
+    std::int64_t _requestBegan = 0;
+    /// Of the request under way, with what was read of the next one.
+    std::size_t _requestBytes = 0;
 };
 
 } // namespace
@@ -247,7 +264,9 @@ public:
     /// Cuts a peer that is stuck in the middle of a frame, or has not logged in in time.
     void expire(std::int64_t now)
     {
-        if ((_frameBegan && now - *_frameBegan > FRAME_TIME_OUT) || (!_isLoggedIn && now - _openedAt > LOGIN_TIME_OUT))
+        const bool isStuckInAFrame =
+            _frameBegan && now - *_frameBegan > FRAME_TIME_OUT + allowanceFor(_received.size());
+        if (isStuckInAFrame || (!_isLoggedIn && now - _openedAt > LOGIN_TIME_OUT))
             close();
     }
 

@@ -195,9 +195,10 @@ protected:
             }
         } catch (const std::exception& error) {
             ADD_FAILURE() << fmt::format("Random input, seed {}, failed at input {} of {}:\n{}\nThe last inputs, "
-                                         "oldest first:\n  {}",
+                                         "oldest first:\n  {}\nThe faults, oldest first:\n  {}",
                                          slice.seed, done + 1, slice.inputs, error.what(),
-                                         join({_lastInputs.begin(), _lastInputs.end()}, "\n  "));
+                                         join({_lastInputs.begin(), _lastInputs.end()}, "\n  "),
+                                         join(_faultsMade, "\n  "));
         }
         inputsForTheSanitizer() = nullptr;
         RandomUtil::setSeed(0);
@@ -326,26 +327,31 @@ private:
                             : roll <= 90 ? Fault::Restart
                                          : Fault::Outage;
         ++_faults[fault];
+        const auto noteFault = [&](const std::string& input) {
+            note(input);
+            _faultsMade.push_back(
+                fmt::format("{} at {} s of game time", _lastInputs.back(), runtime::getTimer() / 1000));
+        };
         switch (fault) {
         case Fault::Cut:
-            note("cut the connection");
+            noteFault("cut the connection");
             cutConnection();
             break;
         case Fault::Stall: {
             const int milliseconds = draw(STALL.first, STALL.second);
             _stalledAnswer = draw(STALLED_ANSWER.first, STALLED_ANSWER.second);
             _stallEnds = runtime::getTimer() + milliseconds;
-            note(fmt::format("stall the answers by {} ms for {} ms", _stalledAnswer, milliseconds));
+            noteFault(fmt::format("stall the answers by {} ms for {} ms", _stalledAnswer, milliseconds));
             break;
         }
         case Fault::Restart:
-            note("restart the server");
+            noteFault("restart the server");
             local.restart();
             holdAnswersBack();
             break;
         case Fault::Outage: {
             const int milliseconds = draw(OUTAGE.first, OUTAGE.second);
-            note(fmt::format("take the server away for {} ms", milliseconds));
+            noteFault(fmt::format("take the server away for {} ms", milliseconds));
             local.stop();
             wait(milliseconds);
             local.restart();
@@ -539,6 +545,8 @@ private:
     std::optional<std::int64_t> _loadingSince;
     bool _withServerFaults = false;
     std::map<Fault, int> _faults;
+    /// What each fault was, where, and when.
+    std::vector<std::string> _faultsMade;
     std::int64_t _stallEnds = 0;
     double _stalledAnswer = 0;
     int _cutSpacing = 0;

@@ -27,6 +27,17 @@ using namespace std::chrono_literals;
 
 constexpr std::int64_t SECOND = 1000;
 
+constexpr int SLOW_REQUEST = 1000;
+
+std::string frameOf(const Value& message)
+{
+    const std::string payload = toJson(message);
+    std::string frame = "\x02\x1D";
+    for (const int shift : {24, 16, 8, 0})
+        frame += static_cast<char>(payload.size() >> shift);
+    return frame + payload;
+}
+
 void connectTo(net::TcpSocket& socket, int port)
 {
     socket.connect("127.0.0.1", port);
@@ -54,8 +65,18 @@ TEST(Connections, PeersThatGetNowhereAreCutAndPlayersStay)
     connectTo(beforeTheHandshake, local->network.webPort());
     inTheHeader.write(asBytes("\x02\x1D\0\0"sv));
     inThePayload.write(asBytes("\x02\x1D\0\0\0\x0A{\"ap"sv));
+    // A frame that comes slowly, but whole within the time, is answered.
+    const std::string slow =
+        frameOf(Value::object({{"format", Value::object({{"serialize", "amf"}, {"compress", "deflateRaw"}})},
+                               {"authvars", player.authvars},
+                               {"api", "alive"},
+                               {"requestId", SLOW_REQUEST}}));
+    player.socket.write(asBytes(std::string_view(slow).substr(0, slow.size() / 2)));
+    runtime::runFor(20 * SECOND);
+    player.socket.write(asBytes(std::string_view(slow).substr(slow.size() / 2)));
+    EXPECT_FALSE(player.awaitAnswer(SLOW_REQUEST).has("error"));
 
-    runtime::runFor(29 * SECOND);
+    runtime::runFor(9 * SECOND);
     for (const net::TcpSocket* socket : {&silent, &inTheHeader, &inThePayload, &beforeTheHandshake})
         EXPECT_TRUE(socket->connected());
 
@@ -92,11 +113,8 @@ public:
     /// Whether an answer to a "ping" came in that time. Any answer will do, a refusal too: it was read and answered.
     bool isAnswered(std::chrono::milliseconds limit)
     {
-        const std::string payload = R"({"format": {"serialize": "json"}, "api": "ping", "requestId": 1})";
-        std::string frame = "\x02\x1D";
-        for (const int shift : {24, 16, 8, 0})
-            frame += static_cast<char>(payload.size() >> shift);
-        frame += payload;
+        const std::string frame =
+            frameOf(parseJson(R"({"format": {"serialize": "json"}, "api": "ping", "requestId": 1})"));
         if (::send(_socket, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
             return false;
         const auto end = std::chrono::steady_clock::now() + limit;

@@ -35,6 +35,7 @@
 #include "platform/vector/TextField.h"
 #include "tests/support/FrameDoubles.h"
 #include "tests/support/Input.h"
+#include "tests/support/Logged.h"
 #include "tests/support/game/Journey.h"
 #include "util/IFatalErrorManager.h"
 #include "util/RandomUtil.h"
@@ -209,8 +210,7 @@ protected:
         std::printf("Random input: %d cuts, %d stalls, %d restarts, %d outages\n", _faults[Fault::Cut],
                     _faults[Fault::Stall], _faults[Fault::Restart], _faults[Fault::Outage]);
         if (endedInTheErrorBox())
-            std::printf("Random input: ended in the error box after input %d, which reads: %s\n", done,
-                        join(shownTexts(), " | ").c_str());
+            reportTheErrorBox(done);
         for (const auto& [screen, count] : _inputsByScreen)
             std::printf("  %6d on %s\n", count, screen.c_str());
     }
@@ -369,6 +369,19 @@ private:
                                   if (runtime::getTimer() < _stallEnds)
                                       delay = _stalledAnswer;
                               }};
+    }
+
+    /// What the box reads, why it came, and what led there.
+    void reportTheErrorBox(int done) const
+    {
+        constexpr std::size_t CAUSE_SHOWN = 400;
+        const auto fatal = loggedNotes("Fatal error triggered");
+        const std::string cause =
+            fatal.empty() ? "" : utf8::substr(fatal.front()->packedContent().value_or(""), 0, CAUSE_SHOWN);
+        std::printf("Random input: ended in the error box after input %d, which reads: %s\nIts cause: %s\nThe last "
+                    "inputs, oldest first:\n  %s\nThe faults, oldest first:\n  %s\n",
+                    done, join(shownTexts(), " | ").c_str(), cause.c_str(),
+                    join({_lastInputs.begin(), _lastInputs.end()}, "\n  ").c_str(), join(_faultsMade, "\n  ").c_str());
     }
 
     static bool endedInTheErrorBox()

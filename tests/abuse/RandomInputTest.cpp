@@ -460,10 +460,12 @@ private:
         };
         if (const auto battle = lasted(_battleSince, isScreen(currentScreen(), game::ScreenKind::Battle));
             battle > LONGEST_LEGITIMATE_BATTLE)
-            giveUp(fmt::format("The battle has gone on for {} s", battle / 1000));
+            giveUp(fmt::format("The battle has gone on for {} s, since {} s of game time", battle / 1000,
+                               *_battleSince / 1000));
         const bool loading = !endedInTheErrorBox() && (!currentScreen() || onStage<app::MainPreloadScreen>());
         if (const auto load = lasted(_loadingSince, loading); load > LONGEST_LEGITIMATE_LOADING)
-            giveUp(fmt::format("The loading screen has been up for {} s", load / 1000));
+            giveUp(fmt::format("The loading screen has been up for {} s, since {} s of game time", load / 1000,
+                               *_loadingSince / 1000));
     }
 
     /// Why the tutorial's overlay leaves the player no way on, if it does: it swallows every touch outside its holes,

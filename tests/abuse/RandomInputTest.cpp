@@ -16,6 +16,8 @@
 // where they part:
 //
 //     MQ_ABUSE_SEED=7 MQ_ABUSE_INPUTS=20000 build/sanitized/bin/abuse-tests --gtest_filter=RandomInput.AsANewPlayer
+//
+// MQ_ABUSE_FAULTS=cut,stall leaves out the server's restarts and outages.
 
 #include "app/AppSYS.h"
 #include "app/project/MainPreloadScreen.h"
@@ -322,10 +324,11 @@ private:
     void injectFault(const std::function<void(const std::string&)>& note)
     {
         const int roll = _withServerFaults ? draw(1, 100) : 1;
-        const Fault fault = roll <= 40   ? Fault::Cut
+        const Fault drawn = roll <= 40   ? Fault::Cut
                             : roll <= 70 ? Fault::Stall
                             : roll <= 90 ? Fault::Restart
                                          : Fault::Outage;
+        const Fault fault = isLeftOut(drawn) ? Fault::Cut : drawn;
         ++_faults[fault];
         const auto noteFault = [&](const std::string& input) {
             note(input);
@@ -360,6 +363,16 @@ private:
         }
         }
         wait(FRAME);
+    }
+
+    /// MQ_ABUSE_FAULTS, where set, names the kinds that a run makes ("cut,stall,restart,outage"); the others become
+    /// cuts. It tells which kind leads to what a run finds.
+    static bool isLeftOut(Fault fault)
+    {
+        static constexpr const char* NAMES[] = {"cut", "stall", "restart", "outage"};
+        const char* kinds = std::getenv("MQ_ABUSE_FAULTS");
+        return kinds && *kinds &&
+               std::string_view(kinds).find(NAMES[static_cast<int>(fault)]) == std::string_view::npos;
     }
 
     /// The server's answers and events wait while a stall lasts. A restarted server needs to be told again.

@@ -375,12 +375,15 @@ private:
                std::string_view(kinds).find(NAMES[static_cast<int>(fault)]) == std::string_view::npos;
     }
 
-    /// The server's answers and events wait while a stall lasts. A restarted server needs to be told again.
+    /// The server's answers and events wait while a stall lasts. They keep their order, as on one connection: none
+    /// overtakes one held back before it. A restarted server needs to be told again.
     void holdAnswersBack()
     {
         local->api.latency = {this, [this](const Value&, double& delay) {
-                                  if (runtime::getTimer() < _stallEnds)
-                                      delay = _stalledAnswer;
+                                  const auto now = static_cast<double>(runtime::getTimer());
+                                  const double stalled = now < static_cast<double>(_stallEnds) ? _stalledAnswer : 0;
+                                  delay = std::max(stalled, _lastHeldUntil - now);
+                                  _lastHeldUntil = now + delay;
                               }};
     }
 
@@ -577,6 +580,8 @@ private:
     std::vector<std::string> _faultsMade;
     std::int64_t _stallEnds = 0;
     double _stalledAnswer = 0;
+    /// When the last message held back goes out.
+    double _lastHeldUntil = 0;
     int _cutSpacing = 0;
     int _lastCut = std::numeric_limits<int>::min() / 2;
 };

@@ -30,6 +30,7 @@
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
 #include "platform/gpu/Engine.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Stage.h"
 #include "platform/tween/DelayedCall.h"
@@ -208,6 +209,8 @@ void MainGameManager::initFirstManager(const Handler<>& done)
 void MainGameManager::start()
 {
     GameView::instance()->setupLayers();
+    // What the renderer prepares for later screens waits until the first one stands, still under the splash.
+    GameView::instance()->onScreenChanged.addOnce({this, [] { gpu::Renderer::instance().allowWarmUps(); }});
     _currentModeManager->activate();
     sendRequest("ping", Value::object());
 }

@@ -52,6 +52,10 @@ public:
     /// Since the process started.
     std::int64_t drawCalls() const { return _drawCalls; }
 
+    /// From now on the drawing passes prepare, one a pass, the code that a software renderer compiles when it first
+    /// shrinks a picture. A game allows it once its first screen stands, so that the start does not wait for it.
+    void allowWarmUps() { _allowsWarmUps = true; }
+
 private:
     bool continuesBatch(const Look& look) const;
     void beginBatch(const Look& look);
@@ -73,6 +77,7 @@ private:
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;
+    bool _allowsWarmUps = false;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

@@ -49,6 +49,8 @@ using app::LaunchConfig;
 
 /// Milliseconds of deferred calls in a frame, once the game runs.
 constexpr int MAX_FRAME_TIME = 100;
+/// Seconds that the first screen stands idle before the renderer prepares for the next ones.
+constexpr double WARM_UP_DELAY = 0.5;
 
 class InertAttributionManager final : public IAttributionManager {
     void setTutorComplete(int) override {}
@@ -209,8 +211,9 @@ void MainGameManager::initFirstManager(const Handler<>& done)
 void MainGameManager::start()
 {
     GameView::instance()->setupLayers();
-    // What the renderer prepares for later screens waits until the first one stands, still under the splash.
-    GameView::instance()->onScreenChanged.addOnce({this, [] { gpu::Renderer::instance().allowWarmUps(); }});
+    // What the renderer prepares for later screens waits until the first one has stood a while, still under the splash.
+    GameView::instance()->onScreenChanged.addOnce(
+        {this, [] { tween::delayedCall(WARM_UP_DELAY, [] { gpu::Renderer::instance().allowWarmUps(); }); }});
     _currentModeManager->activate();
     sendRequest("ping", Value::object());
 }

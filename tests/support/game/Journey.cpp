@@ -67,12 +67,12 @@ void followEffects(game::IWindow& window)
     window.onClosed.addOnce(onEnd);
 }
 
-bool showsSplash()
+} // namespace
+
+bool Journey::showsSplash()
 {
     return std::ranges::any_of(vec::Stage::instance().children(), &Ref<vec::DisplayObject>::is<app::Splash>);
 }
-
-} // namespace
 
 Journey::Journey(server::Options options) : local(std::move(options))
 {

@@ -106,6 +106,8 @@ protected:
 
     /// Whether the player could touch now: see waitUntilIdle().
     static bool isIdle();
+    /// Whether the launcher's splash still covers the game.
+    static bool showsSplash();
     /// Ends the journey as failed, with the reason, what the screen reads, and build/screenshots/failed-TEST.png.
     [[noreturn]] void giveUp(const std::string& reason);
 

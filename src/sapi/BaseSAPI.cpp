@@ -123,7 +123,7 @@ void BaseSAPI::updateProcessAndHost(std::string processID, std::string host)
 void BaseSAPI::onJobSend(const Ref<SAPIJob>& job, SAPIJobQueue& queue, const Value& sentRecord)
 {
     job->intSendStamp = runtime::getTimer();
-    if (job->firstSendStamp == 0)
+    if (!job->firstSendStamp)
         job->firstSendStamp = job->intSendStamp;
     StatisticReporter::logRequestSend(job->request.sourceRequest(), sentRecord);
     logJob("send", *job, queue, sentRecord, customSendLogFunction);
@@ -186,7 +186,6 @@ void BaseSAPI::endRedirectLoop(const Ref<SAPIJob>& job, const SAPIJobQueue& queu
                                                       MAX_REDIRECTS_IN_A_ROW, job->request.method)};
     logJob("error", *job, queue, Value::object({{"error", job->sapiError->toValue()}, {"response", job->data}}));
     reportError(*job->sapiError);
-    connectionLost.send();
     endFatally(*job);
     job->options.dropCallback();
 }

@@ -19,10 +19,10 @@ class BaseSAPI : public Object, public IBaseSAPI {
 public:
     /// Redirects of one call that are followed; the next one ends the game.
     static constexpr int MAX_REDIRECTS_IN_A_ROW = 5;
-    /// How often, and for how long after it first left, a call that asks for it is sent again after a lost
-    /// connection. With the socket's reconnect delays a server that never answers is given up on within 30 s.
+    /// How often a call that asks for it is sent again after a lost connection, and how long it has in all from its
+    /// first send: a server that never answers it is given up on within half a minute of the start.
     static constexpr int MAX_RESENDS = 3;
-    static constexpr int RESEND_PERIOD = 20000;
+    static constexpr int RESEND_PERIOD = 25000;
 
     /// Whether an error that no caller takes over ends the game.
     using FatalityChecker = std::function<bool(const SAPIError&)>;

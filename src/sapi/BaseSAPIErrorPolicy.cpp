@@ -67,7 +67,7 @@ bool BaseSAPI::isLostBySocket(const SAPIJob& job, std::string_view transport)
 
 bool BaseSAPI::mayResend(const SAPIJob& job)
 {
-    return job.resends < MAX_RESENDS && runtime::getTimer() - job.firstSendStamp < RESEND_PERIOD;
+    return job.resends < MAX_RESENDS && runtime::getTimer() - job.firstSendStamp.value_or(0) < RESEND_PERIOD;
 }
 
 /// The report of the first time-out waits for the server's own list of requests, so that its log shows both sides.

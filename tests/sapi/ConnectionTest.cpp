@@ -186,16 +186,16 @@ TEST_F(Connection, ACallThatIsLostAgainAndAgainIsSentFourTimesAndThenEndsTheGame
     EXPECT_EQ(fatal->errors[0].getMessage(), "SOCKET CRASHED");
 }
 
-TEST_F(Connection, AnAnswerThatNeverComesIsAskedForOnceMoreAndThenEndsTheGameWithinHalfAMinute)
+TEST_F(Connection, AnAnswerThatNeverComesIsAskedForAgainUntilItsTwentyFiveSecondsAreOver)
 {
     startAndCall();
     answers["lib"] = "null";
     push("lib", SAPIOptions{.resendAfterReconnect = true});
-    // Ten seconds each, and the reconnect between them.
-    runtime::runFor(20'500);
-    EXPECT_THAT(methodsCalled(), ElementsAre("lib", "http dumpRequests", "lib"));
+    // Ten seconds, a second of reconnect, ten seconds again, a second, and what is left of the 25 s.
+    runtime::runFor(24'500);
+    EXPECT_THAT(methodsCalled(), ElementsAre("lib", "http dumpRequests", "lib", "lib"));
     EXPECT_THAT(fatal->errors, IsEmpty());
-    runtime::runFor(1500);
+    runtime::runFor(1000);
     ASSERT_EQ(fatal->errors.size(), 1u);
     EXPECT_EQ(fatal->errors[0].getCode(), std::string(REQUEST_MAX_TIMEOUT_CODE));
 }
@@ -207,7 +207,7 @@ TEST_F(Connection, ARedirectThatNeverEndsIsFollowedFiveTimesAndThenEndsTheGame)
     push("moved", SAPIOptions{.dropCallback = record("moved dropped")});
     runtime::runFor(1000);
     EXPECT_EQ(methodsCalled(), std::vector<std::string>(6, "moved"));
-    EXPECT_THAT(events, ElementsAre("lost", "closed", "moved dropped"));
+    EXPECT_THAT(events, ElementsAre("closed", "moved dropped"));
     ASSERT_EQ(fatal->errors.size(), 1u);
     EXPECT_EQ(fatal->errors[0].getCode(), std::string(REDIRECT_LOOP_CODE));
     EXPECT_EQ(fatal->errors[0].getMessage(), "SAPI: more than 5 redirects in a row. request: moved");

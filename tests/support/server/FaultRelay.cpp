@@ -104,9 +104,9 @@ FaultRelay::~FaultRelay()
     }
 }
 
-void FaultRelay::breakAnswers(const std::string& method, AnswerFault fault, int times)
+void FaultRelay::breakAnswers(const std::string& method, AnswerFault fault, int times, int skip)
 {
-    _faults.insert_or_assign(method, Fault{fault, times});
+    _faults.insert_or_assign(method, Fault{fault, times, skip});
 }
 
 int FaultRelay::countOf(const std::map<std::string, int>& counts, const std::string& method)
@@ -187,7 +187,11 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
     const Value answer = decodeAnswer(frame);
     const auto waiting =
         answer["requestId"].isNumber() ? link.waiting.find(answer["requestId"].toInt()) : link.waiting.end();
-    const auto fault = waiting == link.waiting.end() ? _faults.end() : _faults.find(waiting->second);
+    auto fault = waiting == link.waiting.end() ? _faults.end() : _faults.find(waiting->second);
+    if (fault != _faults.end() && fault->second.skipsLeft > 0) {
+        --fault->second.skipsLeft;
+        fault = _faults.end();
+    }
     if (fault == _faults.end() || fault->second.timesLeft == 0) {
         _tcp.send(connection, frame);
         return true;

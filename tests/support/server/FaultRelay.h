@@ -44,8 +44,9 @@ public:
     FaultRelay(const FaultRelay&) = delete;
     FaultRelay& operator=(const FaultRelay&) = delete;
 
-    /// The next `times` answers to the method suffer the fault; ALWAYS breaks every one until mend().
-    void breakAnswers(const std::string& method, AnswerFault fault, int times = 1);
+    /// After `skip` answers to the method that pass untouched, the next `times` suffer the fault; ALWAYS breaks every
+    /// one until mend().
+    void breakAnswers(const std::string& method, AnswerFault fault, int times = 1, int skip = 0);
     /// Answers pass untouched again.
     void mend() { _faults.clear(); }
 
@@ -62,6 +63,7 @@ private:
     struct Fault {
         AnswerFault kind;
         int timesLeft;
+        int skipsLeft;
     };
     struct Link {
         int upstream = -1;

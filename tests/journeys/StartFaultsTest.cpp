@@ -18,9 +18,17 @@ using namespace testing;
 constexpr int HALF_A_MINUTE = 30'000;
 
 /// What the game logs of the faults on its way, none of which may end the journey by itself.
-constexpr const char* FAULT_NOTES[] = {"SOCKET",      "TBSocket", "Fatal error triggered", "Failed to generate pid",
-                                       "timed out",   "SAPI",     "Server is offline",     "Failed to get flashvars",
-                                       "redirect",    "Some error loading flashvars", "bytes: "};
+constexpr const char* FAULT_NOTES[] = {"SOCKET",
+                                       "TBSocket",
+                                       "Fatal error triggered",
+                                       "Failed to generate pid",
+                                       "timed out",
+                                       "SAPI",
+                                       "Server is offline",
+                                       "Failed to get flashvars",
+                                       "redirect",
+                                       "Some error loading flashvars",
+                                       "bytes: "};
 
 struct StartFaults : RestartJourney {
     FaultRelay relay{local};
@@ -96,7 +104,7 @@ const SocketCase SOCKET_CASES[] = {{"ping", "ping", 0, false},
                                    {"session", "session", 0, false}};
 
 const std::pair<const char*, AnswerFault> ANSWER_FAULTS[] = {
-    {"Reset", AnswerFault::Reset},           {"Truncate", AnswerFault::Truncate}, {"Empty", AnswerFault::Empty},
+    {"Reset", AnswerFault::Reset},           {"Truncate", AnswerFault::Truncate},     {"Empty", AnswerFault::Empty},
     {"NotDeflate", AnswerFault::NotDeflate}, {"GarbageAmf", AnswerFault::GarbageAmf}, {"Stall", AnswerFault::Stall},
     {"Redirect", AnswerFault::Redirect}};
 

@@ -2,6 +2,7 @@
 
 #include "app/AppSYS.h"
 #include "platform/net/HttpLoader.h"
+#include "sapi/BaseSAPI.h"
 #include "sapi/IBaseSAPI.h"
 #include "sapi/socket/SocketAPI.h"
 #include "util/content/ContentURLBuilder.h"
@@ -56,8 +57,9 @@ void BinaryFile::onDownloaded(const std::string& url, Bytes bytes, const Content
 
 bool BinaryFile::waitForReconnect(const std::string& url, const ContentHandler& callback)
 {
+    // Without sockets in use nothing reconnects, and the download would wait for ever.
     const Ref<sapi::SocketAPI> socket = sapi::SocketAPI::instance;
-    if (!socket || socket->available())
+    if (!socket || socket->available() || !sapi::BaseSAPI::socketsAvailable)
         return false;
     logger().logWarning("Download waits for the connection: " + url);
     _waiting.emplace_back(url, callback);

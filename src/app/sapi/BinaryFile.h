@@ -28,7 +28,8 @@ private:
 
     void download(const std::string& url, int attempt, const ContentHandler& callback);
     void onDownloaded(const std::string& url, Bytes bytes, const ContentHandler& callback);
-    /// False when the socket is up, so that the server itself, not the connection, failed the download.
+    /// False when the socket is up, so that the server itself, not the connection, failed the download, and when no
+    /// reconnect is to come.
     bool waitForReconnect(const std::string& url, const ContentHandler& callback);
     void onReconnected(const sapi::SocketEvent& event);
 

@@ -27,11 +27,19 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# How many jobs the build, the checks and the tests run at once: MQ_JOBS, or one a core.
+job_limit() {
+    local count=${MQ_JOBS:-$(nproc)}
+    [[ $count =~ ^[1-9][0-9]*$ ]] || fail "MQ_JOBS must be a positive whole number, not \"$count\"."
+    echo "$count"
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1
+    local preset=$1 count
     shift
+    count=$(job_limit)
     say "Building $preset${*:+: $*}"
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level WARNING >&2
-    ninja -C "build/$preset" "$@" >&2
+    ninja -C "build/$preset" -j "$count" "$@" >&2
 }

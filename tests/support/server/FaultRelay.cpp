@@ -224,9 +224,9 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
     case AnswerFault::Stall:
         return true;
     case AnswerFault::Redirect: {
-        const Value redirect = Value::object(
-            {{"redirect", Value::object({{"pid", redirectPid}, {"host", _local->webHost()}})},
-             {"requestId", answer["requestId"]}});
+        const Value redirect =
+            Value::object({{"redirect", Value::object({{"pid", redirectPid}, {"host", _local->webHost()}})},
+                           {"requestId", answer["requestId"]}});
         _tcp.send(connection, frameOf(codec::deflateRaw(codec::writeAmf3(redirect))));
         return true;
     }

@@ -84,9 +84,9 @@ void CardInfoScreenUI::load()
 
 void CardInfoScreenUI::clear()
 {
+    if (_card)
+        _card->level.onChange.removeHandler({this, &CardInfoScreenUI::onLevelChanged});
     tween::kill(_show);
-    EnterFramer::removeEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
     _levelUpContainer->clear();
     _statsPanel->clear();
 }
@@ -154,12 +154,13 @@ void CardInfoScreenUI::startShow()
     constexpr double ROW_OVERSHOOT = 1.4;
 
     _levelUpContainer->load(_card, _statsPanel->statsItems());
+    _card->level.onChange.addHandlerIfNotExists({this, &CardInfoScreenUI::onLevelChanged});
     _levelUpContainer->setAlpha(0);
     _levelUpContainer->setVisible(true);
     const Point cardPlace = layOutLevelUp();
 
     _cardArmature->animation().gotoAndPlay(FLIP, {.playTimes = 1});
-    EnterFramer::addEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &CardInfoScreenUI::advanceCard});
 
     _show = create<tween::Timeline>();
     _show->to(_cardDescription, UI_ANIMATION_TIME, 0).y(-_cardDescription->height());
@@ -196,17 +197,23 @@ void CardInfoScreenUI::onCardFrame(const std::string& label)
     }
 }
 
+void CardInfoScreenUI::onLevelChanged()
+{
+    if (_show)
+        _cardItem->load(_card, true, false);
+}
+
 void CardInfoScreenUI::awaitEndingTap()
 {
     _infoBlock->setVisible(false);
-    StarSYS::stage->addEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
+    _endingTap.listen(StarSYS::stage, gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
 }
 
 void CardInfoScreenUI::onStageTouch(gpu::TouchEvent& event)
 {
     if (!event.getTouch(StarSYS::stage, gpu::TouchPhase::Ended))
         return;
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
+    _endingTap.close();
     if (Player::instance()->level.level.intValue() > _playerLevelBefore)
         MainModeManager::instance()->gotoPlayerLevelUp();
     else

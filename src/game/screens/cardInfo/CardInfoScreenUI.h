@@ -56,6 +56,9 @@ private:
     void startShow();
     void advanceCard(const EnterFrameEvent& frame);
     void onCardFrame(const std::string& label);
+    /// An upgrade whose answer was lost comes with the server's state after the reconnect, when the card may have
+    /// turned already.
+    void onLevelChanged();
     void awaitEndingTap();
     void onStageTouch(gpu::TouchEvent& event);
 
@@ -75,6 +78,8 @@ private:
     /// There from the upgrade until the screen is left.
     Ref<tween::Timeline> _show;
     int _playerLevelBefore = 0;
+    /// The tap that ends the upgrade.
+    ShowingScope _endingTap{showing()};
 };
 
 } // namespace mq::game

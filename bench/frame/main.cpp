@@ -1,4 +1,8 @@
 // What a frame of a crowded battle costs: simulating, updating the views, batching, and drawing.
+//
+// frame-bench [--frames FOLDER] [UNITS...] measures a battle of each number of units (60 and 500 unless named). With
+// --frames it also writes every 25th measured frame there as a picture, to compare the drawing of two builds; the times
+// then include taking those pictures.
 
 #include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -10,25 +14,35 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 namespace mq::bench {
 
 namespace {
 
-constexpr int UNIT_COUNT = 60;
+/// The figures without a suffix are those of this crowd.
+constexpr int USUAL_UNIT_COUNT = 60;
+constexpr int DEFAULT_UNIT_COUNTS[] = {USUAL_UNIT_COUNT, 500};
 /// Melee, ranged and flying troops.
 constexpr int KINDS[] = {5, 6, 10, 13, 16, 24};
 constexpr int FRAME_TIME = 16;
 /// Long enough for the armies to meet.
 constexpr int WARM_UP_TIME = 4000;
 constexpr int MEASURED_FRAMES = 1000;
+constexpr int FRAMES_BETWEEN_PICTURES = 25;
+/// A fixed start, so that two runs draw the same frames.
+constexpr std::int64_t START_TIME = 1'700'000'000'000;
+
+using gpu::Renderer;
 
 /// Two armies that face each other across the river. Nobody can die, so that their number stays what it is.
-void crowd(test::ShownBattle& battle)
+void crowd(test::ShownBattle& battle, int unitCount)
 {
     battle::RandomInstance random;
-    for (int i = 0; i < UNIT_COUNT; ++i) {
+    for (int i = 0; i < unitCount; ++i) {
         const bool isFirst = i % 2 == 0;
         const double x = random.getNumberBetween(4, 20);
         const double y = random.getNumberBetween(21, 26);
@@ -56,20 +70,40 @@ double percentile(std::vector<double> values, std::size_t percent)
     return values[values.size() * percent / 100];
 }
 
-void run()
+void savePicture(const std::filesystem::path& path)
 {
-    runtime::settings().windowWidth = 575;
-    runtime::settings().windowHeight = 1024;
-    runtime::Stage::instance().openWindow("Frame benchmark");
-    runtime::useVirtualTime(runtime::wallTime());
-    test::setUpGameView();
+    if (!(std::ofstream(path, std::ios::binary)
+          << asText(runtime::Stage::instance().screenshot().toPng()) << std::flush))
+        throw Error("Cannot write " + path.string());
+}
+
+struct BreakName {
+    Renderer::BatchBreak cause;
+    const char* name;
+};
+
+constexpr BreakName BREAK_NAMES[] = {
+    {Renderer::BatchBreak::Texture, "texture"},
+    {Renderer::BatchBreak::BlendMode, "blend"},
+    {Renderer::BatchBreak::Clip, "clip"},
+    {Renderer::BatchBreak::ColorMatrix, "color_matrix"},
+    {Renderer::BatchBreak::DistanceField, "distance_field"},
+    {Renderer::BatchBreak::Full, "full"},
+};
+
+void measure(int unitCount, const std::optional<std::filesystem::path>& pictures)
+{
     test::ShownBattle battle;
-    crowd(battle);
+    crowd(battle, unitCount);
     battle.runFor(WARM_UP_TIME);
 
+    const Renderer& renderer = Renderer::instance();
     std::vector<double> cpuTimes;
     std::vector<double> totalTimes;
-    const std::int64_t callsBefore = gpu::Renderer::instance().drawCalls();
+    const std::int64_t callsBefore = renderer.drawCalls();
+    std::vector<std::int64_t> breaksBefore;
+    for (const BreakName& kind : BREAK_NAMES)
+        breaksBefore.push_back(renderer.batchBreaks(kind.cause));
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         const double wallStart = wallMilliseconds();
         const double cpuStart = threadMilliseconds();
@@ -77,19 +111,54 @@ void run()
         cpuTimes.push_back(threadMilliseconds() - cpuStart);
         glFinish();
         totalTimes.push_back(wallMilliseconds() - wallStart);
+        if (pictures && frame % FRAMES_BETWEEN_PICTURES == 0)
+            savePicture(*pictures / fmt::format("{}-{:04}.png", unitCount, frame));
     }
-    fmt::print("frame.cpu_ms {:.2f} ms\n", percentile(cpuTimes, 50));
-    fmt::print("frame.total_ms {:.2f} ms\n", percentile(totalTimes, 50));
-    fmt::print("frame.total_ms_p99 {:.2f} ms\n", percentile(totalTimes, 99));
-    fmt::print("frame.draw_calls {} calls\n", (gpu::Renderer::instance().drawCalls() - callsBefore) / MEASURED_FRAMES);
+
+    const std::string suffix = unitCount == USUAL_UNIT_COUNT ? "" : fmt::format("_{}", unitCount);
+    const auto perFrame = [](std::int64_t count) { return static_cast<double>(count) / MEASURED_FRAMES; };
+    fmt::print("frame.cpu_ms{} {:.2f} ms\n", suffix, percentile(cpuTimes, 50));
+    fmt::print("frame.total_ms{} {:.2f} ms\n", suffix, percentile(totalTimes, 50));
+    fmt::print("frame.total_ms_p99{} {:.2f} ms\n", suffix, percentile(totalTimes, 99));
+    fmt::print("frame.draw_calls{} {:.0f} calls\n", suffix, perFrame(renderer.drawCalls() - callsBefore));
+    for (std::size_t i = 0; i < std::size(BREAK_NAMES); ++i)
+        fmt::print("frame.breaks_{}{} {:.1f} breaks\n", BREAK_NAMES[i].name, suffix,
+                   perFrame(renderer.batchBreaks(BREAK_NAMES[i].cause) - breaksBefore[i]));
+}
+
+void run(int argc, char** argv)
+{
+    std::optional<std::filesystem::path> pictures;
+    std::vector<int> unitCounts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--frames" && i + 1 < argc)
+            pictures = argv[++i];
+        else if (const double count = stringToNumber(argument); count >= 1 && count == std::floor(count))
+            unitCounts.push_back(trunc32(count));
+        else
+            throw Error(fmt::format("Usage: {} [--frames FOLDER] [UNITS...]", argv[0]));
+    }
+    if (unitCounts.empty())
+        unitCounts.assign(std::begin(DEFAULT_UNIT_COUNTS), std::end(DEFAULT_UNIT_COUNTS));
+    if (pictures)
+        std::filesystem::create_directories(*pictures);
+
+    runtime::settings().windowWidth = 575;
+    runtime::settings().windowHeight = 1024;
+    runtime::Stage::instance().openWindow("Frame benchmark");
+    runtime::useVirtualTime(START_TIME);
+    test::setUpGameView();
+    for (const int count : unitCounts)
+        measure(count, pictures);
 }
 
 } // namespace
 
 } // namespace mq::bench
 
-int main()
+int main(int argc, char** argv)
 {
-    mq::bench::run();
+    mq::bench::run(argc, argv);
     mq::runtime::exitProcess(0);
 }

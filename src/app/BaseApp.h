@@ -72,6 +72,8 @@ protected:
     virtual void baseMainChainInitHook(ConditionalProcess& chain) = 0;
     virtual void performLoadings(const Handler<>& done) { done(); }
     virtual void parseSapiAuthData(const DataProxy& /*authData*/, const Handler<>& done) { done(); }
+    virtual void createAndInitSAPIPanel() {}
+    virtual void enableMouseWheelCapture();
 
     /// Asked about each failed request whose caller does not take the error itself.
     virtual bool checkIsFatalError(const sapi::SAPIError& error) const;
@@ -106,6 +108,7 @@ private:
     void addLoadingSteps(ConditionalProcess& chain);
     void addDeveloperSteps(ConditionalProcess& chain);
     void traceProblems() const;
+    static void logFontsInfo();
     void startPhase(const std::string& phase);
     void finishPhase(const std::string& phase);
     void createGameModule(const Handler<>& done);

@@ -125,6 +125,7 @@ void BaseApp::addDeveloperSteps(ConditionalProcess& chain)
 {
     using enum LoggerContentType;
     chain.addFunc([] { logger().log("SYSTEM", STRING, CapabilitiesUtil::getInfo()); }, "logSystemInfo");
+    chain.addFunc(&BaseApp::logFontsInfo, "logFontsInfo");
     chain.addFunc([] { logger().log("FLASHVARS", OBJECT, hidePidSig(RootSYS::startVars)); }, "logStartVars");
     chain.addFunc({this, &BaseApp::initUncaughtErrorHandling}, "initUncaughtErrorHandling");
     chain.addFunc({this, &BaseApp::createAndInitLogPanel}, "createAndInitLogPanel");
@@ -138,6 +139,21 @@ void BaseApp::addDeveloperSteps(ConditionalProcess& chain)
                   "createAndInitLogButtonPanel");
     chain.addFunc({this, &BaseApp::createAndInitPopupMessage}, "createAndInitPopupMessage");
     chain.addFunc({this, &BaseApp::initKeyboardEventsHandling}, "initKeyboardEventsHandling");
+    chain.addFunc({this, &BaseApp::createAndInitSAPIPanel}, "createAndInitSAPIPanel");
+    chain.addFunc({this, &BaseApp::enableMouseWheelCapture});
+}
+
+void BaseApp::logFontsInfo()
+{
+    // The frame registers no fonts of its own: every face it draws with is installed on the device, and the entry
+    // leaves those out, so it lists none.
+    logger().log("FONTS", LoggerContentType::STRING, std::string());
+}
+
+void BaseApp::enableMouseWheelCapture()
+{
+    // The window delivers the wheel to the stage by itself; there is nothing more to switch on.
+    logger().log("mouse wheel capture enabled");
 }
 
 void BaseApp::traceProblems() const

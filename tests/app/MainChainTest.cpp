@@ -26,6 +26,7 @@
 #include "util/content/ContentURLBuilder.h"
 #include "util/content/cache/CachedFile.h"
 #include "util/content/cache/CachedFileDebugger.h"
+#include "util/process/ConditionalProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -63,9 +64,15 @@ struct HeldServer : sapi::IBaseSAPI {
 
 struct AppWithHeldServer : AndApp {
     Ref<HeldServer> server = create<HeldServer>();
+    Ref<ConditionalProcess> chain;
 
     using AndApp::AndApp;
     void createAndInitSAPI() override { AppSYS::sapi = server; }
+    void baseMainChainInitHook(ConditionalProcess& mainChain) override
+    {
+        AndApp::baseMainChainInitHook(mainChain);
+        chain = Ref(&mainChain);
+    }
     bool isFatal(const sapi::SAPIError& error) const { return checkIsFatalError(error); }
     bool isFatalByDefault(const sapi::SAPIError& error) const { return BaseApp::checkIsFatalError(error); }
 };
@@ -167,6 +174,22 @@ TEST_F(MainChain, InitialisesTheGameOnlyAfterLibraryAndLoginAndThenStartsIt)
     EXPECT_DOUBLE_EQ(DebugGestureManager::instance->spatialTolerance, 100);
     runtime::runFor(2100);
     EXPECT_EQ(AppSYS::currentFPS, 60);
+}
+
+TEST_F(MainChain, TheChainIsWeighedStepByStep)
+{
+    // Of the 823 on the device, the library waits on "lib" (100) and holds up three steps of 1 and the report (1),
+    // which the version check (100) waits for; the game's initialisation (200) waits on everything.
+    start();
+    server.answer("authorize", login);
+    EXPECT_DOUBLE_EQ(app->chain->progress(), 419.0 / 823);
+    EXPECT_DOUBLE_EQ(app->chain->getProgressAfterCurrentItemLoaded(), 519.0 / 823);
+    EXPECT_THAT(loggedNotes("FONTS"), SizeIs(1));
+
+    server.answer("lib", library);
+    EXPECT_DOUBLE_EQ(app->chain->progress(), 623.0 / 823);
+    EXPECT_DOUBLE_EQ(app->chain->getProgressAfterCurrentItemLoaded(), 1);
+    EXPECT_EQ(app->chain->getUnfinishedItemsCount(), 1);
 }
 
 TEST_F(MainChain, ASlowStartReportsItsLogWithoutTheSignatures)

@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace mq::builder {
 namespace {
 
@@ -35,6 +38,34 @@ TEST(Score, SpellsOutTiesRestsAndChordTones)
         notes += fmt::format("{}@{}+{} ", note.key, note.start, note.length);
     EXPECT_EQ(notes, "61@0+1 64@0+1 73@1.5+0.5 55@2+1 79@3.5+0.5 ");
     EXPECT_EQ(score.loopLength, 4);
+}
+
+/// The amplitude of the tone of `frequency` in the middle half second of the left side.
+double amplitudeOf(const StereoWaveform& mix, double frequency)
+{
+    double inPhase = 0;
+    double quadrature = 0;
+    const std::size_t first = samplesIn(0.25);
+    const std::size_t count = samplesIn(0.5);
+    for (std::size_t i = first; i < first + count; ++i) {
+        const double angle = 2 * std::numbers::pi * frequency * static_cast<double>(i) / SAMPLE_RATE;
+        inPhase += mix.left.at(i) * std::cos(angle);
+        quadrature += mix.left.at(i) * std::sin(angle);
+    }
+    return 2 * std::hypot(inPhase, quadrature) / static_cast<double>(count);
+}
+
+TEST(Mixdown, ALowCutTakesTheBassOutAndLeavesTheTreble)
+{
+    // A1 is 55 Hz, A6 1760 Hz: four octaves under a cut at 400 Hz lose about 69 dB, the treble nothing.
+    const std::string tracks =
+        R"("tracks": [{"instrument": "tone", "notes": "A1"}, {"instrument": "tone", "notes": "A6"}])";
+    const StereoWaveform whole = mixDown(scoreOf("{" + tracks + "}"));
+    const StereoWaveform cut = mixDown(scoreOf(R"({"lowCut": 400, )" + tracks + "}"));
+    EXPECT_NEAR(amplitudeOf(whole, 55) / amplitudeOf(whole, 1760), 1, 0.01);
+    EXPECT_LT(amplitudeOf(cut, 55) / amplitudeOf(cut, 1760), 0.001);
+    // Brought back to the common peak, the treble alone is now as loud as the two tones were together.
+    EXPECT_NEAR(amplitudeOf(cut, 1760) / amplitudeOf(whole, 1760), 2, 0.05);
 }
 
 TEST(Score, MistakesAreNamed)

@@ -21,6 +21,8 @@ protected:
     void createAndInitSAPI() override;
     void createGame(const GameHandler& callback) override;
     void baseMainChainInitHook(ConditionalProcess& chain) override;
+    /// A phone has no wheel to capture.
+    void enableMouseWheelCapture() override {}
     void onUncaughtError(const Error& error) override;
 
 private:

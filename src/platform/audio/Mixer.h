@@ -20,9 +20,15 @@ class Mixer {
 public:
     using VoiceId = std::uint64_t;
 
+    /// About 5 ms: a volume change or a stop glides over this many frames, which is too short to hear as a fade but
+    /// long enough that the step does not tick.
+    static constexpr int RAMP_FRAMES = 220;
+    /// Sums up to this fraction of full scale pass untouched; louder crowds are bent softly below full scale.
+    static constexpr float LIMITER_THRESHOLD = 0.7F;
+
     /// `offset` is the first sample of the first of `plays` plays. The voice ends by itself.
     VoiceId start(std::shared_ptr<const Samples> samples, std::size_t offset, int plays, double volume);
-    /// These do nothing to a voice that has ended.
+    /// These do nothing to a voice that has ended. Both glide to their end over RAMP_FRAMES.
     void setVolume(VoiceId id, double volume);
     void stop(VoiceId id);
 
@@ -36,13 +42,24 @@ private:
         std::size_t offset;
         int playsLeft;
         float gain;
+        float target;
+        /// The gain when the present glide began, and the frames that it still lasts.
+        float rampFrom = 0;
+        int rampLeft = 0;
+        bool isStopping = false;
+
+        void glideTo(float gain);
     };
 
     void addVoice(Voice& voice);
+    /// Brings the sum of all voices into the range of the output, in place.
+    void limit();
 
     std::mutex _mutex;
     std::vector<Voice> _voices;
     std::vector<float> _sum;
+    /// The limiter's present gain: 1 until a crowd is louder than the threshold.
+    double _limiterGain = 1;
     VoiceId _lastId = 0;
 };
 

@@ -85,16 +85,31 @@ BitmapData Renderer::readPixels()
 
 Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified)
 {
-    if (!continuesBatch(look))
+    if (_quadCount == 0) {
         beginBatch(look);
+    } else if (const std::optional<BatchBreak> cause = breakBefore(look)) {
+        ++_batchBreaks[static_cast<std::size_t>(*cause)];
+        beginBatch(look);
+    }
     _isMinified |= minified;
     return &_vertices[4 * _quadCount++];
 }
 
-bool Renderer::continuesBatch(const Look& look) const
+std::optional<Renderer::BatchBreak> Renderer::breakBefore(const Look& look) const
 {
-    return _quadCount > 0 && _quadCount < MAX_QUADS && _texture == look.texture && _blendMode == look.blendMode &&
-           _clip == look.clip && same(_colorMatrix, look.colorMatrix) && same(_distanceField, look.distanceField);
+    if (_texture != look.texture)
+        return BatchBreak::Texture;
+    if (_blendMode != look.blendMode)
+        return BatchBreak::BlendMode;
+    if (_clip != look.clip)
+        return BatchBreak::Clip;
+    if (!same(_colorMatrix, look.colorMatrix))
+        return BatchBreak::ColorMatrix;
+    if (!same(_distanceField, look.distanceField))
+        return BatchBreak::DistanceField;
+    if (_quadCount == MAX_QUADS)
+        return BatchBreak::Full;
+    return std::nullopt;
 }
 
 void Renderer::beginBatch(const Look& look)

@@ -3,6 +3,7 @@
 #include "platform/gpu/Mesh.h"
 #include "platform/gpu/ShaderProgram.h"
 
+#include <array>
 #include <map>
 
 namespace mq::gpu {
@@ -28,6 +29,9 @@ public:
         const DistanceField* distanceField = nullptr;
     };
 
+    /// What ended a batch before the next quad could join it.
+    enum class BatchBreak { Texture, BlendMode, Clip, ColorMatrix, DistanceField, Full, Count };
+
     struct Target {
         /// The GL name of a texture, or 0 for the window.
         unsigned texture = 0;
@@ -51,9 +55,12 @@ public:
 
     /// Since the process started.
     std::int64_t drawCalls() const { return _drawCalls; }
+    /// Since the process started; a flush between quads, by a change of target or of a texture's pixels, is none.
+    std::int64_t batchBreaks(BatchBreak cause) const { return _batchBreaks[static_cast<std::size_t>(cause)]; }
 
 private:
-    bool continuesBatch(const Look& look) const;
+    /// Empty when the quad can join the batch.
+    std::optional<BatchBreak> breakBefore(const Look& look) const;
     void beginBatch(const Look& look);
     void createBuffers();
     void warmUpMipmaps(std::pair<int, int> size);
@@ -77,6 +84,7 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     std::int64_t _drawCalls = 0;
+    std::array<std::int64_t, static_cast<std::size_t>(BatchBreak::Count)> _batchBreaks{};
 };
 
 } // namespace mq::gpu

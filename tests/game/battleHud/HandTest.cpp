@@ -94,6 +94,16 @@ TEST_F(Hand, ATappedCardIsPlayedByEachTapOnTheArenaButNotByOneOnAButton)
     EXPECT_FALSE(showsZones());
 }
 
+TEST_F(Hand, AClickOnTheHandsTopEdgePlacesTheRaisedCard)
+{
+    start();
+    tap(slot(0));
+    const Point edge = hand()->localToGlobal({hand()->globalToLocal(slot(1)).x, 0});
+    tap(edge);
+    ASSERT_EQ(input->sent.size(), 1u);
+    EXPECT_EQ(input->sent[0].as<battle::UseCommand>()->cardId, hand()->cardItems()[0]->currentCard());
+}
+
 TEST_F(Hand, APlayShortOfManaWaitsAsAPhantomOrComesBack)
 {
     start();

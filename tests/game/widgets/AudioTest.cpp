@@ -93,7 +93,7 @@ TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)
     EXPECT_EQ(music->position(), 0);
     const auto click = play(BUTTON_CLICK);
     manager.setSoundVolume(0);
-    EXPECT_EQ(std::pair(click->effectiveVolume(), music->effectiveVolume()), std::pair(0.0, 0.42));
+    EXPECT_EQ(std::pair(click->effectiveVolume(), music->effectiveVolume()), std::pair(0.0, 0.29));
     manager.setSoundVolume(1);
     EXPECT_GT(click->effectiveVolume(), 0);
     EXPECT_EQ(click->effectiveVolume(), click->volume());

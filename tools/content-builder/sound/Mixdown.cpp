@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace mq::builder {
 
@@ -76,6 +77,25 @@ void addReverb(Waveform& channel, double amount, std::size_t wallOffset)
     addInto(channel, wet, 0, amount);
 }
 
+/// A second-order high-pass of flat pass band: 12 dB an octave below `cutoff`.
+void cutBelow(Waveform& channel, double cutoff)
+{
+    const double w = 2 * std::numbers::pi * cutoff / SAMPLE_RATE;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + std::cos(w)) / 2 / a0;
+    const double a1 = -2 * std::cos(w) / a0;
+    const double a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (float& sample : channel) {
+        const double x = sample;
+        const double y = b0 * (x - 2 * x1 + x2) - a1 * y1 - a2 * y2;
+        x2 = std::exchange(x1, x);
+        y2 = std::exchange(y1, y);
+        sample = static_cast<float>(y);
+    }
+}
+
 void wrapAround(Waveform& channel, std::size_t length)
 {
     for (std::size_t i = length; i < channel.size(); ++i)
@@ -118,6 +138,11 @@ StereoWaveform mixDown(const Score& score)
     if (score.reverb > 0) {
         addReverb(mix.left, score.reverb, 0);
         addReverb(mix.right, score.reverb, RIGHT_WALL_OFFSET);
+    }
+    // Twice, for 24 dB an octave: a gentler slope leaves the thump that the cut is there to take away.
+    for (int pass = 0; pass < 2 && score.lowCut > 0; ++pass) {
+        cutBelow(mix.left, score.lowCut);
+        cutBelow(mix.right, score.lowCut);
     }
     if (score.loopLength > 0) {
         wrapAround(mix.left, samplesIn(score.loopLength));

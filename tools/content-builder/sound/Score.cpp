@@ -85,7 +85,7 @@ public:
     ScoreReader(const Json& json, const Json& instruments)
         : _json(json), _instruments(instruments), _beat(60 / json.value("tempo", 60.0))
     {
-        allowKeys(json, "tempo chords reverb tracks");
+        allowKeys(json, "tempo chords reverb lowCut tracks");
         for (const std::string& chord : json.value("chords", std::vector<std::string>())) {
             _chords.emplace_back();
             std::ranges::transform(wordsOf(chord), std::back_inserter(_chords.back()), keyOf);
@@ -94,7 +94,7 @@ public:
 
     Score read() const
     {
-        Score score{{}, _json.value("reverb", 0.0), loopBeats() * _beat};
+        Score score{{}, _json.value("reverb", 0.0), _json.value("lowCut", 0.0), loopBeats() * _beat};
         for (const Json& track : _json.at("tracks")) {
             allowKeys(track, "instrument notes step at transpose gain pan");
             const Json& named = track.at("instrument");

@@ -28,6 +28,8 @@ struct Track {
 struct Score {
     std::vector<Track> tracks;
     double reverb = 0;
+    /// Hertz; what lies below is taken out of the finished sound. 0 keeps it whole.
+    double lowCut = 0;
     /// Seconds; 0 for a sound that plays once.
     double loopLength = 0;
 };

@@ -51,6 +51,10 @@ public:
     int baseWidth() const override;
     int baseHeight() const override { return _cardItems[0]->baseHeight(); }
 
+    /// The hand takes only touches below its top edge: from the edge up, a tap is on the arena and places the card
+    /// that a tap has raised, even where the raised card stands out over the arena.
+    gpu::DisplayObject* hitTest(Point localPoint) override;
+
 private:
     static constexpr int NO_SLOT = -1;
 

@@ -112,6 +112,11 @@ void BattleCardsPanel::drop(const gpu::Touch& touch)
                                                   {this, &BattleCardsPanel::onAfterCardPickTouch});
 }
 
+gpu::DisplayObject* BattleCardsPanel::hitTest(Point localPoint)
+{
+    return localPoint.y > 0 ? gpu::Sprite::hitTest(localPoint) : nullptr;
+}
+
 void BattleCardsPanel::onAfterCardPickTouch(display::StarMouseEvent& event)
 {
     const gpu::Touch* touch = event.touchEvent->getTouch(_screen.get());

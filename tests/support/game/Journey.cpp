@@ -101,7 +101,8 @@ void Journey::startOn(const Device& playersDevice)
 void Journey::launchOn(const Device& playersDevice)
 {
     device = playersDevice;
-    LocalServer::install(device);
+    if (!device.id.empty())
+        LocalServer::install(device);
     app::launchClient({this, &Journey::makeGame});
 }
 

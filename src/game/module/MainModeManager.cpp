@@ -38,7 +38,7 @@ constexpr ScreenKind EARLY_SCREENS[] = {ScreenKind::BattleChoice, ScreenKind::Ba
 
 bool isLocked(ScreenKind kind)
 {
-    return Player::instance()->level.level.intValue() < ControlLibrary::instance()->unlockLevel(kind);
+    return Player::instance()->level.level.intValue() < ControlLibrary::instance()->unlockLevel(nameOf(kind));
 }
 
 int usualArenaId()
@@ -256,7 +256,7 @@ bool MainModeManager::turnAwayIfLocked(ScreenKind kind)
 void MainModeManager::goToBlocked(ScreenKind lockedScreen)
 {
     open(ScreenKind::Blocked, &BlockedScreen::loadScreen, lockedScreen,
-         ControlLibrary::instance()->unlockLevel(lockedScreen));
+         ControlLibrary::instance()->unlockLevel(nameOf(lockedScreen)));
 }
 
 void MainModeManager::gotoArenas(int fromArenaId, int toArenaId)

@@ -99,5 +99,48 @@ TEST_F(RuntimeTest, VirtualTimeWaitsForIoInFlight)
     EXPECT_EQ(finishedAt, start);
 }
 
+TEST_F(RuntimeTest, APeersPendingTimeoutLetsVirtualTimeRunDespiteIoInFlight)
+{
+    std::optional<IoInFlight> io(std::in_place);
+    int polls = 0;
+    // Only bounds a failure: held for the I/O, the clock would stand still until this.
+    onPhase(Phase::Io).addHandler({this, [&] {
+                                       if (++polls == 1000)
+                                           io.reset();
+                                   }});
+    setPeerTimeout(50, {this, [&] {
+                           io.reset();
+                           calls += 'a';
+                       }});
+    runFor(40);
+    EXPECT_EQ(calls, "");
+    runFor(60);
+    EXPECT_EQ(calls, "a");
+    // One poll a frame: the clock never stood still waiting.
+    EXPECT_LT(polls, 20);
+}
+
+TEST_F(RuntimeTest, IoInFlightHoldsVirtualTimeOnceThePeersTimeoutIsGone)
+{
+    std::optional<IoInFlight> io(std::in_place);
+    int polls = 0;
+    std::int64_t finishedAt = -1;
+    onPhase(Phase::Io).addHandler({this, [&] {
+                                       if (++polls == 20) {
+                                           io.reset();
+                                           finishedAt = getTimer();
+                                       }
+                                   }});
+    auto owner = create<Object>();
+    const TimerId cancelled = setPeerTimeout(10, note('c'));
+    setPeerTimeout(10, {owner, [this] { calls += 'o'; }});
+    cancel(cancelled);
+    owner.reset();
+    const std::int64_t start = getTimer();
+    runFor(50);
+    EXPECT_EQ(finishedAt, start);
+    EXPECT_EQ(calls, "");
+}
+
 } // namespace
 } // namespace mq::runtime

@@ -109,9 +109,9 @@ TEST_F(RuntimeTest, APeersPendingTimeoutLetsVirtualTimeRunDespiteIoInFlight)
                                            io.reset();
                                    }});
     setPeerTimeout(50, {this, [&] {
-                           io.reset();
-                           calls += 'a';
-                       }});
+                            io.reset();
+                            calls += 'a';
+                        }});
     runFor(40);
     EXPECT_EQ(calls, "");
     runFor(60);

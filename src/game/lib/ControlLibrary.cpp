@@ -100,7 +100,7 @@ double ControlLibrary::searchTimeAt(int hour) const
 int ControlLibrary::unlockLevel(std::string_view screen) const
 {
     return std::ranges::find(LOCKABLE_SCREENS, screen) == std::end(LOCKABLE_SCREENS) ? 0
-                                                                                      : _unlockLevels[screen].toInt();
+                                                                                     : _unlockLevels[screen].toInt();
 }
 
 } // namespace mq::game

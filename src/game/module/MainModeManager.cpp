@@ -141,7 +141,8 @@ void MainModeManager::returnFromReplay(const std::string& origin)
 
 void MainModeManager::returnFromBattle(const IBattleMode& battleMode)
 {
-    const BattleType type = battleMode.lastBattleType().value();
+    // A battle that returns has begun; value() throws if not.
+    const BattleType type = battleMode.lastBattleType().value(); // NOLINT(bugprone-unchecked-optional-access)
     if (type == BattleType::MATCHMAKING)
         returnFromMatchmaking();
     else if (isPVE(type))
@@ -217,7 +218,8 @@ Ref<IScreenView> MainModeManager::screen(ScreenKind kind)
     return kept;
 }
 
-void MainModeManager::gotoScreen(Ref<IScreenView> screen)
+// By value, to hold the screen through the switch whoever else lets go of it.
+void MainModeManager::gotoScreen(Ref<IScreenView> screen) // NOLINT(performance-unnecessary-value-param)
 {
     if (!screen)
         return;

@@ -12,7 +12,8 @@
 #include <optional>
 #include <thread>
 
-extern "C" __attribute__((weak)) void __lsan_do_leak_check();
+// The leak checker's own name, present only in a sanitized build.
+extern "C" __attribute__((weak)) void __lsan_do_leak_check(); // NOLINT(bugprone-reserved-identifier)
 
 namespace mq::runtime {
 
@@ -60,7 +61,8 @@ State& state()
 
 double now()
 {
-    return state().virtualNow ? *state().virtualNow : Milliseconds(RealClock::now() - state().start).count();
+    const std::optional<double>& virtualNow = state().virtualNow;
+    return virtualNow ? *virtualNow : Milliseconds(RealClock::now() - state().start).count();
 }
 
 TimerId schedule(PendingCall call)
@@ -171,9 +173,10 @@ bool isVirtualTime()
 
 void advanceVirtualTime(std::int64_t milliseconds)
 {
-    if (!isVirtualTime())
+    std::optional<double>& virtualNow = state().virtualNow;
+    if (!virtualNow)
         throw Error("The real clock cannot be advanced");
-    *state().virtualNow += static_cast<double>(milliseconds);
+    *virtualNow += static_cast<double>(milliseconds);
 }
 
 void GuardedSignal::send() const

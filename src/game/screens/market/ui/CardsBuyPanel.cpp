@@ -91,7 +91,7 @@ void CardsBuyPanelTitle::updateTimer()
     if (!_isTimerRunning)
         return;
     const int seconds = std::max(0, trunc32(Player::instance()->market.timeLeft() / 1000));
-    const std::string text = TimeUtil::getShortTimeInHoursAndMin(seconds, false, true);
+    const std::string text = TimeUtil::getShortTimeInHoursAndMin(seconds, {.wholeMinutes = true});
     if (text != _countdown->text()) {
         _countdown->setText(text);
         centreCountdownLine();

@@ -92,7 +92,7 @@ void BattleFinishSide::load(const battle::PlayerData& player, int score, bool is
 void BattleFinishSide::showClanOf(const battle::PlayerData& player, bool isShown)
 {
     _clan->setText(textOr(player.clanTitle, DesignHelper::textOf("windows.battleFinish.noClan")));
-    _clanIcon->setTexture(GameSYS::assets->getClanIcon(std::max(player.clanIcon, 0), true));
+    _clanIcon->setTexture(GameSYS::assets->getClanIcon(std::max(player.clanIcon, 0), GFXAssets::IconSize::Small));
     _clanIcon->readjustSize();
     _clan->display()->setVisible(isShown);
     _clanIcon->setVisible(isShown);

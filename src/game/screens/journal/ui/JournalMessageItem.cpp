@@ -141,7 +141,7 @@ void ClanJournalMessageItem::loadClanMessage(Ref<ClanMessage> message)
 {
     _message = std::move(message);
     const Ref<ClanData> clan = Player::instance()->clan.clan;
-    _clanIcon->setTexture(GameSYS::assets->getClanIcon(clan ? clan->clanIcon : 0, true));
+    _clanIcon->setTexture(GameSYS::assets->getClanIcon(clan ? clan->clanIcon : 0, GFXAssets::IconSize::Small));
     _clanIcon->readjustSize();
     LayoutUtil::moveToRightBound(_clanIcon, WIDTH - PADDING);
     _clanIcon->setY(PADDING);

@@ -86,7 +86,7 @@ void ReplayBattleItem::loadSide(Side& side, const ReplayPlayerInfo& player, bool
 {
     side.name->setText(player.name.empty() ? player.pid : player.name);
     const bool hasClan = player.clanID > 0;
-    side.clanIcon->setTexture(GameSYS::assets->getClanIcon(hasClan ? player.clanIcon : 0, true));
+    side.clanIcon->setTexture(GameSYS::assets->getClanIcon(hasClan ? player.clanIcon : 0, GFXAssets::IconSize::Small));
     side.clanIcon->readjustSize();
     side.clanTitle->setText(hasClan ? player.clanTitle : AppSYS::locale->text(_style.noClanKey));
 

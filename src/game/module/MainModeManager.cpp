@@ -218,8 +218,7 @@ Ref<IScreenView> MainModeManager::screen(ScreenKind kind)
     return kept;
 }
 
-// By value, to hold the screen through the switch whoever else lets go of it.
-void MainModeManager::gotoScreen(Ref<IScreenView> screen) // NOLINT(performance-unnecessary-value-param)
+void MainModeManager::gotoScreen(Ref<IScreenView> screen)
 {
     if (!screen)
         return;

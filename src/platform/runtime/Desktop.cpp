@@ -146,7 +146,7 @@ void showModalDialog(const std::string& title, const std::string& message, const
 
 std::filesystem::path saveWithDialog(const std::string& name, std::string_view content)
 {
-    const std::filesystem::path path = unusedDownloadPath(name);
+    std::filesystem::path path = unusedDownloadPath(name);
     if (!confirm("Save", fmt::format("Save as {}?", path.string()), {"Save", "Cancel"}))
         return {};
 
@@ -167,6 +167,7 @@ void relaunch()
 
     std::vector<std::string> arguments = ownArguments();
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

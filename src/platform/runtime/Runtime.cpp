@@ -12,8 +12,7 @@
 #include <optional>
 #include <thread>
 
-// The leak checker's own name, present only in a sanitized build.
-extern "C" __attribute__((weak)) void __lsan_do_leak_check(); // NOLINT(bugprone-reserved-identifier)
+extern "C" __attribute__((weak)) void __lsan_do_leak_check();
 
 namespace mq::runtime {
 

@@ -12,7 +12,8 @@ constexpr double MIN_BEND_SHARE = 0.25;
 
 double valueAt(const Track& track, double share)
 {
-    const double straight = std::lerp(*track.start, track.end, share);
+    // Every track has its start once the tween has begun, and only then is it stepped.
+    const double straight = std::lerp(*track.start, track.end, share); // NOLINT(bugprone-unchecked-optional-access)
     if (!track.waypoint)
         return straight;
     // The parabola that is level with the straight way at both ends and meets the waypoint.

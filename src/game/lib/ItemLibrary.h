@@ -10,7 +10,9 @@ template <class Self, class Item> class ItemLibrary : public SharedLibrary<Self>
 public:
     using List = std::vector<Ref<Item>>;
 
-    explicit ItemLibrary(std::string name) : _name(std::move(name)) {}
+    // Public: each library inherits it, and is made from outside by it.
+    explicit ItemLibrary(std::string name)
+        : _name(std::move(name)) {} // NOLINT(bugprone-crtp-constructor-accessibility)
 
     const std::string& name() const override { return _name; }
 

@@ -34,7 +34,8 @@ void logRequestDump(const SAPIResult& result)
 void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transport)
 {
     const SAPIJob& job = *call.job;
-    reportError(*job.sapiError);
+    const SAPIError& error = *job.sapiError;
+    reportError(error);
     reportDuration(job, transport, RequestDurationReporter::RESPONSE_TYPE_ERROR);
     logger().logWarning("BaseSAPI: onJobDone -> Error");
     connectionLost.send();
@@ -42,9 +43,8 @@ void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transpo
 
     // A socket that broke under the call says nothing about the call itself, and a phone loses its connection often:
     // the reconnect decides, and only a failed one ends the game.
-    const bool isLostConnection =
-        socketsAvailable && transport == SAPIJobSocketLoader::TYPE && !job.sapiError->isInternal;
-    const bool isFatal = !isLostConnection && _isFatal(*job.sapiError);
+    const bool isLostConnection = socketsAvailable && transport == SAPIJobSocketLoader::TYPE && !error.isInternal;
+    const bool isFatal = !isLostConnection && _isFatal(error);
     if (socketsAvailable)
         reconnectFor(call);
     else if (!isFatal)
@@ -101,7 +101,8 @@ void BaseSAPI::onHttpRestored()
 void BaseSAPI::endFatally(const SAPIJob& job)
 {
     std::erase_if(_failedCalls, [&](const FailedCall& call) { return call.job == &job; });
-    triggerFatalError(*job.sapiError, job.request);
+    // Only a job that failed ends the game, and it has its error.
+    triggerFatalError(*job.sapiError, job.request); // NOLINT(bugprone-unchecked-optional-access)
     closeForGood();
 }
 

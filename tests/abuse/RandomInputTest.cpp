@@ -282,8 +282,8 @@ private:
         }
     }
 
-    /// Back on a tab screen with nothing in front of it closes the game, as on any phone, and the game cannot start
-    /// again in this process. Back anywhere else must never close it, so it is pressed there.
+    /// Back on a tab screen with nothing in front of it puts the game in the background, as on any phone, where no
+    /// random input reaches it any more. Back anywhere else must never do that, so it is pressed there.
     static bool backLeavesTheGame()
     {
         const auto& stack = game::BackStackManager::instance();
@@ -301,7 +301,7 @@ private:
         if (chance(25)) {
             const runtime::Key key = pick(EDITING_KEYS);
             if (key == runtime::Key::Backspace && backLeavesTheGame())
-                return note("backspace skipped: away from a text field it is back, and would leave the game");
+                return note("backspace skipped: away from a text field it is back, and would put the game away");
             note(fmt::format("key {}", static_cast<int>(key)));
             pressKey(key);
             wait(FRAME);

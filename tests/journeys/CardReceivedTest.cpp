@@ -35,7 +35,7 @@ TEST_F(CardReceived, TheGiversAreListedWithTheTotalAndOnlyOKClosesTheWindow)
     const auto window = waitFor<CardRecievedWindow>();
     EXPECT_THAT(shownTexts(window),
                 IsSupersetOf({"Gifts from your clan", "Cards received:", "6", "/10", "With greetings from", "OK"}));
-    EXPECT_EQ(window->giversLabel()->text(), "1x Ann\n3x 12");
+    EXPECT_EQ(window->giversLabel()->text(), "1x Ann\n3x " + text("defaultName") + " 12");
     EXPECT_EQ(window->cardItem()->cardData(), Player::instance()->cards.getCardByID(5));
     saveScreenshot("card-received");
 

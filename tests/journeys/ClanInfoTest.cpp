@@ -96,9 +96,11 @@ TEST_F(ClanInfo, AClanShowsItsCardAndItsMembersHighestRankFirst)
                 IsSupersetOf(std::vector<std::string>{"Clan info", "Night Owls", "We fly at dusk.", "5/50",
                                                       "Trophies required", "200", "Open", "Location",
                                                       text("location.notAvailable.big"), std::to_string(clanId)}));
-    // Founder, leader, elder, then the members by rating; the nameless one by the id of the device.
+    // Founder, leader, elder, then the members by rating; the nameless one by the default name and his number.
     EXPECT_THAT(listedNames(), ElementsAre("Owl 1", "Owl 3", "Owl 2", "Owl 5", ""));
-    EXPECT_TRUE(findText(seededMates[3].pid(), ui()->membersPanel()->rows().back()));
+    const std::string nameless = text("defaultName") + " " + std::to_string(local.account(seededMates[3]).uid);
+    EXPECT_TRUE(findText(nameless, ui()->membersPanel()->rows().back()));
+    EXPECT_FALSE(findText(seededMates[3].pid(), ui()->membersPanel()->rows().back()));
     const auto& rows = ui()->membersPanel()->rows();
     EXPECT_TRUE(findTexture("bg/bg_top_01_01.png", rows[0]));
     EXPECT_TRUE(findTexture("bg/bg_top_01_02.png", rows[1]));

@@ -555,6 +555,9 @@ TEST_F(ClanTab, AReplaySharedWithOnePlayerShowsAnEmptySide)
     const auto shared = viewsOf<ReplayMessage>().front();
     EXPECT_TRUE(findText("2 : 0", shared));
     EXPECT_TRUE(findText("Lone", shared));
+    EXPECT_TRUE(findText("Marta", shared)) << "the mate who shared it is named";
+    EXPECT_FALSE(findText(text("you"), shared));
+    saveScreenshot("clan-chat-replay-shared-by-mate");
 
     tap(findTexture("imgs/ico_btn_01a_info.png", shared));
     const auto outcome = waitFor<FriendlyBattleResultWindow>();
@@ -564,6 +567,35 @@ TEST_F(ClanTab, AReplaySharedWithOnePlayerShowsAnEmptySide)
     tapText(text("buttons.close"), outcome);
     write("still here");
     waitForText("still here", chat());
+}
+
+TEST_F(ClanTab, ASharedReplayNamesWhoSharedItAndTheReadersOwnSaysYou)
+{
+    startWithMate();
+    const auto share = [&](const server::Account& sharer, int replayType, const char* replayId) {
+        local->transact([&] {
+            server::chat::post(
+                *local, clanId, sharer, server::chat::REPLAY,
+                Value::object(
+                    {{"replayId", replayId}, {"replayType", replayType}, {"players", Value::array()}, {"views", 0}}));
+        });
+    };
+    share(local.account(mateDevice), ClanMessage::REPLAY_RATING_TYPE, "81");
+    share(account(), ClanMessage::REPLAY_TV_TYPE, "82");
+    openClanTab();
+    waitUntil([&] { return viewsOf<ReplayMessage>().size() == 2; }, "the shared replays");
+    waitUntilIdle();
+    const auto sharedBy = [&](const char* replayId) {
+        for (const auto& view : viewsOf<ReplayMessage>()) {
+            if (view->message()->replayId == replayId)
+                return view;
+        }
+        return Ref<ReplayMessage>();
+    };
+    EXPECT_TRUE(findText("Marta", sharedBy("81")));
+    EXPECT_FALSE(findText(text("you"), sharedBy("81")));
+    EXPECT_TRUE(findText(text("you"), sharedBy("82")));
+    EXPECT_FALSE(findText("Player", sharedBy("82")));
 }
 
 TEST_F(ClanTab, AnOfferThatAnotherActionHoldsUpShowsNoWait)
@@ -700,6 +732,55 @@ TEST_F(ClanTab, AMarkerLeadsUpToAMatesRequestAndAReaderAboveIsNotMoved)
     waitUntil([&] { return chat()->chatPanel()->messageItems().size() == before + 1; }, "the new view");
     wait(1000);
     EXPECT_EQ(place->y(), readingAt);
+}
+
+TEST_F(ClanTab, TheNewestEntryAtTheBottomIsClearOfTheNewMessageButton)
+{
+    startWithMate();
+    for (int i = 1; i <= 12; ++i)
+        mateSays("Line " + std::to_string(i));
+    mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}));
+    openChat();
+    waitUntil([&] { return viewsOf<RequestCardMessage>().size() == 1; }, "the mate's request");
+    wait(1500);
+    const auto request = viewsOf<RequestCardMessage>().front();
+    const Rectangle donate = shownBounds(findText(text("screens.Clans.donate"), request));
+    const Rectangle envelope = shownBounds(findTexture("imgs/ico_newmessage_01.png", chat()));
+    EXPECT_LE(shownBounds(request).y + shownBounds(request).height, envelope.y);
+    EXPECT_LE(donate.y + donate.height, envelope.y);
+    saveScreenshot("clan-chat-bottom");
+
+    // A reader at the bottom is still taken along to a new message.
+    mateSays("Line 13");
+    waitForText("Line 13", chat());
+    wait(1500);
+    const Rectangle followed = shownBounds(chat()->chatPanel()->messageItems().back());
+    EXPECT_LE(followed.y + followed.height, envelope.y);
+    EXPECT_GT(followed.y + followed.height, envelope.y - 60) << "the newest message is at the bottom";
+}
+
+TEST_F(ClanTab, TheAgesGoOnCountingWhileTheChatIsOpen)
+{
+    startWithMate();
+    mateSays("Tick");
+    openChat();
+    waitForText("Tick", chat());
+    const auto view = chat()->chatPanel()->messageItems().back();
+    const auto shownAge = [&] {
+        const std::string AGO = "sec ago";
+        for (const std::string& shown : shownTexts(view)) {
+            if (shown.ends_with(AGO))
+                return std::stoi(shown.substr(0, shown.size() - AGO.size()));
+        }
+        return -1;
+    };
+    const int first = shownAge();
+    ASSERT_GE(first, 0);
+    // Each 20 seconds the ages are worked out again, so after 45 they have moved on twice.
+    saveScreenshot("clan-chat-age-before");
+    wait(45'000);
+    EXPECT_GE(shownAge(), first + 39);
+    saveScreenshot("clan-chat-age-after");
 }
 
 TEST_F(ClanTab, TheChatStaysCentredInAWiderWindow)

@@ -285,6 +285,17 @@ TEST_F(MainScreen, ASearchAsksAgainUntilItFailsAndACancelledOneNeverAsks)
     waitForScreen(ScreenKind::BattleChoice);
 }
 
+TEST_F(MainScreen, APlayerWhoComesBackDuringTheTutorialIsInTheTrainingArena)
+{
+    start([](Account& account) { account.tutorialSteps = {1}; });
+    waitForScreen(ScreenKind::BattleChoice);
+    waitUntilIdle();
+    EXPECT_TRUE(findText("Apprentices' Yard"));
+    EXPECT_FALSE(findText("Gravel Gate"));
+    EXPECT_EQ(player().rate.arena()->type, ArenaLibrary::TRAINING_TYPE);
+    saveScreenshot("main-screen-during-tutorial");
+}
+
 TEST_F(MainScreen, ANamelessPlayerIsAskedAtEveryVisitUntilANameIsTaken)
 {
     start([](Account& account) {

@@ -19,6 +19,8 @@
 #include "game/screens/market/ui/MarketPanelsTitle.h"
 #include "game/uiComponents/scroll/TBScrollerGpu.h"
 #include "game/utils/TextUtil.h"
+#include "game/view/CurrencyPanel.h"
+#include "game/view/GameView.h"
 #include "game/windows/BuyGoldWindow.h"
 #include "platform/gpu/TextField.h"
 #include "tests/support/game/Journey.h"
@@ -320,6 +322,21 @@ TEST_F(Market, TheColumnFadesAtTheEdgesAndATouchStopsTheScrollToTheGold)
 
     drag(Point{500, 700}, Point{200, 700}, 150);
     waitForScreen(ScreenKind::Cards);
+}
+
+TEST_F(Market, TheCountersAreBackAfterTheLockedClansAreLeftWithTheBackKey)
+{
+    openMarket(1234, 56, [](Account& account) { account.level = 2; });
+    tapTexture("imgs/ico_btn_04a_clans.png");
+    waitForScreen(ScreenKind::Blocked);
+    EXPECT_FALSE(isShown(GameView::instance()->getCurrencyPanel()));
+    pressBack();
+    waitForScreen(ScreenKind::Market);
+    waitUntilIdle();
+    const auto counters = GameView::instance()->getCurrencyPanel();
+    EXPECT_TRUE(isShown(counters));
+    EXPECT_TRUE(findText("1234", counters) && findText("56", counters));
+    saveScreenshot("market-after-locked-clans");
 }
 
 TEST_F(Market, APlayerBelowTheUnlockLevelIsToldWhenTheMarketOpens)

@@ -19,6 +19,7 @@
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/TutorialWindow.h"
 #include "platform/core/Json.h"
+#include "root/LaunchConfig.h"
 #include "tests/journeys/Agreement.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/ChildProcess.h"
@@ -80,9 +81,14 @@ struct NewPlayer : BattleJourney {
         return waitFor<BattleFinishWindow>();
     }
 
+    /// What a player who has not chosen a name is called, worked out from the server's record of him.
+    std::string defaultName() const { return text("defaultName") + " " + std::to_string(account().uid); }
+
     void fightTutorialBattle()
     {
-        tapText("OK", fight());
+        const auto result = fight();
+        EXPECT_TRUE(findText(defaultName(), result)) << "the result names a nameless player as everywhere else";
+        tapText("OK", result);
         // The first battle, lost, starts again at once.
         waitUntil([] {
             return (!find<BattleFinishWindow>() && isScreen(currentScreen(), ScreenKind::BattleChoice)) ||
@@ -159,9 +165,11 @@ void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
     saveScreenshot("new-player-main");
     const auto info = find<PlayerInfoPanel>();
     const Rectangle frame = shownBounds(info);
-    const Rectangle id = shownBounds(find<UserInfoPanel>(info)->nameTF()->display());
-    EXPECT_TRUE(findText(newcomer.id, info)) << "a player without a name goes by the id";
-    EXPECT_GT(frame.x + frame.width - (id.x + id.width), (id.x - frame.x) / 2) << "the id keeps clear of the frame";
+    const Rectangle name = shownBounds(find<UserInfoPanel>(info)->nameTF()->display());
+    EXPECT_TRUE(findText(defaultName(), info)) << "a player without a name goes by his default one";
+    EXPECT_FALSE(findText(newcomer.id, info));
+    EXPECT_GT(frame.x + frame.width - (name.x + name.width), (name.x - frame.x) / 2)
+        << "the name keeps clear of the frame";
 
     const auto chest = tileOfChest(TUTORIAL_CHEST);
     ASSERT_TRUE(chest) << "the first battle gives the tutorial's chest";
@@ -287,6 +295,18 @@ TEST_F(NewPlayer, GoesThroughTheTutorialByTouchAndFindsItAllAfterARestart)
     EXPECT_FALSE(findTexture(CURSOR));
     EXPECT_TRUE(findText(NAME));
     expectThePlayerAsTheServerHasHim();
+}
+
+TEST_F(NewPlayer, SkippingTheTutorialNamesAPlayerByHisDefaultNameAndNotHisId)
+{
+    app::LaunchConfig::instance().skipTutorial = true;
+    startAsNewPlayer();
+    waitForScreen(ScreenKind::BattleChoice);
+    waitUntil([&] { return !account().name.empty(); }, "the name to be given");
+    EXPECT_EQ(account().name, defaultName());
+    EXPECT_THAT(account().name, Not(HasSubstr(device.id)));
+    waitForText(defaultName(), find<PlayerInfoPanel>());
+    EXPECT_FALSE(find<ChangeNameWindow>()) << "the given name counts as chosen";
 }
 
 } // namespace

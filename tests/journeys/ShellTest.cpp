@@ -254,7 +254,7 @@ TEST_F(Shell, ALockedTabLeadsToTheBlockedScreenAndBack)
     waitForScreen(ScreenKind::Market);
 }
 
-TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
+TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenPutsTheGameAway)
 {
     startAtLevel(5);
     navigation().goToTop();
@@ -283,8 +283,16 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenQuits)
     pressBack();
     ASSERT_FALSE(runtime::isQuitting()) << "a surplus removal leaves no block owing";
     BackStackManager::instance()->removeBlock();
+    ASSERT_TRUE(runtime::Stage::instance().isActive());
     pressBack();
-    EXPECT_TRUE(runtime::isQuitting());
+    EXPECT_FALSE(runtime::Stage::instance().isActive()) << "on the last screen the game goes to the background";
+    EXPECT_FALSE(runtime::isQuitting());
+
+    runtime::Stage::instance().dispatch(runtime::ActivationEvent{true});
+    wait(1);
+    EXPECT_EQ(currentScreen()->kind(), ScreenKind::BattleChoice);
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
 }
 
 TEST_F(Shell, AnOpenDialogStaysCentredAndKeepsTheWholeWindowDimmedAcrossAResize)

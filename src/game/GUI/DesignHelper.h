@@ -56,6 +56,9 @@ inline constexpr int CHEST_INFO_DROP_BG_HEIGTH = 150;
 inline constexpr int CLAN_CONTENT_PANELS_WIDTH = 1020;
 inline constexpr int MESSAGE_BG_WIDTH = 1040;
 inline constexpr int MAX_CLAN_MEMBERS_COUNT = 50;
+/// Where the light inside of the dialog background "window_bg_02" begins. A title strip reaches up to it, so that no
+/// pale line shows above the strip.
+inline constexpr int WINDOW_BG_INNER_TOP = 13;
 /// Milliseconds.
 inline constexpr int SHARE_REPLAY_TIMEOUT = 1000;
 inline constexpr double PLAYER_SCREEN_TITLE_WIDTH = 750;

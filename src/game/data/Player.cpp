@@ -20,13 +20,14 @@ void Player::loadFromSAPI(const DataProxy& user)
     const DataProxy game = user.getChild("game");
     logger().logLibrary("PLAYER", LoggerContentType::OBJECT_LAZYPACKING, Value::object({{"PLAYER", game.value()}}));
 
-    // The rating comes first: the chests are those of the arena that it leads to.
+    // The tutorial comes first: while it runs the rating leads to the training arena. Then the rating: the chests are
+    // those of the arena that it leads to.
+    tutorial.load(game);
     rate.load(game);
     cards.load(game);
     market.load(game);
     money.load(game);
     level.load(game);
-    tutorial.load(game);
     chests.load(game);
     achievements.load(game);
     battleAdHocData.load(game);

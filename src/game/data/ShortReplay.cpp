@@ -34,11 +34,6 @@ void ReplayPlayerInfo::load(const DataProxy& data)
     std::ranges::stable_sort(cards, {}, &ReplayCardData::index);
 }
 
-std::string nameOrUid(const std::string& name, Uid uid)
-{
-    return name.empty() ? std::to_string(uid) : name;
-}
-
 std::string scoreText(const std::vector<ReplayPlayerInfo>& players)
 {
     const auto score = [&](std::size_t i) { return std::to_string(i < players.size() ? players[i].score : 0); };

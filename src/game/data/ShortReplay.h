@@ -9,9 +9,6 @@ struct CardLibItem;
 
 namespace mq::game {
 
-/// What stands for a player in the chat and in results: the name, or else the number.
-std::string nameOrUid(const std::string& name, Uid uid);
-
 /// One card of a participant's deck.
 struct ReplayCardData {
     void load(const DataProxy& data);

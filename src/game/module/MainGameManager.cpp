@@ -9,6 +9,7 @@
 #include "game/GUI/windows/WindowsManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/Server.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/GameContentLoader.h"
@@ -71,7 +72,7 @@ void nameSkippingPlayer()
 {
     Player& player = *Player::instance();
     if (LaunchConfig::instance().skipTutorial && player.nameData.countChangeName() == 0)
-        player.controller.setName(player.name() + "#" + player.pid());
+        player.controller.setName(nameForSkippedTutorial());
 }
 
 void showConnection(bool isLost)

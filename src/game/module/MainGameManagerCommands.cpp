@@ -9,6 +9,7 @@
 #include "frameworks/gpu/editor/VisualEditor.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/Server.h"
 #include "game/gfx/MainGFX.h"
 #include "game/gfx/PreloadManager.h"
@@ -123,7 +124,7 @@ void skipTutorial()
     };
     // The tutorial is where a player names himself.
     if (player().nameData.countChangeName() == 0)
-        controller().setName(player().name() + "#" + player().pid(), unowned(finish));
+        controller().setName(nameForSkippedTutorial(), unowned(finish));
     else
         finish();
 }

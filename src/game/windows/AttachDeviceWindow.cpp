@@ -49,9 +49,7 @@ void AttachDeviceWindow::init()
     FramedWindow::init();
     canCloseByBackButton = true;
     setFrameSize(WIDTH, 580);
-    addTitle(textIn(TEXTS, "title"));
-    _titleBg->setHeight(TITLE_HEIGHT);
-    setTitle(textIn(TEXTS, "title"));
+    addTitle(textIn(TEXTS, "title"), DEFAULT_TITLE_TOP, TITLE_HEIGHT);
 
     const auto old = addButton(textIn(TEXTS, "oldBtn"), {this, &AttachDeviceWindow::chooseOld},
                                ButtonSkin::RECT_GREEN_BUTTON, CHOICE);
@@ -106,9 +104,7 @@ void AttachGenerateKeyWindow::init()
     canCloseByBackButton = true;
     _cache = createKeyWindowCache();
     setFrameSize(WIDTH, KEY_WINDOW_HEIGHT);
-    addTitle(textIn(GENERATE_TEXTS, "title"));
-    _titleBg->setHeight(TITLE_HEIGHT);
-    setTitle(textIn(GENERATE_TEXTS, "title"));
+    addTitle(textIn(GENERATE_TEXTS, "title"), DEFAULT_TITLE_TOP, TITLE_HEIGHT);
 
     _description = addPlainLabel(textIn(GENERATE_TEXTS, "description"), 32);
     wrapAt(*_description, DESCRIPTION_WIDTH);
@@ -214,9 +210,7 @@ void AttachSendKeyWindow::init()
     canCloseByBackButton = true;
     _cache = createKeyWindowCache();
     setFrameSize(WIDTH, KEY_WINDOW_HEIGHT);
-    addTitle(textIn(SEND_TEXTS, "title"));
-    _titleBg->setHeight(TITLE_HEIGHT);
-    setTitle(textIn(SEND_TEXTS, "title"));
+    addTitle(textIn(SEND_TEXTS, "title"), DEFAULT_TITLE_TOP, TITLE_HEIGHT);
 
     using namespace LayoutUtil;
     const auto description = addPlainLabel(textIn(SEND_TEXTS, "description"), 32);

@@ -5,6 +5,7 @@
 #include "game/GUI/DesignHelper.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/logicServer/state/PlayerData.h"
+#include "game/screens/battle/hud/PlayerLookups.h"
 #include "util/layout/LayoutUtil.h"
 
 namespace mq::game {
@@ -14,21 +15,16 @@ struct BattleFinishSide::Look {
     const char* spheres;
     const char* crowns;
     DesignHelper::NamedTexture plate;
-    const char* emptyName;
     int clanOverlap;
     std::optional<gpu::ColorTransform> wingTint;
 };
 
-const BattleFinishSide::Look BattleFinishSide::PLAYER{
-    "vfx1", "spheres_blue", "vfx3", {"bg/title_bg_01_a.png"}, "###empty player name", 10, std::nullopt};
+const BattleFinishSide::Look BattleFinishSide::PLAYER{"vfx1", "spheres_blue", "vfx3", {"bg/title_bg_01_a.png"},
+                                                      10,     std::nullopt};
 const BattleFinishSide::Look BattleFinishSide::OPPONENT{
-    "vfx2",
-    "spheres_red",
-    "vfx4",
-    {"bg/title_bg_01_b.png"},
-    "###empty opponent name",
-    20,
-    gpu::ColorTransform{.greenMultiplier = 0.03, .blueMultiplier = 0.3, .redOffset = 125}};
+    "vfx2", "spheres_red",
+    "vfx4", {"bg/title_bg_01_b.png"},
+    20,     gpu::ColorTransform{.greenMultiplier = 0.03, .blueMultiplier = 0.3, .redOffset = 125}};
 
 namespace {
 
@@ -76,7 +72,7 @@ Ref<display::TBFastArmature> BattleFinishSide::addArmature(const char* name)
 
 void BattleFinishSide::load(const battle::PlayerData& player, int score, bool isWinner, bool showClan)
 {
-    _name->setText(textOr(player.name, _look.emptyName));
+    _name->setText(displayNameOf(player));
     LayoutUtil::moveToSameCenterX(_name, _plate);
     LayoutUtil::moveToSameTop(_name, _plate, 10);
     showClanOf(player, showClan);

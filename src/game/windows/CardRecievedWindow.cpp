@@ -5,6 +5,7 @@
 #include "display/textureCache/TextureCache.h"
 #include "game/GUI/DesignHelper.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "game/screens/cards/ui/CardItem.h"
 #include "game/uiComponents/ProgressBar.h"
@@ -33,7 +34,7 @@ std::string giversText(const PresentedPlayerCardData& gifts)
     for (const PresentData& giver : gifts.presentedList) {
         if (!lines.empty())
             lines += '\n';
-        lines += std::to_string(giver.cards) + "x " + (giver.name.empty() ? std::to_string(giver.uid) : giver.name);
+        lines += std::to_string(giver.cards) + "x " + nameOrDefault(giver.name, giver.uid);
     }
     return lines;
 }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int CACHE_SIDE = 1024;
 constexpr int CACHE_GAP = 2;
-constexpr int TITLE_HEIGHT = 85;
 constexpr int TITLE_FONT_SIZE = 52;
 
 } // namespace
@@ -37,10 +36,11 @@ void FramedWindow::setFrameSize(double width, double height)
     LayoutUtil::setSize(_bg, width, height);
 }
 
-void FramedWindow::addTitle(const std::string& text, int top)
+void FramedWindow::addTitle(const std::string& text, int top, int height)
 {
-    _titleBg = addPlate(GameSYS::textures->bg.bg_txt_03(), {_baseWidth, TITLE_HEIGHT});
-    _titleBg->setY(top);
+    const int stripTop = std::min(top, DesignHelper::WINDOW_BG_INNER_TOP);
+    _titleBg = addPlate(GameSYS::textures->bg.bg_txt_03(), {_baseWidth, static_cast<double>(height + top - stripTop)});
+    _titleBg->setY(stripTop);
     _title = addLabel({}, TITLE_FONT_SIZE);
     setTitle(text);
 }

@@ -15,8 +15,12 @@ protected:
     /// Sizes the background, by which the dialog is centred.
     void setFrameSize(double width, double height);
 
-    /// Puts the title strip across the frame, whose width must have been set.
-    void addTitle(const std::string& text, int top = 34);
+    static constexpr int DEFAULT_TITLE_TOP = 34;
+    static constexpr int DEFAULT_TITLE_HEIGHT = 85;
+
+    /// Puts the title strip across the frame, whose width must have been set. The strip's upper edge lies at `top`
+    /// and its lower edge `height` below; above it the strip reaches up to the frame's rim.
+    void addTitle(const std::string& text, int top = DEFAULT_TITLE_TOP, int height = DEFAULT_TITLE_HEIGHT);
     void setTitle(const std::string& text);
 
     /// White and outlined; and black and plain.

@@ -8,6 +8,7 @@
 #include "game/GUI/DesignHelper.h"
 #include "game/GUI/cards/ReplayTVCardsPanel.h"
 #include "game/data/ClanMessage.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "platform/gpu/RenderLayer.h"
 #include "util/layout/LayoutUtil.h"
@@ -54,7 +55,7 @@ void FriendlyBattleResultWindow::load(int views, const std::vector<ReplayPlayerI
                                                                 : "windows.battleResult.title"));
     for (std::size_t i = 0; i < _sides.size(); ++i) {
         const bool isKnown = i < players.size();
-        _sides[i].name->setText(isKnown ? nameOrUid(players[i].name, players[i].uid) : "");
+        _sides[i].name->setText(isKnown ? nameOrDefault(players[i].name, players[i].uid) : "");
         _sides[i].deck->load(isKnown ? players[i] : ReplayPlayerInfo{}, WIDTH + 4, i == 0);
     }
     _score->setText(scoreText(players));

@@ -110,7 +110,17 @@ void Stage::handle(KeyEvent event)
     if (_scene)
         _scene->handleKey(event);
     if (event.key == Key::Back && event.isDown && !event.isDefaultPrevented)
-        quit();
+        sendToBackground();
+}
+
+void Stage::sendToBackground()
+{
+    // As on a phone, the back key that nothing took puts the game away and leaves it running; closing the window is
+    // how it ends. Without a window there is nobody to report the minimising, so the stage goes inactive itself.
+    if (hasWindow())
+        Window::shown()->minimize();
+    else
+        handle(ActivationEvent{false});
 }
 
 void Stage::handle(const TextInputEvent& event)

@@ -45,6 +45,10 @@ public:
     void setScene(const Weak<StageLayer>& scene) { _scene = scene; }
     void setOverlay(const Weak<StageLayer>& overlay) { _overlay = overlay; }
 
+    /// The system's back action: the window is minimised and the stage deactivated, as an application put into the
+    /// background. The back key does this when no listener has prevented its default.
+    void sendToBackground();
+
     /// The one way in for all input, the window's and a test's. What a listener throws goes to the uncaught-error
     /// listeners.
     void dispatch(const InputEvent& event);

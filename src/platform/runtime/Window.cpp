@@ -165,6 +165,11 @@ void Window::setFullScreen(bool fullScreen)
     SDL_SetWindowFullscreen(_handle, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::minimize()
+{
+    SDL_MinimizeWindow(_handle);
+}
+
 void Window::setHandCursor(bool hand)
 {
     if (std::exchange(_showsHand, hand) == hand)

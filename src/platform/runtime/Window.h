@@ -28,6 +28,8 @@ public:
     std::optional<InputEvent> pollEvent();
     void present();
     void setFullScreen(bool fullScreen);
+    /// Asks the desktop to put the window away; the stage hears of it as a deactivation.
+    void minimize();
     void setHandCursor(bool hand);
 
 private:

@@ -192,7 +192,12 @@ const text::TextLayout& TextField::layout() const
 
 Point TextField::textOrigin() const
 {
-    return {GUTTER - _scrollH, GUTTER - layout().lines()[scrollV() - 1].y};
+    const double top = GUTTER - layout().lines()[scrollV() - 1].y;
+    if (!_centresOneLine || _multiline || numLines() != 1)
+        return {GUTTER - _scrollH, top};
+    // The line's own height, which an empty field has too.
+    const double lineHeight = layout().caretBox(0).height;
+    return {GUTTER - _scrollH, top + std::max(0.0, (_height - 2 * GUTTER - lineHeight) / 2)};
 }
 
 void TextField::textChanged()

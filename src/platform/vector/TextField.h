@@ -70,6 +70,8 @@ public:
     /// Whether the user can enter line breaks. Those in assigned text always count.
     bool multiline() const { return _multiline; }
     void setMultiline(bool multiline) { _multiline = multiline; }
+    /// A field that takes no line breaks draws its line in the middle of its height rather than at its top.
+    void setCentresOneLine(bool centres) { change(_centresOneLine, centres); }
 
     void setBorder(bool border) { change(_border, border); }
     void setBorderColor(std::uint32_t color) { change(_borderColor, color); }
@@ -143,6 +145,7 @@ private:
     AutoSize _autoSize = AutoSize::None;
     bool _wordWrap = false;
     bool _multiline = false;
+    bool _centresOneLine = false;
     bool _border = false;
     bool _background = false;
     std::uint32_t _borderColor = 0x000000;

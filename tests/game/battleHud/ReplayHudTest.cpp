@@ -31,7 +31,7 @@ TEST_F(ReplayHud, EachStripShowsItsPlayerAndChangesPlayedCardsOneAtATime)
     shown->screen->reset();
     runFor(32);
     const auto strips = test::findAll<ReplayCardsPanel>();
-    EXPECT_TRUE(findText("a", strips.at(0)) && findText("No clan", strips.at(0)));
+    EXPECT_TRUE(findText("Miner", strips.at(0)) && findText("No clan", strips.at(0)));
     EXPECT_TRUE(findText("Wilhelmina Wo..", strips.at(1)) && findText("Night Shift", strips.at(1)));
     EXPECT_TRUE(findText("?", strips[1]));
 

@@ -77,8 +77,9 @@ TEST_F(Hud, TheKindOfBattleDecidesTheButtonsAndWhatIsToldOfTheOpponent)
         runFor(32);
         EXPECT_EQ(hud()->chatButton()->visible(), chat);
         EXPECT_EQ(!!findTexture("imgs/ico_btn_01c_close_01.png", hud()), quit);
+        // A nameless opponent goes by the default name, never by the battle's id for him.
         EXPECT_EQ(shownTexts(hud()->opponentPanel()),
-                  (chat ? std::vector<std::string>{"b", "No clan", "0"} : std::vector<std::string>{"b"}));
+                  (chat ? std::vector<std::string>{"Miner", "No clan", "0"} : std::vector<std::string>{"Miner"}));
     }
 
     shown->game().requirePlayer("b").name = "Wilhelmina Wormwood";

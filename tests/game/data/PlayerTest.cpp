@@ -135,7 +135,9 @@ TEST_F(PlayerTest, ExperienceRaisesSeveralLevelsAndStopsAtTheLast)
 TEST_F(PlayerTest, TheTutorialRunsInItsOwnArenaAndEndsOnce)
 {
     logIn(R"({"rate": 160, "tutorial": {"steps": [1, 2, 3, 4]}})");
-    EXPECT_EQ(player->rate.arena()->id, 2);
+    // Logged in halfway through the tutorial, as after a restart there.
+    EXPECT_EQ(player->rate.arena()->id, 10);
+    EXPECT_EQ(player->rate.getCurrentUsualArena()->id, 2);
     count(player->tutorial.onNextTutorialStepComplete);
 
     player->tutorial.setLastCompleteStep();

@@ -87,6 +87,25 @@ TEST_F(InputBoxTest, LeavingTheStageEndsTheFocusAndTheEditorFollowsAgainAfterwar
     EXPECT_EQ(editor()->defaultTextFormat().size, 0);
 }
 
+TEST_F(InputBoxTest, TheEditorOfOneLineShowsItInTheMiddleOfTheBoxAndTakesTapsAllOverIt)
+{
+    box->setSize(30);
+    box->setText("Mm");
+    test::tap(ON_BOX);
+    runFrames(1);
+    // The box is 120 high from y 100, so the line's middle is at 160.
+    const Rectangle line = editor()->getCharBoundaries(0).value();
+    const double middle = editor()->localToGlobal({0, line.y + line.height / 2}).y;
+    EXPECT_NEAR(middle, 160, 1);
+    test::tap({490, 215});
+    EXPECT_EQ(diary, "in ") << "a tap at the box's edge stays in the editor";
+
+    box->setMultiline(true);
+    box->setText("Mm\nMm");
+    runFrames(1);
+    EXPECT_LT(editor()->localToGlobal({0, editor()->getCharBoundaries(0)->y}).y, 110);
+}
+
 } // namespace
 
 } // namespace mq::game

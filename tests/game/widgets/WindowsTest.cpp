@@ -22,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// 900 by 500, and keeps a diary of its signals.
 class PlainWindow : public GpuWindow {
@@ -205,6 +206,12 @@ TEST_F(WindowsTest, AConfirmationClosesAndThenAnswers)
     EXPECT_EQ(box->baseHeight(), yes->y() + 125 + 100);
     waitForEffects();
     photograph("confirm-box");
+    // Between the background's rim and the title the strip lies, not the background's pale inside.
+    constexpr std::uint32_t PAPER = 0xE2E5F6;
+    for (const double y : {20.0, 36.0}) {
+        const Point above = box->localToGlobal({450, y});
+        EXPECT_THAT(test::colorAt(trunc32(above.x), trunc32(above.y)), Not(test::IsColor(PAPER, 16))) << y;
+    }
 
     press(box, 0);
     EXPECT_FALSE(yes->stage());

@@ -149,14 +149,16 @@ TEST_F(GpuInput, AFailingStageListenerDoesNotCostThePressItsEnd)
     EXPECT_THAT(takeUncaughtErrors(), ElementsAre("broken"));
 }
 
-TEST_F(GpuInput, TheBackKeyQuitsUnlessItsDefaultIsPrevented)
+TEST_F(GpuInput, TheBackKeyPutsTheApplicationAwayUnlessItsDefaultIsPrevented)
 {
+    const runtime::Stage& stage = runtime::Stage::instance();
     engine->stage()->onKeyDown.addOnce([](runtime::KeyEvent& event) { event.preventDefault(); });
     pressKey(runtime::Key::Back);
     pressKey(runtime::Key::Backspace);
-    EXPECT_FALSE(runtime::isQuitting());
+    EXPECT_TRUE(stage.isActive());
     pressKey(runtime::Key::Back);
-    EXPECT_TRUE(runtime::isQuitting());
+    EXPECT_FALSE(stage.isActive());
+    EXPECT_FALSE(runtime::isQuitting());
 }
 
 } // namespace

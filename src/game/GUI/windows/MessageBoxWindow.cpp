@@ -23,7 +23,10 @@ void MessageBoxWindow::init()
     _bg->setWidth(WINWIDTH);
 
     _titleBg = DesignHelper::addTitleBG(this);
-    LayoutUtil::setLayout(_titleBg, 0, 40, WINWIDTH, TITLE_BG_HEIGHT);
+    // The strip's lower edge is 40 + its height down; it reaches up to the background's rim.
+    constexpr int TITLE_TOP = 40;
+    LayoutUtil::setLayout(_titleBg, 0, DesignHelper::WINDOW_BG_INNER_TOP, WINWIDTH,
+                          TITLE_BG_HEIGHT + TITLE_TOP - DesignHelper::WINDOW_BG_INNER_TOP);
 
     _titleTF = display::VivarLabelFactory::getDefaultLabel();
     _titleTF->setFontSize(52);

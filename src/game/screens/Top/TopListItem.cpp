@@ -5,6 +5,7 @@
 #include "display/components/gpu/label/VivarLabelFactory.h"
 #include "frameworks/gpu/mouse/StarMouseUtil.h"
 #include "game/GameSYS.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/module/MainModeManager.h"
@@ -78,12 +79,6 @@ Ref<gpu::Texture> topDeltaTexture(int delta)
     return delta < 0 ? imgs.ico_rank_02() : delta > 0 ? imgs.ico_rank_03() : imgs.ico_rank_01();
 }
 
-std::string topDefaultName(int index)
-{
-    // The index, not the place: players have long seen it so.
-    return AppSYS::locale->text("defaultName") + " " + std::to_string(index);
-}
-
 void TopListItem::init()
 {
     const auto& textures = *GameSYS::textures;
@@ -130,8 +125,9 @@ void TopListItem::load(const DataProxy& record, int index)
     LayoutUtil::moveToSameCenter(_level, _levelIcon);
     const std::string name = record.getString("name");
     const std::string clan = record.getString("clan.title", true);
-    placeTexts(name.empty() ? topDefaultName(index) : name, clan.empty() ? AppSYS::locale->text("withoutClan") : clan,
-               _levelIcon, NAME_WIDTH);
+    // A nameless player is numbered by the index, not the place: players have long seen it so.
+    placeTexts(nameOrDefault(name, index), clan.empty() ? AppSYS::locale->text("withoutClan") : clan, _levelIcon,
+               NAME_WIDTH);
 }
 
 void TopListItem::loadCommon(const DataProxy& record, int index)

@@ -76,7 +76,5 @@ private:
 Ref<gpu::Texture> topPlaceTexture(int index);
 /// The arrow of a change of place: down, up, or none.
 Ref<gpu::Texture> topDeltaTexture(int delta);
-/// What a nameless player is called at that index.
-std::string topDefaultName(int index);
 
 } // namespace mq::game

@@ -78,6 +78,8 @@ void MarketScreenUI::load()
     TextureCache::resumeAllCaches();
 
     updateLayout();
+    // The screen before may have hidden the counters, as the locked screen does.
+    showCurrencyPanel();
     showSettingsButton();
     showMainButtonsPanel();
     setScroll();

@@ -9,6 +9,8 @@ void ClassicStageTextImplementation::init()
 {
     _field = create<vec::TextField>();
     _field->setType(vec::TextFieldType::Input);
+    // Where the label that shows the text out of focus has it.
+    _field->setCentresOneLine(true);
     _field->onFocusOut.addHandler({this, [this] { onFocusOut.send(); }});
     _field->onChange.addHandler({this, [this] { onTextChanged.send(); }});
 }

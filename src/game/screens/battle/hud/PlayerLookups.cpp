@@ -1,13 +1,21 @@
 #include "game/screens/battle/hud/PlayerLookups.h"
 
+#include "app/AppSYS.h"
+#include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/logicServer/GameLogic.h"
 #include "game/logicServer/lib/AbilityLibItems.h"
+#include "game/module/BattleSides.h"
 
 namespace mq::game {
 
-const std::string& displayNameOf(const battle::PlayerData& player)
+std::string displayNameOf(const battle::PlayerData& player)
 {
-    return player.name && !player.name->empty() ? *player.name : player.id;
+    const std::string name = player.name.value_or("");
+    // Only the local player's own number is known here.
+    if (name.empty() && AppSYS::corePAPI && Player::instance() && player.id == ownBattleId())
+        return ownShownName();
+    return nameOrDefault(name);
 }
 
 int cardAt(const battle::PlayerData& player, std::size_t slot)

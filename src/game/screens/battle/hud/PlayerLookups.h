@@ -11,8 +11,8 @@ namespace mq::game {
 
 // What the HUDs ask about a player of the battle. A card id of -1 stands for none.
 
-/// The name, or the id of a player without one.
-const std::string& displayNameOf(const battle::PlayerData& player);
+/// The name, or the default one of a player without one.
+std::string displayNameOf(const battle::PlayerData& player);
 
 /// The card in a slot of the hand; the slot after the last holds the next card.
 int cardAt(const battle::PlayerData& player, std::size_t slot);

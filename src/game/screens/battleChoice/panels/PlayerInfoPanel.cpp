@@ -4,29 +4,19 @@
 #include "app/locale/ILocale.h"
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/LevelLibrary.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/battle/hud/UserInfoPanel.h"
 #include "game/uiComponents/button/CustomButton.h"
-#include "util/IBaseCorePAPI.h"
 #include "util/layout/LayoutGroup.h"
 #include "util/layout/LayoutUtil.h"
 
 #include <fmt/format.h>
 
 namespace mq::game {
-
-namespace {
-
-std::string shownName()
-{
-    const std::string& name = Player::instance()->name();
-    return name.empty() ? AppSYS::corePAPI->playerID() : name;
-}
-
-} // namespace
 
 void PlayerInfoProgressItem::init()
 {
@@ -100,7 +90,7 @@ void PlayerInfoPanel::load()
     player.nameData.onNameChanged.addHandlerIfNotExists({this, &PlayerInfoPanel::onNameChanged});
 
     const Ref<ClanData>& clan = player.clan.clan;
-    _userInfo->load(shownName(), clan ? clan->title : "", clan ? clan->clanIcon : 0, player.rate.rate.intValue());
+    _userInfo->load(ownShownName(), clan ? clan->title : "", clan ? clan->clanIcon : 0, player.rate.rate.intValue());
     _progress->load();
 }
 
@@ -131,7 +121,7 @@ void PlayerInfoPanel::onClanLeft()
 
 void PlayerInfoPanel::onNameChanged()
 {
-    _userInfo->loadName(shownName());
+    _userInfo->loadName(ownShownName());
 }
 
 } // namespace mq::game

@@ -143,7 +143,7 @@ void ChatPanel::updateContentPosition()
         view->setPosition(x, y);
         y += view->baseHeight() + VIEW_GAP;
     }
-    _messagePlace->stackHeight = std::max(y - VIEW_GAP, 0);
+    _messagePlace->stackHeight = _views.empty() ? 0 : y - VIEW_GAP + _bottomReserve;
     onSizeChanged.send();
 }
 

@@ -30,6 +30,8 @@ public:
     /// The views stay for the next load().
     void clear();
     void updateContentPosition();
+    /// Empty room kept under the newest view, so that what floats over the list's bottom does not cover it.
+    void setBottomReserve(int height) { _bottomReserve = height; }
 
     const Ref<MessagePlace>& messagePlace() const { return _messagePlace; }
     const Ref<display::HitArea>& hitArea() const { return _hitArea; }
@@ -57,6 +59,7 @@ private:
     Views _views;
     Views _newViews;
     tween::DelayedCall _ageRefresh;
+    int _bottomReserve = 0;
 };
 
 } // namespace mq::game

@@ -29,6 +29,9 @@ constexpr int FOLLOW_MARGIN = 40;
 constexpr double JUMP_SECONDS = 0.5;
 constexpr Point NEW_MESSAGE_BUTTON_SIZE{160, 130};
 constexpr int EDGE_MARGIN = 10;
+/// The list scrolled to its end stops with the newest message above the new-message button, whose Donate, Fight or
+/// Watch button would otherwise lie under it.
+constexpr int BUTTON_RESERVE = NEW_MESSAGE_BUTTON_SIZE.y + 2 * EDGE_MARGIN;
 
 } // namespace
 
@@ -41,6 +44,7 @@ void ClanChatContent::init()
 {
     _title = addChild(create<ChatTitle>(_cache));
     _panel = addChild(create<ChatPanel>(_cache));
+    _panel->setBottomReserve(BUTTON_RESERVE);
     _scroller = create<TBScrollerGpu>(_panel->messagePlace(), Rectangle{0, 0, 1, SCROLL_PADDING}, _panel->hitArea(),
                                       _panel->hitArea());
     _scroller->addReceiver(this);
@@ -144,7 +148,8 @@ void ClanChatContent::followNewMessage()
     if (views.size() <= 2)
         return;
     const BaseClanMessage& beforeNewest = *views[views.size() - 2];
-    const double top = topInWindow(beforeNewest);
+    // The bottom that a reader at the end of the chat sees is above the button's room.
+    const double top = topInWindow(beforeNewest) + BUTTON_RESERVE;
     if (top > SCROLL_PADDING - (beforeNewest.baseHeight() + FOLLOW_MARGIN) && top < SCROLL_PADDING + VISIBLE_PADDING)
         _panel->messagePlace()->setY(SCROLL_PADDING - _panel->messagePlace()->baseHeight());
 }

@@ -2,6 +2,7 @@
 
 #include "game/GUI/DesignHelper.h"
 #include "game/data/ClanData.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "util/layout/LayoutGroup.h"
 #include "util/layout/LayoutUtil.h"
@@ -69,7 +70,7 @@ void BaseMemberItem::show(Ref<ClanMember> member, int place, const Ref<gpu::Text
     LayoutUtil::setSize(_plate, PLATE_SIDE, PLATE_SIDE);
     _place->setText(std::to_string(place));
     _level->setText(std::to_string(_member->level));
-    _name->setText(_member->name.empty() ? _member->pid : _member->name);
+    _name->setText(nameOrDefault(_member->name, _member->uid));
     _rank->setText(DesignHelper::RANKS[_member->rank]);
     _rating->setText(std::to_string(_member->rate));
     layOut();

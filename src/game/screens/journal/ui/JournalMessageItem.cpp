@@ -4,6 +4,7 @@
 #include "app/locale/ILocale.h"
 #include "game/GUI/DesignHelper.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/Server.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
@@ -146,7 +147,7 @@ void ClanJournalMessageItem::loadClanMessage(Ref<ClanMessage> message)
     LayoutUtil::moveToRightBound(_clanIcon, WIDTH - PADDING);
     _clanIcon->setY(PADDING);
 
-    _sender->setText(nameOrUid(_message->name, _message->uid));
+    _sender->setText(nameOrDefault(_message->name, _message->uid));
     // A sender who has left the clan has no rank any more.
     const Ref<ClanMember> member = clan ? clan->uidToMember(_message->uid) : nullptr;
     _rank->setText(member ? DesignHelper::RANKS[member->rank] : "");

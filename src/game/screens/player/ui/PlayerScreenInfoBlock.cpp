@@ -3,6 +3,7 @@
 #include "game/GUI/DesignHelper.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/UserData.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
@@ -131,7 +132,7 @@ void PlayerScreenInfoBlock::load(Ref<UserData> user)
 
 void PlayerScreenInfoBlock::loadName(const std::string& name)
 {
-    _name->setText(name.empty() ? std::to_string(_user->uid) : name);
+    _name->setText(nameOrDefault(name, _user->uid));
 }
 
 void PlayerScreenInfoBlock::showClan()

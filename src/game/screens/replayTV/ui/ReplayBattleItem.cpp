@@ -5,6 +5,7 @@
 #include "game/GUI/cards/ReplayTVCardsPanel.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/Server.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
@@ -84,7 +85,7 @@ void ReplayBattleItem::load(Ref<ShortReplay> replay)
 
 void ReplayBattleItem::loadSide(Side& side, const ReplayPlayerInfo& player, bool left)
 {
-    side.name->setText(player.name.empty() ? player.pid : player.name);
+    side.name->setText(nameOrDefault(player.name, player.uid));
     const bool hasClan = player.clanID > 0;
     side.clanIcon->setTexture(GameSYS::assets->getClanIcon(hasClan ? player.clanIcon : 0, GFXAssets::IconSize::Small));
     side.clanIcon->readjustSize();

@@ -1,6 +1,7 @@
 #include "game/screens/clan/chat/messages/BattleMessage.h"
 
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/Server.h"
 #include "game/gfx/Textures.h"
 #include "game/module/MainGameManager.h"
@@ -63,7 +64,7 @@ void BattleMessage::showMessage()
     _title->setColor(isOwn ? OWN_COLOR : ChatParts::WHITE);
     _title->setText(textOf(isOwn ? "screens.Clans.urBattleRequest" : "screens.Clans.mateBattleRequest"));
     _title->move(PADDING, TOP_PADDING);
-    _sender->setText(nameOrUid(_message->name, _message->uid));
+    _sender->setText(nameOrDefault(_message->name, _message->uid));
     _sender->setX(PADDING);
     LayoutUtil::moveBelow(_sender, _title);
 

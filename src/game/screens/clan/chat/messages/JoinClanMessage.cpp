@@ -3,6 +3,7 @@
 #include "app/AppSYS.h"
 #include "app/locale/ILocale.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "game/module/MainModeManager.h"
 #include "game/screens/clan/chat/messages/TextBox.h"
@@ -57,7 +58,7 @@ void JoinClanMessage::showMessage()
     const app::DistrustedString who{_message->name.empty() ? _message->pid : _message->name};
     _title->setText(AppSYS::locale->text("Clans.joinRequest", {{"value", who}}));
     _title->move(PADDING, TOP_PADDING);
-    _sender->setText(nameOrUid(_message->name, _message->uid));
+    _sender->setText(nameOrDefault(_message->name, _message->uid));
     _sender->setX(PADDING);
     _rate->setText(std::to_string(_message->rate));
     LayoutUtil::moveLeftOf(_rate, _cup, -6);

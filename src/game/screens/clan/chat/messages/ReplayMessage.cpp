@@ -1,6 +1,8 @@
 #include "game/screens/clan/chat/messages/ReplayMessage.h"
 
 #include "game/GUI/windows/WindowsHelper.h"
+#include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "game/model/ReplayData.h"
 #include "game/module/MainGameManager.h"
@@ -24,13 +26,14 @@ constexpr Point PANEL_SIZE{370, 72};
 struct Heading {
     int replayType;
     DesignHelper::NamedTexture icon;
+    /// None where the title names who shared the replay.
     const char* title;
     const char* description;
 };
 
 constexpr Heading HEADINGS[] = {
-    {ClanMessage::REPLAY_TV_TYPE, {"imgs/ico_clan_04.png"}, "you", "clans.sharedReplay"},
-    {ClanMessage::REPLAY_RATING_TYPE, {"imgs/ico_clan_02.png"}, "you", "clans.youSharedReplay"},
+    {ClanMessage::REPLAY_TV_TYPE, {"imgs/ico_clan_04.png"}, nullptr, "clans.sharedReplay"},
+    {ClanMessage::REPLAY_RATING_TYPE, {"imgs/ico_clan_02.png"}, nullptr, "clans.youSharedReplay"},
     {ClanMessage::REPLAY_CLAN_TYPE, {"imgs/ico_clan_03.png"}, "screens.Clans.buttons.battle", nullptr},
 };
 
@@ -96,7 +99,7 @@ void ReplayMessage::showHeading()
     if (heading == std::end(HEADINGS))
         return;
     _icon->setTexture(heading->icon);
-    _title->setText(textOf(heading->title));
+    _title->setText(heading->title ? textOf(heading->title) : sharerName());
     LayoutGroup lines(_title);
     if (heading->description) {
         _description->setText(textOf(heading->description));
@@ -108,12 +111,17 @@ void ReplayMessage::showHeading()
     LayoutUtil::moveToSameCenterY(lines, ICON_PLACE);
 }
 
+std::string ReplayMessage::sharerName() const
+{
+    return _message->uid == Player::instance()->uid() ? textOf("you") : nameOrDefault(_message->name, _message->uid);
+}
+
 void ReplayMessage::showPlayers(double top)
 {
     const auto& players = _message->playersForReplay;
     _playersRow->setY(top);
     for (std::size_t i = 0; i < _sides.size(); ++i) {
-        const std::string name = i < players.size() ? nameOrUid(players[i].name, players[i].uid) : "";
+        const std::string name = i < players.size() ? nameOrDefault(players[i].name, players[i].uid) : "";
         _sides[i].name->setFontSize(TextUtil::getCurrentSize(name, 32, PANEL_SIZE.x - 20, true));
         _sides[i].name->setText(name);
         LayoutUtil::moveToSameCenter(_sides[i].name, _sides[i].panel);

@@ -15,6 +15,8 @@ private:
     void init() override;
     void showMessage() override;
     void showHeading();
+    /// "You" for the reader's own share.
+    std::string sharerName() const;
     void showPlayers(double top);
 
     struct Side {

@@ -1,6 +1,7 @@
 #include "game/screens/clan/chat/messages/RequestCardMessage.h"
 
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/data/Server.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
@@ -108,7 +109,7 @@ void RequestCardMessage::showHeading()
     _title->setText(textOf(isOwn ? "screens.Clans.YourCardRequest" : "screens.Сlans.CardRequest"));
     _title->move(PADDING, TOP_PADDING);
 
-    _sender->setText(nameOrUid(_message->name, _message->uid));
+    _sender->setText(nameOrDefault(_message->name, _message->uid));
     _rank->setText(DesignHelper::RANKS[_message->ownerRank]);
     LayoutGroup sender(_sender, _rank);
     _sender->setY(TOP_PADDING);

@@ -2,6 +2,7 @@
 
 #include "app/AppSYS.h"
 #include "app/locale/ILocale.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -51,7 +52,7 @@ void SystemMessage::showMessage()
                             _message->systemType == ClanMessage::SYSTEM_INCREASE_TYPE;
     setBackground(isGoodNews ? GameSYS::textures->bg.clan_bg_05() : GameSYS::textures->bg.clan_bg_04());
     _age->setColor(isGoodNews ? GOOD_NEWS_COLOR : BAD_NEWS_COLOR);
-    _title->setText(nameOrUid(_message->name, _message->uid));
+    _title->setText(nameOrDefault(_message->name, _message->uid));
     _notice->setText(noticeOf(*_message));
 
     LayoutGroup column(_title, _notice, _age);

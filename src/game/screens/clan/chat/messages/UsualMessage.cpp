@@ -1,6 +1,7 @@
 #include "game/screens/clan/chat/messages/UsualMessage.h"
 
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -43,7 +44,7 @@ void UsualMessage::showMessage()
 
     _sender->setColor(_isOwn ? OWN_COLOR : MATE_COLOR);
     _sender->setText(_isOwn ? DesignHelper::textOf("Clans.usualMessage.selfTitle")
-                            : nameOrUid(_message->name, _message->uid));
+                            : nameOrDefault(_message->name, _message->uid));
     _text->setText(_message->text.value_or(""));
     _rank->setText(DesignHelper::RANKS[_message->ownerRank]);
 

@@ -34,7 +34,8 @@ void logRequestDump(const SAPIResult& result)
 void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transport)
 {
     const SAPIJob& job = *call.job;
-    const SAPIError& error = *job.sapiError;
+    // A call fails with its error.
+    const SAPIError& error = *job.sapiError; // NOLINT(bugprone-unchecked-optional-access)
     reportError(error);
     reportDuration(job, transport, RequestDurationReporter::RESPONSE_TYPE_ERROR);
     logger().logWarning("BaseSAPI: onJobDone -> Error");

@@ -11,8 +11,8 @@ public:
     using List = std::vector<Ref<Item>>;
 
     // Public: each library inherits it, and is made from outside by it.
-    explicit ItemLibrary(std::string name)
-        : _name(std::move(name)) {} // NOLINT(bugprone-crtp-constructor-accessibility)
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
+    explicit ItemLibrary(std::string name) : _name(std::move(name)) {}
 
     const std::string& name() const override { return _name; }
 

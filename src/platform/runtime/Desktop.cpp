@@ -42,6 +42,7 @@ bool confirm(const std::string& title, const std::string& message, const std::ve
     if (!Window::shown())
         return true;
     std::vector<SDL_MessageBoxButtonData> buttons;
+    buttons.reserve(labels.size());
     for (const std::string& label : labels)
         buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
     buttons.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;

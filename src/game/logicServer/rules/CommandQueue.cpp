@@ -40,7 +40,8 @@ void deployScheduledCards(GameLogic& logic)
     for (const Ref<PlayerData>& player : logic.gameState->players) {
         std::optional<ScheduledCommand>& scheduled = player->scheduledCommand;
         if (scheduled && scheduled->manaPrice <= player->mana) {
-            const ScheduledCommand play = *std::exchange(scheduled, std::nullopt);
+            const ScheduledCommand play = *scheduled;
+            scheduled.reset();
             tryToDeployCard(logic, logic.libraries.card->require(play.cardId), *player, {play.x, play.y});
         }
     }

@@ -139,7 +139,7 @@ void TopListItem::loadCommon(const DataProxy& record, int index)
     LayoutUtil::moveToSameLeft(_arrow, _placeBlock, ARROW_INSET);
     LayoutUtil::moveToSameCenterY(_arrow, _placeBlock);
     _place->setText(std::to_string(index + 1));
-    LayoutUtil::moveToCenter(_place, LayoutBox(_arrow).right() + PLACE_FIELD / 2, LayoutBox(_placeBlock).centerY());
+    LayoutUtil::moveToCenter(_place, LayoutBox(_arrow).right() + PLACE_FIELD / 2.0, LayoutBox(_placeBlock).centerY());
 
     _rate->setText(std::to_string(record.getInt("rate")));
     LayoutUtil::moveLeftOf(_rate, _cup, -RATE_GAP);

@@ -64,7 +64,7 @@ void JournalMessageItem::setTime()
     if (text == _age->text())
         return;
     _age->setText(text);
-    LayoutUtil::moveToCenterX(_age, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_age, WIDTH / 2.0);
 }
 
 void JournalMessageItem::fitBackground(int bottomPadding)

@@ -59,7 +59,7 @@ void ReplayBattleItem::init()
     }
 
     _scorePlate = addChild(create<gpu::Image>(textures.dups.ico_count_01()));
-    LayoutUtil::moveToCenterX(_scorePlate, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_scorePlate, WIDTH / 2.0);
     _score = _parts.addDigits(*this);
 
     _watch = _parts.addButton(*this, AppSYS::locale->text(_style.watchKey), {this, &ReplayBattleItem::onWatch},

@@ -83,7 +83,8 @@ void Battles::submit(int uid, const Value& record, bool isAdministrator)
 {
     const Ref<Battle> battle = latestOf(uid);
     // An ended battle still relays: emotes are sent from the result dialog too.
-    require(battle && (battle->phase == Phase::Running || battle->phase == Phase::Ended), "The player is in no battle");
+    if (!battle || (battle->phase != Phase::Running && battle->phase != Phase::Ended))
+        throw ApiError(NOT_IN_BATTLE, "The player is in no battle");
     const std::size_t side = sideOf(*battle, uid);
     require(++battle->commandsSent[side] <= MAX_COMMANDS_PER_PLAYER, "Too many commands");
     const Seat& seat = battle->seats[side];
@@ -108,9 +109,21 @@ Value Battles::resume(const Account& account)
         leave(account.uid);
         return Value::object({{"finished", true}});
     }
+    return recordOf(account);
+}
+
+Value Battles::recordOf(const Account& account) const
+{
+    const Ref<Battle> battle = latestOf(account.uid);
+    if (!battle || battle->isOver() || battle->seats[sideOf(*battle, account.uid)].pid != account.pid)
+        return Value::object({{"finished", true}});
+    const Value kind = static_cast<int>(battle->kind);
+    // Still loading: there is no state to take up yet, but the battle is there.
+    if (battle->phase != Phase::Running)
+        return Value::object({{"finished", false}, {"type", kind}});
     Value state = battle->match.recording();
     state.set("worldState", battle->match.stateRecord());
-    return Value::object({{"finished", false}, {"type", static_cast<int>(battle->kind)}, {"state", state}});
+    return Value::object({{"finished", false}, {"type", kind}, {"state", state}});
 }
 
 void Battles::update()

@@ -10,6 +10,9 @@ class Server;
 /// Everything here needs a transaction.
 class Battles : public Object {
 public:
+    /// The refusal of a battle request from a player whom this server knows in no battle.
+    static constexpr const char* NOT_IN_BATTLE = "BattleError.NotInBattle";
+
     explicit Battles(Server& server) : _server(server) {}
 
     /// Its players leave whatever battle they were in. Hand them `match.initialState()`.
@@ -24,6 +27,8 @@ public:
     void leave(int uid);
     /// The "battle" branch of a login answer: the running battle, if the new client can take it up.
     Value resume(const Account& account);
+    /// The same branch for a client that has only reconnected, which may still be loading its battle: nothing leaves.
+    Value recordOf(const Account& account) const;
     void update();
 
     /// The player's battle, which stays theirs after its end until they leave it; or none.

@@ -39,6 +39,17 @@ Value authorize(Call& call)
                                                   {"game", game}})}});
 }
 
+/// A client that has reconnected may have lost answers: it takes its state up again from this, the login's `game`
+/// branch as far as reading it changes nothing.
+Value reconnect(Call& call)
+{
+    const Account& account = call.server.accounts.get(call.uid);
+    Value game = account.toRecord();
+    game.remove("server");
+    game.set("battle", call.server.battles.recordOf(account));
+    return Value::object({{"game", game}});
+}
+
 Value recentEvents(Call& call)
 {
     return call.server.sessions.recentEvents(call.uid);
@@ -68,7 +79,7 @@ void installSessionMethods(Server& server)
         {"lib", {Access::Device, libraries}},
         {"authorize", {Access::Device, authorize}},
         {"session", {Access::Player, acknowledge}},
-        {"reconnect", {Access::Player, acknowledge}},
+        {"reconnect", {Access::Player, reconnect}},
         {"user.events.get", {Access::Player, recentEvents}},
         {"dumpRequests", {Access::Device, pendingRequests}},
         {"log", {Access::Device, logReport}},

@@ -57,12 +57,14 @@ TEST_F(Economy, RequestsThatBreakARuleAreRefusedAndChangeNothing)
         {"pve.unlock", "{}"},
         {"pve.energy.buy", R"({"id": 4})"},
         {"pve.battle.prepare", R"({"type": "random"})"},
-        {"battle.input", R"({"input": {"action": 3, "cardId": 5}})"},
     };
     for (const auto& [method, params] : requests) {
         EXPECT_EQ(refusal(method, params), NOT_ALLOWED) << method << params;
         EXPECT_EQ(account().toRecord(), before) << method << params;
     }
+    // The game tells this refusal apart: it leaves a battle that the server has lost.
+    EXPECT_EQ(refusal("battle.input", R"({"input": {"action": 3, "cardId": 5}})"), "BattleError.NotInBattle");
+    EXPECT_EQ(account().toRecord(), before);
 }
 
 TEST_F(Economy, DecksChangeWithoutEverHoldingACardTwice)

@@ -45,6 +45,25 @@ void Player::postLoad(const LinkCallback& callback)
     callback(true, true);
 }
 
+void Player::resync(const DataProxy& game)
+{
+    if (!_cardsLoaded)
+        return;
+    money.soft.setValue(game.getInt("currency.currency1"));
+    money.hard.setValue(game.getInt("currency.currency2"));
+    level.level.setValue(game.getInt("level"));
+    level.xp.setValue(game.getInt("xp"));
+    rate.rate.setValue(game.getInt("rate"));
+    // The offers first: the screens that sell a card redraw when the collection changes.
+    market.resync(game);
+    cards.resync(game);
+    chests.resync(game);
+    controller.onCardsChange.send();
+    clan.resyncDonations(game);
+    if (clan.hasClan() || game.getValue("clan.id").toInt() > 0)
+        controller.loadPlayerClanInfo();
+}
+
 app::MacroValue Player::solveMacroName(std::string_view name) const
 {
     const PlatformProfile& profile = contact.profile;

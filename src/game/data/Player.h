@@ -27,6 +27,10 @@ public:
     /// Takes the `user` branch of the login answer. The libraries must be loaded.
     void loadFromSAPI(const DataProxy& user);
     void postLoad(const LinkCallback& callback) override;
+    /// Takes up the server's `game` record, of the login's form, after a reconnect: purse, level, rating, cards,
+    /// decks, chests and offers become the server's, as if every answer lost with the connection had come. The clan
+    /// is asked for again.
+    void resync(const DataProxy& game);
 
     bool cardsLoaded() const override { return _cardsLoaded; }
     Ref<CardData> cardByLibID(int cardId) const override { return cards.getCardByID(cardId); }

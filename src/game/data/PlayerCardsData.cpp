@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace mq::game {
 
@@ -117,6 +118,42 @@ void PlayerCardsData::postLoad()
     std::erase_if(cardByLibID, isUnknown);
     for (const Ref<Deck>& deck : decks)
         std::erase_if(deck->cardByIndex, isUnknown);
+}
+
+void PlayerCardsData::resync(const DataProxy& game)
+{
+    std::set<int> owned;
+    for (const DataProxy& record : game.getList("card")) {
+        const Ref<CardData> card = getCardByID(record.getInt("id"));
+        if (!card)
+            continue;
+        owned.insert(card->libId);
+        if (!card->playerHas)
+            card->isNew = true;
+        card->playerHas = true;
+        card->count.setValue(record.getInt("count", true));
+        card->level.setValue(std::max(1, record.getInt("level")));
+    }
+    for (const auto& [libId, card] : cardByLibID) {
+        if (card->playerHas && !owned.contains(libId)) {
+            card->playerHas = false;
+            card->count.setValue(0);
+        }
+    }
+
+    const DataProxy::List deckRecords = game.getList("deck.items");
+    for (std::size_t index = 0; index < decks.size() && index < deckRecords.size(); ++index) {
+        CardMap slots;
+        for (const DataProxy& slot : deckRecords[index].getList("cards"))
+            if (const Ref<CardData> card = getCardByID(slot.getInt("cardId")))
+                slots[slot.getInt("index")] = card;
+        Deck& deck = *decks[index];
+        for (int slot = 0; slot < Deck::NUM_SLOTS; ++slot)
+            if (const Ref<CardData> card = lookUp(slots, slot); card != deck.cardAt(slot))
+                deck.setCard(card, slot);
+    }
+    currentDeckIndex.setValue(game.getInt("deck.current"));
+    onCardCountChanged.send();
 }
 
 void PlayerCardsData::addCard(const battle::CardLibItem& libItem, int count)

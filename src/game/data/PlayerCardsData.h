@@ -39,6 +39,8 @@ public:
     void load(const DataProxy& game);
     /// Adds the kinds that the player lacks and drops those that the library lacks.
     void postLoad();
+    /// Takes up the server's collection and decks in place, once linked: screens hold these cards and decks.
+    void resync(const DataProxy& game);
 
     /// These four are the controller's, which also tells the server.
     void switchDeck(int index) { currentDeckIndex.setValue(index); }

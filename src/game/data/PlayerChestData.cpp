@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mq::game {
 
@@ -48,6 +49,47 @@ void PlayerChestData::load(const DataProxy& game)
     startCountdown();
     if (_controller.getNumFreeChestsAvailable() < PlayerController::MAX_FREE_CHESTS)
         watchFreeChests();
+}
+
+void PlayerChestData::resync(const DataProxy& game)
+{
+    std::array<std::optional<DataProxy>, NUM_SLOTS> records;
+    for (const DataProxy& record : game.getList("chests"))
+        if (const int index = record.getInt("index"); index >= 0 && index < NUM_SLOTS)
+            records[index] = record;
+
+    for (int index = 0; index < NUM_SLOTS; ++index) {
+        const Ref<DefaultChest> held = defaultChestSlots[index];
+        const std::optional<DataProxy>& record = records[index];
+        if (held && (!record || record->getInt("id") != held->id)) {
+            // Whether it was opened once unlocked or opened at once, it is gone; this also stops its countdown.
+            notifyChestForced(held);
+            defaultChestSlots[index].reset();
+        }
+        if (!record)
+            continue;
+        if (!defaultChestSlots[index] && addDefaultChest(record->getInt("id"), index))
+            defaultChestSlots[index]->stamp = record->getNumber("stamp", true, NaN);
+        const Ref<DefaultChest>& chest = defaultChestSlots[index];
+        const double stamp = record->getNumber("stamp", true, NaN);
+        if (chest && !chest->isStarted() && !std::isnan(stamp) && stamp > 0) {
+            chest->stamp = stamp;
+            notifyChestStarted(chest);
+        }
+    }
+
+    const double freeStamp = game.getNumber("freeChest.stamp", true, NaN);
+    if (!std::isnan(freeStamp) && freeStamp != freeChestStamp.value()) {
+        freeChestStamp.setValue(freeStamp);
+        notifyFreeChestOpened();
+    }
+    const double kingStamp = game.getNumber("kingChest.stamp", true, NaN);
+    kingChestStars.setValue(game.getNumber("kingChest.stars"));
+    if (!std::isnan(kingStamp) && kingStamp != kingChestStamp.value()) {
+        kingChestStamp.setValue(kingStamp);
+        watchKingChest();
+        onKingChestOpened.send();
+    }
 }
 
 Ref<DefaultChest> PlayerChestData::addDefaultChest(int id, int index)

@@ -35,6 +35,9 @@ public:
     explicit PlayerChestData(const PlayerController& controller) : _controller(controller) {}
 
     void load(const DataProxy& game);
+    /// Takes up the server's record after answers may have been lost: a chest opened, started or bought there is
+    /// announced as if its answer had come.
+    void resync(const DataProxy& game);
 
     /// Replaces whatever the slot held. An unknown kind or slot gives a warning and no chest.
     Ref<DefaultChest> addDefaultChest(int id, int index);

@@ -122,6 +122,18 @@ void PlayerClanData::setCountAdded(int cardId)
     onChangeCountDonation.send();
 }
 
+void PlayerClanData::resyncDonations(const DataProxy& game)
+{
+    const DataProxy state = game.getChild("clan");
+    const int count = state.getInt("countDonation");
+    if (count == countDonation)
+        return;
+    cardDonationLastTime = state.getNumber("cardDonation");
+    if (std::exchange(countDonation, count) == 0 && count > 0)
+        watchDonationWindow();
+    onChangeCountDonation.send();
+}
+
 void PlayerClanData::removeMessage(std::string_view id)
 {
     if (clan)

@@ -47,6 +47,8 @@ public:
     /// The controller reports what the server has accepted.
     void cardRequestSend();
     void setCountAdded(int cardId);
+    /// The donations counted by the server, from the `game` record, as after a reconnect.
+    void resyncDonations(const DataProxy& game);
     void removeMessage(std::string_view id);
 
     /// Unread clan mail.

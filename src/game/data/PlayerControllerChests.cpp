@@ -218,7 +218,8 @@ void PlayerController::forceOpen(Ref<DefaultChest> chest)
     const auto onAnswer = [this, action, chest, price](const Result& result) {
         if (const auto& error = result.error) {
             onChestDropCanceled.send();
-            if (error->code != "511" || error->type != "UserError.ChestAlreadyOpen")
+            const bool isAlreadyOpen = error->code == "511" && error->type == "UserError.ChestAlreadyOpen";
+            if (!isAlreadyOpen && !isLostWithConnection(*error))
                 raiseFatalError(error->toString());
         } else {
             _player.chests.notifyChestForced(chest);

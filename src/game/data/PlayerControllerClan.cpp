@@ -23,10 +23,11 @@ struct ClanCall {
     std::span<const std::string_view> toleratedErrors;
     const char* fatalPrefix;
 
-    /// Raises the fatal-error box for an error that is not tolerated.
+    /// Raises the fatal-error box for an error that is not tolerated. An answer lost with the connection is made up
+    /// for by the server's state after the reconnect.
     bool succeeded(const sapi::SAPIResult& result) const
     {
-        if (result.error && !isTolerated(result))
+        if (result.error && !isTolerated(result) && !isLostWithConnection(*result.error))
             raiseFatalError(fatalPrefix, *result.error);
         return !result.error;
     }

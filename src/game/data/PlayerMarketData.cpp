@@ -49,6 +49,32 @@ void PlayerMarketData::postLoad()
         offer->postLoad();
 }
 
+void PlayerMarketData::resync(const DataProxy& game)
+{
+    const DataProxy market = game.getChild("market", true, game);
+    const DataProxy::List offers = market.getList("cards");
+    const auto isSameOffer = [&](std::size_t index) {
+        return offers[index].getInt("id") == availableCards[index]->cardId();
+    };
+    bool isSame = offers.size() == availableCards.size() && market.getValue("date").toNumber() == stamp;
+    for (std::size_t index = 0; isSame && index < offers.size(); ++index)
+        isSame = isSameOffer(index);
+    if (!isSame) {
+        load(market);
+        return postLoad();
+    }
+    bool changed = false;
+    for (std::size_t index = 0; index < offers.size(); ++index) {
+        const int bought = offers[index].getInt("buyed");
+        if (const Ref<MarketCardData>& offer = availableCards[index]; bought != offer->bought()) {
+            offer->onBought(bought - offer->bought());
+            changed = true;
+        }
+    }
+    if (changed)
+        onCardsChanged.send();
+}
+
 double PlayerMarketData::timeLeft() const
 {
     return stamp + REFRESH_PERIOD - serverNow();

@@ -20,6 +20,8 @@ public:
     /// The gold for that many more copies. Each copy costs one step more than the one before.
     double getPrice(int count) const;
     void onBought(int count) { _bought += count; }
+    int cardId() const { return _cardId; }
+    int bought() const { return _bought; }
     /// The server refused copies that onBought() had counted.
     void onRefused(int count) { _bought -= count; }
     bool isAvailable() const { return countLeft() > 0; }
@@ -41,6 +43,8 @@ public:
     /// Takes the market record, or a record that holds it under "market".
     void load(const DataProxy& source);
     void postLoad();
+    /// Takes up the server's offers: the counts bought in place, other offers as a new load.
+    void resync(const DataProxy& game);
 
     /// Milliseconds; 0 or less once the offers have expired.
     double timeLeft() const;

@@ -28,6 +28,11 @@ void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallb
                               sapi::SAPIOptions{.passSAPIError = true, .dropCallback = onDropped});
 }
 
+bool isLostWithConnection(const sapi::SAPIError& error)
+{
+    return !error.isInternal && error.code != sapi::REQUEST_MAX_TIMEOUT_CODE;
+}
+
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error)
 {
     AppSYS::fatalErrorManager->triggerFatalError(

@@ -29,6 +29,10 @@ void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallb
 void sendFallibleRequest(std::string method, Value params, const sapi::SAPICallback& callback,
                          const Handler<>& onDropped);
 
+/// The call failed on its way and not at the server, which may have carried it out: the connection broke under it,
+/// and the reconnect that follows brings the server's state (a time-out is not such a failure).
+bool isLostWithConnection(const sapi::SAPIError& error);
+
 /// Ends in the fatal-error box, with `prefix` before the server's message.
 void raiseFatalError(const std::string& prefix, const sapi::SAPIError& error);
 void raiseFatalError(const std::string& message);

@@ -19,6 +19,8 @@ public:
     virtual bool hasTrouble() const = 0;
 
     Signal onHasTroubleChanged;
+    /// The server has refused a command because it knows the player in no battle: it has lost this one.
+    Signal onBattleGone;
 };
 
 } // namespace mq::game

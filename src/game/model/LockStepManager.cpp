@@ -7,6 +7,7 @@
 #include "util/process/SerialProcess.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mq::game {
 
@@ -18,6 +19,12 @@ namespace {
 constexpr int SAVE_PERIOD = 60;
 constexpr int STEPS_COUNTED_AT_START = 10;
 constexpr std::size_t SNAPSHOTS_PER_PACK = 100;
+/// A recent state is kept every few steps, and the latest few of them: at 50 ms steps, two seconds, so that a command
+/// late by up to twice the usual buffer goes back at most three steps further than it must. Copying a state and
+/// letting it go again costs about half a step, so a state every step would make every step dearer than the
+/// rollbacks that it shortens.
+constexpr double RECENT_EVERY = 4;
+constexpr std::size_t RECENT_STATES = 10;
 
 void reportUnreachable(const WorldState& serverState, IStateProblemReporter& reporter)
 {
@@ -45,6 +52,7 @@ void LockStepManager::init(const Value& initialState, const battle::BattleLibs& 
     _core.load(initialState, libs);
     _core2.load(initialState, libs);
     _savedStates.clear();
+    _recentStates.clear();
     _stepsSinceSave = STEPS_COUNTED_AT_START;
     saveSnapshot();
     paradoxCount = 0;
@@ -55,10 +63,7 @@ Ref<WorldState> LockStepManager::getState(int ms)
 {
     while (currentStamp() < ms) {
         _core.advance(_core.stepSize());
-        if (++_stepsSinceSave >= _savePeriod) {
-            _stepsSinceSave = 0;
-            saveSnapshot();
-        }
+        keepStep();
     }
     return _core.world->state;
 }
@@ -72,6 +77,7 @@ void LockStepManager::dispose()
 {
     if (!_savedStates.empty())
         _savedStates.erase(std::next(_savedStates.begin()), _savedStates.end());
+    _recentStates.clear();
 }
 
 void LockStepManager::onMessage(const Value& message)
@@ -95,11 +101,39 @@ void LockStepManager::saveSnapshot()
     _savedStates[currentStamp()] = _core.world->state->snapshot();
 }
 
+void LockStepManager::keepStep()
+{
+    const bool periodic = ++_stepsSinceSave >= _savePeriod;
+    if (periodic)
+        _stepsSinceSave = 0;
+    if (_savePeriod == 1) {
+        saveSnapshot();
+        return;
+    }
+    // By the step's number, so that a simulation run again keeps the states of the same steps.
+    const bool recent = std::fmod(_core.world->state->numSteps, RECENT_EVERY) == 0;
+    if (!recent && !periodic)
+        return;
+    // One copy serves both, as nothing changes a kept state.
+    const Ref<const WorldState> state = _core.world->state->snapshot();
+    if (recent) {
+        _recentStates.push_back(state);
+        if (_recentStates.size() > RECENT_STATES)
+            _recentStates.pop_front();
+    }
+    if (periodic)
+        _savedStates[currentStamp()] = state;
+}
+
 void LockStepManager::resolveParadox(double time)
 {
-    _core.world->state = getLastSavedState(time);
+    const auto recent = std::ranges::find_if(_recentStates.rbegin(), _recentStates.rend(),
+                                             [&](const auto& state) { return state->timeStamp <= time; });
+    _core.world->state = recent != _recentStates.rend() ? (*recent)->snapshot() : getLastSavedState(time);
     ++paradoxCount;
     _savedStates.erase(_savedStates.upper_bound(currentStamp()), _savedStates.end());
+    while (!_recentStates.empty() && _recentStates.back()->timeStamp > currentStamp())
+        _recentStates.pop_back();
 }
 
 Ref<WorldState> LockStepManager::getLastSavedState(double time) const

@@ -3,6 +3,7 @@
 #include "game/model/IServerManager.h"
 #include "game/model/LogicCoreClient.h"
 
+#include <deque>
 #include <map>
 
 namespace mq::game {
@@ -27,7 +28,7 @@ public:
     Ref<battle::WorldLogic> getWorldLogic() const override { return _core.world; }
     Ref<ReplayData> getReplay() const override;
     void pushInput(const Value& message) override { onMessage(message); }
-    /// Lets go of all snapshots but the first.
+    /// Lets go of all snapshots but the first, and of the recent states.
     void dispose() override;
 
     /// Adds the command under the message's "input". A repeated id throws and changes nothing.
@@ -58,6 +59,7 @@ public:
 
 private:
     void saveSnapshot();
+    void keepStep();
     void resolveParadox(double time);
     Ref<battle::WorldState> getLastSavedState(double time) const;
     /// None when no step ends at that stamp.
@@ -71,6 +73,10 @@ private:
     /// Stepped only by comparisons, so that they never disturb the battle on show.
     LogicCoreClient _core2;
     std::map<double, Ref<const battle::WorldState>> _savedStates;
+    /// States of the latest steps, oldest first, so that a command that is only a little late costs little more than
+    /// the steps that it missed. Kept beside the snapshots, which serve comparisons and the cheat panel; not needed
+    /// where those are taken after every step.
+    std::deque<Ref<const battle::WorldState>> _recentStates;
 };
 
 } // namespace mq::game

@@ -21,6 +21,13 @@ bool sortCMD(const Ref<battle::BaseCommand>& a, const Ref<battle::BaseCommand>& 
     return a->timeStamp != b->timeStamp ? a->timeStamp < b->timeStamp : a->id < b->id;
 }
 
+/// Where to go back to for a command of that stamp. Strictly before: the step that ends at the stamp is the one that
+/// hands the command over, and a state at the stamp may also have taken a later command of the same stamp.
+double justBefore(double stamp)
+{
+    return std::nextafter(stamp, -Infinity);
+}
+
 } // namespace
 
 void LogicCoreClient::load(const Value& initialState, battle::BattleLibs libs, battle::CommandList commands)
@@ -32,6 +39,7 @@ void LogicCoreClient::load(const Value& initialState, battle::BattleLibs libs, b
     inputs = std::move(commands);
     world = create<battle::WorldLogic>();
     world->init(battle::WorldState::parse(initialState), libraries);
+    _loadedStamp = world->state->timeStamp;
 }
 
 void LogicCoreClient::addInput(const Value& message)
@@ -52,7 +60,7 @@ void LogicCoreClient::addInput(const Value& message)
 void LogicCoreClient::advance(double dt)
 {
     resolveInversion();
-    resolveLateCommand();
+    resolveLateCommands(dt);
 
     const battle::WorldState& state = *world->state;
     const battle::CommandList due = LogicCore::inputsForAdvance(inputs, state, dt);
@@ -85,27 +93,66 @@ void LogicCoreClient::resolveInversion()
     if (!stamp)
         return;
     logger().log("PARADOX. Commands inverted. " + numberToString(*stamp));
-    // Strictly before: a state at the stamp itself may have received a later command of the same stamp, and would
-    // never be handed this one.
-    onTimeParadox.send(std::nextafter(*stamp, -Infinity));
+    onTimeParadox.send(justBefore(*stamp));
 }
 
-void LogicCoreClient::resolveLateCommand()
+void LogicCoreClient::resolveLateCommands(double dt)
 {
-    const double now = world->state->timeStamp;
-    const std::size_t next = LogicCore::nextInputIndex(inputs, *world->state);
-    if (next >= inputs.size())
-        return;
+    // A state gone back to may still miss a command that is late for it in another way. Each rollback lands on an
+    // earlier stamp, so this ends, also where nobody listens.
+    for (double last = Infinity; world->state->timeStamp < last;) {
+        last = world->state->timeStamp;
+        if (!resolveLateCommand(dt))
+            return;
+    }
+}
+
+bool LogicCoreClient::resolveLateCommand(double dt)
+{
+    const battle::WorldState& state = *world->state;
+    const double now = state.timeStamp;
+    const std::size_t next = LogicCore::nextInputIndex(inputs, state);
+    // No step has gone by in the state the core was loaded with.
+    if (next >= inputs.size() || inputs[next]->timeStamp > now || now <= _loadedStamp)
+        return false;
+    const std::optional<double> before = rollbackTime(next, dt);
+    if (!before)
+        return false;
     const battle::BaseCommand& command = *inputs[next];
     const double buffer = battle::CommandFactory::isBuffered(command) ? libraries.balance->commandBuffer : 0;
-    if (command.timeStamp + buffer <= now) {
-        logger().log("PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
-                     Value::object({{"last index", next},
-                                    {"command stamp", command.timeStamp},
-                                    {"buffer", buffer},
-                                    {"currentStamp", now}}));
-        onTimeParadox.send(command.timeStamp + buffer);
+    logger().log(
+        "PARADOX", LoggerContentType::OBJECT_LAZYPACKING,
+        Value::object(
+            {{"last index", next}, {"command stamp", command.timeStamp}, {"buffer", buffer}, {"currentStamp", now}}));
+    onTimeParadox.send(justBefore(*before));
+    return true;
+}
+
+std::optional<double> LogicCoreClient::rollbackTime(std::size_t next, double dt) const
+{
+    const double now = world->state->timeStamp;
+    std::optional<double> before, firstWaiting;
+    const auto goBackBefore = [&](double time) { before = std::min(before.value_or(Infinity), time); };
+    for (std::size_t i = next; i < inputs.size() && inputs[i]->timeStamp <= now + dt; ++i) {
+        const battle::BaseCommand& command = *inputs[i];
+        const bool isState = command.action == battle::CommandFactory::STATE;
+        // A state command replaces the command queue, and in a run that knew them in time, the late ones waiting in it.
+        if (isState && firstWaiting)
+            goBackBefore(*firstWaiting);
+        if (command.timeStamp > now)
+            continue;
+        if (isState || command.action == battle::CommandFactory::TIME) {
+            // These act in the step that should have handed them over.
+            goBackBefore(command.timeStamp);
+            continue;
+        }
+        firstWaiting = firstWaiting.value_or(command.timeStamp);
+        // The others wait in the command queue until they are due, so a state from before that time can still take
+        // them.
+        if (const double due = command.timeStamp + libraries.balance->commandBuffer; due <= now)
+            goBackBefore(due);
     }
+    return before;
 }
 
 } // namespace mq::game

@@ -25,13 +25,20 @@ public:
     Ref<battle::WorldLogic> world;
     /// By stamp, then by id.
     battle::CommandList inputs;
-    /// The handler must give the world a state from that battle time or before.
+    /// Sent with a battle time when a command came too late for the steps already taken; the handler must give the
+    /// world a state from that time or before.
     Signal1<double> onTimeParadox;
 
 private:
     void resolveInversion();
-    void resolveLateCommand();
+    void resolveLateCommands(double dt);
+    /// Whether the first command not handed over yet was late, and sent for an earlier state.
+    bool resolveLateCommand(double dt);
+    /// The time before which the world must go back for the commands that are late for the coming step, the first
+    /// at `next`; none when they can still be handed over now.
+    std::optional<double> rollbackTime(std::size_t next, double dt) const;
 
+    double _loadedStamp = 0;
     double _maxInputTime = 0;
     double _maxInputId = -1;
     /// The earliest stamp among the commands that have arrived out of order since the last step.

@@ -24,6 +24,8 @@ public:
     virtual std::optional<BattleType> lastBattleType() const = 0;
     /// The "battle.result" event of the last battle; absent when none came.
     virtual Value lastBattleResult() const = 0;
+    /// What the server says of the player's battle after a reconnect, in the form of the login's "battle" branch.
+    virtual void checkServerBattle(const Value& record) = 0;
 };
 
 class IReplayMode : public virtual IModeManager {

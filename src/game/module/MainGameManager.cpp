@@ -29,6 +29,7 @@
 #include "game/uiComponents/input/StageTextImplementations.h"
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
+#include "game/view/overlays/BlockArea.h"
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Stage.h"
@@ -48,6 +49,9 @@ using app::LaunchConfig;
 
 /// Milliseconds of deferred calls in a frame, once the game runs.
 constexpr int MAX_FRAME_TIME = 100;
+/// Seconds from a reconnect to the notice that tells the server of it.
+constexpr double RECONNECT_NOTICE_DELAY = 0.5;
+constexpr const char* RECONNECT_BLOCK = "MGM.reconnect";
 
 class InertAttributionManager final : public IAttributionManager {
     void setTutorComplete(int) override {}
@@ -228,8 +232,37 @@ void MainGameManager::resizeView(int width, int height)
 
 void MainGameManager::onReconnected()
 {
-    // After the event receiver's own request for what was missed.
-    tween::delayedCall(0.5, [] { sendFallibleRequest("reconnect", Value::object(), {}); });
+    // Answers may have been lost with the connection: until the server's state has been taken up again, no action
+    // of the player's may build on the state shown.
+    if (GameSYS::blockArea)
+        GameSYS::blockArea->block(RECONNECT_BLOCK);
+    // After the event receiver's own request for what was missed, so that a battle's result is in before its record.
+    tween::delayedCall(RECONNECT_NOTICE_DELAY, {this, &MainGameManager::sendReconnectNotice});
+}
+
+void MainGameManager::sendReconnectNotice()
+{
+    const auto release = [] {
+        if (GameSYS::blockArea)
+            GameSYS::blockArea->unBlock(RECONNECT_BLOCK);
+    };
+    const auto onAnswer = [this, release](const sapi::SAPIResult& answer) {
+        release();
+        if (!answer.error)
+            takeUpServerState(answer.data);
+    };
+    sendFallibleRequest("reconnect", Value::object(), {this, onAnswer}, {this, release});
+}
+
+void MainGameManager::takeUpServerState(const DataProxy& answer)
+{
+    // A server that says nothing more than that it has heard is taken at its word.
+    if (!answer.hasPath("game") || !Player::instance())
+        return;
+    const DataProxy game = answer.getChild("game");
+    Player::instance()->resync(game);
+    if (_modes.battle && _currentModeManager == _modes.battle)
+        _modes.battle->checkServerBattle(game.getValue("battle"));
 }
 
 void MainGameManager::onLoginOnOtherDevice()

@@ -64,6 +64,9 @@ private:
     void initSystems();
     void initFirstManager(const Handler<>& done);
     void onReconnected();
+    void sendReconnectNotice();
+    /// The "reconnect" answer holds the player's state as the server has it.
+    void takeUpServerState(const DataProxy& answer);
     void onLoginOnOtherDevice();
     void onActivate();
     void onDeactivate();

@@ -90,6 +90,79 @@ TEST_F(LockStepTest, ACommandRollsBackOnlyOnceItsBufferHasPassed)
               "Two inputs have the same id = 1 indexes are 1 and 2");
 }
 
+TEST_F(LockStepTest, LateTimeAndStateCommandsActInTheStepOfTheirStamp)
+{
+    const auto timed = [](battle::BaseCommand&& command, double stamp, int id) {
+        command.timeStamp = stamp;
+        command.id = id;
+        return Value::object({{"input", command.toJSON()}});
+    };
+    // Double speed from the step that ends at 5000: 4950 + 2 * 1050 game milliseconds at 6 s.
+    const Value doubleSpeed = timed(battle::TimeCommand(-1, 1, 2), 5000, 1);
+    // A state whose game time is 3000, from the step that ends at 5500: 3000 + 11 * 50 at 6 s.
+    const Value replacement = timed(battle::StateCommand(straightRun({}, 3000)), 5500, 1);
+    // A card inside its buffer, which alone would need no rollback, before either.
+    const Value card = command(0, 4500, 0);
+
+    const struct {
+        std::vector<Value> messages;
+        int pushedAt;
+        double gameTimeAt6s;
+    } cases[] = {
+        {{doubleSpeed}, 5000, 7050}, {{doubleSpeed}, 5050, 7050}, {{card, doubleSpeed}, 5000, 7050},
+        {{replacement}, 5500, 3550}, {{replacement}, 5510, 3550}, {{card, replacement}, 5500, 3550},
+    };
+    for (const bool saveEveryStep : {false, true})
+        for (const auto& [messages, pushedAt, gameTimeAt6s] : cases) {
+            SCOPED_TRACE(testing::Message() << messages.size() << " pushed at " << pushedAt << ", "
+                                            << messages.back()["input"]["action"].toNumber() << ", " << saveEveryStep);
+            start(saveEveryStep);
+            manager->getState(pushedAt);
+            for (const Value& message : messages)
+                manager->pushInput(message);
+            EXPECT_EQ(manager->getState(6000)->timeManager.gameTime, gameTimeAt6s);
+            EXPECT_EQ(manager->paradoxCount, 1);
+        }
+}
+
+TEST_F(LockStepTest, ACardInsideItsBufferRollsBackWhenAStateCommandWouldHaveDroppedIt)
+{
+    // A straight run hands the card to the step that ends at 4050, and the state command of the step that ends at
+    // 5050 replaces the queue that holds it. Handed over together with the state, it would be due at once: 4010 plus
+    // the buffer of 1000 is below 5050.
+    battle::StateCommand replacement(straightRun({}, 3000));
+    replacement.timeStamp = 5020;
+    replacement.id = 1;
+    manager->getState(5000);
+    manager->pushInput(command(0, 4010, 0));
+    manager->pushInput(Value::object({{"input", replacement.toJSON()}}));
+    expectStraightRunAt(8000);
+    EXPECT_EQ(manager->paradoxCount, 1);
+}
+
+TEST_F(LockStepTest, ARollbackGoesBackOnlyAsFarAsTheCommandIsLate)
+{
+    std::vector<double> restored;
+    manager->onParadoxSignal().addHandler({this, [&] { restored.push_back(manager->currentStamp()); }});
+    manager->getState(8000);
+    // Due at 6000, before the two seconds of recent states: the snapshot after step 110 serves.
+    manager->pushInput(command(0, 5000, 0));
+    expectStraightRunAt(8050);
+    // Due at 8000: the newest recent state before it is that of step 156, as one is kept every four steps.
+    manager->pushInput(command(1, 7000, 1));
+    expectStraightRunAt(8100);
+    EXPECT_THAT(restored, ElementsAre(5500, 7800));
+
+    // The snapshots keep their count of steps through both rollbacks: the next one after step 120.
+    std::vector<double> stamps;
+    manager->getAllSavedStates({this, [&](const std::vector<Value>& states) {
+                                    for (const Value& state : states)
+                                        stamps.push_back(state["timeStamp"].toNumber());
+                                }});
+    runtime::runFor(100);
+    EXPECT_THAT(stamps, ElementsAre(0, 2500, 5500, 6000));
+}
+
 TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
 {
     using Arrivals = std::vector<std::pair<double, int>>;
@@ -182,7 +255,8 @@ TEST_F(LockStepTest, ARollbackDropsLaterSnapshotsAndAStateCommandHasNoBuffer)
         return steps;
     };
     manager->getState(trunc32(111 * step));
-    manager->pushInput(command(0, 80 * step - libs.balance->commandBuffer, 0));
+    // Due before the recent states, which go back 40 steps.
+    manager->pushInput(command(0, 60 * step - libs.balance->commandBuffer, 0));
     manager->getState(trunc32(112 * step));
     EXPECT_EQ(manager->paradoxCount, 1);
     // Back to the snapshot after step 50; the count of steps goes on from before, so the next one comes after 109.

@@ -27,6 +27,8 @@ BattleAdHocData& storedBattle()
 void BattleResumeFlow::start(const Handler<>& callback)
 {
     setState(storedBattle().initialState, storedBattle().type);
+    // One that comes while the flow runs is newer.
+    result = storedBattle().battleResult;
     storedBattle().stop();
     BattleStartFlow::start(callback);
     serverEvents().onInput.addHandler({this, &BattleResumeFlow::onInput});
@@ -66,11 +68,8 @@ void BattleResumeFlow::catchUp(double elapsed)
 
 void BattleResumeFlow::onCaughtUp()
 {
-    if (isFinished())
-        return;
-    if (result.isAbsent())
-        result = storedBattle().battleResult;
-    finish();
+    if (!isFinished())
+        finish();
 }
 
 void BattleResumeFlow::cleanUp()

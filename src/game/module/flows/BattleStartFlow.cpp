@@ -147,6 +147,12 @@ void BattleStartFlow::fail(bool tryAgain)
     MainGameManager::instance()->onBattleStartFailed(type, tryAgain);
 }
 
+void BattleStartFlow::abandon()
+{
+    if (!_isFinished)
+        fail(false);
+}
+
 void BattleStartFlow::cleanUp()
 {
     serverEvents().onBattleStarted.removeHandlersOf(this);

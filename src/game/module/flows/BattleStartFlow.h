@@ -29,6 +29,8 @@ public:
     virtual void start(const Handler<>& callback);
     /// Ends the flow where it stands.
     virtual void cleanUp();
+    /// The server has lost the battle: a flow still running ends as a start that failed, and is not tried again.
+    void abandon();
 
 protected:
     virtual void onPreloadingDone();

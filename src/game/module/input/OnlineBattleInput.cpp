@@ -3,6 +3,7 @@
 #include "game/data/Server.h"
 #include "game/logicServer/commands/BaseCommand.h"
 #include "platform/tween/DelayedCall.h"
+#include "sapi/SAPIResult.h"
 
 namespace mq::game {
 
@@ -30,9 +31,11 @@ void OnlineBattleInput::pushInput(const Ref<battle::BaseCommand>& command, const
         else
             countTrouble(-1);
     };
-    auto onAnswer = [stopWaiting, callback]() mutable {
+    auto onAnswer = [this, stopWaiting, callback](const sapi::SAPIResult& result) mutable {
         stopWaiting();
         callback();
+        if (result.error && result.error->type == NOT_IN_BATTLE)
+            onBattleGone.send();
     };
     // A request that is dropped with a lost connection gets no answer, and must not count as trouble for ever.
     AppSYS::sapi->pushRequest(sapi::SAPIRequest(getRequestName(), Value::object({{"input", command->toJSON()}})),

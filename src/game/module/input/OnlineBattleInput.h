@@ -10,6 +10,9 @@ namespace mq::game {
 /// Sends commands to the server. They take effect only when it has stamped them and echoed them to both players.
 class OnlineBattleInput : public Object, public IBattleInput {
 public:
+    /// The type of the refusal of a command from a player whom the server knows in no battle.
+    static constexpr const char* NOT_IN_BATTLE = "BattleError.NotInBattle";
+
     /// The channel through which the server takes commands for a battle of that kind.
     static Ref<OnlineBattleInput> forBattle(BattleType type);
 

@@ -1,5 +1,6 @@
 #include "game/module/modeManagers/BattleModeManager.h"
 
+#include "app/locale/ILocale.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/data/Player.h"
 #include "game/data/Server.h"
@@ -87,6 +88,7 @@ void BattleModeManager::onFlowDone()
     serverEvents().onInput.addHandler({this, &BattleModeManager::onInput});
     serverEvents().onBattleResult.addHandler({this, &BattleModeManager::onBattleResult});
     serverEvents().onBattleStartFailed.addHandler({this, &BattleModeManager::onConfirmedBattleResults});
+    _screen->getInput()->onBattleGone.addHandler({this, &BattleModeManager::onBattleGone});
     startRunning(_flow->gameStartedStamp);
     releaseBlock();
 
@@ -147,6 +149,27 @@ void BattleModeManager::onBattleResult(const Value& event)
     _chest = event["chest"]["id"].toInt();
     _chestIndex = event["chest"]["index"].toInt();
     syncDebugger->onServerState(event["state"]);
+}
+
+void BattleModeManager::checkServerBattle(const Value& record)
+{
+    if (instance.get() == this && record["finished"].truthy())
+        onBattleGone();
+}
+
+void BattleModeManager::onBattleGone()
+{
+    // A battle that ended while the connection was down has its result among the events recovered before this.
+    const bool hasResult = !_lastBattleResult.isAbsent() || (_flow && !_flow->result.isAbsent());
+    if (hasResult || std::exchange(_leftBattle, true))
+        return;
+    logger().log("The server has lost the battle");
+    stopRunning();
+    _flow->abandon();
+    const app::ILocale& locale = *AppSYS::locale;
+    WindowsHelper::showAlert("", locale.text("alert.battleLost"), locale.text("windows.okButton"));
+    if (_server)
+        onConfirmedBattleResults();
 }
 
 void BattleModeManager::leaveBattle()
@@ -244,6 +267,8 @@ void BattleModeManager::deactivate()
     serverEvents().onBattleResult.removeHandlersOf(this);
     serverEvents().onBattleStartFailed.removeHandlersOf(this);
     serverEvents().onBattleFinished.removeHandlersOf(this);
+    if (_screen)
+        _screen->getInput()->onBattleGone.removeHandlersOf(this);
     for (const Ref<ConsoleCommand>& command : _consoleCommands)
         AppSYS::console->removeCommand(command);
     releaseBlock();

@@ -32,6 +32,7 @@ public:
 
     std::optional<BattleType> lastBattleType() const override { return _lastBattleType; }
     Value lastBattleResult() const override { return _lastBattleResult; }
+    void checkServerBattle(const Value& record) override;
 
     void activate() override;
     void deactivate() override;
@@ -45,6 +46,8 @@ private:
 
     void onInput(const Value& message);
     void onBattleResult(const Value& event);
+    /// Unless its result has come, the battle is over for the server, which has lost it.
+    void onBattleGone();
 
     void leaveBattle();
     void awardStars();

@@ -84,6 +84,8 @@ void CardInfoScreenUI::load()
 
 void CardInfoScreenUI::clear()
 {
+    if (_card)
+        _card->level.onChange.removeHandler({this, &CardInfoScreenUI::onLevelChanged});
     tween::kill(_show);
     EnterFramer::removeEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
     StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
@@ -154,6 +156,7 @@ void CardInfoScreenUI::startShow()
     constexpr double ROW_OVERSHOOT = 1.4;
 
     _levelUpContainer->load(_card, _statsPanel->statsItems());
+    _card->level.onChange.addHandlerIfNotExists({this, &CardInfoScreenUI::onLevelChanged});
     _levelUpContainer->setAlpha(0);
     _levelUpContainer->setVisible(true);
     const Point cardPlace = layOutLevelUp();
@@ -194,6 +197,12 @@ void CardInfoScreenUI::onCardFrame(const std::string& label)
         bone.setDisplay(_cardItem);
         create<Audio>(AudioConstants::CARD_UPGRADE)->play();
     }
+}
+
+void CardInfoScreenUI::onLevelChanged()
+{
+    if (_show)
+        _cardItem->load(_card, true, false);
 }
 
 void CardInfoScreenUI::awaitEndingTap()

@@ -56,6 +56,9 @@ private:
     void startShow();
     void advanceCard(const EnterFrameEvent& frame);
     void onCardFrame(const std::string& label);
+    /// An upgrade whose answer was lost comes with the server's state after the reconnect, when the card may have
+    /// turned already.
+    void onLevelChanged();
     void awaitEndingTap();
     void onStageTouch(gpu::TouchEvent& event);
 

@@ -1,0 +1,40 @@
+#include "tools/rollback-drill/RollbackDrill.h"
+
+#include "tests/support/Paths.h"
+
+#include <gmock/gmock.h>
+
+namespace mq::game {
+namespace {
+
+/// A fixed slice of what tools/rollback-drill runs by the thousand.
+constexpr std::uint32_t SEEDS = 4;
+
+TEST(RollbackDrill, GeneratedBattlesSurviveForcedRollbacksAndLateShuffledArrivals)
+{
+    RollbackDrill drill(test::sourceFolder() / "tests/battle/records");
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+        const DrilledBattle battle = drill.generate(seed);
+        EXPECT_EQ(drill.syncTest(battle, seed, seed % 2 == 0), std::nullopt);
+        for (const bool everyStep : {false, true})
+            EXPECT_EQ(drill.lateArrivals(battle, seed, everyStep), std::nullopt) << everyStep;
+    }
+    // The drills did what they are for.
+    EXPECT_GT(drill.counts.lateArrivals, 10 * SEEDS);
+    EXPECT_GT(drill.counts.lateRollbacks, 10 * SEEDS);
+    EXPECT_GT(drill.counts.comparedSeconds, 20 * SEEDS);
+}
+
+TEST(RollbackDrill, GeneratedBattlesUseEveryKindOfCommand)
+{
+    RollbackDrill drill(test::sourceFolder() / "tests/battle/records");
+    std::set<double> kinds;
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed)
+        for (const Value& command : drill.generate(seed).commands)
+            kinds.insert(command["action"].toNumber());
+    // Times, states, cards, and cheats, which carry the emotes.
+    EXPECT_THAT(kinds, testing::IsSupersetOf({1, 2, 3, 6}));
+}
+
+} // namespace
+} // namespace mq::game

@@ -1,0 +1,214 @@
+// The server carries out the player's action and the connection breaks before its answer reaches the game: once the
+// game has reconnected, it shows the purse, cards, decks, chests and offers as the server has them, rewards included,
+// and the player goes on.
+
+#include "game/screens/cardInfo/CardInfoScreen.h"
+#include "game/screens/cards/CardsScreen.h"
+#include "game/screens/cards/ui/MainCardsPanel.h"
+#include "game/screens/cards/ui/UseCardPanel.h"
+#include "game/screens/clan/chat/messages/RequestCardMessage.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/journeys/Agreement.h"
+#include "tests/journeys/ClanJourney.h"
+#include "tests/journeys/PlayerActions.h"
+
+#include <cmath>
+
+namespace mq::game {
+namespace {
+
+constexpr int GOLD_CHEST = 3;
+
+/// From now on the server carries the method out, and then every connection breaks before the answer goes out.
+void loseAnswersOf(LocalServer& local, const std::string& method, int& calls)
+{
+    const server::Method original = local->methods.at(method);
+    const auto behaviour = [&local, &calls, original](server::Call& call) {
+        Value response;
+        original.run(call, response);
+        ++calls;
+        local->network.closeAll();
+        return response;
+    };
+    local->methods.insert_or_assign(method, server::Method(original.access, behaviour));
+}
+
+/// The first thing in which the chests and offers shown differ from the server's, or "".
+std::string chestDisagreement(const server::Account& server)
+{
+    const PlayerMarketData& market = Player::instance()->market;
+    if (market.availableCards.size() != server.market.offers.size())
+        return "the number of offers";
+    for (std::size_t index = 0; index < server.market.offers.size(); ++index)
+        if (market.availableCards[index]->bought() != server.market.offers[index].bought)
+            return fmt::format("the copies bought of offer {}", index);
+
+    const PlayerChestData& chests = Player::instance()->chests;
+    for (int index = 0; index < PlayerChestData::NUM_SLOTS; ++index) {
+        const Ref<DefaultChest> here = chests.chestAt(index);
+        const auto there = server.chests.find(index);
+        if (static_cast<bool>(here) != (there != server.chests.end()))
+            return fmt::format("slot {} {} here, {} on the server", index, here ? "full" : "empty",
+                               here ? "empty" : "full");
+        if (here && (here->id != there->second.id || here->isStarted() != there->second.stamp.has_value()))
+            return fmt::format("slot {}: chest {} here, {} on the server", index, here->id, there->second.id);
+    }
+    const auto differs = [](const Bind& here, double there) {
+        return !std::isnan(here.value()) && here.value() != there;
+    };
+    if (differs(chests.freeChestStamp, server.freeChestStamp))
+        return "the free chest's stamp";
+    if (differs(chests.kingChestStamp, server.kingChestStamp) || chests.kingChestStars.value() != server.kingChestStars)
+        return "the crown chest";
+    return "";
+}
+
+/// Two full decks, and cards beside them in the collection.
+LocalServer::Change withCards(const LocalServer::Change& change = {})
+{
+    return [change](Account& account) {
+        account.level = 4;
+        account.gold = 200;
+        account.cards.clear();
+        for (const int id : {5, 6, 7, 8, 9, 11, 39, 40, 10, 14})
+            account.cards[id] = {.count = 1};
+        account.decks = {{5, 6, 7, 8, 9, 11, 39, 40}, {10, 14, 5, 6, 7, 8, 9, 11}};
+        if (change)
+            change(account);
+    };
+}
+
+void openCards(ActionJourney& journey)
+{
+    journey.tapTexture(CARDS_TAB);
+    journey.waitForScreen(ScreenKind::Cards);
+}
+
+Ref<MainCardsPanel> cardsList()
+{
+    return MainModeManager::instance()->screen(ScreenKind::Cards).as<CardsScreen>()->ui()->cardsPanel();
+}
+
+Ref<CardItem> tileOf(const Ref<CardSection>& section, int cardId)
+{
+    for (const auto& tile : section->cards())
+        if (tile->cardData()->libId == cardId)
+            return tile;
+    throw Error(fmt::format("No tile of card {}", cardId));
+}
+
+/// The actions that the main screen and the cards tab ask for as well as those of the market.
+const PlayerAction MORE_ACTIONS[] = {
+    {"ForcingAChestOpen", "chest.forceOpen",
+     [](Account& account) {
+         account.crystals = 100;
+         account.chests = {{1, {GOLD_CHEST, server::now()}}};
+     },
+     [](ActionJourney& journey) {
+         journey.tap(slot(1));
+         journey.waitForScreen(ScreenKind::ChestInfo);
+         const int price = Player::instance()->chests.getChestForcePrice(Player::instance()->chests.chestAt(1));
+         journey.tapText(std::to_string(price), find<ButtonPanel>());
+     }},
+    {"UpgradingACard", "card.upgrade",
+     withCards([](Account& account) { account.cards[5] = {.count = 16, .level = 1}; }),
+     [](ActionJourney& journey) {
+         openCards(journey);
+         journey.tap(tileOf(cardsList()->battleDeckCardsPanel(), 5));
+         journey.wait(300);
+         journey.tapText("Upgrade");
+         journey.waitForScreen(ScreenKind::CardInfo);
+         journey.tap(journey.navigation().screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui()->upgrateBtn());
+     }},
+    {"ChangingTheDeck", "deck.change", withCards(),
+     [](ActionJourney& journey) {
+         openCards(journey);
+         journey.tap(tileOf(cardsList()->collectionCardsPanel(), 10));
+         journey.wait(300);
+         journey.tapText("Use");
+         const auto held = journey.waitFor<UseCardPanel>()->card();
+         journey.drag(held, journey.centerOf(tileOf(cardsList()->battleDeckCardsPanel(), 39)));
+     }},
+};
+
+class LostAnswer : public ActionJourney, public testing::WithParamInterface<PlayerAction> {};
+
+TEST_P(LostAnswer, IsMadeUpForByTheServersStateAfterTheReconnect)
+{
+    const PlayerAction& action = GetParam();
+    start(action.player);
+    allowError("SOCKET CLOSED");
+    int calls = 0;
+    loseAnswersOf(local, action.method, calls);
+
+    action.ask(*this);
+    waitUntil([&] { return calls == 1; }, "the request");
+    const std::int64_t cut = runtime::getTimer();
+    waitUntil([&] { return disagreementWithServer(account()).empty() && chestDisagreement(account()).empty(); },
+              "the server's state");
+    RecordProperty("recoveryMs", std::to_string(runtime::getTimer() - cut));
+    wait(3000);
+    waitUntilIdle();
+    EXPECT_EQ(disagreementWithServer(account()), "");
+    EXPECT_EQ(chestDisagreement(account()), "");
+    EXPECT_EQ(calls, 1) << "nothing is sent twice";
+    saveScreenshot(std::string("lost-answer-") + action.name);
+    if (isScreen(currentScreen(), ScreenKind::CardBuy)) {
+        const Ref<CardBuyScreenUI> screen = cardBuy();
+        EXPECT_TRUE(findText(fmt::format("x{}", screen->offer()->countLeft()), screen->buyPanel()))
+            << "the copies on sale";
+    }
+    if (isScreen(currentScreen(), ScreenKind::CardInfo)) {
+        const auto screen = navigation().screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui();
+        const int level = account().cards.at(screen->shownCard()->libId).level;
+        EXPECT_TRUE(findText(fmt::format("Level {}", level), screen)) << "the upgraded card";
+    }
+
+    // The player goes on.
+    if (!findTexture(CARDS_TAB))
+        pressBack();
+    tapTexture(CARDS_TAB);
+    waitForScreen(ScreenKind::Cards);
+}
+
+std::vector<PlayerAction> everyAction()
+{
+    std::vector<PlayerAction> actions(std::begin(ACTIONS_BETWEEN_BATTLES), std::end(ACTIONS_BETWEEN_BATTLES));
+    actions.insert(actions.end(), std::begin(MORE_ACTIONS), std::end(MORE_ACTIONS));
+    return actions;
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, LostAnswer, testing::ValuesIn(everyAction()),
+                         [](const auto& action) { return std::string(action.param.name); });
+
+class LostGift : public ClanJourney {};
+
+TEST_F(LostGift, IsMadeUpForByTheServersStateAfterTheReconnect)
+{
+    startWithMate();
+    allowError("SOCKET CLOSED");
+    const int cardId = 5;
+    mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", std::to_string(cardId)}}));
+    openClanTab();
+    waitUntil([] { return !findAll<RequestCardMessage>().empty(); }, "the mate's request");
+    wait(1500);
+    int calls = 0;
+    loseAnswersOf(local, "clan.gift", calls);
+    const int given = account().cards.at(cardId).count;
+    const double gold = account().gold;
+
+    tapText(text("screens.Clans.donate"), findAll<RequestCardMessage>().front());
+    waitUntil([&] { return calls == 1; }, "the gift");
+    const std::int64_t cut = runtime::getTimer();
+    ASSERT_EQ(account().cards.at(cardId).count, given - 1);
+    ASSERT_GT(account().gold, gold) << "a gift is rewarded";
+    waitUntil([&] { return test::disagreementWithServer(account()).empty(); }, "the server's state");
+    RecordProperty("recoveryMs", std::to_string(runtime::getTimer() - cut));
+    wait(3000);
+    EXPECT_EQ(test::disagreementWithServer(account()), "");
+    EXPECT_EQ(membership().countDonation, account().clan.countDonation);
+    saveScreenshot("lost-answer-gift");
+}
+
+} // namespace
+} // namespace mq::game

@@ -18,8 +18,13 @@ if(CCACHE)
         CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
-# Fused multiply-adds would make a battle's result depend on the processor.
+# Fused multiply-adds would make a battle's result depend on the processor. Forbidding the contraction is not enough:
+# for a processor that has them, g++ still fuses a vectorised multiply with an alternating add and subtract. The battle's
+# arithmetic is inlined from its headers into other targets, so every target goes without them.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+    add_compile_options(-mno-fma -mno-fma4)
+endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-overloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")

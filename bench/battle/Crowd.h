@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/logicServer/LogicCore.h"
+#include "game/logicServer/lib/AttackAbilityLibItem.h"
 #include "platform/core/Json.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 /// What the benchmarks of the simulation share: the recorded battles of the tests, and a crowd to simulate.
 namespace mq::battle {
@@ -16,7 +18,7 @@ inline constexpr const char* RECORDS = "tests/battle/records";
 /// The fastest of these runs counts: the others were disturbed by the rest of the machine.
 inline constexpr int RUNS = 15;
 /// Melee and ranged troops of the records' unit library.
-inline constexpr int CROWD_KINDS[] = {11, 12, 15, 18};
+inline constexpr double CROWD_KINDS[] = {11, 12, 15, 18};
 
 inline Value readRecord(const std::filesystem::path& path)
 {
@@ -31,14 +33,47 @@ template <class Work> double millisecondsOf(Work work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// What a crowd is made of: a start state, the libraries and the kinds of its troops.
+struct CrowdSource {
+    Value initialState;
+    BattleLibs libraries;
+    std::vector<double> kinds;
+};
+
+/// The troops of the records' unit library.
+inline CrowdSource recordCrowd()
+{
+    const Value record = readRecord(std::filesystem::path(RECORDS) / "melee.json");
+    return {
+        record["initialState"], BattleLibs::parse(record["libs"]), {std::begin(CROWD_KINDS), std::end(CROWD_KINDS)}};
+}
+
+/// The troops of the game's own cards that do nothing but fight, with the game's libraries.
+inline CrowdSource gameCrowd()
+{
+    const std::filesystem::path data = "content/data";
+    Value libraries = Value::object({{"field", FieldLibrary::embeddedData()}});
+    for (const char* name : {"balance", "unit", "speedClass", "card"})
+        libraries.set(name, readRecord(data / (std::string(name) + ".json")));
+    CrowdSource crowd{
+        readRecord(std::filesystem::path(RECORDS) / "melee.json")["initialState"], BattleLibs::parse(libraries), {}};
+    for (const Ref<CardLibItem>& card : crowd.libraries.card->list()) {
+        const Ref<UnitLibItem> kind = crowd.libraries.unit->getItem(card->unitId);
+        if (kind && !kind->isBuildingOrTower && kind->type != UnitTypeLibrary::NO_TARGET &&
+            kind->abilities.size() == 1 && kind->ability<AttackAbilityLibItem>())
+            crowd.kinds.push_back(kind->id);
+    }
+    return crowd;
+}
+
 /// Two armies that face each other across the river. Nobody can die, so that their number stays what it is.
-inline Ref<WorldState> crowdedState(LogicCore& core, int unitCount)
+inline Ref<WorldState> crowdedState(LogicCore& core, std::span<const double> kinds, int unitCount)
 {
     GameLogic& logic = core.world->gameLogic;
     RandomInstance random;
     for (int i = 0; i < unitCount; ++i) {
         const bool isFirst = i % 2 == 0;
-        const Ref<Unit> unit = core.libraries.unit->getUnit(random.getItem(std::span(CROWD_KINDS)));
+        const Ref<Unit> unit = core.libraries.unit->getUnit(random.getItem(kinds));
         unit->owner = logic.worldState->players[isFirst ? 0 : 1];
         unit->level = 1;
         unit->x = random.getNumberBetween(4, 20);
@@ -49,12 +84,18 @@ inline Ref<WorldState> crowdedState(LogicCore& core, int unitCount)
     return core.world->state->snapshot();
 }
 
+/// The same of the records' troops.
+inline Ref<WorldState> crowdedState(LogicCore& core, int unitCount)
+{
+    return crowdedState(core, CROWD_KINDS, unitCount);
+}
+
 /// Milliseconds to restore a snapshot of such a crowd and take that many steps from it.
-inline double timeCrowd(int unitCount, int steps)
+inline double timeCrowd(const CrowdSource& source, int unitCount, int steps)
 {
     LogicCore core;
-    core.loadRecord(readRecord(std::filesystem::path(RECORDS) / "melee.json"));
-    const Ref<WorldState> start = crowdedState(core, unitCount);
+    core.load(source.initialState, source.libraries);
+    const Ref<WorldState> start = crowdedState(core, source.kinds, unitCount);
     const auto simulate = [&] {
         core.world->state = start->snapshot();
         for (int step = 0; step < steps; ++step)
@@ -64,6 +105,11 @@ inline double timeCrowd(int unitCount, int steps)
     for (int run = 0; run < RUNS; ++run)
         best = std::min(best, millisecondsOf(simulate));
     return best;
+}
+
+inline double timeCrowd(int unitCount, int steps)
+{
+    return timeCrowd(recordCrowd(), unitCount, steps);
 }
 
 } // namespace mq::battle

@@ -1,4 +1,5 @@
-// How fast battles are simulated. Reads the recorded battles of the tests, so it runs from the repository's root.
+// How fast battles are simulated. Reads the recorded battles of the tests and the game's data, so it runs from the
+// repository's root.
 
 #include "Crowd.h"
 
@@ -23,6 +24,11 @@ double realtimeFactor(const Value& record)
     return best;
 }
 
+double stepMicroseconds(const CrowdSource& crowd, int unitCount)
+{
+    return timeCrowd(crowd, unitCount, CROWD_STEPS) * 1000 / CROWD_STEPS;
+}
+
 } // namespace
 
 int main()
@@ -34,6 +40,8 @@ int main()
     }
     fmt::print("battle.realtime_factor {:.0f} x\n", slowest);
 
-    for (const int unitCount : {20, 60, 200})
-        fmt::print("battle.step_us_{} {:.1f} us\n", unitCount, timeCrowd(unitCount, CROWD_STEPS) * 1000 / CROWD_STEPS);
+    const CrowdSource records = recordCrowd();
+    for (const int unitCount : {20, 60, 200, 500})
+        fmt::print("battle.step_us_{} {:.1f} us\n", unitCount, stepMicroseconds(records, unitCount));
+    fmt::print("battle.step_us_200_game_cards {:.1f} us\n", stepMicroseconds(gameCrowd(), 200));
 }

@@ -1,3 +1,4 @@
+#include "game/logicServer/math/RandomInstance.h"
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -105,16 +106,62 @@ TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
         {R"("agroTypes": {"weak": 1, "strong": 2}, "agroPriority": 3)", {{DUMMY, 17}, {BRUTE, 14}, {BRUTE, 9}}, 2},
     };
     addKind(BRUTE, UnitTypeLibrary::STRONK, 0.5);
-    for (const Case& test : cases) {
-        startWithFighter(test.keys);
-        const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
-        UnitList enemies;
-        for (const Candidate& candidate : test.candidates) {
-            enemies.push_back(spawn(candidate.kind, "b", candidate.x, 25));
-            enemies.back()->virtualHealth = candidate.virtualHealth;
+    // Alone, and among a crowd of enemies out of sight, for which the search takes another way.
+    for (const int crowd : {0, 100}) {
+        for (const Case& test : cases) {
+            startWithFighter(test.keys);
+            const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
+            UnitList enemies;
+            for (const Candidate& candidate : test.candidates) {
+                enemies.push_back(spawn(candidate.kind, "b", candidate.x, 25));
+                enemies.back()->virtualHealth = candidate.virtualHealth;
+            }
+            for (int i = 0; i < crowd; ++i)
+                spawn(DUMMY, "b", i % 24, 5 + i % 5);
+            step();
+            EXPECT_EQ(attackOf(fighter).agroTarget, enemies[test.winner]->id) << test.keys << " among " << crowd;
         }
-        step();
-        EXPECT_EQ(attackOf(fighter).agroTarget, enemies[test.winner]->id) << test.keys;
+    }
+}
+
+TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
+{
+    addKind(BRUTE, UnitTypeLibrary::STRONK, 1.5);
+    start();
+    RandomInstance random;
+    random.seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        const Ref<Unit> unit = spawn(i % 3 == 0 ? BRUTE : DUMMY, i % 2 == 0 ? "a" : "b",
+                                     random.getNumberBetween(-2, 26), random.getNumberBetween(-2, 40));
+        unit->isUntargetable = i % 7 == 0;
+    }
+    spawn(DUMMY, "b", NaN, 20);
+    spawn(DUMMY, "b", 10, Infinity);
+
+    struct Found {
+        const Unit* unit;
+        double distance;
+        bool operator==(const Found&) const = default;
+    };
+    for (const char* owner : {"a", "b", "nobody"}) {
+        for (const double radius : {0.0, 1.0, 5.17, 60.0, Infinity, NaN}) {
+            for (const bool centreToCentre : {false, true}) {
+                const Dot centre(random.getNumberBetween(0, 24), random.getNumberBetween(0, 38));
+                std::vector<Found> expected;
+                for (const Ref<Unit>& unit : logic().findAllTargetsInProximity(
+                         [&](const Unit& unit) { return unit.owner != owner; }, centre, radius, 0.5, centreToCentre))
+                    expected.push_back({unit.get(), unit->distanceTo(centre)});
+                std::vector<Found> found;
+                const auto collect = [&](Unit& unit, const UnitLibItem&, double distance) {
+                    found.push_back({&unit, distance});
+                };
+                const double reach = centreToCentre ? radius : radius + 0.5;
+                logic().forEachEnemyInProximity(collect, owner, centre, radius, 0.5, centreToCentre,
+                                                [&] { return reach; });
+                EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
+                                               << (centreToCentre ? " centre to centre" : "");
+            }
+        }
     }
 }
 
@@ -332,15 +379,23 @@ TEST_F(Combat, AShotThatMissesStillSplashesAndOneThatLosesItsTargetVanishes)
 TEST_F(Combat, OverlappingUnitsShareThePushUnlessTheyAreOverTwoApart)
 {
     addKind(31, UnitTypeLibrary::WEAK, 1.5);
-    start();
-    const Ref<Unit> left = spawn(DUMMY, "a", 12, 25);
-    const Ref<Unit> right = spawn(DUMMY, "b", 12.6, 25);
-    const Ref<Unit> giant = spawn(31, "a", 12, 13);
-    spawn(31, "a", 14.1, 13);
-    step();
-    EXPECT_NEAR(left->x, 11.9, 1e-12);
-    EXPECT_NEAR(right->x, 12.7, 1e-12);
-    EXPECT_EQ(giant->x, 12);
+    // Alone, and among a crowd of units too far apart to collide, for which the pairs are found in another way.
+    for (const bool isCrowded : {false, true}) {
+        start();
+        const Ref<Unit> left = spawn(DUMMY, "a", 12, 25);
+        const Ref<Unit> right = spawn(DUMMY, "b", 12.6, 25);
+        const Ref<Unit> giant = spawn(31, "a", 12, 13);
+        spawn(31, "a", 14.1, 13);
+        for (double y = 0.5; isCrowded && y < 38; y += 2.1) {
+            for (double x = 1; std::abs(y - 25) > 3 && std::abs(y - 13) > 3 && x < 24; x += 2.1)
+                spawn(DUMMY, "b", x, y);
+        }
+        step();
+        EXPECT_NEAR(left->x, 11.9, 1e-12);
+        EXPECT_NEAR(right->x, 12.7, 1e-12);
+        EXPECT_EQ(giant->x, 12);
+        EXPECT_GT(game().units.size(), isCrowded ? 100u : 0u);
+    }
 }
 
 TEST_F(Combat, AWeightlessHeavyUnitIsCircledWithoutBeingPushed)

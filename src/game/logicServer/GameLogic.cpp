@@ -69,8 +69,12 @@ void GameLogic::handleNewInput(const CommandList& commands)
 
 void GameLogic::advance(double dt, const Ref<WorldState>& state)
 {
-    // Anybody may have changed the lists since the last step.
-    _targets.invalidate();
+    // Anybody may change the lists between steps; within one, they change only through this class.
+    _targets.beginStep();
+    const struct Leave {
+        TargetRoster& targets;
+        ~Leave() { targets.endStep(); }
+    } leave{_targets};
     timePassed = dt;
     if (state != worldState || state->gameState != gameState)
         validate(state);
@@ -111,7 +115,7 @@ void GameLogic::runPhases()
     updateProjectiles();
     removeDead(gameState->units);
     removeDead(gameState->buildings);
-    resolveUnitCollisions(*this, balance().restitution);
+    resolveUnitCollisions(*this, balance().restitution, _collisionScratch);
 }
 
 void GameLogic::updatePlayerAbilities()
@@ -136,12 +140,15 @@ void GameLogic::regenerateMana()
 
 void GameLogic::updateUnits(const UnitList& list)
 {
+    // Where the list's entries stand among the units and then the buildings.
+    const std::size_t first = &list == &gameState->units ? 0 : gameState->units.size();
     // By position: summons join the list during the walk, and act in it.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Unit& unit = *list[i];
         countDownEffects(unit, timePassed);
         for (const Ref<AbilityState>& state : unit.abilities)
             abilityLogicByLibId(state->libId).update(timePassed, unit, *state, *this);
+        _targets.changed(unit, first + i);
     }
 }
 
@@ -238,6 +245,10 @@ double GameLogic::getUnitSpeedMulti(const Unit& unit) const
 
 Ref<Unit> GameLogic::getTargetById(double id) const
 {
+    if (_targets.isActive()) {
+        const Ref<Unit>* unit = _targets.byId(*this, id);
+        return unit ? *unit : nullptr;
+    }
     const Ref<Unit> unit = gameState->unitById(id);
     return unit ? unit : gameState->buildingById(id);
 }

@@ -2,6 +2,7 @@
 
 #include "game/logicServer/field/DerivedFieldData.h"
 #include "game/logicServer/lib/BattleLibs.h"
+#include "game/logicServer/rules/Collisions.h"
 #include "game/logicServer/rules/TargetRoster.h"
 #include "game/logicServer/state/WorldState.h"
 
@@ -77,11 +78,13 @@ public:
     template <class Visitor>
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
-    /// The same search among those that `owner` does not own (among all, for an owner who is neither player), for the
-    /// units' targeting in a logic step: calls `visit(Unit&, const UnitLibItem&, double centreDistance)`.
-    template <class Visitor>
+    /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
+    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`. `reachNow()` answers how far (centre distance less
+    /// the candidate's radius, or centre distance) the visitor still cares to look, at most `radius` + `extra` (or
+    /// `radius`); those farther may be left out.
+    template <class Visitor, class ReachNow>
     void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre);
+                                 bool centreToCentre, ReachNow reachNow);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -121,7 +124,9 @@ private:
     }
 
     WorldLogic& _worldLogic;
-    TargetRoster _targets;
+    /// Caches of the step, which const questions fill too.
+    mutable TargetRoster _targets;
+    CollisionScratch _collisionScratch;
 };
 
 template <class Visitor>
@@ -139,18 +144,12 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
     });
 }
 
-template <class Visitor>
+template <class Visitor, class ReachNow>
 void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre)
+                                        double extra, bool centreToCentre, ReachNow reachNow)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    for (const auto& [unit, kind] : _targets.enemiesOf(*this, owner)) {
-        if (unit->isUntargetable)
-            continue;
-        const double distance = unit->distanceTo(centre);
-        if (isWithinReach(distance, kind->collisionRadius, reach, centreToCentre))
-            visit(*unit, *kind, distance);
-    }
+    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, visit, reachNow);
 }
 
 template <class Accept>

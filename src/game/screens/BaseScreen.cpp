@@ -12,6 +12,7 @@ void BaseScreen::setUI(Ref<BaseScreenUI> ui)
 {
     if (_ui) {
         removeChild(_ui);
+        _ui->showing().close();
         _ui->clear();
     }
     _ui = addChild(std::move(ui));
@@ -36,6 +37,8 @@ void BaseScreen::onResize(int width, int height)
 void BaseScreen::onHide()
 {
     _isActive = false;
+    _showing.close();
+    _ui->showing().close();
     _ui->clear();
 }
 

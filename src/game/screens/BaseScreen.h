@@ -18,6 +18,8 @@ public:
     const Ref<BaseScreenUI>& ui() const { return _ui; }
     /// From onShow() to onHide().
     bool isActive() const { return _isActive; }
+    /// The screen's own showing, which ends when it is hidden; it outlasts a change of UI.
+    ShowingScope& showing() { return _showing; }
 
     /// Loads the UI and is ready at once. A screen that must fetch data first overrides it.
     void prepare(const Handler<>& onReady) override;
@@ -44,6 +46,7 @@ private:
     int _baseWidth = 0;
     int _baseHeight = 0;
     bool _isActive = false;
+    ShowingScope _showing;
 };
 
 /// A screen with one UI of a known class:

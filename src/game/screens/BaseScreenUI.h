@@ -2,6 +2,7 @@
 
 #include "game/view/DesignSpace.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::app {
@@ -20,7 +21,8 @@ class CustomButton;
 struct ScreenLabels;
 
 /// What a screen shows, in design units. A subclass builds its lasting parts in init(), fills them in load(), places
-/// them in updateLayout() and lets go in clear().
+/// them in updateLayout() and lets go in clear(). What it subscribes or asks for in a showing goes through
+/// showing(), which ends it all when the screen is hidden, before clear().
 class BaseScreenUI : public gpu::Sprite, public ILayoutMeasurable {
 public:
     static constexpr Point UI_SIZE = game::UI_SIZE;
@@ -47,6 +49,9 @@ public:
     const Ref<display::NativeTextArea>& backLabel() const { return _backTF; }
     void setBackButton(Ref<CustomButton> button) { _backButton = std::move(button); }
     void setVisibleBackBtn(bool visible);
+
+    /// The showing under way, from load() (or whatever comes first) to the screen's hiding.
+    ShowingScope& showing() { return _showing; }
 
 protected:
     /// Places the back button; overrides call it first.
@@ -81,6 +86,7 @@ protected:
     const Ref<app::ILocale> _locale;
 
 private:
+    ShowingScope _showing;
     double _baseWidth = 0;
     double _baseHeight = 0;
 };

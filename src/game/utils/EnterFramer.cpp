@@ -93,6 +93,12 @@ void EnterFramer::addEnterFrameUpdate(const Callback& callback)
     ticker().add(callback);
 }
 
+void EnterFramer::addEnterFrameUpdate(ShowingScope& showing, const Callback& callback)
+{
+    ticker().add(callback);
+    showing.atClose(unowned([callback] { ticker().remove(callback); }));
+}
+
 void EnterFramer::removeEnterFrameUpdate(const Callback& callback)
 {
     ticker().remove(callback);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Handler.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -21,6 +22,8 @@ public:
 
     /// Does nothing for a callback that is already registered.
     static void addEnterFrameUpdate(const Callback& callback);
+    /// For the rest of the showing: the callback is removed when it ends.
+    static void addEnterFrameUpdate(ShowingScope& showing, const Callback& callback);
     static void removeEnterFrameUpdate(const Callback& callback);
     /// Stops the passes until the list has been emptied and filled again.
     static void pause();

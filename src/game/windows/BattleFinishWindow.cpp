@@ -64,7 +64,6 @@ void BattleFinishWindow::init()
     createRewards();
     addChild(_labelLayer);
     createChat();
-    onClosed.addHandler({this, [this] { EnterFramer::removeEnterFrameUpdate({this, &BattleFinishWindow::onFrame}); }});
 }
 
 Ref<display::NativeTextArea> BattleFinishWindow::createLabel(int fontSize, std::uint32_t color) const
@@ -134,7 +133,7 @@ void BattleFinishWindow::load(const Ref<battle::WorldState>& state, const Ref<ba
     GameSYS::musicAudio()->stop();
     if (lead >= 0)
         _victorySound->play();
-    EnterFramer::addEnterFrameUpdate({this, &BattleFinishWindow::onFrame});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &BattleFinishWindow::onFrame});
 }
 
 void BattleFinishWindow::showRating(int rateDiff, bool isWon)

@@ -34,7 +34,6 @@ void FriendlyBattleWindow::init()
     _input->setDefaultText(textOf("screens.Clans.battleMsg"));
     addArenaRow();
     addHint();
-    Player::instance()->clan.onPlayerLeaveClan.addHandler({this, &FriendlyBattleWindow::close});
 }
 
 void FriendlyBattleWindow::addArenaRow()
@@ -87,6 +86,7 @@ void FriendlyBattleWindow::load(const Handler<bool>& onClosed, const OfferAnswer
     _onRequestDone = onRequestDone;
     _isSent = false;
     _isOpen = true;
+    showing().on(Player::instance()->clan.onPlayerLeaveClan, {this, &FriendlyBattleWindow::close});
 }
 
 void FriendlyBattleWindow::selectArena(int index)

@@ -2,6 +2,7 @@
 
 #include "frameworks/gpu/mouse/Controllers.h"
 #include "platform/core/Error.h"
+#include "util/ShowingScope.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +66,20 @@ void StarMouseUtil::removeEventListener(Target target, const Type& type, const L
 void StarMouseUtil::addClickEventListener(Target target, const Listener& handler, bool native)
 {
     addEventListener(target, native ? NATIVE_CLICK : CLICK, handler);
+}
+
+void StarMouseUtil::addEventListener(ShowingScope& showing, Target target, const Type& type, const Listener& handler)
+{
+    addEventListener(target, type, handler);
+    showing.atClose(unowned([target = Weak(target), &type, handler] {
+        if (const Ref<gpu::DisplayObject> alive = target.lock())
+            removeEventListener(alive, type, handler);
+    }));
+}
+
+void StarMouseUtil::addClickEventListener(ShowingScope& showing, Target target, const Listener& handler, bool native)
+{
+    addEventListener(showing, target, native ? NATIVE_CLICK : CLICK, handler);
 }
 
 void StarMouseUtil::removeClickEventListener(Target target, const Listener& handler, bool native)

@@ -3,6 +3,10 @@
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Touch.h"
 
+namespace mq {
+class ShowingScope;
+}
+
 namespace mq::display {
 
 /// A mouse-like event. It bubbles; its target is the object that was being watched for it.
@@ -38,8 +42,12 @@ public:
     /// Throws for a type other than the six.
     static void addEventListener(Target target, const Type& type, const Listener& handler);
     static void removeEventListener(Target target, const Type& type, const Listener& handler);
+    /// For the rest of the showing: the handler leaves the target when it ends.
+    static void addEventListener(ShowingScope& showing, Target target, const Type& type, const Listener& handler);
 
     static void addClickEventListener(Target target, const Listener& handler, bool native = false);
+    static void addClickEventListener(ShowingScope& showing, Target target, const Listener& handler,
+                                      bool native = false);
     /// `native` must be what it was when the handler was added.
     static void removeClickEventListener(Target target, const Listener& handler, bool native = false);
     static void addRollOverEventListener(Target target, const Listener& handler);

@@ -56,6 +56,7 @@ void GpuWindow::postClose()
 {
     if (_closeFX)
         postAnimationHandler();
+    _showing.close();
 }
 
 void GpuWindow::centerWindow(const Rectangle& area)

@@ -4,6 +4,7 @@
 #include "game/view/IBackStackObject.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -11,7 +12,8 @@ namespace mq::game {
 /// The base of every dialog: modal, centred and unique, popping in and out, and deaf to the back key.
 ///
 /// A dialog overrides init(), calls this one first, builds itself in design units and sets `_baseWidth` and
-/// `_baseHeight`.
+/// `_baseHeight`. What it subscribes or asks for while it is open goes through showing(), which ends it all when the
+/// close effect has finished.
 class GpuWindow : public gpu::Sprite, public IWindow, public ILayoutMeasurable, public IBackStackObject {
 public:
     Signal onInitialize;
@@ -20,6 +22,8 @@ public:
     /// With the close effect.
     virtual void close();
     bool tryBack() override { return canCloseByBackButton; }
+    /// From its loading or opening to the end of its close.
+    ShowingScope& showing() { return _showing; }
 
     int baseWidth() const override { return trunc32(_baseWidth); }
     int baseHeight() const override { return trunc32(_baseHeight); }
@@ -60,6 +64,9 @@ protected:
     double _priority = 0;
     double _baseWidth = 0;
     double _baseHeight = 0;
+
+private:
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -87,6 +87,7 @@ void GpuWindowsBridge::forget(const gpu::DisplayObject* view)
     const auto found = std::ranges::find_if(_windows, [view](const ShownWindow& shown) { return shown.view == view; });
     const ShownWindow shown = *found;
     _windows.erase(found);
+    // The bridge outlives every showing and is what ends a window's: it stops watching the window as it lets go of it.
     shown.view->removeEventListener(gpu::REMOVED_FROM_STAGE, {this, &GpuWindowsBridge::window_removedFromStageHandler});
     if (shown.overlay)
         dismissOverlay(shown.overlay);

@@ -24,8 +24,12 @@ struct Fighter {
     /// Whether the other unit is an enemy of a kind that this attack is for.
     bool canAttack(const Unit& other, const UnitLibItem& otherKind) const
     {
-        return other.owner != unit.owner && (attack.canTargetFlying || !otherKind.isFlying) &&
-               attack.agroTypes[otherKind.type] != 0;
+        return other.owner != unit.owner && isAttackedKind(otherKind);
+    }
+    /// Whether this attack is for units of that kind.
+    bool isAttackedKind(const UnitLibItem& otherKind) const
+    {
+        return (attack.canTargetFlying || !otherKind.isFlying) && attack.agroTypes[otherKind.type] != 0;
     }
 
     /// The distance that range and sight are compared with.

@@ -8,6 +8,8 @@ namespace {
 
 /// How far ahead a unit without a target looks.
 constexpr double IDLE_LOOK_AHEAD = 5;
+/// Larger than any sight or radius on a field.
+constexpr double FIELD_SIZES = 1000;
 
 /// A swing in progress stays with its target for as long as that makes sense.
 Unit* keptTarget(const Fighter& fighter)
@@ -26,6 +28,8 @@ public:
     explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack) {}
 
     Unit* winner() const { return _best; }
+    /// Once the best is near, those that are not can change nothing.
+    bool caresOnlyForNear() const { return _best && isNear(_bestGap); }
 
     void enter(Unit& candidate, int type, double gap)
     {
@@ -69,14 +73,24 @@ Unit* bestNewTarget(const Fighter& fighter)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
     TargetContest contest(attack);
+    // Every candidate is an enemy.
     const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
         const double gap = fighter.gapTo(kind, centreDistance);
-        if (fighter.canAttack(candidate, kind) && (attack.minRange == 0 || gap > attack.minRange) &&
+        if (fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
             candidate.virtualHealth > 0)
             contest.enter(candidate, kind.type, gap);
     };
+    // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre. The
+    // search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
+    const double reach =
+        attack.center2CenterRadius ? attack.agroRadius : attack.agroRadius + fighter.kind.collisionRadius;
+    const double nearReach =
+        attack.center2CenterRadius ? attack.agroRadius / 2 : attack.agroRadius / 2 + fighter.kind.collisionRadius;
+    const bool hasFieldSizes =
+        std::abs(attack.agroRadius) < FIELD_SIZES && std::abs(fighter.kind.collisionRadius) < FIELD_SIZES;
+    const auto reachNow = [&] { return hasFieldSizes && contest.caresOnlyForNear() ? nearReach : reach; };
     fighter.logic.forEachEnemyInProximity(consider, fighter.unit.owner, fighter.unit, attack.agroRadius,
-                                          fighter.kind.collisionRadius, attack.center2CenterRadius);
+                                          fighter.kind.collisionRadius, attack.center2CenterRadius, reachNow);
     return contest.winner();
 }
 

@@ -5,6 +5,7 @@
 #include "game/logicServer/math/FieldMath.h"
 #include "game/logicServer/math/Nearest.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace mq::battle {
@@ -43,16 +44,27 @@ void preventObstacleCollision(const DerivedFieldData& field, const Dot& from, Do
 
 class CollisionPhase {
 public:
-    CollisionPhase(GameLogic& logic, double restitution) : _logic(logic), _restitution(restitution) {}
+    CollisionPhase(GameLogic& logic, double restitution, CollisionScratch& scratch)
+        : _logic(logic), _restitution(restitution), _scratch(scratch)
+    {
+    }
 
     void run()
     {
         std::vector<Body> bodies = collectBodies();
-        for (auto a = bodies.begin(); a != bodies.end(); ++a) {
-            for (auto b = a + 1; b != bodies.end(); ++b) {
-                const Dot offset = a->position.subtract(b->position);
-                if (!(offset.dotProduct(offset) > MAX_SQ_COLLISION_DISTANCE) && a->isFlying == b->isFlying)
-                    collide(*a, *b, offset);
+        // The pairs in the order of the units list, as though every pair were tried: that order decides the draws.
+        if (bodies.size() <= FEW_BODIES) {
+            for (std::size_t a = 0; a < bodies.size(); ++a) {
+                for (std::size_t b = a + 1; b < bodies.size(); ++b) {
+                    if (mayCollide(bodies[a], bodies[b]))
+                        collide(bodies[a], bodies[b]);
+                }
+            }
+        } else {
+            placeBodies(bodies);
+            for (std::size_t a = 0; a < bodies.size(); ++a) {
+                findPartners(bodies, a);
+                _scratch.partners.takeEach([&](std::size_t b) { collide(bodies[a], bodies[b]); });
             }
         }
         for (Body& body : bodies)
@@ -60,6 +72,55 @@ public:
     }
 
 private:
+    /// Up to so many, trying every pair costs less than placing them on a grid.
+    static constexpr std::size_t FEW_BODIES = 100;
+    /// Cells wider than the largest distance of a pair, so that a pair stands in neighbouring cells.
+    static constexpr double CELL_SIZE = 2.5;
+    /// The half side of the square around a body that holds every partner, with room for the rounding.
+    static constexpr double PARTNER_HALF_SIDE = 2.001;
+    static_assert(PARTNER_HALF_SIDE * PARTNER_HALF_SIDE > MAX_SQ_COLLISION_DISTANCE);
+
+    static bool mayCollide(const Body& a, const Body& b)
+    {
+        const Dot offset = a.position.subtract(b.position);
+        return !(offset.dotProduct(offset) > MAX_SQ_COLLISION_DISTANCE) && a.isFlying == b.isFlying;
+    }
+
+    void placeBodies(const std::vector<Body>& bodies)
+    {
+        _scratch.places.clear();
+        _scratch.unplaced.clear();
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const Dot& at = bodies[i].position;
+            _scratch.places.push_back(at);
+            if (!std::isfinite(at.x) || !std::isfinite(at.y))
+                _scratch.unplaced.push_back(i);
+        }
+        _scratch.grid.build(_logic.field.sizeX, _logic.field.sizeY, CELL_SIZE, _scratch.places);
+        _scratch.partners.reset(bodies.size());
+    }
+
+    /// The later bodies that may collide with body `a`. One without a finite place may collide with any other,
+    /// since its distances are not numbers.
+    void findPartners(const std::vector<Body>& bodies, std::size_t a)
+    {
+        const auto offer = [&](std::size_t b) { _scratch.partners.addIf(b, mayCollide(bodies[a], bodies[b])); };
+        const Dot& at = bodies[a].position;
+        if (std::isfinite(at.x) && std::isfinite(at.y)) {
+            _scratch.grid.forEachCellInSquare(at, PARTNER_HALF_SIDE, [&](std::span<const std::uint32_t> cell) {
+                for (auto b = std::ranges::upper_bound(cell, a); b != cell.end(); ++b)
+                    offer(*b);
+            });
+            for (const std::size_t b : _scratch.unplaced) {
+                if (b > a)
+                    offer(b);
+            }
+        } else {
+            for (std::size_t b = a + 1; b < bodies.size(); ++b)
+                offer(b);
+        }
+    }
+
     std::vector<Body> collectBodies() const
     {
         std::vector<Body> bodies;
@@ -72,8 +133,10 @@ private:
         return bodies;
     }
 
-    void collide(Body& a, Body& b, const Dot& offset)
+    // Called from both ways of finding pairs, but worth its place in each.
+    [[gnu::always_inline]] void collide(Body& a, Body& b)
     {
+        const Dot offset = a.position.subtract(b.position);
         const double overlap = a.radius + b.radius - offset.getLength();
         if (overlap <= 0)
             return;
@@ -143,14 +206,15 @@ private:
 
     GameLogic& _logic;
     double _restitution;
+    CollisionScratch& _scratch;
     std::optional<RandomInstance> _random;
 };
 
 } // namespace
 
-void resolveUnitCollisions(GameLogic& logic, double restitution)
+void resolveUnitCollisions(GameLogic& logic, double restitution, CollisionScratch& scratch)
 {
-    CollisionPhase(logic, restitution).run();
+    CollisionPhase(logic, restitution, scratch).run();
 }
 
 } // namespace mq::battle

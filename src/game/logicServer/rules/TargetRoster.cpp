@@ -1,36 +1,177 @@
 #include "game/logicServer/rules/TargetRoster.h"
 
 #include "game/logicServer/GameLogic.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace mq::battle {
 
-const TargetRoster::Entries& TargetRoster::enemiesOf(const GameLogic& logic, std::string_view owner)
+namespace {
+
+constexpr std::size_t FEW_UNITS = 32;
+
+} // namespace
+
+void TargetRoster::beginStep()
 {
-    if (!_isValid)
-        build(logic);
-    const std::vector<std::string>& players = logic.worldState->players;
-    for (std::size_t seat = 0; seat < _notOwnedBy.size(); ++seat) {
-        if (players[seat] == owner)
-            return _notOwnedBy[seat];
+    invalidate();
+    _isActive = true;
+}
+
+void TargetRoster::endStep()
+{
+    invalidate();
+    _isActive = false;
+}
+
+void TargetRoster::invalidate()
+{
+    _isValid = false;
+    _isOrderedById = {};
+}
+
+void TargetRoster::replace(const Unit& unit, std::size_t position)
+{
+    if (position >= _entries.size() || _entries[position].unit != &unit) {
+        const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.unit == &unit; });
+        if (found == _entries.end())
+            return;
+        position = static_cast<std::size_t>(found - _entries.begin());
     }
-    return _all;
+    for (std::size_t seat = 0; seat < SEATS; ++seat) {
+        Enemies& enemies = _enemiesOf[seat];
+        if (const std::uint32_t slot = _slots[position][seat]; enemies.isOnGrid && slot != ABSENT) {
+            Place& place = enemies.places[slot];
+            place = placeOf(unit, place.radius, position);
+            enemies.moved(slot);
+        }
+    }
+}
+
+const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
+{
+    const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const UnitList& list = *lists[i];
+        // The first of one id, as in a walk of the list; but a long list that is in order is halved.
+        const auto found = list.size() > FEW_UNITS && isOrderedById(i, list)
+                               ? std::ranges::lower_bound(list, id, {}, [](const Ref<Unit>& unit) { return unit->id; })
+                               : std::ranges::find_if(list, [&](const Ref<Unit>& unit) { return unit->id == id; });
+        if (found != list.end() && (*found)->id == id)
+            return &*found;
+    }
+    return nullptr;
+}
+
+bool TargetRoster::isOrderedById(std::size_t index, const UnitList& list)
+{
+    std::optional<bool>& isOrdered = _isOrderedById[index];
+    if (!isOrdered) {
+        isOrdered = std::ranges::adjacent_find(list, [](const Ref<Unit>& unit, const Ref<Unit>& next) {
+                        return !(unit->id < next->id);
+                    }) == list.end();
+    }
+    return *isOrdered;
 }
 
 void TargetRoster::build(const GameLogic& logic)
 {
-    _all.clear();
-    for (Entries& entries : _notOwnedBy)
-        entries.clear();
-    const std::vector<std::string>& players = logic.worldState->players;
+    _entries.clear();
+    _slots.clear();
+    for (Enemies& enemies : _enemiesOf)
+        enemies.clear();
+    // What a grid needs is noted only when a list may be long enough for one.
+    const bool mayHaveGrid = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_ENEMIES;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const Entry entry{unit.get(), &logic.libByUnit(*unit)};
-        _all.push_back(entry);
-        for (std::size_t seat = 0; seat < _notOwnedBy.size(); ++seat) {
-            if (unit->owner != players[seat])
-                _notOwnedBy[seat].push_back(entry);
+        const auto index = static_cast<std::uint32_t>(_entries.size());
+        _entries.push_back(entry);
+        // A unit that neither player owns is the enemy of both.
+        const std::size_t ownSeat = seatOf(logic, unit->owner);
+        std::array<std::uint32_t, SEATS> slots{ABSENT, ABSENT};
+        for (std::size_t seat = 0; seat < SEATS; ++seat) {
+            if (seat == ownSeat)
+                continue;
+            Enemies& enemies = _enemiesOf[seat];
+            slots[seat] = static_cast<std::uint32_t>(enemies.entries.size());
+            enemies.entries.push_back(entry);
+            if (mayHaveGrid)
+                enemies.entryIndex.push_back(index);
         }
+        if (mayHaveGrid)
+            _slots.push_back(slots);
     });
+    _hasGrid = false;
+    for (Enemies& enemies : _enemiesOf) {
+        enemies.placeOnGrid(logic);
+        _hasGrid = _hasGrid || enemies.isOnGrid;
+    }
     _isValid = true;
+}
+
+void TargetRoster::Enemies::clear()
+{
+    entries.clear();
+    entryIndex.clear();
+    places.clear();
+    displaced.clear();
+    largestRadius = 0;
+}
+
+void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
+{
+    isOnGrid = entries.size() > FEW_ENEMIES;
+    if (!isOnGrid)
+        return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double radius = entries[i].kind->collisionRadius;
+        places.push_back(placeOf(*entries[i].unit, radius, entryIndex[i]));
+        // Not a number is no radius; an infinite one makes every search a walk through all.
+        if (radius > largestRadius)
+            largestRadius = radius;
+    }
+    std::vector<Dot>& at = grid.scratchPoints();
+    at.clear();
+    for (const Place& place : places)
+        at.emplace_back(place.x, place.y);
+    grid.build(logic.field.sizeX, logic.field.sizeY, CELL_SIZE, at);
+    isDisplaced.assign(places.size(), 0);
+    found.reset(places.size());
+    squared.resize(places.size());
+}
+
+void TargetRoster::Enemies::moved(std::size_t index)
+{
+    if (!isOnGrid || isDisplaced[index] || grid.isPlacedAt(index, {places[index].x, places[index].y}))
+        return;
+    isDisplaced[index] = 1;
+    displaced.push_back(static_cast<std::uint32_t>(index));
+}
+
+std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
+{
+    const std::vector<std::string>& players = logic.worldState->players;
+    if (players[0] == owner)
+        return 0;
+    return players[1] == owner ? 1 : NO_SEAT;
+}
+
+void TargetRoster::checkPlaces() const
+{
+#ifndef NDEBUG
+    for (const Enemies& enemies : _enemiesOf) {
+        for (const Place& place : enemies.places) {
+            const Unit& unit = *_entries[place.entry].unit;
+            const Place now = placeOf(unit, place.radius, place.entry);
+            // Compared by bits: a position that is not a number is still the same position.
+            if (std::memcmp(&now.x, &place.x, sizeof(double)) != 0 ||
+                std::memcmp(&now.y, &place.y, sizeof(double)) != 0 || now.isUntargetable != place.isUntargetable)
+                throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
+        }
+    }
+#endif
 }
 
 } // namespace mq::battle

@@ -1,37 +1,213 @@
 #pragma once
 
+#include "game/logicServer/lib/UnitLibrary.h"
+#include "game/logicServer/rules/UnitGrid.h"
 #include "game/logicServer/state/Unit.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace mq::battle {
 
 class GameLogic;
-struct UnitLibItem;
 
 /// The units and buildings of a logic step with their kinds, in the order of the game state's lists, and for each
-/// player those that the player does not own. Every fighter looks for enemies at every step; this spares it the allies
-/// and the kind lookups. The game logic calls `invalidate` at each step and whenever a unit joins or leaves the lists,
-/// so no entry outlives its unit.
+/// player those that the player does not own, with what a search reads of them side by side and on a grid. Every
+/// fighter looks for enemies at every step; this spares it the allies, the kind lookups, a walk through scattered units
+/// and the far side of the field. The game logic calls `invalidate` whenever a unit joins or leaves the lists, so no
+/// entry outlives its unit, and `changed` after each unit's turn: in a logic step a unit moves, and becomes targetable
+/// or not, only in its own turn, until the collisions, which come after every search.
 class TargetRoster {
 public:
     struct Entry {
         Unit* unit;
         const UnitLibItem* kind;
     };
-    using Entries = std::vector<Entry>;
 
-    void invalidate() { _isValid = false; }
-    /// Those that the owner does not own; for an owner who is neither player, all of them.
-    const Entries& enemiesOf(const GameLogic& logic, std::string_view owner);
+    /// Between steps the lists may change in any way, so the roster keeps what it learnt only within a step.
+    void beginStep();
+    void endStep();
+    bool isActive() const { return _isActive; }
+    void invalidate();
+    /// The unit that stands at that position of the units and then the buildings may have moved.
+    void changed(const Unit& unit, std::size_t position)
+    {
+        // Without a grid, the searches read the units themselves.
+        if (_isValid && _hasGrid)
+            replace(unit, position);
+    }
+
+    /// Calls `visit(Unit&, const UnitLibItem&, double centreDistance)`, in list order, for each targetable entry that
+    /// `owner` does not own whose collision circle is within `reach` of the centre (whose centre is, with
+    /// `centreToCentre`): the test of `GameLogic::forEachTargetInProximity`. `reachNow()` may answer less than `reach`
+    /// when the visitor no longer cares about those farther away; in a crowd, those are then left out.
+    template <class Visit, class ReachNow>
+    void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
+                      bool centreToCentre, Visit visit, ReachNow reachNow)
+    {
+        // Between steps nothing says what changed.
+        if (!_isValid || !_isActive)
+            build(logic);
+        checkPlaces();
+        const Reach within{centre, reach, centreToCentre};
+        const auto offer = [&](const Place& place, double squared) {
+            if (const std::optional<double> distance = within.distanceOf(squared, place))
+                visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
+        };
+        const std::size_t seat = seatOf(logic, owner);
+        if (seat == NO_SEAT) {
+            for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
+                const Unit& unit = *_entries[entry].unit;
+                const Place place = placeOf(unit, _entries[entry].kind->collisionRadius, entry);
+                if (unit.owner != owner && !place.isUntargetable)
+                    offer(place, within.squaredTo(place));
+            }
+            return;
+        }
+        Enemies& enemies = _enemiesOf[seat];
+        if (!enemies.isOnGrid) {
+            for (const Entry& entry : enemies.entries) {
+                if (entry.unit->isUntargetable)
+                    continue;
+                const double distance = entry.unit->distanceTo(centre);
+                if ((centreToCentre ? distance : distance - entry.kind->collisionRadius) <= reach)
+                    visit(*entry.unit, *entry.kind, distance);
+            }
+            return;
+        }
+        const double halfSide = within.halfSide(enemies.largestRadius, reach);
+        if (!std::isfinite(halfSide) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) {
+            for (const Place& place : enemies.places) {
+                if (!place.isUntargetable)
+                    offer(place, within.squaredTo(place));
+            }
+            return;
+        }
+        // First those that may be within reach, whatever the order; then, in list order, the exact test.
+        enemies.grid.forEachInSquare(centre, halfSide, [&](std::size_t index) {
+            const Place& place = enemies.places[index];
+            const double squared = within.squaredTo(place);
+            enemies.squared[index] = squared;
+            enemies.found.addIf(index, !enemies.isDisplaced[index] && !place.isUntargetable &&
+                                           within.mayBeWithin(squared, place.radius, reach));
+        });
+        for (const std::uint32_t index : enemies.displaced) {
+            const Place& place = enemies.places[index];
+            enemies.squared[index] = within.squaredTo(place);
+            enemies.found.addIf(index, !place.isUntargetable);
+        }
+        enemies.found.takeEach([&](std::size_t index) {
+            const Place& place = enemies.places[index];
+            if (within.mayBeWithin(enemies.squared[index], place.radius, reachNow()))
+                offer(place, enemies.squared[index]);
+        });
+    }
+
+    /// The first unit, else the first building, with that id; null when there is none.
+    const Ref<Unit>* byId(const GameLogic& logic, double id);
 
 private:
-    void build(const GameLogic& logic);
+    /// What a search reads of an entry.
+    struct Place {
+        double x;
+        double y;
+        double radius;
+        std::uint32_t entry;
+        bool isUntargetable;
+    };
 
+    /// The test of a search.
+    struct Reach {
+        const Dot& centre;
+        double reach;
+        bool centreToCentre;
+
+        double squaredTo(const Place& place) const
+        {
+            const double dx = place.x - centre.x;
+            const double dy = place.y - centre.y;
+            return dx * dx + dy * dy;
+        }
+        /// False only when a place at that squared distance is surely beyond `limit`: most are, and their root need
+        /// not be taken to know it.
+        bool mayBeWithin(double squared, double radius, double limit) const
+        {
+            const double farthest = halfSide(radius, limit);
+            return !(farthest > 0 && squared > farthest * farthest);
+        }
+        /// The centre distance of a place within reach, else nothing.
+        std::optional<double> distanceOf(double squared, const Place& place) const
+        {
+            const double distance = std::sqrt(squared);
+            if (!((centreToCentre ? distance : distance - place.radius) <= reach))
+                return std::nullopt;
+            return distance;
+        }
+        /// Farther than this along any axis, a centre is beyond `limit` for a body of that radius.
+        double halfSide(double radius, double limit) const
+        {
+            if (centreToCentre)
+                return limit + SLACK * (1 + std::abs(limit));
+            return limit + radius + SLACK * (1 + std::abs(limit) + std::abs(radius));
+        }
+    };
+
+    /// What one player does not own.
+    struct Enemies {
+        std::vector<Entry> entries;
+        /// Where each stands in `_entries`.
+        std::vector<std::uint32_t> entryIndex;
+        /// Only for so many that a grid pays: then what a search reads of them, in the same order, and the grid.
+        bool isOnGrid = false;
+        std::vector<Place> places;
+        double largestRadius = 0;
+        UnitGrid grid;
+        /// Those that left their cell on the grid during the step, which are looked at wherever the search is.
+        std::vector<char> isDisplaced;
+        std::vector<std::uint32_t> displaced;
+        OrderedIndices found;
+        std::vector<double> squared;
+
+        void clear();
+        void placeOnGrid(const GameLogic& logic);
+        void moved(std::size_t index);
+    };
+
+    /// Far more than the rounding of a distance and a radius can come to, and far less than any distance on the field.
+    static constexpr double SLACK = 1e-6;
+    /// Up to so many, a walk through all costs less than a grid.
+    static constexpr std::size_t FEW_ENEMIES = 64;
+    /// About a third of a fighter's sight.
+    static constexpr double CELL_SIZE = 2;
+    static constexpr std::size_t SEATS = 2;
+    static constexpr std::size_t NO_SEAT = SEATS;
+    static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
+
+    void build(const GameLogic& logic);
+    void replace(const Unit& unit, std::size_t position);
+    bool isOrderedById(std::size_t index, const UnitList& list);
+    /// The index of the owner among the world state's players, or NO_SEAT.
+    static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
+    static Place placeOf(const Unit& unit, double radius, std::size_t entry)
+    {
+        return {unit.x, unit.y, radius, static_cast<std::uint32_t>(entry), unit.isUntargetable};
+    }
+    /// Throws unless every place is what its unit is; checked in the debug build only.
+    void checkPlaces() const;
+
+    bool _isActive = false;
     bool _isValid = false;
-    Entries _all;
-    std::array<Entries, 2> _notOwnedBy;
+    std::vector<Entry> _entries;
+    std::array<Enemies, SEATS> _enemiesOf;
+    /// For each entry, its position in each list of `_enemiesOf`, or ABSENT.
+    std::vector<std::array<std::uint32_t, SEATS>> _slots;
+    /// Whether a list of `_enemiesOf` is on its grid, so that changes matter.
+    bool _hasGrid = false;
+    /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
+    /// keep them; unknown until asked.
+    std::array<std::optional<bool>, 2> _isOrderedById;
 };
 
 } // namespace mq::battle

@@ -91,8 +91,8 @@ void ChoiceToLvlUpAnimation::startWings()
 
     _wingsArmature->animation().gotoAndPlay(WINGS_PLAY, {.playTimes = 1});
     _wingsArmature->advanceTime(0);
-    _wingsArmature->onComplete.addHandlerIfNotExists({this, &ChoiceToLvlUpAnimation::onWingsComplete});
-    EnterFramer::addEnterFrameUpdate({this, &ChoiceToLvlUpAnimation::advanceWings});
+    _wings.on(_wingsArmature->onComplete, {this, &ChoiceToLvlUpAnimation::onWingsComplete});
+    EnterFramer::addEnterFrameUpdate(_wings, {this, &ChoiceToLvlUpAnimation::advanceWings});
     _wingsPlaying = true;
 }
 
@@ -104,12 +104,11 @@ void ChoiceToLvlUpAnimation::advanceWings(const EnterFrameEvent& frame)
 void ChoiceToLvlUpAnimation::endWings()
 {
     _wingsPlaying = false;
-    EnterFramer::removeEnterFrameUpdate({this, &ChoiceToLvlUpAnimation::advanceWings});
+    _wings.close();
     _wingsArmature->getBone(BADGE_BONE).setDisplay(nullptr);
     const Ref<gpu::Sprite>& wings = _wingsArmature->display();
     if (wings->parent())
         wings->parent()->removeChild(wings);
-    _wingsArmature->onComplete.removeHandler({this, &ChoiceToLvlUpAnimation::onWingsComplete});
 
     const Ref<UpPlayerLvlIcon>& badge = _ui->upPlayerLvlIcon();
     badge->setPosition(wings->position());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/view/transitions/ScreensAnimation.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class TBArmature;
@@ -37,6 +38,8 @@ private:
     Ref<tween::Timeline> _timelineLevelUp;
     Ref<display::TBArmature> _wingsArmature;
     bool _wingsPlaying = false;
+    /// While the wings play.
+    ShowingScope _wings;
 };
 
 } // namespace mq::game

@@ -133,7 +133,7 @@ void MarketSticker::init()
     Player& player = *Player::instance();
     _newCards = player.market.stamp > player.market.viewStamp;
     if (!isMarketUnlocked())
-        player.level.level.onChange.addHandler({this, &MarketSticker::onLevelChanged});
+        _unlockWait.on(player.level.level.onChange, {this, &MarketSticker::onLevelChanged});
     player.market.onCardsChanged.addHandler({this, &MarketSticker::onNewCards});
     MainModeManager::instance()->onScreenChange.addHandler({this, &MarketSticker::onScreenChange});
     refresh();
@@ -143,7 +143,7 @@ void MarketSticker::onLevelChanged()
 {
     if (!isMarketUnlocked())
         return;
-    Player::instance()->level.level.onChange.removeHandlersOf(this);
+    _unlockWait.close();
     onNewCards();
 }
 

@@ -3,6 +3,7 @@
 #include "display/components/gpu/textArea/NativeTextArea.h"
 #include "game/screens/IScreenView.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -64,6 +65,8 @@ private:
     void onScreenChange(const Ref<IScreenView>& screen, const Ref<IScreenView>& previous);
 
     bool _newCards = false;
+    /// Until the market is unlocked.
+    ShowingScope _unlockWait;
 };
 
 } // namespace mq::game

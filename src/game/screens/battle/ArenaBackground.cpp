@@ -25,14 +25,14 @@ void ArenaBackground::show(const ArenaLibItem& arena)
     _clip = GameSYS::assets->getAssetByColor(arena.bgAnim, AssetLibItem::COLOR_NONE)->createStarMC("bg");
     addChildAt(_clip->display(), 1);
     _clip->gotoAndPlay("ani1", {.playTimes = 0});
-    EnterFramer::addEnterFrameUpdate({this, &ArenaBackground::onFrame});
+    EnterFramer::addEnterFrameUpdate(_shown, {this, &ArenaBackground::onFrame});
 }
 
 void ArenaBackground::hide()
 {
     if (!_clip)
         return;
-    EnterFramer::removeEnterFrameUpdate({this, &ArenaBackground::onFrame});
+    _shown.close();
     removeChild(_clip->display());
     std::exchange(_clip, nullptr)->dispose();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class StarMC;
@@ -30,6 +31,8 @@ private:
     Ref<gpu::Image> _picture;
     Ref<display::StarMC> _clip;
     Ref<gpu::Image> _shadow;
+    /// From show() to hide().
+    ShowingScope _shown;
 };
 
 } // namespace mq::game

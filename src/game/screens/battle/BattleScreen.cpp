@@ -97,11 +97,10 @@ void BattleScreen::load(Ref<IServerManager> server, bool isReplay, const Ref<bat
 
 void BattleScreen::setInput(const Ref<IBattleInput>& input)
 {
-    if (renderInfo->input)
-        renderInfo->input->onHasTroubleChanged.removeHandlersOf(this);
+    _inputWatch.close();
     renderInfo->input = input;
     if (input)
-        input->onHasTroubleChanged.addHandler({this, &BattleScreen::onInputTroubleChanged});
+        _inputWatch.on(input->onHasTroubleChanged, {this, &BattleScreen::onInputTroubleChanged});
 }
 
 void BattleScreen::onInputTroubleChanged()
@@ -215,7 +214,7 @@ void BattleScreen::setSelectModeOn(bool on)
 void BattleScreen::onShow()
 {
     BaseScreen::onShow();
-    runtime::Stage::instance().onKeyDown.addHandlerIfNotExists({this, &BattleScreen::onKeyDown});
+    showing().on(runtime::Stage::instance().onKeyDown, {this, &BattleScreen::onKeyDown});
     _background->show(*AnimUtil::getArena(_arenaId));
 }
 
@@ -245,7 +244,6 @@ void BattleScreen::onResize(int width, int height)
 void BattleScreen::onHide()
 {
     BaseScreen::onHide();
-    runtime::Stage::instance().onKeyDown.removeHandlersOf(this);
     _lastGameState.reset();
     _field->clear();
     _field->clearBossEffects();

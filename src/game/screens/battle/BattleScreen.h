@@ -3,6 +3,7 @@
 #include "game/screens/BaseScreen.h"
 #include "game/screens/battle/RenderInfo.h"
 #include "platform/gpu/Touch.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -105,6 +106,8 @@ private:
     Ref<FieldView> _field;
     Ref<DebugPanel> _debugPanel;
     Ref<UnitSelector> _selector;
+    /// The input's, until it is replaced.
+    ShowingScope _inputWatch;
 };
 
 } // namespace mq::game

@@ -17,12 +17,12 @@ void AnimatedFigure::init()
 
 void AnimatedFigure::start()
 {
-    EnterFramer::addEnterFrameUpdate({this, &AnimatedFigure::advance});
+    EnterFramer::addEnterFrameUpdate(_running, {this, &AnimatedFigure::advance});
 }
 
 void AnimatedFigure::stop()
 {
-    EnterFramer::removeEnterFrameUpdate({this, &AnimatedFigure::advance});
+    _running.close();
 }
 
 void AnimatedFigure::advance(const EnterFrameEvent& frame)

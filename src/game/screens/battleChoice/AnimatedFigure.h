@@ -3,6 +3,7 @@
 #include "frameworks/skeletal/TBArmature.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -28,6 +29,8 @@ private:
     void advance(const EnterFrameEvent& frame);
 
     std::string _armatureName;
+    /// From start() to stop().
+    ShowingScope _running;
 };
 
 /// A closed chest of any kind, which hops when it plays.

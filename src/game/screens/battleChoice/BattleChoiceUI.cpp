@@ -93,7 +93,7 @@ void BattleChoiceUI::load()
     TextureCache::suspendAllCaches();
     _arenaImg = addArenaPicture(*this);
     if (_arenaImg)
-        StarMouseUtil::addClickEventListener(_arenaImg, openArenas);
+        StarMouseUtil::addClickEventListener(showing(), _arenaImg, openArenas);
     _arenaNameTF->setText(Player::instance()->rate.arena()->title);
     _chestsOpenPanel->load();
     TextureCache::resumeAllCaches();
@@ -105,7 +105,7 @@ void BattleChoiceUI::onShow()
     TextureCache::suspendAllCaches();
     _rigthButtonsPanel->load();
     _leftButtonsPanel->load();
-    Player::instance()->clan.onSettingsChanged.addHandlerIfNotExists({this, &BattleChoiceUI::onClanSettingsChanged});
+    showing().on(Player::instance()->clan.onSettingsChanged, {this, &BattleChoiceUI::onClanSettingsChanged});
     showCurrencyPanel();
     showMainButtonsPanel();
     showBackground();
@@ -214,12 +214,9 @@ void BattleChoiceUI::clear()
     _chestsOpenPanel->clear();
     _freeChestsPanel->clear();
     _userInfoPanel->clear();
-    Player::instance()->clan.onSettingsChanged.removeHandlersOf(this);
     // The search screen may have taken the picture over by now, so it keeps playing.
-    if (const auto picture = std::exchange(_arenaImg, nullptr)) {
-        StarMouseUtil::removeClickEventListener(picture, openArenas);
+    if (const auto picture = std::exchange(_arenaImg, nullptr))
         removeChild(picture);
-    }
     _swapController->deactivate();
 }
 

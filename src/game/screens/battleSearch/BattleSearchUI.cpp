@@ -80,7 +80,7 @@ void BattleSearchUI::load()
         addChild(_arm->display());
     }
     _arm->animation().gotoAndPlay("0");
-    EnterFramer::addEnterFrameUpdate({this, &BattleSearchUI::advance});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &BattleSearchUI::advance});
 }
 
 void BattleSearchUI::onShow()
@@ -94,7 +94,6 @@ void BattleSearchUI::onShow()
 
 void BattleSearchUI::clear()
 {
-    EnterFramer::removeEnterFrameUpdate({this, &BattleSearchUI::advance});
     if (_arm)
         _arm->resetAnimation();
     if (_arenaImg)

@@ -74,21 +74,14 @@ void CardBuyScreenUI::loadCard(const Ref<MarketCardData>& offer)
     _cardItem->load(Player::instance()->cards.getCardByID(offer->card->id), false);
     _buyPanel->load(offer);
     TextureCache::resumeAllCaches();
-    _buyPanel->onCardsBuy.addHandlerIfNotExists({this, &CardBuyScreenUI::onCardsBuy});
-    Player::instance()->cards.onCardCountChanged.addHandlerIfNotExists({this, &CardBuyScreenUI::onCardCountChanged});
+    showing().on(_buyPanel->onCardsBuy, {this, &CardBuyScreenUI::onCardsBuy});
+    showing().on(Player::instance()->cards.onCardCountChanged, {this, &CardBuyScreenUI::onCardCountChanged});
     updateLayout();
 }
 
 void CardBuyScreenUI::load()
 {
-    StarMouseUtil::addClickEventListener(_cardItem, {this, &CardBuyScreenUI::onCardClick});
-}
-
-void CardBuyScreenUI::clear()
-{
-    StarMouseUtil::removeClickEventListener(_cardItem, {this, &CardBuyScreenUI::onCardClick});
-    _buyPanel->onCardsBuy.removeHandler({this, &CardBuyScreenUI::onCardsBuy});
-    Player::instance()->cards.onCardCountChanged.removeHandler({this, &CardBuyScreenUI::onCardCountChanged});
+    StarMouseUtil::addClickEventListener(showing(), _cardItem, {this, &CardBuyScreenUI::onCardClick});
 }
 
 void CardBuyScreenUI::updateLayout()

@@ -38,7 +38,6 @@ class CardBuyScreenUI final : public BaseScreenUI {
 public:
     void loadCard(const Ref<MarketCardData>& offer);
     void load() override;
-    void clear() override;
 
     const Ref<MarketCardData>& offer() const { return _offer; }
     const Ref<DefaultCardItem>& cardItem() const { return _cardItem; }

@@ -87,8 +87,6 @@ void CardInfoScreenUI::clear()
     if (_card)
         _card->level.onChange.removeHandler({this, &CardInfoScreenUI::onLevelChanged});
     tween::kill(_show);
-    EnterFramer::removeEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
     _levelUpContainer->clear();
     _statsPanel->clear();
 }
@@ -162,7 +160,7 @@ void CardInfoScreenUI::startShow()
     const Point cardPlace = layOutLevelUp();
 
     _cardArmature->animation().gotoAndPlay(FLIP, {.playTimes = 1});
-    EnterFramer::addEnterFrameUpdate({this, &CardInfoScreenUI::advanceCard});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &CardInfoScreenUI::advanceCard});
 
     _show = create<tween::Timeline>();
     _show->to(_cardDescription, UI_ANIMATION_TIME, 0).y(-_cardDescription->height());
@@ -208,14 +206,14 @@ void CardInfoScreenUI::onLevelChanged()
 void CardInfoScreenUI::awaitEndingTap()
 {
     _infoBlock->setVisible(false);
-    StarSYS::stage->addEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
+    _endingTap.listen(StarSYS::stage, gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
 }
 
 void CardInfoScreenUI::onStageTouch(gpu::TouchEvent& event)
 {
     if (!event.getTouch(StarSYS::stage, gpu::TouchPhase::Ended))
         return;
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &CardInfoScreenUI::onStageTouch});
+    _endingTap.close();
     if (Player::instance()->level.level.intValue() > _playerLevelBefore)
         MainModeManager::instance()->gotoPlayerLevelUp();
     else

@@ -78,6 +78,8 @@ private:
     /// There from the upgrade until the screen is left.
     Ref<tween::Timeline> _show;
     int _playerLevelBefore = 0;
+    /// The tap that ends the upgrade.
+    ShowingScope _endingTap{showing()};
 };
 
 } // namespace mq::game

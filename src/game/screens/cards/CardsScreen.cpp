@@ -13,7 +13,7 @@ void CardsScreen::prepare(const Handler<>& onReady)
     ui()->load();
     ui()->cardsPanel()->showUseCardPanel(std::exchange(_cardToPlace, nullptr));
     // Every switch to a tab ends by showing the bottom menu.
-    GameView::instance()->onScreenChanged.addHandlerIfNotExists({this, &CardsScreen::hideMenuOnArrival});
+    _arrival.on(GameView::instance()->onScreenChanged, {this, &CardsScreen::hideMenuOnArrival});
     onReady();
 }
 
@@ -22,7 +22,7 @@ void CardsScreen::hideMenuOnArrival(const Ref<IScreenView>& shown)
     if (!isScreen(shown, ScreenKind::Cards))
         return;
     GameView::instance()->hideMainButtonsPanel();
-    GameView::instance()->onScreenChanged.removeHandler({this, &CardsScreen::hideMenuOnArrival});
+    _arrival.close();
 }
 
 } // namespace mq::game

@@ -3,6 +3,7 @@
 #include "game/screens/BaseScreen.h"
 #include "game/screens/ScreenInputs.h"
 #include "game/screens/cards/CardsScreenUI.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -16,6 +17,8 @@ private:
     void hideMenuOnArrival(const Ref<IScreenView>& shown);
 
     Ref<CardData> _cardToPlace;
+    /// Until the switch to this screen has ended.
+    ShowingScope _arrival;
 };
 
 } // namespace mq::game

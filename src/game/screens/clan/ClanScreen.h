@@ -11,7 +11,11 @@ class ClanScreen final : public ScreenOf<ScreenKind::Clan, ClanScreenUI>, public
 public:
     void setGoToSettings(bool showSettings) override { ui()->showSettings = showSettings; }
     /// As hiding the screen does.
-    void clear() { ui()->clear(); }
+    void clear()
+    {
+        ui()->showing().close();
+        ui()->clear();
+    }
 };
 
 } // namespace mq::game

@@ -75,20 +75,12 @@ void ClanScreenUI::load()
 
 void ClanScreenUI::subscribe()
 {
-    _title->onClanCreateClick.addHandlerIfNotExists({this, &ClanScreenUI::showForm});
-    _title->onClanSearchClick.addHandlerIfNotExists({this, &ClanScreenUI::showSearch});
-    _title->onClanChatClick.addHandlerIfNotExists({this, &ClanScreenUI::showChat});
-    membership().onRankChange.addHandlerIfNotExists({this, &ClanScreenUI::onRankChange});
-    membership().onClanJoined.addHandlerIfNotExists({this, &ClanScreenUI::onClanJoined});
-    membership().onPlayerLeaveClan.addHandlerIfNotExists({this, &ClanScreenUI::onPlayerLeaveClan});
-}
-
-void ClanScreenUI::unsubscribe()
-{
-    for (BaseSignal* signal : std::initializer_list<BaseSignal*>{
-             &_title->onClanCreateClick, &_title->onClanSearchClick, &_title->onClanChatClick,
-             &membership().onRankChange, &membership().onClanJoined, &membership().onPlayerLeaveClan})
-        signal->removeHandlersOf(this);
+    showing().on(_title->onClanCreateClick, {this, &ClanScreenUI::showForm});
+    showing().on(_title->onClanSearchClick, {this, &ClanScreenUI::showSearch});
+    showing().on(_title->onClanChatClick, {this, &ClanScreenUI::showChat});
+    showing().on(membership().onRankChange, {this, &ClanScreenUI::onRankChange});
+    showing().on(membership().onClanJoined, {this, &ClanScreenUI::onClanJoined});
+    showing().on(membership().onPlayerLeaveClan, {this, &ClanScreenUI::onPlayerLeaveClan});
 }
 
 template <class Content> void ClanScreenUI::showContent(Ref<Content>& content)
@@ -110,7 +102,6 @@ void ClanScreenUI::clear()
     showSettings = false;
     if (_current)
         _current->clear();
-    unsubscribe();
     hideInputArea();
     if (isBlockShown())
         removeBlock(true);
@@ -209,7 +200,7 @@ const Ref<CustomButton>& ClanScreenUI::removeFriendBattleButton() const
 void ClanScreenUI::showInputArea()
 {
     addChild(_inputPanel);
-    _inputPanel->onFocusOut.addHandlerIfNotExists({this, &ClanScreenUI::onFocusOut});
+    _inputShown.on(_inputPanel->onFocusOut, {this, &ClanScreenUI::onFocusOut});
     updateLayout();
     _inputPanel->load({this, &ClanScreenUI::messageSend});
 }
@@ -219,7 +210,7 @@ void ClanScreenUI::hideInputArea()
     if (!_inputPanel->parent())
         return;
     _inputPanel->clear();
-    _inputPanel->onFocusOut.removeHandlersOf(this);
+    _inputShown.close();
     _inputPanel->removeFromParent();
 }
 

@@ -66,7 +66,6 @@ private:
     void showSearch() { showContent(_search); }
     void showChat() { showContent(_chat); }
     void subscribe();
-    void unsubscribe();
 
     void onPlayerLeaveClan();
     void onClanJoined();
@@ -82,6 +81,8 @@ private:
     std::string _battleMesssageID;
     Ref<InputTextPanel> _inputPanel;
     Ref<SwapController> _swapController;
+    /// While the input area is shown.
+    ShowingScope _inputShown{showing()};
 };
 
 } // namespace mq::game

@@ -58,7 +58,7 @@ void ClanInfoScreenUI::load()
     TextureCache::suspendAllCaches();
     _infoPanel->load(_clan);
     _membersPanel->load(_clan);
-    Player::instance()->clan.onSettingsChanged.addHandlerIfNotExists({this, &ClanInfoScreenUI::onSettingsChanged});
+    showing().on(Player::instance()->clan.onSettingsChanged, {this, &ClanInfoScreenUI::onSettingsChanged});
     TextureCache::resumeAllCaches();
     updateLayout();
     hideMainButtonsPanel();
@@ -66,7 +66,6 @@ void ClanInfoScreenUI::load()
 
 void ClanInfoScreenUI::clear()
 {
-    Player::instance()->clan.onSettingsChanged.removeHandler({this, &ClanInfoScreenUI::onSettingsChanged});
     _membersPanel->clear();
 }
 

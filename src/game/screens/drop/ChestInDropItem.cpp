@@ -74,8 +74,8 @@ void ChestInDropItem::startAnim(const Handler<>& onOpened, int itemCount)
     _shine->animation().gotoAndPlay(SHINE);
     _counter->setPosition(COUNTER_PLACE.x + COUNTER_SLIDE, COUNTER_PLACE.y);
     _counter->setAlpha(0);
-    tween::to(_counter, COUNTER_SLIDE_SECONDS).x(COUNTER_PLACE.x).alpha(1);
-    EnterFramer::addEnterFrameUpdate({this, &ChestInDropItem::advance});
+    _showing.play(tween::to(_counter, COUNTER_SLIDE_SECONDS).x(COUNTER_PLACE.x).alpha(1).tween());
+    EnterFramer::addEnterFrameUpdate(_showing, {this, &ChestInDropItem::advance});
 }
 
 void ChestInDropItem::showDrop(int itemsLeft, const Handler<>& onShown)
@@ -105,8 +105,7 @@ void ChestInDropItem::onChestComplete(skeletal::Armature& armature)
 
 void ChestInDropItem::clear()
 {
-    EnterFramer::removeEnterFrameUpdate({this, &ChestInDropItem::advance});
-    tween::killTweensOf(_counter);
+    _showing.close();
     _counter->setVisible(false);
     _onOpened = {};
     _onShown = {};

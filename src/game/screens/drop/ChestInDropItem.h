@@ -3,6 +3,7 @@
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class ExternalAssetLibrary;
@@ -53,6 +54,8 @@ private:
     Ref<display::NativeTextArea> _countLabel;
     Handler<> _onOpened;
     Handler<> _onShown;
+    /// From startAnim() to clear().
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

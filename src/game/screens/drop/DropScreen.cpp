@@ -47,19 +47,12 @@ Player& player()
 
 void DropScreen::prepare(const Handler<>& onReady)
 {
-    player().controller.onChestDropCanceled.addHandlerIfNotExists({this, &DropScreen::onCanceled});
+    showing().once(player().controller.onChestDropCanceled, {this, &DropScreen::onCanceled});
     BaseScreen::prepare(onReady);
-}
-
-void DropScreen::onHide()
-{
-    BaseScreen::onHide();
-    player().controller.onChestDropCanceled.removeHandler({this, &DropScreen::onCanceled});
 }
 
 void DropScreen::onCanceled()
 {
-    player().controller.onChestDropCanceled.removeHandler({this, &DropScreen::onCanceled});
     ui()->cancel();
 }
 
@@ -90,12 +83,11 @@ void DropScreenUI::load()
     const std::string asset = chest ? chest->chestAsset : "";
     _chest->load(chest ? chestTexture(asset) : nullptr, asset);
     if (!_drop)
-        player().controller.onChestDropReceived.addHandlerIfNotExists({this, &DropScreenUI::keepDrop});
+        showing().once(player().controller.onChestDropReceived, {this, &DropScreenUI::keepDrop});
 }
 
 void DropScreenUI::keepDrop(const Ref<BaseDropItem>& drop)
 {
-    player().controller.onChestDropReceived.removeHandler({this, &DropScreenUI::keepDrop});
     _drop = drop;
     std::exchange(_dropArrived, {})();
 }
@@ -104,14 +96,10 @@ void DropScreenUI::onAnimationFinished()
 {
     if (_canceled || _dropStarted || _canShowDrops || _fadeDone)
         return;
-    const int reveal = _reveal;
     _waits = create<ParallelProcess>();
     _waits->addAsyncFunc({this, &DropScreenUI::waitForDrop});
     _waits->addAsyncFunc({this, &DropScreenUI::loadAssets});
-    _waits->execute({this, [this, reveal] {
-                         if (reveal == _reveal)
-                             showAfterRecived();
-                     }});
+    _waits->execute(showing().guard(this, &DropScreenUI::showAfterRecived));
 }
 
 void DropScreenUI::waitForDrop(const Handler<>& done)
@@ -132,23 +120,20 @@ void DropScreenUI::loadAssets(const Handler<>& done)
         return done();
     }
     _assetsLoaded = done;
-    GameSYS::gfx->onFailure.addHandlerIfNotExists({this, &DropScreenUI::onAssetsFailed});
-    GameSYS::gfx->loadAssetLibrary(*url, {this, [this, reveal = _reveal](const auto& library) {
-                                              if (reveal == _reveal)
-                                                  onAssetsLoaded(library);
-                                          }});
+    _assetsWait.on(GameSYS::gfx->onFailure, {this, &DropScreenUI::onAssetsFailed});
+    GameSYS::gfx->loadAssetLibrary(*url, showing().guard(this, &DropScreenUI::onAssetsLoaded));
 }
 
 void DropScreenUI::onAssetsLoaded(const Ref<display::ExternalAssetLibrary>& library)
 {
-    GameSYS::gfx->onFailure.removeHandler({this, &DropScreenUI::onAssetsFailed});
+    _assetsWait.close();
     _chest->postLoad(library);
     std::exchange(_assetsLoaded, {})();
 }
 
 void DropScreenUI::onAssetsFailed()
 {
-    GameSYS::gfx->onFailure.removeHandler({this, &DropScreenUI::onAssetsFailed});
+    _assetsWait.close();
     _assetsFailed = true;
     std::exchange(_assetsLoaded, {})();
 }
@@ -166,7 +151,7 @@ void DropScreenUI::showAfterRecived()
 void DropScreenUI::startShowChestDrop()
 {
     nextDrop();
-    StarSYS::stage->addEventListener(gpu::TOUCH, {this, &DropScreenUI::onStageTouch});
+    showing().listen(StarSYS::stage, gpu::TOUCH, {this, &DropScreenUI::onStageTouch});
 }
 
 void DropScreenUI::nextDrop()
@@ -233,7 +218,6 @@ bool DropScreenUI::tryBack()
 
 void DropScreenUI::clear()
 {
-    ++_reveal;
     _dropStarted = false;
     _canShowDrops = false;
     _fadeDone = false;
@@ -243,9 +227,6 @@ void DropScreenUI::clear()
     _waits = nullptr;
     _dropArrived = {};
     _assetsLoaded = {};
-    player().controller.onChestDropReceived.removeHandler({this, &DropScreenUI::keepDrop});
-    GameSYS::gfx->onFailure.removeHandler({this, &DropScreenUI::onAssetsFailed});
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &DropScreenUI::onStageTouch});
     _dropItem->setVisible(false);
     _dropItem->clear();
     _chest->clear();

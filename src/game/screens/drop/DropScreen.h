@@ -70,8 +70,6 @@ private:
     bool _fadeDone = false;
     bool _canceled = false;
     bool _assetsFailed = false;
-    /// Counts the reveals, so that a wait of an earlier one finds out that it is late.
-    int _reveal = 0;
     Handler<> _dropArrived;
     Handler<> _assetsLoaded;
     Ref<ParallelProcess> _waits;
@@ -80,6 +78,8 @@ private:
     Ref<gpu::Image> _shade;
     Ref<ChestInDropItem> _chest;
     Ref<DropItem> _dropItem;
+    /// A load failure, until the chest's opening has come.
+    ShowingScope _assetsWait{showing()};
 };
 
 /// The reveal that every chest opening leads to.
@@ -88,7 +88,6 @@ public:
     void setChest(int chestLibId, const Ref<BaseDropItem>& drop) override { ui()->loadChest(chestLibId, drop); }
 
     void prepare(const Handler<>& onReady) override;
-    void onHide() override;
 
 private:
     void onCanceled();

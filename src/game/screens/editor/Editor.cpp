@@ -99,7 +99,7 @@ void Editor::load(int unitLibId)
     advanceTo(SECOND_ADVANCE);
     renderInfo->fixedObject = unit;
     _startTime = runtime::wallTime();
-    EnterFramer::addEnterFrameUpdate({this, &Editor::onFrame});
+    EnterFramer::addEnterFrameUpdate(_running, {this, &Editor::onFrame});
     _sendsStates = true;
 }
 
@@ -211,7 +211,7 @@ void Editor::cancelTarget()
 
 void Editor::stop()
 {
-    EnterFramer::removeEnterFrameUpdate({this, &Editor::onFrame});
+    _running.close();
     cancelTarget();
 }
 

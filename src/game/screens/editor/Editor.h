@@ -3,6 +3,7 @@
 #include "game/logicServer/lib/UnitTypeLibrary.h"
 #include "game/screens/battle/RenderInfo.h"
 #include "platform/core/Signal.h"
+#include "util/ShowingScope.h"
 
 namespace mq::battle {
 struct AttackAbilityLibItem;
@@ -65,6 +66,8 @@ private:
     bool _sendsStates = false;
     std::int64_t _startTime = 0;
     std::optional<Aggression> _savedAggression;
+    /// From load() to stop().
+    ShowingScope _running;
 };
 
 } // namespace mq::game

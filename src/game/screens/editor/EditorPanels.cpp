@@ -196,11 +196,11 @@ void TimeScalePanel::onTrackPressed(vec::MouseEvent& event)
 {
     chooseAtStage(event.stagePosition.x);
     if (!std::exchange(_isDragging, true)) {
-        runtime::Stage::instance().onMouseMove.addHandler({this, &TimeScalePanel::onPointerMoved});
-        runtime::Stage::instance().onMouseUp.addOnce({this, [this] {
-                                                          _isDragging = false;
-                                                          runtime::Stage::instance().onMouseMove.removeHandlersOf(this);
-                                                      }});
+        _drag.on(runtime::Stage::instance().onMouseMove, {this, &TimeScalePanel::onPointerMoved});
+        _drag.once(runtime::Stage::instance().onMouseUp, {this, [this] {
+                                                              _isDragging = false;
+                                                              _drag.close();
+                                                          }});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/vector/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::battle {
 struct FirePoint;
@@ -99,6 +100,8 @@ private:
     Ref<vec::Sprite> _track;
     Ref<vec::Shape> _cursor;
     bool _isDragging = false;
+    /// While the track is dragged.
+    ShowingScope _drag;
 };
 
 /// The timeline of a unit's swing: the rules' attack in red, the clip in blue, the hit and the present.

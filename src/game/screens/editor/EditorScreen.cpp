@@ -127,12 +127,13 @@ void EditorScreen::onTargetPressed(void (Editor::*addTarget)())
 {
     ((*_editor).*addTarget)();
     runtime::Stage& stage = runtime::Stage::instance();
-    stage.onMouseMove.addHandler(
-        {this, [this](const runtime::MouseEvent& event) { _editor->moveTarget(event.position.x, event.position.y); }});
-    stage.onMouseUp.addOnce({this, [this] {
-                                 runtime::Stage::instance().onMouseMove.removeHandlersOf(this);
-                                 _editor->cancelTarget();
-                             }});
+    _targetDrag.on(stage.onMouseMove, {this, [this](const runtime::MouseEvent& event) {
+                                           _editor->moveTarget(event.position.x, event.position.y);
+                                       }});
+    _targetDrag.once(stage.onMouseUp, {this, [this] {
+                                           _targetDrag.close();
+                                           _editor->cancelTarget();
+                                       }});
 }
 
 void EditorScreen::createStatPanels()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/IScreenView.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class MiniButton;
@@ -85,6 +86,8 @@ private:
     int _unitLibId = 0;
     Point _stageSize;
     double _laidOutPanelWidth = 0;
+    /// While a target is dragged.
+    ShowingScope _targetDrag;
 };
 
 } // namespace mq::game

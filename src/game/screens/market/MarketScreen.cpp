@@ -181,15 +181,8 @@ void MarketScreenUI::showBuyGold()
 void MarketScreenUI::addHandlers()
 {
     Player& player = *Player::instance();
-    player.money.hard.onChange.addHandler({this, &MarketScreenUI::onCrystalsChanged});
-    player.money.soft.onChange.addHandler({this, &MarketScreenUI::onGoldChanged});
-}
-
-void MarketScreenUI::removeHandlers()
-{
-    Player& player = *Player::instance();
-    player.money.hard.onChange.removeHandler({this, &MarketScreenUI::onCrystalsChanged});
-    player.money.soft.onChange.removeHandler({this, &MarketScreenUI::onGoldChanged});
+    showing().on(player.money.hard.onChange, {this, &MarketScreenUI::onCrystalsChanged});
+    showing().on(player.money.soft.onChange, {this, &MarketScreenUI::onGoldChanged});
 }
 
 void MarketScreenUI::onCrystalsChanged()
@@ -207,12 +200,6 @@ void MarketScreen::onShow()
 {
     ScreenOf::onShow();
     ui()->addHandlers();
-}
-
-void MarketScreen::onHide()
-{
-    ScreenOf::onHide();
-    ui()->removeHandlers();
 }
 
 } // namespace mq::game

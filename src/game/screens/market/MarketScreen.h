@@ -36,7 +36,6 @@ public:
 
     /// Follow the player's money while the market shows.
     void addHandlers();
-    void removeHandlers();
 
     const Ref<gpu::Sprite>& content() const { return _content; }
     const Ref<CardsBuyPanel>& cardsPanel() const { return _cardsPanel; }
@@ -78,7 +77,6 @@ public:
     void setScroll(bool) override { ui()->setScroll(); }
     void showBuyGold() override { ui()->showBuyGold(); }
     void onShow() override;
-    void onHide() override;
 };
 
 } // namespace mq::game

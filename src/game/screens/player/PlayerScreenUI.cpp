@@ -80,7 +80,7 @@ void PlayerScreenUI::load()
     _towersBlock->load(_user->level);
     _statusBlock->load(_user->statisticData);
     updateLayout();
-    listen(true);
+    listen();
     setScroll();
     TextureCache::resumeAllCaches();
     hideMainButtonsPanel();
@@ -88,7 +88,6 @@ void PlayerScreenUI::load()
 
 void PlayerScreenUI::clear()
 {
-    listen(false);
     closeDeckCopyPanel();
     clearScroll();
 }
@@ -167,7 +166,7 @@ void PlayerScreenUI::placeDeckCopyPanel()
 void PlayerScreenUI::listenForClosingTap()
 {
     if (_deckCopyPanel->parent())
-        StarMouseUtil::addClickEventListener(StarSYS::stage, {this, &PlayerScreenUI::onStageClick});
+        StarMouseUtil::addClickEventListener(_closingTap, StarSYS::stage, {this, &PlayerScreenUI::onStageClick});
 }
 
 void PlayerScreenUI::onStageClick(display::StarMouseEvent&)
@@ -178,31 +177,20 @@ void PlayerScreenUI::onStageClick(display::StarMouseEvent&)
 
 void PlayerScreenUI::closeDeckCopyPanel()
 {
-    StarMouseUtil::removeClickEventListener(StarSYS::stage, {this, &PlayerScreenUI::onStageClick});
+    _closingTap.close();
     _deckCopyPanel->removeFromParent();
 }
 
-void PlayerScreenUI::listen(bool on)
+void PlayerScreenUI::listen()
 {
     PlayerClanData& clan = Player::instance()->clan;
-    Signal& nameChanged = Player::instance()->nameData.onNameChanged;
-    if (!on) {
-        clan.onRankChange.removeHandler({this, &PlayerScreenUI::onRankChange});
-        clan.onMemberJoin.removeHandler({this, &PlayerScreenUI::onMemberJoin});
-        clan.onClanJoined.removeHandler({this, &PlayerScreenUI::onClanJoined});
-        clan.onPlayerLeaveClan.removeHandler({this, &PlayerScreenUI::onPlayerLeaveClan});
-        clan.onMemberLeaveClan.removeHandler({this, &PlayerScreenUI::onMemberLeaveClan});
-        clan.onSettingsChanged.removeHandler({this, &PlayerScreenUI::onSettingsChanged});
-        nameChanged.removeHandler({this, &PlayerScreenUI::onNameChanged});
-        return;
-    }
-    clan.onRankChange.addHandlerIfNotExists({this, &PlayerScreenUI::onRankChange});
-    clan.onMemberJoin.addHandlerIfNotExists({this, &PlayerScreenUI::onMemberJoin});
-    clan.onClanJoined.addHandlerIfNotExists({this, &PlayerScreenUI::onClanJoined});
-    clan.onPlayerLeaveClan.addHandlerIfNotExists({this, &PlayerScreenUI::onPlayerLeaveClan});
-    clan.onMemberLeaveClan.addHandlerIfNotExists({this, &PlayerScreenUI::onMemberLeaveClan});
-    clan.onSettingsChanged.addHandlerIfNotExists({this, &PlayerScreenUI::onSettingsChanged});
-    nameChanged.addHandlerIfNotExists({this, &PlayerScreenUI::onNameChanged});
+    showing().on(clan.onRankChange, {this, &PlayerScreenUI::onRankChange});
+    showing().on(clan.onMemberJoin, {this, &PlayerScreenUI::onMemberJoin});
+    showing().on(clan.onClanJoined, {this, &PlayerScreenUI::onClanJoined});
+    showing().on(clan.onPlayerLeaveClan, {this, &PlayerScreenUI::onPlayerLeaveClan});
+    showing().on(clan.onMemberLeaveClan, {this, &PlayerScreenUI::onMemberLeaveClan});
+    showing().on(clan.onSettingsChanged, {this, &PlayerScreenUI::onSettingsChanged});
+    showing().on(Player::instance()->nameData.onNameChanged, {this, &PlayerScreenUI::onNameChanged});
 }
 
 bool PlayerScreenUI::showsLocalPlayer() const

@@ -54,7 +54,7 @@ private:
     void closeDeckCopyPanel();
     void listenForClosingTap();
     void onStageClick(display::StarMouseEvent& event);
-    void listen(bool on);
+    void listen();
     bool showsLocalPlayer() const;
     bool showsMateOfLocalPlayer() const;
     void reloadHeader();
@@ -77,6 +77,8 @@ private:
     Ref<PlayerScreenTowersBlock> _towersBlock;
     Ref<DeckCopyPanel> _deckCopyPanel;
     Ref<TBScrollerGpu> _scroller;
+    /// The tap that closes the deck copy panel.
+    ShowingScope _closingTap{showing()};
 };
 
 } // namespace mq::game

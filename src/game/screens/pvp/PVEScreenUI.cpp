@@ -167,7 +167,7 @@ void PVEScreenUI::load()
     showMainButtonsPanel();
     showBackground();
     showSettingsButton();
-    serverEvents().onPVEEnergy.addHandlerIfNotExists({this, &PVEScreenUI::onEnergyUpdate});
+    showing().on(serverEvents().onPVEEnergy, {this, &PVEScreenUI::onEnergyUpdate});
     updateLayout();
 }
 
@@ -240,7 +240,6 @@ bool PVEScreenUI::isAllCompleted() const
 
 void PVEScreenUI::clear()
 {
-    serverEvents().onPVEEnergy.removeHandler({this, &PVEScreenUI::onEnergyUpdate});
     _randomPanel->clear();
     _challengePanel->clear();
     _swapController->deactivate();

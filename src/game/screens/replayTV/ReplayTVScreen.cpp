@@ -67,10 +67,9 @@ void ReplayTVScreenUI::load()
     TextureCache::suspendAllCaches();
     _title->load();
     _scroller->activate();
-    player.clan.onClanJoined.addHandlerIfNotExists({this, &ReplayTVScreenUI::checkVisibleShareButtons});
-    player.clan.onPlayerLeaveClan.addHandlerIfNotExists({this, &ReplayTVScreenUI::checkVisibleShareButtons});
-    player.controller.onShareRepeatBlockChange.addHandlerIfNotExists(
-        {this, &ReplayTVScreenUI::checkEnabledShareButtons});
+    showing().on(player.clan.onClanJoined, {this, &ReplayTVScreenUI::checkVisibleShareButtons});
+    showing().on(player.clan.onPlayerLeaveClan, {this, &ReplayTVScreenUI::checkVisibleShareButtons});
+    showing().on(player.controller.onShareRepeatBlockChange, {this, &ReplayTVScreenUI::checkEnabledShareButtons});
     TextureCache::resumeAllCaches();
 }
 
@@ -80,9 +79,6 @@ void ReplayTVScreenUI::clear()
     player.replaysTV.tvScreenClose();
     takeItemsOut();
     _scroller->deactivate();
-    player.clan.onClanJoined.removeHandler({this, &ReplayTVScreenUI::checkVisibleShareButtons});
-    player.clan.onPlayerLeaveClan.removeHandler({this, &ReplayTVScreenUI::checkVisibleShareButtons});
-    player.controller.onShareRepeatBlockChange.removeHandler({this, &ReplayTVScreenUI::checkEnabledShareButtons});
     player.controller.startGetReplayes();
 }
 

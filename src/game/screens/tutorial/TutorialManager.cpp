@@ -25,6 +25,8 @@ namespace mq::game {
 namespace {
 
 // The script's only state is which of the functions below listen to the two signals of a screen switch.
+// Each wait removes itself once what it waits for has come: the script spans many showings, so none of their ends
+// may end it.
 
 using Screen = const Ref<IScreenView>&;
 using Target = const Ref<gpu::DisplayObject>&;

@@ -93,7 +93,7 @@ void CardsViewPanel::load(const std::vector<Ref<CardData>>& cards, int arenaRate
         auto item = create<SimpleCardItem>();
         item->load(index++, card);
         item->setLayer(layer);
-        StarMouseUtil::addClickEventListener(item, {this, &CardsViewPanel::onCardTap});
+        StarMouseUtil::addClickEventListener(_showing, item, {this, &CardsViewPanel::onCardTap});
         _items.push_back(item);
     }
     if (!_items.empty()) {
@@ -105,8 +105,8 @@ void CardsViewPanel::load(const std::vector<Ref<CardData>>& cards, int arenaRate
 
 void CardsViewPanel::clear()
 {
+    _showing.close();
     for (const auto& item : std::exchange(_items, {})) {
-        StarMouseUtil::removeClickEventListener(item, {this, &CardsViewPanel::onCardTap});
         item->setLayer(nullptr);
         removeChild(item);
     }

@@ -3,6 +3,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/RenderLayer.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::display {
@@ -68,6 +69,8 @@ private:
     double _cardShowX = 0;
     int _baseWidth = 0;
     int _baseHeight = 0;
+    /// The cards' taps, until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

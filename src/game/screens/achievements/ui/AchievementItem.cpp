@@ -132,7 +132,7 @@ void AchievementItem::load(Ref<AchiData> data)
     texts.arrangeToSameLeft();
     LayoutUtil::moveToPosition(texts, _rewardRow->x() + _rewardLabel->x(), TEXT_TOP);
 
-    Player::instance()->achievements.onDropDroppped.addHandlerIfNotExists({this, &AchievementItem::onDropDroppped});
+    _showing.on(Player::instance()->achievements.onDropDroppped, {this, &AchievementItem::onDropDroppped});
 }
 
 void AchievementItem::showLowerBand(AchievementState state)
@@ -180,7 +180,7 @@ void AchievementItem::showReward(const Ref<PromiseArrayItem>& reward)
 
 void AchievementItem::clear()
 {
-    Player::instance()->achievements.onDropDroppped.removeHandler({this, &AchievementItem::onDropDroppped});
+    _showing.close();
 }
 
 void AchievementItem::onTake()

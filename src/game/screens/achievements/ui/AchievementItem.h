@@ -2,6 +2,7 @@
 
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 #include <array>
@@ -70,6 +71,8 @@ private:
     Ref<display::BitmapTextArea> _xp;
     Ref<gpu::Image> _crystalIcon;
     Ref<display::BitmapTextArea> _crystals;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

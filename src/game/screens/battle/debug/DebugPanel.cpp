@@ -19,10 +19,9 @@ void DebugPanel::load(BattleScreen& screen)
 {
     _screen = &screen;
     setVisible(!RenderInfo::releaseProfile);
+    _touches.close();
     if (visible())
-        screen.addEventListener(gpu::TOUCH, {this, &DebugPanel::onTouch});
-    else
-        screen.removeEventListener(gpu::TOUCH, {this, &DebugPanel::onTouch});
+        _touches.listen(&screen, gpu::TOUCH, {this, &DebugPanel::onTouch});
 }
 
 void DebugPanel::onTouch(const gpu::TouchEvent& event)

@@ -3,6 +3,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextField.h"
 #include "platform/gpu/Touch.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -21,6 +22,8 @@ private:
 
     Weak<BattleScreen> _screen;
     Ref<gpu::TextField> _text;
+    /// The screen's touches, while the panel shows.
+    ShowingScope _touches;
 };
 
 } // namespace mq::game

@@ -44,12 +44,12 @@ void centerPair(const LayoutObject& left, const LayoutObject& right, int y)
 void BaseChestItem::load(const Ref<DefaultChest>& chest)
 {
     _chest = chest;
-    display::StarMouseUtil::addClickEventListener(this, {this, &BaseChestItem::onTap});
+    display::StarMouseUtil::addClickEventListener(_showing, this, {this, &BaseChestItem::onTap});
 }
 
 void BaseChestItem::clear()
 {
-    display::StarMouseUtil::removeClickEventListener(this, {this, &BaseChestItem::onTap});
+    _showing.close();
 }
 
 void BaseChestItem::setChestPosition(const Ref<gpu::DisplayObject>& display)

@@ -4,6 +4,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -29,6 +30,10 @@ protected:
 
     ScreenLabels _labels;
     Ref<DefaultChest> _chest;
+
+private:
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 class EmptyChestItem final : public BaseChestItem {

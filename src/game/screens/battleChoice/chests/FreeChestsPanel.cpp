@@ -111,13 +111,13 @@ void CrownChestItem::load()
     else
         _progress->load();
 
-    player.chests.onKingChestOpened.addHandlerIfNotExists({this, &CrownChestItem::reload});
+    _showing.on(player.chests.onKingChestOpened, {this, &CrownChestItem::reload});
     _chest->start();
 }
 
 void CrownChestItem::clear()
 {
-    Player::instance()->chests.onKingChestOpened.removeHandler({this, &CrownChestItem::reload});
+    _showing.close();
     RecurringChestItem::clear();
 }
 

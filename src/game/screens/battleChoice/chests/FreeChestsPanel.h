@@ -3,6 +3,7 @@
 #include "game/screens/battleChoice/AnimatedFigure.h"
 #include "game/screens/battleChoice/chests/ChestGauges.h"
 #include "game/screens/battleChoice/chests/ChestItems.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -65,6 +66,8 @@ private:
 
     Ref<ChestFigure> _chest;
     Ref<CrownChestItemProgress> _progress;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 /// The free chest and the crown chest, side by side.

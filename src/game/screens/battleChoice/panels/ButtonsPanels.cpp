@@ -79,15 +79,14 @@ void LeftButtonsPanel::load()
 {
     Player& player = *Player::instance();
     updateJournalBadge();
-    player.clan.onCountNewJournalMessageChange.addHandlerIfNotExists({this, &LeftButtonsPanel::updateJournalBadge});
+    _showing.on(player.clan.onCountNewJournalMessageChange, {this, &LeftButtonsPanel::updateJournalBadge});
     updateAchievementBadge();
-    player.achievements.onDropCountChanged.addHandlerIfNotExists({this, &LeftButtonsPanel::updateAchievementBadge});
+    _showing.on(player.achievements.onDropCountChanged, {this, &LeftButtonsPanel::updateAchievementBadge});
 }
 
 void LeftButtonsPanel::clear()
 {
-    Player::instance()->clan.onCountNewJournalMessageChange.removeHandlersOf(this);
-    Player::instance()->achievements.onDropCountChanged.removeHandlersOf(this);
+    _showing.close();
     _fire->stop();
 }
 
@@ -122,13 +121,12 @@ void RightButtonsPanel::init()
 void RightButtonsPanel::load()
 {
     updateReplayBadge();
-    Player::instance()->replaysTV.countNewReplayesChange.addHandlerIfNotExists(
-        {this, &RightButtonsPanel::updateReplayBadge});
+    _showing.on(Player::instance()->replaysTV.countNewReplayesChange, {this, &RightButtonsPanel::updateReplayBadge});
 }
 
 void RightButtonsPanel::clear()
 {
-    Player::instance()->replaysTV.countNewReplayesChange.removeHandlersOf(this);
+    _showing.close();
 }
 
 void RightButtonsPanel::updateReplayBadge()

@@ -3,6 +3,7 @@
 #include "game/screens/battleChoice/AnimatedFigure.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "platform/gpu/TextField.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -64,6 +65,8 @@ private:
     Ref<ButtonTopContent> _achievementBadge;
     Ref<ButtonTopContent> _journalBadge;
     Ref<AnimatedFigure> _fire;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 /// Training and replay TV, below a spare place.
@@ -86,6 +89,8 @@ private:
     Ref<CustomButton> _traningBtn;
     Ref<CustomButton> _replayBtn;
     Ref<ButtonTopContent> _replayBadge;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

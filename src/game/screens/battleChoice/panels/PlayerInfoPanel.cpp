@@ -34,16 +34,14 @@ void PlayerInfoProgressItem::init()
 void PlayerInfoProgressItem::load()
 {
     PlayerLevelData& data = Player::instance()->level;
-    data.xp.onChange.addHandlerIfNotExists({this, &PlayerInfoProgressItem::refresh});
-    data.level.onChange.addHandlerIfNotExists({this, &PlayerInfoProgressItem::refresh});
+    _showing.on(data.xp.onChange, {this, &PlayerInfoProgressItem::refresh});
+    _showing.on(data.level.onChange, {this, &PlayerInfoProgressItem::refresh});
     refresh();
 }
 
 void PlayerInfoProgressItem::clear()
 {
-    PlayerLevelData& data = Player::instance()->level;
-    data.xp.onChange.removeHandlersOf(this);
-    data.level.onChange.removeHandlersOf(this);
+    _showing.close();
 }
 
 void PlayerInfoProgressItem::refresh()
@@ -85,9 +83,9 @@ void PlayerInfoPanel::init()
 void PlayerInfoPanel::load()
 {
     Player& player = *Player::instance();
-    player.clan.onPlayerLeaveClan.addHandlerIfNotExists({this, &PlayerInfoPanel::onClanLeft});
-    player.clan.onClanJoined.addHandlerIfNotExists({this, &PlayerInfoPanel::onClanJoined});
-    player.nameData.onNameChanged.addHandlerIfNotExists({this, &PlayerInfoPanel::onNameChanged});
+    _showing.on(player.clan.onPlayerLeaveClan, {this, &PlayerInfoPanel::onClanLeft});
+    _showing.on(player.clan.onClanJoined, {this, &PlayerInfoPanel::onClanJoined});
+    _showing.on(player.nameData.onNameChanged, {this, &PlayerInfoPanel::onNameChanged});
 
     const Ref<ClanData>& clan = player.clan.clan;
     _userInfo->load(ownShownName(), clan ? clan->title : "", clan ? clan->clanIcon : 0, player.rate.rate.intValue());
@@ -96,10 +94,7 @@ void PlayerInfoPanel::load()
 
 void PlayerInfoPanel::clear()
 {
-    Player& player = *Player::instance();
-    player.clan.onPlayerLeaveClan.removeHandlersOf(this);
-    player.clan.onClanJoined.removeHandlersOf(this);
-    player.nameData.onNameChanged.removeHandlersOf(this);
+    _showing.close();
     _progress->clear();
 }
 

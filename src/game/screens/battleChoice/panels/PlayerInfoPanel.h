@@ -3,6 +3,7 @@
 #include "game/screens/battleChoice/panels/FramedPanel.h"
 #include "game/uiComponents/ProgressBar.h"
 #include "platform/gpu/TextField.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -22,6 +23,8 @@ private:
     Ref<gpu::Image> _badge;
     Ref<gpu::TextField> _level;
     Ref<gpu::TextField> _experience;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 /// The player's own card on the main screen: level, name, clan, rating and the way to the profile.
@@ -39,6 +42,8 @@ private:
 
     Ref<PlayerInfoProgressItem> _progress;
     Ref<UserInfoPanel> _userInfo;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

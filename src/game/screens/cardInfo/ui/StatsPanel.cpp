@@ -34,15 +34,14 @@ void StatsPanel::load(const Ref<CardData>& card, bool readOnly)
 void StatsPanel::clear()
 {
     hideSummonPanel();
-    for (const auto& row : statsItems())
-        row->buttonClick.removeHandlersOf(this);
+    _showing.close();
     _summonStatsPanel->clear();
     StatsGrid::clear();
 }
 
 void StatsPanel::attachSummonPanel(BaseStatsItem& troopRow)
 {
-    troopRow.buttonClick.addHandler({this, &StatsPanel::showSummonPanel});
+    _showing.on(troopRow.buttonClick, {this, &StatsPanel::showSummonPanel});
     // Both grids are equally wide, so the panel reaches out evenly beyond either column.
     LayoutUtil::moveAbove(_summonStatsPanel, troopRow, 8);
     LayoutUtil::moveBelow(_hintArrow, _summonStatsPanel, -5);
@@ -56,7 +55,7 @@ void StatsPanel::showSummonPanel()
     addChild(_hintArrow);
     _autoClose.kill();
     _autoClose = tween::delayedCall(OPEN_SECONDS, {this, &StatsPanel::hideSummonPanel});
-    StarSYS::stage->addEventListener(gpu::TOUCH, {this, &StatsPanel::onStageTouch});
+    _summonShown.listen(StarSYS::stage, gpu::TOUCH, {this, &StatsPanel::onStageTouch});
 }
 
 void StatsPanel::hideSummonPanel()
@@ -64,7 +63,7 @@ void StatsPanel::hideSummonPanel()
     removeChild(_summonStatsPanel);
     removeChild(_hintArrow);
     _autoClose.kill();
-    StarSYS::stage->removeEventListener(gpu::TOUCH, {this, &StatsPanel::onStageTouch});
+    _summonShown.close();
 }
 
 void StatsPanel::onStageTouch(gpu::TouchEvent& event)

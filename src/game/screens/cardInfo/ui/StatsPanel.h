@@ -3,6 +3,7 @@
 #include "game/screens/cardInfo/ui/SummonStatsPanel.h"
 #include "platform/gpu/Touch.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -22,6 +23,10 @@ private:
     Ref<SummonStatsPanel> _summonStatsPanel;
     Ref<gpu::Image> _hintArrow;
     tween::DelayedCall _autoClose;
+    /// The rows' buttons, until the rows are cleared.
+    ShowingScope _showing;
+    /// The touch that closes the summon panel, while it is open.
+    ShowingScope _summonShown;
 };
 
 } // namespace mq::game

@@ -52,12 +52,12 @@ void BaseCardPopUp::startShow(const Ref<display::TBArmature>& armature)
     addChild(_armature->display());
     _armature->animation().gotoAndPlay("on", {.playTimes = 1});
     _armature->advanceTime(0);
-    EnterFramer::addEnterFrameUpdate({this, &BaseCardPopUp::advance});
+    EnterFramer::addEnterFrameUpdate(_playing, {this, &BaseCardPopUp::advance});
 }
 
 void BaseCardPopUp::stopShow()
 {
-    EnterFramer::removeEnterFrameUpdate({this, &BaseCardPopUp::advance});
+    _playing.close();
     if (!_armature)
         return;
     for (skeletal::Slot& slot : _armature->slots())
@@ -69,7 +69,7 @@ void BaseCardPopUp::advance(const EnterFrameEvent& frame)
 {
     _armature->advanceTime(frame.seconds());
     if (_armature->animation().isComplete())
-        EnterFramer::removeEnterFrameUpdate({this, &BaseCardPopUp::advance});
+        _playing.close();
 }
 
 } // namespace mq::game

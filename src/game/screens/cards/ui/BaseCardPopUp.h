@@ -2,6 +2,7 @@
 
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class BitmapTextArea;
@@ -38,6 +39,8 @@ private:
     Ref<display::BitmapTextArea> _mana;
     Ref<display::NativeTextArea> _name;
     Ref<display::TBArmature> _armature;
+    /// While the pop-up's animation plays.
+    ShowingScope _playing;
 };
 
 } // namespace mq::game

@@ -146,7 +146,7 @@ void CardItem::load()
 {
     setAlpha(1);
     _canUpdateAlpha = true;
-    _card->count.onChange.addHandlerIfNotExists({this, &CardItem::load});
+    _showing.on(_card->count.onChange, {this, &CardItem::load});
 
     showLook();
     if (!_card->playerHas)
@@ -159,7 +159,7 @@ void CardItem::load()
 void CardItem::clear()
 {
     setAlpha(1);
-    _card->count.onChange.removeHandler({this, &CardItem::load});
+    _showing.close();
 }
 
 void CardItem::showLook()
@@ -228,13 +228,13 @@ void CardItem::flame()
     if (const auto burning = _flame->animation().gotoAndPlay("ani1"))
         _flame->advanceTime(RandomUtil::getNumber(burning->totalTime()));
     _flamePlace->setVisible(true);
-    EnterFramer::addEnterFrameUpdate({this, &CardItem::advanceFlame});
+    EnterFramer::addEnterFrameUpdate(_burning, {this, &CardItem::advanceFlame});
 }
 
 void CardItem::stopFlame()
 {
     _flamePlace->setVisible(false);
-    EnterFramer::removeEnterFrameUpdate({this, &CardItem::advanceFlame});
+    _burning.close();
 }
 
 void CardItem::advanceFlame(const EnterFrameEvent& frame)

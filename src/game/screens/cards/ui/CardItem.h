@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::display {
@@ -90,6 +91,10 @@ private:
     std::vector<Ref<gpu::Image>> _content;
     std::vector<Label> _numbers;
     std::vector<Label> _labels;
+    /// Until the card is cleared.
+    ShowingScope _showing;
+    /// While the flame burns.
+    ShowingScope _burning;
 };
 
 using CardItems = std::vector<Ref<CardItem>>;

@@ -10,7 +10,7 @@ void CardSection::borrow(CardItems tiles)
     for (const auto& tile : _cards) {
         tile->load();
         tile->setLayers(_layers);
-        tile->onCLick.addHandlerIfNotExists({this, &CardSection::onTileClick});
+        _showing.on(tile->onCLick, {this, &CardSection::onTileClick});
     }
 }
 
@@ -25,8 +25,8 @@ void CardSection::arrange(int itemWidth, int rowStep)
 
 void CardSection::clear()
 {
+    _showing.close();
     for (const auto& tile : std::exchange(_cards, {})) {
-        tile->onCLick.removeHandler({this, &CardSection::onTileClick});
         tile->clear();
         _cardsPlace->removeChild(tile);
     }

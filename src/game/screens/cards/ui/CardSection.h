@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/cards/ui/CardItem.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -40,6 +41,8 @@ private:
     void onTileClick(const Ref<CardItem>& tile) { onCardClick.send(tile); }
 
     CardItems _cards;
+    /// The tiles' taps, until the tiles are cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -49,8 +49,8 @@ void MainCardsPanel::loadCardsPanels()
     _deck->load();
     _locked->load();
     _scroller->activate();
-    Player::instance()->cards.currentDeckIndex.onChange.addHandlerIfNotExists(
-        {this, &MainCardsPanel::onChangeDeckAndCollection});
+    _showing.on(Player::instance()->cards.currentDeckIndex.onChange,
+                {this, &MainCardsPanel::onChangeDeckAndCollection});
     removeOldUseCard();
     _lastScrollY = ABOVE_TOP_Y;
 }
@@ -62,8 +62,7 @@ void MainCardsPanel::clearCardsPanels()
     _deck->clear();
     _locked->clear();
     _scroller->deactivate();
-    Player::instance()->cards.currentDeckIndex.onChange.removeHandler(
-        {this, &MainCardsPanel::onChangeDeckAndCollection});
+    _showing.close();
 }
 
 void MainCardsPanel::onChangeDeckAndCollection()
@@ -177,12 +176,12 @@ void MainCardsPanel::keepSelectedCardInWindow()
 
 void MainCardsPanel::addSelectedCardListeners()
 {
-    _selectedCard->content()->addEventListener(gpu::TOUCH, {this, &MainCardsPanel::onSelectedCardTouch});
+    _selectedCardTouches.listen(_selectedCard->content(), gpu::TOUCH, {this, &MainCardsPanel::onSelectedCardTouch});
 }
 
 void MainCardsPanel::removeSelectedCardListeners()
 {
-    _selectedCard->content()->removeEventListener(gpu::TOUCH, {this, &MainCardsPanel::onSelectedCardTouch});
+    _selectedCardTouches.close();
 }
 
 void MainCardsPanel::onSelectedCardTouch(gpu::TouchEvent& event)
@@ -237,7 +236,7 @@ void MainCardsPanel::removeUseCardPanel()
 void MainCardsPanel::onCardMove(bool isHeld)
 {
     if (isHeld)
-        EnterFramer::addEnterFrameUpdate({this, &MainCardsPanel::checkPosition});
+        EnterFramer::addEnterFrameUpdate(_holding, {this, &MainCardsPanel::checkPosition});
     else
         checkCardSwap();
 }
@@ -249,7 +248,7 @@ void MainCardsPanel::checkPosition()
 
 void MainCardsPanel::stopHolding()
 {
-    EnterFramer::removeEnterFrameUpdate({this, &MainCardsPanel::checkPosition});
+    _holding.close();
     _dropTarget->reset();
 }
 

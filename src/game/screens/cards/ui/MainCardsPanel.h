@@ -6,6 +6,7 @@
 #include "game/screens/cards/ui/SelectedCardPanel.h"
 #include "game/screens/cards/ui/UseCardPanel.h"
 #include "game/uiComponents/scroll/TBScrollerGpu.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -85,6 +86,11 @@ private:
     Weak<TBScrollerGpu> _scroller;
     int _stageHeight = 0;
     double _lastScrollY = ABOVE_TOP_Y;
+    /// From loadCardsPanels() to clearCardsPanels().
+    ShowingScope _showing;
+    ShowingScope _selectedCardTouches;
+    /// While the card of the use-card mode is held.
+    ShowingScope _holding;
 };
 
 } // namespace mq::game

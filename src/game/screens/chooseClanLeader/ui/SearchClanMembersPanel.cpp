@@ -59,15 +59,14 @@ void SearchClanMembersPanel::init()
 
 void SearchClanMembersPanel::load()
 {
-    _input->onFocusIn.addHandlerIfNotExists({this, &SearchClanMembersPanel::onFocusIn});
-    _input->onFocusOut.addHandlerIfNotExists({this, &SearchClanMembersPanel::onFocusOut});
+    _showing.on(_input->onFocusIn, {this, &SearchClanMembersPanel::onFocusIn});
+    _showing.on(_input->onFocusOut, {this, &SearchClanMembersPanel::onFocusOut});
     setButton();
 }
 
 void SearchClanMembersPanel::clear()
 {
-    _input->onFocusIn.removeHandler({this, &SearchClanMembersPanel::onFocusIn});
-    _input->onFocusOut.removeHandler({this, &SearchClanMembersPanel::onFocusOut});
+    _showing.close();
 }
 
 void SearchClanMembersPanel::onFocusIn()

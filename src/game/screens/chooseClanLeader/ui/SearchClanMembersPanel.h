@@ -3,6 +3,7 @@
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -41,6 +42,8 @@ private:
     Ref<TBStageText> _input;
     Ref<display::NativeTextArea> _label;
     Ref<TextFieldButton> _searchButton;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -37,8 +37,8 @@ void ChatPanel::load()
 {
     Player& player = *Player::instance();
     setVisible(true);
-    player.controller.onMessageListChange.addHandlerIfNotExists({this, &ChatPanel::update});
-    player.clan.onMessageParamsChange.addHandlerIfNotExists({this, &ChatPanel::onMessageParamsChange});
+    _showing.on(player.controller.onMessageListChange, {this, &ChatPanel::update});
+    _showing.on(player.clan.onMessageParamsChange, {this, &ChatPanel::onMessageParamsChange});
     matchViewsTo(*player.clan.clan);
     setNewMessagesViwed();
     updateContentPosition();
@@ -48,8 +48,7 @@ void ChatPanel::load()
 void ChatPanel::clear()
 {
     setVisible(false);
-    Player::instance()->controller.onMessageListChange.removeHandlersOf(this);
-    Player::instance()->clan.onMessageParamsChange.removeHandlersOf(this);
+    _showing.close();
     _ageRefresh.kill();
 }
 

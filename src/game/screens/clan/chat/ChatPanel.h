@@ -2,6 +2,7 @@
 
 #include "game/screens/clan/chat/messages/BaseClanMessage.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -60,6 +61,8 @@ private:
     Views _newViews;
     tween::DelayedCall _ageRefresh;
     int _bottomReserve = 0;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

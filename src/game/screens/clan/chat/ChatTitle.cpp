@@ -80,12 +80,12 @@ void ChatTitle::load()
 {
     _isLoaded = true;
     PlayerClanData& clan = membership();
-    clan.onCardRequestStampBegin.addHandlerIfNotExists({this, &ChatTitle::checkRequestCardBtnState});
-    clan.onSettingsChanged.addHandlerIfNotExists({this, &ChatTitle::showBadge});
-    clan.onClanOnlineChanged.addHandlerIfNotExists({this, &ChatTitle::showMembers});
-    clan.onMemberJoin.addHandlerIfNotExists({this, &ChatTitle::showMembers});
-    clan.onMemberLeaveClan.addHandlerIfNotExists({this, &ChatTitle::showMembers});
-    clan.onClanRateChanged.addHandlerIfNotExists({this, &ChatTitle::showTrophies});
+    _showing.on(clan.onCardRequestStampBegin, {this, &ChatTitle::checkRequestCardBtnState});
+    _showing.on(clan.onSettingsChanged, {this, &ChatTitle::showBadge});
+    _showing.on(clan.onClanOnlineChanged, {this, &ChatTitle::showMembers});
+    _showing.on(clan.onMemberJoin, {this, &ChatTitle::showMembers});
+    _showing.on(clan.onMemberLeaveClan, {this, &ChatTitle::showMembers});
+    _showing.on(clan.onClanRateChanged, {this, &ChatTitle::showTrophies});
     showMembers();
     showTrophies();
     showBadge();
@@ -95,12 +95,7 @@ void ChatTitle::load()
 void ChatTitle::clear()
 {
     _isLoaded = false;
-    PlayerClanData& clan = membership();
-    for (BaseSignal* signal : std::initializer_list<BaseSignal*>{&clan.onCardRequestStampBegin, &clan.onSettingsChanged,
-                                                                 &clan.onClanOnlineChanged, &clan.onMemberJoin,
-                                                                 &clan.onMemberLeaveClan, &clan.onClanRateChanged})
-        signal->removeHandlersOf(this);
-    EnterFramer::removeEnterFrameUpdate({this, &ChatTitle::advanceShine});
+    _showing.close();
 }
 
 void ChatTitle::showBadge()
@@ -133,13 +128,13 @@ void ChatTitle::checkRequestCardBtnState()
     _timerBtn->setVisible(isCoolingDown);
     _shine->display()->setVisible(!isCoolingDown);
     if (isCoolingDown) {
-        EnterFramer::removeEnterFrameUpdate({this, &ChatTitle::advanceShine});
+        _shining.close();
         return countDown();
     }
 
     _shine->animation().gotoAndPlay("ani1");
     if (_isLoaded)
-        EnterFramer::addEnterFrameUpdate({this, &ChatTitle::advanceShine});
+        EnterFramer::addEnterFrameUpdate(_shining, {this, &ChatTitle::advanceShine});
     if (hasClanMates())
         Player::instance()->controller.canRequest.send();
 }

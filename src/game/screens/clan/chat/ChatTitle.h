@@ -2,6 +2,7 @@
 
 #include "game/screens/clan/chat/ChatParts.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::skeletal {
 class Armature;
@@ -64,6 +65,9 @@ private:
     bool _isLoaded = false;
     /// An offer that cannot be sent fails before its dialog has closed.
     bool _hasOfferFailed = false;
+    /// Until cleared.
+    ShowingScope _showing;
+    ShowingScope _shining{_showing};
 };
 
 } // namespace mq::game

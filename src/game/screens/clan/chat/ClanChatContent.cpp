@@ -64,12 +64,12 @@ void ClanChatContent::load()
     _title->load();
     _panel->load();
     setHitAreaSize();
-    _panel->onSizeChanged.addHandlerIfNotExists({this, &ClanChatContent::onSizeChanged});
-    _title->onTryBattleSended.addHandlerIfNotExists({this, &ClanChatContent::onTryBattleSended});
-    _title->onBattleSendedRequestDone.addHandlerIfNotExists({this, &ClanChatContent::onBattleSendedRequestDone});
-    StarMouseUtil::addClickEventListener(_topMarker, {this, &ClanChatContent::jumpUp});
-    StarMouseUtil::addClickEventListener(_bottomMarker, {this, &ClanChatContent::jumpDown});
-    EnterFramer::addEnterFrameUpdate({this, &ClanChatContent::cull});
+    _showing.on(_panel->onSizeChanged, {this, &ClanChatContent::onSizeChanged});
+    _showing.on(_title->onTryBattleSended, {this, &ClanChatContent::onTryBattleSended});
+    _showing.on(_title->onBattleSendedRequestDone, {this, &ClanChatContent::onBattleSendedRequestDone});
+    StarMouseUtil::addClickEventListener(_showing, _topMarker, {this, &ClanChatContent::jumpUp});
+    StarMouseUtil::addClickEventListener(_showing, _bottomMarker, {this, &ClanChatContent::jumpDown});
+    EnterFramer::addEnterFrameUpdate(_showing, {this, &ClanChatContent::cull});
 
     const auto& place = _panel->messagePlace();
     place->setY(SCROLL_PADDING - place->baseHeight());
@@ -83,12 +83,7 @@ void ClanChatContent::clear()
     _title->clear();
     _panel->clear();
     stopJump();
-    _panel->onSizeChanged.removeHandlersOf(this);
-    _title->onTryBattleSended.removeHandlersOf(this);
-    _title->onBattleSendedRequestDone.removeHandlersOf(this);
-    StarMouseUtil::removeClickEventListener(_topMarker, {this, &ClanChatContent::jumpUp});
-    StarMouseUtil::removeClickEventListener(_bottomMarker, {this, &ClanChatContent::jumpDown});
-    EnterFramer::removeEnterFrameUpdate({this, &ClanChatContent::cull});
+    _showing.close();
     _scroller->deactivate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/screens/clan/ui/BaseClanScreenContent.h"
 #include "game/uiComponents/scroll/TBBaseScroller.h"
+#include "util/ShowingScope.h"
 
 namespace mq::tween {
 class Tween;
@@ -69,6 +70,8 @@ private:
     std::vector<Ref<BaseClanMessage>> _requestsAbove;
     std::vector<Ref<BaseClanMessage>> _requestsBelow;
     Ref<tween::Tween> _jump;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

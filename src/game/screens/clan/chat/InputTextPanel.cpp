@@ -38,15 +38,14 @@ void InputTextPanel::load(const Handler<const std::string&>& callback)
 {
     clear();
     _callback = callback;
-    StarMouseUtil::addClickEventListener(_hitArea, {this, &InputTextPanel::onOutsideClick});
-    _input->onSendClick.addHandler({this, &InputTextPanel::send});
+    StarMouseUtil::addClickEventListener(_showing, _hitArea, {this, &InputTextPanel::onOutsideClick});
+    _showing.on(_input->onSendClick, {this, &InputTextPanel::send});
     _input->showFocus(true);
 }
 
 void InputTextPanel::clear()
 {
-    StarMouseUtil::removeClickEventListener(_hitArea, {this, &InputTextPanel::onOutsideClick});
-    _input->onSendClick.removeHandlersOf(this);
+    _showing.close();
 }
 
 void InputTextPanel::setSize(int width, int height)

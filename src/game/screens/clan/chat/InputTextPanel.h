@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/clan/chat/ChatParts.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class HitArea;
@@ -38,6 +39,8 @@ private:
     Ref<TBStageText> _input;
     Ref<CustomButton> _sendButton;
     Handler<const std::string&> _callback;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -52,7 +52,7 @@ void RequestCardsPanel::loadCardsPanels()
 {
     _collection->load();
     centrePanelPlace();
-    _collection->onCardClick.addHandlerIfNotExists({this, &RequestCardsPanel::onCardClick});
+    _showing.on(_collection->onCardClick, {this, &RequestCardsPanel::onCardClick});
     _panelPlace->setY(0);
     _scroller->activate();
 }
@@ -60,7 +60,7 @@ void RequestCardsPanel::loadCardsPanels()
 void RequestCardsPanel::clearCardsPanels()
 {
     _collection->clear();
-    _collection->onCardClick.removeHandlersOf(this);
+    _showing.close();
     closeSelected();
     _scroller->deactivate();
 }
@@ -97,7 +97,8 @@ void RequestCardsPanel::onCardClick(const Ref<CardItem>& tile)
     if (!_selected)
         _selected = create<SelectedRequestCardPanel>();
     _selected->load(tile->cardData());
-    StarMouseUtil::addMouseDownEventListener(_selected->content(), {this, &RequestCardsPanel::onSelectedTouch});
+    StarMouseUtil::addEventListener(_selectedShown, _selected->content(), StarMouseUtil::MOUSE_DOWN,
+                                    {this, &RequestCardsPanel::onSelectedTouch});
     _panelPlace->addChild(_selected);
     _selected->setPosition(_panelPlace->globalToLocal(tile->localToGlobal({0, 0})));
     // Over the first row the pop-up reaches above the list's top edge.
@@ -115,7 +116,7 @@ void RequestCardsPanel::closeSelected()
 {
     if (!_selected)
         return;
-    StarMouseUtil::removeMouseDownEventListener(_selected->content(), {this, &RequestCardsPanel::onSelectedTouch});
+    _selectedShown.close();
     _selected->removeFromParent();
 }
 

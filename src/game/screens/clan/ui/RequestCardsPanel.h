@@ -4,6 +4,7 @@
 #include "game/uiComponents/scroll/TBBaseScroller.h"
 #include "platform/core/Signal.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class HitArea;
@@ -60,6 +61,10 @@ private:
     Point _maskSize;
     /// How far the pop-up stands above its tile, which the mask leaves uncut.
     double _popUpRise = 0;
+    /// From loadCardsPanels() to clearCardsPanels().
+    ShowingScope _showing;
+    /// While the chosen card is shown.
+    ShowingScope _selectedShown;
 };
 
 /// The opacity of a tile whose vertical middle lies at `middle` on a screen `screenHeight` pixels high, and which is

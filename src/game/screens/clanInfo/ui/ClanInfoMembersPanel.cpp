@@ -22,7 +22,7 @@ void ClanInfoMembersPanel::load(const Ref<ClanData>& clan)
     for (const Ref<ClanMember>& member : _clan->members) {
         const Ref<ClanInfoMemberItem> row = ClanInfoMemberItem::POOL.pop();
         row->load(member, static_cast<int>(_rows.size()) + 1, _parts.layer, _parts.numbersLayer, _parts.cache);
-        StarMouseUtil::addClickEventListener(row, {this, &ClanInfoMembersPanel::onRowClick});
+        StarMouseUtil::addClickEventListener(_showing, row, {this, &ClanInfoMembersPanel::onRowClick});
         _rows.push_back(row);
         shown.push_back(row);
     }
@@ -31,10 +31,9 @@ void ClanInfoMembersPanel::load(const Ref<ClanData>& clan)
 
 void ClanInfoMembersPanel::clear()
 {
-    for (const auto& row : _rows) {
-        StarMouseUtil::removeClickEventListener(row, {this, &ClanInfoMembersPanel::onRowClick});
+    _showing.close();
+    for (const auto& row : _rows)
         ClanInfoMemberItem::POOL.push(row);
-    }
     _rows.clear();
     removeRows();
 }

@@ -2,6 +2,7 @@
 
 #include "game/screens/clanInfo/ui/ClanInfoMemberItem.h"
 #include "game/screens/clanInfo/ui/MembersScrollPanel.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class StarMouseEvent;
@@ -30,6 +31,8 @@ private:
 
     Ref<ClanData> _clan;
     std::vector<Ref<ClanInfoMemberItem>> _rows;
+    /// The rows' taps, until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -4,6 +4,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class TBFastArmature;
@@ -113,6 +114,8 @@ private:
     Ref<tween::Tween> _slide;
     tween::DelayedCall _delayedStart;
     tween::DelayedCall _fadeCall;
+    /// From a drop's showing to clear().
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -80,20 +80,16 @@ void BattlesContent::layOut()
 void BattlesContent::load()
 {
     PlayerClanData& clan = Player::instance()->clan;
-    clan.onClanJoined.addHandlerIfNotExists({this, &BattlesContent::checkVisibleButtons});
-    clan.onPlayerLeaveClan.addHandlerIfNotExists({this, &BattlesContent::checkVisibleButtons});
-    Player::instance()->controller.onShareRepeatBlockChange.addHandlerIfNotExists(
-        {this, &BattlesContent::checkEnabledButtons});
+    _showing.on(clan.onClanJoined, {this, &BattlesContent::checkVisibleButtons});
+    _showing.on(clan.onPlayerLeaveClan, {this, &BattlesContent::checkVisibleButtons});
+    _showing.on(Player::instance()->controller.onShareRepeatBlockChange, {this, &BattlesContent::checkEnabledButtons});
     checkVisibleButtons();
     checkEnabledButtons();
 }
 
 void BattlesContent::clear()
 {
-    PlayerClanData& clan = Player::instance()->clan;
-    clan.onClanJoined.removeHandler({this, &BattlesContent::checkVisibleButtons});
-    clan.onPlayerLeaveClan.removeHandler({this, &BattlesContent::checkVisibleButtons});
-    Player::instance()->controller.onShareRepeatBlockChange.removeHandler({this, &BattlesContent::checkEnabledButtons});
+    _showing.close();
 }
 
 void BattlesContent::checkVisibleButtons()

@@ -2,6 +2,7 @@
 
 #include "game/data/ShortReplay.h"
 #include "game/screens/journal/ui/JournalContent.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class TextureCache;
@@ -45,6 +46,7 @@ private:
     std::vector<std::string> _shownIds;
     ReplayList _list;
     int _height = 0;
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -55,8 +55,8 @@ void MessageContent::addNews()
 void MessageContent::load()
 {
     PlayerClanData& clan = Player::instance()->clan;
-    clan.onJournalMessagesAdded.addHandlerIfNotExists({this, &MessageContent::onMessagesAdded});
-    clan.onJournalMessagesRemove.addHandlerIfNotExists({this, &MessageContent::onMessagesRemoved});
+    _showing.on(clan.onJournalMessagesAdded, {this, &MessageContent::onMessagesAdded});
+    _showing.on(clan.onJournalMessagesRemove, {this, &MessageContent::onMessagesRemoved});
     tryRemoveMessages();
     tryAddClanMessages();
     refreshAges();
@@ -66,9 +66,7 @@ void MessageContent::load()
 void MessageContent::clear()
 {
     _ageRefresh.kill();
-    PlayerClanData& clan = Player::instance()->clan;
-    clan.onJournalMessagesAdded.removeHandler({this, &MessageContent::onMessagesAdded});
-    clan.onJournalMessagesRemove.removeHandler({this, &MessageContent::onMessagesRemoved});
+    _showing.close();
 }
 
 void MessageContent::onMessagesAdded()

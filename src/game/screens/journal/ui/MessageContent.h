@@ -3,6 +3,7 @@
 #include "game/screens/clan/chat/ChatParts.h"
 #include "game/screens/journal/ui/JournalContent.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -41,6 +42,7 @@ private:
     std::vector<Ref<JournalMessageItem>> _messageItemsList;
     tween::DelayedCall _ageRefresh;
     int _height = 0;
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

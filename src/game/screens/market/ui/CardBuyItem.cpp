@@ -85,7 +85,7 @@ void CardBuyItem::load(const Ref<CardData>& card, const Ref<MarketCardData>& off
     LayoutUtil::setSameSize(_rarityFrame, _picture, -8, -11);
 
     afterBuyUpdate();
-    StarMouseUtil::addClickEventListener(this, {this, &CardBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(_showing, this, {this, &CardBuyItem::onTap});
 }
 
 void CardBuyItem::afterBuyUpdate()
@@ -146,7 +146,7 @@ void CardBuyItem::layOut()
 
 void CardBuyItem::clear()
 {
-    StarMouseUtil::removeClickEventListener(this, {this, &CardBuyItem::onTap});
+    _showing.close();
 }
 
 void CardBuyItem::onTap()

@@ -2,6 +2,7 @@
 
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -57,6 +58,8 @@ private:
     Label _priceCaption;
     Label _price;
     Label _outOfStock;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

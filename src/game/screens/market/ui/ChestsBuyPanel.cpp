@@ -73,7 +73,7 @@ void ChestBuyItem::load(const Ref<ChestLibItem>& chest)
     moveToTopBound(_priceCaption, PRICE_TOP);
     placePriceLine(_priceCaption, _crystal, _priceLabel, WIDTH);
 
-    StarMouseUtil::addClickEventListener(this, {this, &ChestBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(_showing, this, {this, &ChestBuyItem::onTap});
 }
 
 void ChestBuyItem::checkPriceColor()
@@ -83,7 +83,7 @@ void ChestBuyItem::checkPriceColor()
 
 void ChestBuyItem::clear()
 {
-    StarMouseUtil::removeClickEventListener(this, {this, &ChestBuyItem::onTap});
+    _showing.close();
 }
 
 void ChestBuyItem::onTap()

@@ -2,6 +2,7 @@
 
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 #include <array>
@@ -42,6 +43,8 @@ private:
     Ref<display::NativeTextArea> _priceCaption;
     Ref<gpu::Image> _crystal;
     Ref<display::NativeTextArea> _priceLabel;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 /// The market's section of chests: a title strip over a row of three tiles.

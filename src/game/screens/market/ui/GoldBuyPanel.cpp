@@ -79,12 +79,12 @@ int GoldBuyItem::price() const
 void GoldBuyItem::load()
 {
     checkPriceColor();
-    StarMouseUtil::addClickEventListener(this, {this, &GoldBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(_showing, this, {this, &GoldBuyItem::onTap});
 }
 
 void GoldBuyItem::clear()
 {
-    StarMouseUtil::removeClickEventListener(this, {this, &GoldBuyItem::onTap});
+    _showing.close();
 }
 
 void GoldBuyItem::checkPriceColor()

@@ -2,6 +2,7 @@
 
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -35,6 +36,8 @@ private:
     ScreenLabels _labels;
     Ref<MarketLibItem> _pack;
     Ref<display::NativeTextArea> _priceLabel;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 /// The market's section of gold packs, one tile a pack.

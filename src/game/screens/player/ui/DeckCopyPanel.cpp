@@ -43,13 +43,12 @@ void DeckCopyPanel::init()
 void DeckCopyPanel::copyInto(int slot)
 {
     PlayerController& controller = Player::instance()->controller;
-    controller.onDeckCopySuccess.addHandlerIfNotExists({this, &DeckCopyPanel::onCopied});
+    _copying.once(controller.onDeckCopySuccess, {this, &DeckCopyPanel::onCopied});
     controller.copyDeck(_currentCards, slot);
 }
 
 void DeckCopyPanel::onCopied()
 {
-    Player::instance()->controller.onDeckCopySuccess.removeHandler({this, &DeckCopyPanel::onCopied});
     GameSYS::popUpMessageManager->showMessage(DesignHelper::textOf("screens.PlayerProfile.deckCopySuccess"));
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/CardData.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -28,6 +29,8 @@ private:
     Ref<gpu::Image> _bg;
     Ref<gpu::Image> _arrow;
     std::vector<Ref<CustomButton>> _slots;
+    /// Until the copy has succeeded.
+    ShowingScope _copying;
 };
 
 } // namespace mq::game

@@ -164,8 +164,8 @@ void BossPanel::load(int bossIndex, bool flag)
     putIntoBone(_bigBoss->getSlot(BIG_BOSS_BONE), _bossPicture);
     _fightLabel->setText(AppSYS::locale->getSourceText("battle.fight").value_or(""));
     _chestArmature->animation().gotoAndPlay("ani1");
-    StarMouseUtil::addClickEventListener(_chestPicture, {this, &BossPanel::onChestTap});
-    EnterFramer::addEnterFrameUpdate({this, &BossPanel::advance});
+    StarMouseUtil::addClickEventListener(_showing, _chestPicture, {this, &BossPanel::onChestTap});
+    EnterFramer::addEnterFrameUpdate(_showing, {this, &BossPanel::advance});
     updateLayout();
 }
 
@@ -225,8 +225,7 @@ void BossPanel::playBigBoss(double delay)
 
 void BossPanel::clear()
 {
-    StarMouseUtil::removeClickEventListener(_chestPicture, {this, &BossPanel::onChestTap});
-    EnterFramer::removeEnterFrameUpdate({this, &BossPanel::advance});
+    _showing.close();
 }
 
 void BossPanel::advance(const EnterFrameEvent& frame)

@@ -4,6 +4,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/tween/Tween.h"
+#include "util/ShowingScope.h"
 
 #include <array>
 
@@ -105,6 +106,7 @@ private:
     std::vector<tween::DelayedCall> _calls;
     int _lastBoss = 0;
     bool _firstTimeShow = true;
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

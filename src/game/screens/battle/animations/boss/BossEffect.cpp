@@ -18,7 +18,7 @@ BossEffect::Clip BossEffect::addClip(const std::string& armatureName, gpu::Sprit
     const Clip clip = AssetsByUnit::getAsset("pve test asset")->createFastArmature(armatureName);
     layer.addChild(clip->display())->setVisible(false);
     _clips.push_back(clip);
-    EnterFramer::addEnterFrameUpdate({this, &BossEffect::onFrame});
+    EnterFramer::addEnterFrameUpdate(_playing, {this, &BossEffect::onFrame});
     return clip;
 }
 
@@ -28,13 +28,14 @@ void BossEffect::removeClip(skeletal::Armature& clip)
     clip.dispose();
     std::erase(_clips, Ref(&clip));
     if (_clips.empty())
-        EnterFramer::removeEnterFrameUpdate({this, &BossEffect::onFrame});
+        _playing.close();
 }
 
 void BossEffect::play(const Clip& clip, std::string_view label, const Handler<skeletal::Armature&>& onComplete)
 {
     clip->display()->setVisible(true);
     clip->animation().gotoAndPlay(label, {.playTimes = 1});
+    // A clip is played again and again, and only its latest play's completion is wanted.
     clip->onComplete.removeAllHandlers();
     if (onComplete)
         clip->onComplete.addHandler(onComplete);

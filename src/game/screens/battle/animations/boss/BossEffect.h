@@ -4,6 +4,7 @@
 #include "game/screens/battle/RenderInfo.h"
 #include "game/utils/EnterFramer.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -45,6 +46,8 @@ private:
 
     std::vector<Clip> _clips;
     std::vector<tween::DelayedCall> _pendingCalls;
+    /// While there are clips.
+    ShowingScope _playing;
 };
 
 } // namespace mq::game

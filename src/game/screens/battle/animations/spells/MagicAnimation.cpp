@@ -39,7 +39,7 @@ void MagicAnimation::update(const battle::Unit* unit, int elapsed)
         keepSoundPlaying();
     if (!isDeploying(unit) && std::exchange(_isFirstVisibleFrame, false) && !_playOnce) {
         for (const Ref<display::MultiAtlasMC>& clip : _mcs)
-            tween::to(clip, FADE_SECONDS).alpha(0, 1);
+            _fades.play(tween::to(clip, FADE_SECONDS).alpha(0, 1).tween());
     }
     advanceClips(unit, elapsed);
 }
@@ -55,7 +55,7 @@ void MagicAnimation::onDeath()
 void MagicAnimation::extinction()
 {
     for (const Ref<display::MultiAtlasMC>& clip : _mcs)
-        tween::to(clip, FADE_SECONDS).alpha(0);
+        _fades.play(tween::to(clip, FADE_SECONDS).alpha(0).tween());
     _removeTween = tween::delayedCall(FADE_SECONDS, {this, &MagicAnimation::remove});
 }
 
@@ -69,8 +69,7 @@ void MagicAnimation::clear()
 {
     AreaSpellAnimation::clear();
     _removeTween.kill();
-    for (const Ref<display::MultiAtlasMC>& clip : _mcs)
-        tween::killTweensOf(clip);
+    _fades.close();
 }
 
 } // namespace mq::game

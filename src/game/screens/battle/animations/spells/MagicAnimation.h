@@ -2,6 +2,7 @@
 
 #include "game/screens/battle/animations/spells/AreaSpellAnimation.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -34,6 +35,8 @@ private:
     bool _playOnce;
     bool _isFirstVisibleFrame = true;
     tween::DelayedCall _removeTween;
+    /// The clips' fades, until cleared.
+    ShowingScope _fades;
 };
 
 } // namespace mq::game

@@ -37,9 +37,9 @@ void MisslesAnimationShellItem::load(Ref<FlightPath> path)
         part->setVisible(false);
 
     _headMC->gotoAndPlay(EFFECT_LABEL);
+    _tailFades.close();
     for (int index = 0; const Ref<display::StarMC>& tail : _tails) {
         tail->gotoAndPlay(EFFECT_LABEL);
-        tween::killTweensOf(tail->display());
         tail->display()->setAlpha(tailAlpha(index++, static_cast<int>(_tails.size())));
     }
 }
@@ -86,7 +86,7 @@ void MisslesAnimationShellItem::explode()
 
     const double fadeSeconds = std::max(_explosionMC->period() - TAIL_FADE_LEAD, 0.0);
     for (const Ref<display::StarMC>& tail : _tails)
-        tween::to(tail->display(), fadeSeconds * tail->display()->alpha()).alpha(0);
+        _tailFades.play(tween::to(tail->display(), fadeSeconds * tail->display()->alpha()).alpha(0).tween());
 }
 
 } // namespace mq::game

@@ -2,6 +2,7 @@
 
 #include "game/screens/battle/animations/Clips.h"
 #include "game/screens/battle/animations/spells/FlightPath.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -32,6 +33,8 @@ private:
     std::vector<Ref<display::StarMC>> _tails;
     Ref<FlightPath> _path;
     bool _explosionShow = false;
+    /// The tails' fades, until the next flight.
+    ShowingScope _tailFades;
 };
 
 } // namespace mq::game

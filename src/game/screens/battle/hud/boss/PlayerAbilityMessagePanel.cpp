@@ -53,19 +53,23 @@ void PlayerAbilityMessagePanel::showWarning(const std::string& text)
     HudLabels::fitBanner(*_label, _baseWidth);
     setScale(1);
     setVisible(true);
-    tween::to(this, WARNING_FADE).alpha(0, 1);
+    _shown.play(tween::to(this, WARNING_FADE).alpha(0, 1).tween());
     _fadeOut = tween::delayedCall(WARNING_STAY, {this, &PlayerAbilityMessagePanel::fadeOut});
 }
 
 void PlayerAbilityMessagePanel::fadeOut()
 {
-    tween::to(this, WARNING_FADE).alpha(0).scale(1.4, 1).onComplete({this, &PlayerAbilityMessagePanel::hide});
+    _shown.play(tween::to(this, WARNING_FADE)
+                    .alpha(0)
+                    .scale(1.4, 1)
+                    .onComplete({this, &PlayerAbilityMessagePanel::hide})
+                    .tween());
 }
 
 void PlayerAbilityMessagePanel::hide()
 {
     _fadeOut.kill();
-    tween::killTweensOf(this);
+    _shown.close();
     setVisible(false);
 }
 

@@ -3,6 +3,7 @@
 #include "game/screens/battle/hud/HudLabels.h"
 #include "game/screens/battle/hud/boss/PlayerAbilityController.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -25,6 +26,8 @@ private:
     std::vector<PlayerAbilityController> _watchers;
     tween::DelayedCall _fadeOut;
     int _baseWidth = 0;
+    /// Its fades, until hidden.
+    ShowingScope _shown;
 };
 
 } // namespace mq::game

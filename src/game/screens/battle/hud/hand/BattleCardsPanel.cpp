@@ -97,12 +97,13 @@ void BattleCardsPanel::nextCardAnim(int slot, double delay)
     _cardItems[slot]->setContentVisible(false);
     const Ref<BattleCardView>& standIn = _nextCardItems[slot];
     standIn->setPosition(FLIGHT_START);
-    tween::to(standIn, FLIGHT_SECONDS)
-        .x(_cardItems[slot]->x())
-        .y(0)
-        .delay(delay)
-        .onStart({this, [this, slot] { startFlight(slot); }})
-        .onComplete({this, [this, slot] { endFlight(slot); }});
+    _flights.play(tween::to(standIn, FLIGHT_SECONDS)
+                      .x(_cardItems[slot]->x())
+                      .y(0)
+                      .delay(delay)
+                      .onStart({this, [this, slot] { startFlight(slot); }})
+                      .onComplete({this, [this, slot] { endFlight(slot); }})
+                      .tween());
 }
 
 void BattleCardsPanel::startFlight(int slot)
@@ -177,9 +178,9 @@ void BattleCardsPanel::showScheduledPlay(const battle::PlayerData& player)
 
 void BattleCardsPanel::clear()
 {
+    _flights.close();
     for (int slot = 0; slot < SLOTS; ++slot) {
         _cardItems[slot]->clear();
-        tween::killTweensOf(_nextCardItems[slot]);
         _nextCardItems[slot]->setVisible(false);
     }
     _tweens = {};

@@ -2,6 +2,7 @@
 
 #include "game/logicServer/state/PlayerData.h"
 #include "game/screens/battle/hud/hand/BattleCardView.h"
+#include "util/ShowingScope.h"
 
 namespace mq::battle {
 class ClientLogger;
@@ -107,6 +108,10 @@ private:
     bool _cardsSet = false;
     double _lastMana = -1;
     double _lastPlayerDeployID = -1;
+    /// The tap after a card is picked, until the next pick.
+    ShowingScope _afterPick;
+    /// The stand-ins' flights, until cleared.
+    ShowingScope _flights;
 };
 
 } // namespace mq::game

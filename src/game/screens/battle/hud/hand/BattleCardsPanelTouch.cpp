@@ -43,7 +43,7 @@ void BattleCardsPanel::onTouch(int slot, gpu::TouchEvent& event)
 
 void BattleCardsPanel::pickUp(int slot, const gpu::Touch& touch)
 {
-    display::StarMouseUtil::removeClickEventListener(_screen.get(), {this, &BattleCardsPanel::onAfterCardPickTouch});
+    _afterPick.close();
     _cardHide = false;
     if (isArmed() && slot != _currentCardIndex)
         lowerArmedCard();
@@ -108,7 +108,8 @@ void BattleCardsPanel::drop(const gpu::Touch& touch)
     else
         armedView().disable = true;
     onCardRemove.send();
-    display::StarMouseUtil::addClickEventListener(_screen.get(), {this, &BattleCardsPanel::onAfterCardPickTouch});
+    display::StarMouseUtil::addClickEventListener(_afterPick, _screen.get(),
+                                                  {this, &BattleCardsPanel::onAfterCardPickTouch});
 }
 
 void BattleCardsPanel::onAfterCardPickTouch(display::StarMouseEvent& event)

@@ -20,7 +20,7 @@ void DoubleManaPanel::renderState(const battle::WorldState& state, double start)
         _isDone = true;
         if (!_isFirstState) {
             setVisible(true);
-            tween::to(this, 0.3).alpha(0).delay(2.5).onComplete({this, &DoubleManaPanel::hide});
+            _fading.play(tween::to(this, 0.3).alpha(0).delay(2.5).onComplete({this, &DoubleManaPanel::hide}).tween());
         }
     }
     _isFirstState = false;
@@ -30,7 +30,7 @@ void DoubleManaPanel::clear()
 {
     _isFirstState = true;
     _isDone = false;
-    tween::killTweensOf(this);
+    _fading.close();
     hide();
 }
 

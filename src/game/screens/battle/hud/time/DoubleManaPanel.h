@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/battle/hud/HudLabels.h"
+#include "util/ShowingScope.h"
 
 namespace mq::battle {
 struct WorldState;
@@ -22,6 +23,8 @@ private:
 
     bool _isFirstState = true;
     bool _isDone = false;
+    /// The fade, until cleared.
+    ShowingScope _fading;
 };
 
 } // namespace mq::game

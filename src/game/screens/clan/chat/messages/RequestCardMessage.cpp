@@ -52,7 +52,7 @@ void RequestCardMessage::init()
     LayoutUtil::moveToSameRight(_donate, _bg, -PADDING);
     LayoutUtil::moveToSameBottom(_donate, _bg, -PADDING);
 
-    Player::instance()->clan.onChangeCountDonation.addHandler({this, &RequestCardMessage::showStock});
+    _showing.on(Player::instance()->clan.onChangeCountDonation, {this, &RequestCardMessage::showStock});
 }
 
 void RequestCardMessage::addCardAndCounts()
@@ -83,7 +83,7 @@ void RequestCardMessage::addCardAndCounts()
 void RequestCardMessage::showMessage()
 {
     _card = Player::instance()->cards.getCardByID(_message->cardId);
-    _card->count.onChange.addHandlerIfNotExists({this, &RequestCardMessage::showStock});
+    _showing.on(_card->count.onChange, {this, &RequestCardMessage::showStock});
     showHeading();
     showCard();
     showGifts();
@@ -95,8 +95,7 @@ void RequestCardMessage::showMessage()
 void RequestCardMessage::onDropped()
 {
     _expiryCheck.kill();
-    _card->count.onChange.removeHandlersOf(this);
-    Player::instance()->clan.onChangeCountDonation.removeHandlersOf(this);
+    _showing.close();
 }
 
 void RequestCardMessage::showHeading()

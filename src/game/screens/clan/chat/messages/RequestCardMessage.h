@@ -2,6 +2,7 @@
 
 #include "game/screens/clan/chat/messages/BaseClanMessage.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -54,6 +55,8 @@ private:
     Ref<display::BitmapTextArea> _gifted;
     Ref<display::BitmapTextArea> _incoming;
     Ref<CustomButton> _donate;
+    /// Until the message is dropped.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -27,9 +27,9 @@ void ClanContent::load()
     _form->setVisible(true);
     _current = _form;
     addChild(_labelLayer);
-    _form->onChangeBageCLick.addHandlerIfNotExists({this, &ClanContent::openBadges});
-    _form->onChangeRegionCLick.addHandlerIfNotExists({this, &ClanContent::openRegions});
-    _form->onClanCreatedSuccessful.addHandlerIfNotExists({this, &ClanContent::onClanCreated});
+    _showing.on(_form->onChangeBageCLick, {this, &ClanContent::openBadges});
+    _showing.on(_form->onChangeRegionCLick, {this, &ClanContent::openRegions});
+    _showing.on(_form->onClanCreatedSuccessful, {this, &ClanContent::onClanCreated});
     LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
 }
 
@@ -40,9 +40,7 @@ void ClanContent::clear()
         showMainButtonsPanel();
         _screen.setVisibleBackBtn(false);
     }
-    _form->onChangeBageCLick.removeHandlersOf(this);
-    _form->onChangeRegionCLick.removeHandlersOf(this);
-    _form->onClanCreatedSuccessful.removeHandlersOf(this);
+    _showing.close();
     _form->clear();
     removeChildren();
     dropPickers();
@@ -75,7 +73,7 @@ void ClanContent::openBadges()
 {
     if (!_badges)
         _badges = MainModeManager::instance()->selectBageContent();
-    _badges->onBageClick.addHandlerIfNotExists({this, &ClanContent::onBadgeChosen});
+    _picking.on(_badges->onBageClick, {this, &ClanContent::onBadgeChosen});
     openPicker(_badges, "screens.Clans.buttons.selectBage");
     addChild(_labelLayer);
     _screen.update();
@@ -93,7 +91,7 @@ void ClanContent::openRegions()
         _regions = MainModeManager::instance()->createSelectRegionContent();
         _regions->firstShow();
     }
-    _regions->onRegionSelect.addHandlerIfNotExists({this, &ClanContent::onRegionChosen});
+    _picking.on(_regions->onRegionSelect, {this, &ClanContent::onRegionChosen});
     openPicker(_regions, "screens.Clans.selectRegion");
     _screen.update();
 }
@@ -117,14 +115,11 @@ void ClanContent::openPicker(const Ref<gpu::DisplayObject>& picker, const char* 
 
 void ClanContent::backToForm()
 {
-    if (_badges) {
-        _badges->onBageClick.removeHandlersOf(this);
+    _picking.close();
+    if (_badges)
         _badges->removeFromParent();
-    }
-    if (_regions) {
-        _regions->onRegionSelect.removeHandlersOf(this);
+    if (_regions)
         _regions->removeFromParent();
-    }
     _form->setVisible(true);
     _current = _form;
     _screen.setVisibleBackBtn(false);
@@ -136,10 +131,7 @@ void ClanContent::backToForm()
 
 void ClanContent::dropPickers()
 {
-    if (_badges)
-        _badges->onBageClick.removeHandlersOf(this);
-    if (_regions)
-        _regions->onRegionSelect.removeHandlersOf(this);
+    _picking.close();
     _badges = nullptr;
     _regions = nullptr;
 }

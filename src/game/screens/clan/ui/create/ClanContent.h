@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/clan/ui/BaseClanScreenContent.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -36,6 +37,10 @@ private:
     Ref<gpu::DisplayObject> _current;
     Ref<SelectBageContent> _badges;
     Ref<CreateSelectRegionContent> _regions;
+    /// The form's, until cleared.
+    ShowingScope _showing;
+    /// The open picker's choice.
+    ShowingScope _picking;
 };
 
 } // namespace mq::game

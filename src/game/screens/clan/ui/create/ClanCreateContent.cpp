@@ -91,16 +91,14 @@ void ClanCreateContent::load()
     _descriptionPanel->load();
     _propertiesPanel->load();
     setButtons();
-    _descriptionPanel->onChangeClick.addHandlerIfNotExists({this, [this] { onChangeBageCLick.send(); }});
-    _propertiesPanel->onChangeClick.addHandlerIfNotExists({this, [this] { onChangeRegionCLick.send(); }});
-    Player::instance()->clan.onSettingsChanged.addHandlerIfNotExists({this, &ClanCreateContent::onSettingsChanged});
+    _showing.on(_descriptionPanel->onChangeClick, {this, [this] { onChangeBageCLick.send(); }});
+    _showing.on(_propertiesPanel->onChangeClick, {this, [this] { onChangeRegionCLick.send(); }});
+    _showing.on(Player::instance()->clan.onSettingsChanged, {this, &ClanCreateContent::onSettingsChanged});
 }
 
 void ClanCreateContent::clear()
 {
-    _descriptionPanel->onChangeClick.removeHandlersOf(this);
-    _propertiesPanel->onChangeClick.removeHandlersOf(this);
-    Player::instance()->clan.onSettingsChanged.removeHandlersOf(this);
+    _showing.close();
     _namePanel->clear();
     _descriptionPanel->clear();
     _propertiesPanel->clear();

@@ -3,6 +3,7 @@
 #include "game/screens/ScreenLabels.h"
 #include "platform/core/Signal.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class BitmapTextArea;
@@ -63,6 +64,8 @@ private:
     Ref<ClanCreateBtnContent> _createFace;
     Ref<TextFieldButton> _saveButton;
     int _price = 0;
+    /// Until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -58,7 +58,7 @@ void SelectBageContent::init()
     for (int id = 1; id <= count; ++id) {
         const auto badge = create<gpu::Image>(assets.getClanIcon(id));
         _ids[badge.get()] = id;
-        StarMouseUtil::addClickEventListener(badge, {this, &SelectBageContent::onBadgeTap});
+        StarMouseUtil::addClickEventListener(_showing, badge, {this, &SelectBageContent::onBadgeTap});
         _badges.push_back(badge);
     }
     ItemArrangeUtil::apply(
@@ -103,8 +103,7 @@ void SelectBageContent::onBadgeTap(display::StarMouseEvent& event)
 
 void SelectBageContent::clear()
 {
-    for (const auto& badge : _badges)
-        StarMouseUtil::removeClickEventListener(badge, {this, &SelectBageContent::onBadgeTap});
+    _showing.close();
     _badges.clear();
     _ids.clear();
     removeChildren();

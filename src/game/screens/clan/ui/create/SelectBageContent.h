@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 #include <map>
 
@@ -50,6 +51,8 @@ private:
     Ref<TBScrollerGpu> _scroller;
     std::vector<Ref<gpu::Image>> _badges;
     std::map<const gpu::DisplayObject*, int> _ids;
+    /// The badges' taps, until cleared.
+    ShowingScope _showing;
 };
 
 /// Badges fade out toward the picker's bottom edge: opaque down to `height` - 500, gone from `height` - 250.

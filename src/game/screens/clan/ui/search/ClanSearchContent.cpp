@@ -43,9 +43,9 @@ void ClanSearchContent::init()
 void ClanSearchContent::load()
 {
     _panel->load();
-    _panel->onOptionsClick.addHandlerIfNotExists({this, &ClanSearchContent::onOptionsClick});
-    _panel->onSearchClick.addHandlerIfNotExists({this, &ClanSearchContent::showResults});
-    _panel->onSelectLocationClick.addHandlerIfNotExists({this, &ClanSearchContent::openRegionList});
+    _showing.on(_panel->onOptionsClick, {this, &ClanSearchContent::onOptionsClick});
+    _showing.on(_panel->onSearchClick, {this, &ClanSearchContent::showResults});
+    _showing.on(_panel->onSelectLocationClick, {this, &ClanSearchContent::openRegionList});
     _panel->setVisible(true);
     _resultArea->setVisible(true);
     _resultPlace->setVisible(true);
@@ -58,12 +58,9 @@ void ClanSearchContent::clear()
 {
     if (_scroller)
         _scroller->deactivate();
-    _panel->onOptionsClick.removeHandlersOf(this);
-    _panel->onSearchClick.removeHandlersOf(this);
-    _panel->onSelectLocationClick.removeHandlersOf(this);
+    _showing.close();
     _panel->clear();
     if (_regionList) {
-        _regionList->onRegionSelect.removeHandlersOf(this);
         _regionList->removeFromParent();
         _regionList = nullptr;
     }
@@ -158,7 +155,7 @@ void ClanSearchContent::openRegionList()
     _regionList = MainModeManager::instance()->searchSelectRegionContent();
     _regionList->firstShow();
     addChild(_regionList);
-    _regionList->onRegionSelect.addHandlerIfNotExists({this, &ClanSearchContent::onRegionSelect});
+    _showing.on(_regionList->onRegionSelect, {this, &ClanSearchContent::onRegionSelect});
     _screen.setVisibleBackBtn(true);
     hideMainButtonsPanel();
     _screen.title()->setTitleText(DesignHelper::textOf("screens.Clans.selectRegion"));

@@ -3,6 +3,7 @@
 #include "game/data/PlayerController.h"
 #include "game/screens/clan/ui/BaseClanScreenContent.h"
 #include "game/uiComponents/scroll/TBBaseScroller.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class HitArea;
@@ -53,6 +54,8 @@ private:
     Ref<SearchSelectRegionContent> _regionList;
     Ref<gpu::RenderLayer> _panelLabels;
     Ref<gpu::RenderLayer> _panelNumbers;
+    /// The search panel's and the region list's, until cleared.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -12,10 +12,9 @@ using display::StarMouseUtil;
 
 void ClanSearchResultPanel::load(const PlayerController::ClanList& clans)
 {
-    for (const auto& row : std::exchange(_rows, {})) {
-        StarMouseUtil::removeClickEventListener(row, {this, &ClanSearchResultPanel::onRowTap});
+    _showing.close();
+    for (const auto& row : std::exchange(_rows, {}))
         row->toPool();
-    }
     display::TextureCache::suspendAllCaches();
     for (int place = 1; const auto& clan : clans) {
         const auto row = ClanSearchResultItem::pool().pop();
@@ -23,7 +22,7 @@ void ClanSearchResultPanel::load(const PlayerController::ClanList& clans)
         row->setPosition(0, FIRST_ROW_Y + (place - 1) * ROW_STEP);
         // The layers of the first fill are drawn above every row.
         addChildAt(row, 0);
-        StarMouseUtil::addClickEventListener(row, {this, &ClanSearchResultPanel::onRowTap});
+        StarMouseUtil::addClickEventListener(_showing, row, {this, &ClanSearchResultPanel::onRowTap});
         _rows.push_back(row);
         ++place;
     }

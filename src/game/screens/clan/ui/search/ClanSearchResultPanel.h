@@ -2,6 +2,7 @@
 
 #include "game/data/PlayerController.h"
 #include "game/screens/ScreenLabels.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class StarMouseEvent;
@@ -34,6 +35,8 @@ private:
     const ScreenLabels _labels;
     const Ref<gpu::RenderLayer> _numbersLayer;
     std::vector<Ref<ClanSearchResultItem>> _rows;
+    /// The rows' taps, until the next list.
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

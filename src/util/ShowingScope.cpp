@@ -1,0 +1,57 @@
+#include "util/ShowingScope.h"
+
+#include <algorithm>
+
+namespace mq {
+
+void ShowingScope::close()
+{
+    // Silenced before the endings run, which may send signals. Taken out first: an ending may start something for
+    // the next showing, or close the scope again.
+    _token = nullptr;
+    _subscriptions.clear();
+    std::vector<Handler<>> endings = std::exchange(_endings, {});
+    for (auto ending = endings.rbegin(); ending != endings.rend(); ++ending)
+        (*ending)();
+}
+
+const Ref<Object>& ShowingScope::token()
+{
+    if (_token)
+        return _token;
+    _token = create<Object>();
+    // Owned by this opening, so that the outer scope never reaches a closed or destroyed inner one.
+    if (_within)
+        _within->atClose({_token, [this] { close(); }});
+    return _token;
+}
+
+const ShowingScope::Subscription* ShowingScope::findSubscription(const void* signal, const HandlerBase& handler) const
+{
+    const auto found = std::find_if(_subscriptions.begin(), _subscriptions.end(), [&](const Subscription& held) {
+        return held.signal == signal && held.handler == handler;
+    });
+    return found == _subscriptions.end() ? nullptr : &*found;
+}
+
+void ShowingScope::forget(const void* signal, const HandlerBase& handler)
+{
+    if (const Subscription* found = findSubscription(signal, handler))
+        std::erase_if(_subscriptions, [found](const Subscription& held) { return &held == found; });
+}
+
+void ShowingScope::play(const Ref<tween::Animation>& animation)
+{
+    atClose(unowned([animation = Weak(animation)] {
+        if (const Ref<tween::Animation> alive = animation.lock(); alive && alive->isPlaying())
+            alive->kill();
+    }));
+}
+
+void ShowingScope::atClose(const Handler<>& ending)
+{
+    token();
+    _endings.push_back(ending);
+}
+
+} // namespace mq

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/gpu/Event.h"
+#include "platform/tween/Animation.h"
+
+#include <vector>
+
+namespace mq {
+
+/// What one showing of a screen, a dialog or a panel has subscribed, scheduled and asked for, ended in one place.
+///
+/// Screens and dialogs are made once and shown many times. Whatever a showing starts through its scope ends when the
+/// scope closes: its signal handlers, frame callbacks and event listeners are removed, its animations stop, and a
+/// callback that it handed out (a request's answer, a load, a step of a chain) falls silent, also when it was
+/// already on its way. The scope opens again with the next thing that is started through it.
+///
+///     showing().on(Player::instance()->money.soft.onChange, {this, &ShopUI::onGoldChanged});
+///     loader->load(url, showing().guard(this, &ShopUI::onLoaded));
+class ShowingScope {
+public:
+    ShowingScope() = default;
+    /// A wait inside a longer showing, such as a touch awaited once: it ends by itself or with `within`.
+    explicit ShowingScope(ShowingScope& within) : _within(&within) {}
+    ShowingScope(const ShowingScope&) = delete;
+    ShowingScope& operator=(const ShowingScope&) = delete;
+    ~ShowingScope() { close(); }
+
+    /// From the first thing started through the scope to close().
+    bool isOpen() const { return static_cast<bool>(_token); }
+    /// Ends the showing: what it started ends, in the reverse order of starting. Harmless when closed.
+    void close();
+
+    /// The handler, silenced when the showing ends. Copies compare equal.
+    template <class... Args> Handler<Args...> guard(const Handler<Args...>& handler)
+    {
+        return {token(), [handler](Args... args) { handler(args...); }};
+    }
+
+    /// An owner and its member function or closure, silenced when the showing ends; it turns into the handler that
+    /// the receiver takes.
+    template <class Owner, class F> auto guard(Owner* owner, F function);
+
+    /// Subscribes the handler for the rest of the showing. A handler that this showing has already subscribed to
+    /// the signal is not subscribed twice.
+    template <class... Args> void on(SignalAny<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
+    {
+        subscribe(signal, handler, false);
+    }
+    template <class... Args> void on(SignalMax<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
+    {
+        subscribe(signal, handler, false);
+    }
+    /// The next send only, within the showing; the handler leaves the signal before it is called.
+    template <class... Args>
+    void once(SignalAny<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
+    {
+        subscribe(signal, handler, true);
+    }
+    template <class... Args>
+    void once(SignalMax<Args...>& signal, const std::type_identity_t<Handler<Args...>>& handler)
+    {
+        subscribe(signal, handler, true);
+    }
+    /// Listens to a display object for the rest of the showing (or until the object dies).
+    template <class Target, class E>
+    void listen(Target* target, const gpu::EventType<E>& type, const typename gpu::EventType<E>::Listener& listener)
+    {
+        target->addEventListener(type, listener);
+        atClose(unowned([target = Weak<Target>(target), &type, listener] {
+            if (const Ref<Target> alive = target.lock())
+                alive->removeEventListener(type, listener);
+        }));
+    }
+    template <class Target, class E>
+    void listen(const Ref<Target>& target, const gpu::EventType<E>& type,
+                const typename gpu::EventType<E>::Listener& listener)
+    {
+        listen(target.get(), type, listener);
+    }
+
+    /// An animation that the end of the showing stops where it is.
+    void play(const Ref<tween::Animation>& animation);
+
+    /// Runs `ending` when the showing ends: the way to tie to a showing what is neither a signal nor a listener.
+    void atClose(const Handler<>& ending);
+
+private:
+    struct Subscription {
+        const void* signal;
+        HandlerBase handler;
+        /// Hand the guarded handler to the signal at that address, which is alive whenever they are called.
+        Handler<> add;
+        Handler<> remove;
+    };
+
+    const Ref<Object>& token();
+    const Subscription* findSubscription(const void* signal, const HandlerBase& handler) const;
+    void forget(const void* signal, const HandlerBase& handler);
+
+    /// The guarded handler is made once a showing and handed to the signal's own duplicate test, which also tells a
+    /// signal from a later one at the same address.
+    template <class S, class... Args> void subscribe(S& signal, const Handler<Args...>& handler, bool once)
+    {
+        if (!handler)
+            return;
+        if (const Subscription* held = findSubscription(&signal, handler))
+            return held->add();
+        const Handler<Args...> guarded =
+            once ? Handler<Args...>(token(),
+                                    [this, held = &signal, handler](Args... args) {
+                                        if (const Subscription* found = findSubscription(held, handler)) {
+                                            const Handler<> remove = found->remove;
+                                            forget(held, handler);
+                                            remove();
+                                        }
+                                        handler(args...);
+                                    })
+                 : guard(handler);
+        _subscriptions.push_back({&signal, handler,
+                                  unowned([&signal, guarded] { signal.addHandlerIfNotExists(guarded); }),
+                                  unowned([&signal, guarded] { signal.removeHandler(guarded); })});
+        _subscriptions.back().add();
+    }
+
+    ShowingScope* _within = nullptr;
+    Ref<Object> _token;
+    std::vector<Subscription> _subscriptions;
+    std::vector<Handler<>> _endings;
+};
+
+namespace detail {
+
+/// What ShowingScope::guard(owner, function) gives until it meets the handler type that it is to be.
+template <class Owner, class F> struct GuardedCall {
+    ShowingScope* scope;
+    Owner* owner;
+    F function;
+
+    template <class... Args> operator Handler<Args...>() const
+    {
+        return scope->guard(Handler<Args...>(owner, function));
+    }
+};
+
+} // namespace detail
+
+template <class Owner, class F> auto ShowingScope::guard(Owner* owner, F function)
+{
+    return detail::GuardedCall<Owner, F>{this, owner, std::move(function)};
+}
+
+} // namespace mq

@@ -121,8 +121,8 @@ void Api::send(ConnectionId connection, const Value& message)
     double delay = 0;
     latency(message, delay);
     if (delay > 0)
-        runtime::setTimeout(delay,
-                            {this, [this, connection, payload] { _server.network.sendFrame(connection, payload); }});
+        runtime::setPeerTimeout(
+            delay, {this, [this, connection, payload] { _server.network.sendFrame(connection, payload); }});
     else
         _server.network.sendFrame(connection, payload);
 }

@@ -34,7 +34,9 @@ void logRequestDump(const SAPIResult& result)
 void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transport)
 {
     const SAPIJob& job = *call.job;
-    reportError(*job.sapiError);
+    // A call fails with its error.
+    const SAPIError& error = *job.sapiError; // NOLINT(bugprone-unchecked-optional-access)
+    reportError(error);
     reportDuration(job, transport, RequestDurationReporter::RESPONSE_TYPE_ERROR);
     logger().logWarning("BaseSAPI: onJobDone -> Error");
     connectionLost.send();
@@ -45,7 +47,7 @@ void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transpo
     const bool isLostConnection = socketsAvailable && isLostBySocket(job, transport);
     const bool isResent = isLostConnection && job.options.resendAfterReconnect && mayResend(job);
     // A call that is to be sent again and cannot be any more has lost the game its way on.
-    const bool isFatal = isLostConnection ? job.options.resendAfterReconnect && !isResent : _isFatal(*job.sapiError);
+    const bool isFatal = isLostConnection ? job.options.resendAfterReconnect && !isResent : _isFatal(error);
     if (socketsAvailable)
         reconnectFor(call);
     else if (!isFatal)
@@ -123,7 +125,8 @@ void BaseSAPI::onHttpRestored()
 void BaseSAPI::endFatally(const SAPIJob& job)
 {
     std::erase_if(_failedCalls, [&](const FailedCall& call) { return call.job == &job; });
-    triggerFatalError(*job.sapiError, job.request);
+    // Only a job that failed ends the game, and it has its error.
+    triggerFatalError(*job.sapiError, job.request); // NOLINT(bugprone-unchecked-optional-access)
     closeForGood();
 }
 

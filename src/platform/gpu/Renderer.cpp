@@ -33,7 +33,8 @@ void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          // GL takes the offset into the bound buffer in the place of a pointer.
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

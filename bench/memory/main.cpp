@@ -4,12 +4,12 @@
 // renderer draws. The local server shares the process, so the figures hold its share as well.
 
 #include "bench/FrameTimer.h"
+#include "game/module/MainModeManager.h"
+#include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/cards/ui/BattleDeckCardsPanel.h"
 #include "game/screens/cards/ui/MainCardsPanel.h"
-#include "game/module/MainModeManager.h"
-#include "game/screens/battleChoice/BattleChoiceScreen.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/ExitBattleWindow.h"

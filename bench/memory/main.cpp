@@ -4,12 +4,8 @@
 // renderer draws. The local server shares the process, so the figures hold its share as well.
 
 #include "bench/FrameTimer.h"
-#include "game/module/MainModeManager.h"
-#include "game/screens/battleChoice/BattleChoiceScreen.h"
+#include "bench/TourTargets.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
-#include "game/screens/cards/CardsScreen.h"
-#include "game/screens/cards/ui/BattleDeckCardsPanel.h"
-#include "game/screens/cards/ui/MainCardsPanel.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -92,7 +88,7 @@ void report(const std::string& after)
                bytesInUse() / MEGABYTE, statusKilobytes("VmRSS") / 1024, logEntries());
 }
 
-struct Memory : BattleJourney {
+struct Memory : BattleJourney, TourTargets {
     static void SetUpTestSuite() { runtime::useVirtualTime(runtime::wallTime()); }
 
     Memory() { runtime::Stage::instance().openWindow("Memory benchmark"); }
@@ -120,17 +116,6 @@ struct Memory : BattleJourney {
         pressBack();
         waitForScreen(to);
         waitUntilIdle();
-    }
-
-    static Ref<game::BattleChoiceUI> mainScreen()
-    {
-        return game::MainModeManager::instance()->screen(ScreenKind::BattleChoice).as<game::BattleChoiceScreen>()->ui();
-    }
-
-    static auto firstDeckCard()
-    {
-        const auto cards = game::MainModeManager::instance()->screen(ScreenKind::Cards).as<game::CardsScreen>()->ui();
-        return cards->cardsPanel()->battleDeckCardsPanel()->cards().at(0);
     }
 
     /// Every screen of the game once, through its own buttons and the back key, and a battle of each kind.

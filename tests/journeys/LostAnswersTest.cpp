@@ -190,8 +190,7 @@ TEST_F(LostNotice, OfTheReconnectItselfOrOfTwoInARowLeavesThePlayerFreeToGoOn)
     // The server's answer to the first notice of a reconnect is lost with a second cut; later ones come.
     int notices = 0;
     const server::Method original = local->methods.at("reconnect");
-    local->methods.insert_or_assign("reconnect",
-                                    server::Method(original.access, [&, original](server::Call& call) {
+    local->methods.insert_or_assign("reconnect", server::Method(original.access, [&, original](server::Call& call) {
                                         Value response;
                                         original.run(call, response);
                                         if (++notices == 1)

@@ -100,6 +100,24 @@ TEST_F(BattleAcrossRestart, ABattleTheServerHeldThroughAnOutageGoesOnToItsResult
     EXPECT_TRUE(BattleModeManager::instance->lastBattleResult()["state"].isObject());
 }
 
+TEST_F(BattleAcrossRestart, ARatingSettledWhileTheConnectionIsDownIsCountedOnce)
+{
+    // Enough rating that a lost battle costs some too.
+    start([](server::Account& account) { account.rate = 200; });
+    const int before = account().rate;
+    startRatedBattle();
+    // The result goes out into a broken connection: the game has it from the events it recovers after reconnecting,
+    // and the server's state, which already holds the new rating, comes just after.
+    serversBattle()->onEnded.addHandler({this, [this] { cutConnection(); }});
+    fightToTheEnd();
+    wait(3000);
+    const int settled = account().rate;
+    ASSERT_NE(settled, before) << "the battle changed the rating";
+    EXPECT_EQ(BattleModeManager::instance->lastBattleResult()["rateDiff"].toInt(), settled - before);
+    EXPECT_EQ(Player::instance()->rate.rate.intValue(), settled);
+    EXPECT_EQ(Player::instance()->chests.kingChestStars.value(), account().kingChestStars);
+}
+
 TEST_F(BattleAcrossRestart, ARatedBattleLeftByEndingTheGameResumesAtItsNextStart)
 {
     device = local.seed();

@@ -181,6 +181,36 @@ std::vector<PlayerAction> everyAction()
 INSTANTIATE_TEST_SUITE_P(Between, LostAnswer, testing::ValuesIn(everyAction()),
                          [](const auto& action) { return std::string(action.param.name); });
 
+class LostNotice : public ActionJourney {};
+
+TEST_F(LostNotice, OfTheReconnectItselfOrOfTwoInARowLeavesThePlayerFreeToGoOn)
+{
+    start(withCards());
+    allowError("SOCKET CLOSED");
+    // The server's answer to the first notice of a reconnect is lost with a second cut; later ones come.
+    int notices = 0;
+    const server::Method original = local->methods.at("reconnect");
+    local->methods.insert_or_assign("reconnect", server::Method(original.access, [&, original](server::Call& call) {
+                                        Value response;
+                                        original.run(call, response);
+                                        if (++notices == 1)
+                                            local->network.closeAll();
+                                        return response;
+                                    }));
+    cutConnection();
+    waitUntil([&] { return notices >= 2; }, "the notice after the second reconnect");
+    // And a cut in the half second before the notice goes out.
+    wait(1000);
+    cutConnection();
+    waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the third reconnect");
+    wait(100);
+    cutConnection();
+    waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the last reconnect");
+    wait(3000);
+    EXPECT_EQ(disagreementWithServer(account()), "");
+    openCards(*this);
+}
+
 class LostGift : public ClanJourney {};
 
 TEST_F(LostGift, IsMadeUpForByTheServersStateAfterTheReconnect)

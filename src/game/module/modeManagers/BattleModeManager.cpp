@@ -71,6 +71,7 @@ void BattleModeManager::activate()
     _hasBlockedScreen = true;
     instance = this;
     _lastBattleResult = {};
+    _isSettledByServer = false;
     _flow = std::exchange(_nextFlow, nullptr);
     _flow->start({this, &BattleModeManager::onFlowDone});
 }
@@ -153,15 +154,23 @@ void BattleModeManager::onBattleResult(const Value& event)
 
 void BattleModeManager::checkServerBattle(const Value& record)
 {
-    if (instance.get() == this && record["finished"].truthy())
+    if (instance.get() != this)
+        return;
+    if (hasResult())
+        _isSettledByServer = true;
+    else if (record["finished"].truthy())
         onBattleGone();
+}
+
+bool BattleModeManager::hasResult() const
+{
+    return !_lastBattleResult.isAbsent() || (_flow && !_flow->result.isAbsent());
 }
 
 void BattleModeManager::onBattleGone()
 {
     // A battle that ended while the connection was down has its result among the events recovered before this.
-    const bool hasResult = !_lastBattleResult.isAbsent() || (_flow && !_flow->result.isAbsent());
-    if (hasResult || std::exchange(_leftBattle, true))
+    if (hasResult() || std::exchange(_leftBattle, true))
         return;
     logger().log("The server has lost the battle");
     stopRunning();
@@ -188,7 +197,8 @@ void BattleModeManager::awardStars()
     logger().log(fmt::format("Scores: {} {}, {} {}; stamp {}, game time {}", GameSYS::playerId, score,
                              GameSYS::opponentId, logic.getScore(GameSYS::opponentId), _lastState->timeStamp,
                              _lastState->timeManager.gameTime));
-    Player::instance()->controller.addStars(score);
+    if (!_isSettledByServer)
+        Player::instance()->controller.addStars(score);
 }
 
 void BattleModeManager::showResult(const Ref<battle::WorldState>& endState)
@@ -203,7 +213,8 @@ void BattleModeManager::showResult(const Ref<battle::WorldState>& endState)
                                     {this, &BattleModeManager::onConfirmedBattleResults});
     if (_rateDiff > 0)
         player.controller.afterWonBattle = true;
-    player.rate.rate.add(_rateDiff);
+    if (!_isSettledByServer)
+        player.rate.rate.add(_rateDiff);
     _lastState->gameState->requirePlayer(GameSYS::playerId).lastCard = -1;
 }
 

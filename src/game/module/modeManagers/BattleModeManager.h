@@ -48,6 +48,8 @@ private:
     void onBattleResult(const Value& event);
     /// Unless its result has come, the battle is over for the server, which has lost it.
     void onBattleGone();
+    /// Its result has come, in the flow or after it.
+    bool hasResult() const;
 
     void leaveBattle();
     void awardStars();
@@ -71,6 +73,8 @@ private:
     int _chest = 0;
     int _chestIndex = 0;
     int _rateDiff = 0;
+    /// The player's state was taken up from the server after this battle's result: rating and stars hold it already.
+    bool _isSettledByServer = false;
 
     Weak<GpuWindow> _desyncQuestion;
     /// Registered while a battle runs.

@@ -62,9 +62,10 @@ bool BaseSAPI::isLostBySocket(const SAPIJob& job, std::string_view transport)
 {
     if (transport != SAPIJobSocketLoader::TYPE)
         return false;
+    // Only a job that failed is asked about, and it has its error.
+    const SAPIError& error = *job.sapiError; // NOLINT(bugprone-unchecked-optional-access)
     // A call that is sent again has no side effects to fear, so an answer that never came counts as lost with it.
-    return !job.sapiError->isInternal ||
-           (job.options.resendAfterReconnect && job.sapiError->code == REQUEST_MAX_TIMEOUT_CODE);
+    return !error.isInternal || (job.options.resendAfterReconnect && error.code == REQUEST_MAX_TIMEOUT_CODE);
 }
 
 bool BaseSAPI::mayResend(const SAPIJob& job)

@@ -45,6 +45,8 @@ Api::Api(Server& server) : _server(server), _signer(server.options.stateFolder /
     server.network.onFrame.addHandler({this, &Api::handleFrame});
     server.network.onClosed.addHandler({this, &Api::handleClose});
     server.sessions.onMessage.addHandler({this, &Api::send});
+    server.sessions.onAttached.addHandler(
+        {this, [&network = server.network](ConnectionId connection) { network.markLoggedIn(connection); }});
 }
 
 std::string Api::signDevice(std::string_view deviceId) const
@@ -119,8 +121,8 @@ void Api::send(ConnectionId connection, const Value& message)
     double delay = 0;
     latency(message, delay);
     if (delay > 0)
-        runtime::setTimeout(delay,
-                            {this, [this, connection, payload] { _server.network.sendFrame(connection, payload); }});
+        runtime::setPeerTimeout(
+            delay, {this, [this, connection, payload] { _server.network.sendFrame(connection, payload); }});
     else
         _server.network.sendFrame(connection, payload);
 }

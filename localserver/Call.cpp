@@ -7,6 +7,18 @@
 
 namespace mq::server {
 
+std::string plainText(std::string_view text)
+{
+    constexpr char32_t LAST_C0 = 0x1F;
+    constexpr char32_t DELETE = 0x7F;
+    constexpr char32_t LAST_C1 = 0x9F;
+    std::u32string characters = utf8::decode(text);
+    std::erase_if(characters, [](char32_t character) {
+        return character <= LAST_C0 || (character >= DELETE && character <= LAST_C1);
+    });
+    return utf8::encode(characters);
+}
+
 const Account& Call::player() const
 {
     return server.accounts.get(uid);
@@ -26,7 +38,7 @@ const Account& Call::member() const
 
 std::string Call::text(std::string_view name, std::size_t limit) const
 {
-    return utf8::substr(utf8::sanitize(params.getString(name, true)), 0, limit);
+    return utf8::substr(plainText(params.getString(name, true)), 0, limit);
 }
 
 Value Call::tree(std::string_view name) const

@@ -9,6 +9,10 @@ namespace mq::server {
 
 class Server;
 
+/// Well-formed UTF-8 without control characters (C0, DEL and C1), whole characters dropped: what players type is
+/// shown on other players' screens, where an escape or a line break would take over the layout.
+std::string plainText(std::string_view text);
+
 /// One request, as a method sees it.
 class Call {
 public:
@@ -35,7 +39,8 @@ public:
     Account& editPlayer() const;
     /// The player; refuses one who is in no clan.
     const Account& member() const;
-    /// A text that a player typed, made well-formed and cut to that many characters; empty when there is none.
+    /// A text that a player typed, made plain (see plainText()) and cut to that many characters; empty when there is
+    /// none.
     std::string text(std::string_view name, std::size_t limit) const;
     /// A parameter that is a list or an object. In a form those travel as JSON texts.
     Value tree(std::string_view name) const;

@@ -51,7 +51,10 @@ void Sessions::open(int uid, ConnectionId connection)
 
 void Sessions::attach(int uid, ConnectionId connection)
 {
-    if (connection != 0 && std::exchange(_sessions[uid].connection, connection) == 0)
+    if (connection == 0)
+        return;
+    onAttached.send(connection);
+    if (std::exchange(_sessions[uid].connection, connection) == 0)
         onPresenceChanged.send(uid, true);
 }
 

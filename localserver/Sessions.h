@@ -15,6 +15,8 @@ public:
     SignalAny<ConnectionId, const Value&> onMessage;
     /// A player has come online, or gone offline; sent within a transaction.
     SignalAny<int, bool> onPresenceChanged;
+    /// A connection has been taken for a player's, by a login or by a call in the player's session.
+    Signal1<ConnectionId> onAttached;
 
     /// Sends an event once the transaction has committed. A player who has lost the connection recovers it later;
     /// one who has not logged in misses it.

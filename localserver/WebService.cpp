@@ -19,6 +19,10 @@ constexpr std::string_view PARAMETER_PAGE = "/kavra-and/canvas/";
 constexpr std::string_view ASSET_ROOT = "/static/";
 constexpr std::size_t DEVICE_ID_LENGTH = 16;
 constexpr std::size_t MAX_NAME_LENGTH = 80;
+/// What the server keeps of one player's uploads: the newest, the oldest giving way. The form is signed by nothing,
+/// so anybody who knows a player's id can upload in that name; this bounds the disk that such a sender can take.
+constexpr std::size_t MAX_KEPT_UPLOADS = 20;
+constexpr std::uintmax_t MAX_KEPT_UPLOAD_BYTES = 64 << 20;
 
 WebReply jsonReply(const char* key, const Value& content, int status = 200)
 {
@@ -52,6 +56,49 @@ std::string plainName(std::string_view text)
             character = '_';
     }
     return name;
+}
+
+/// A player's uploads in the folder, oldest first.
+std::vector<std::filesystem::directory_entry> uploadsOf(const std::filesystem::path& folder, int uid)
+{
+    const std::string prefix = fmt::format("{}-", uid);
+    std::vector<std::filesystem::directory_entry> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file(ignored) && entry.path().filename().string().starts_with(prefix))
+            files.push_back(entry);
+    }
+    std::ranges::stable_sort(files, [](const auto& one, const auto& other) {
+        return std::pair(one.last_write_time(), one.path()) < std::pair(other.last_write_time(), other.path());
+    });
+    return files;
+}
+
+/// Drops the player's oldest uploads until one more of that size fits. One of the same name is replaced anyway.
+void makeRoom(const std::filesystem::path& folder, int uid, const std::filesystem::path& name, std::uintmax_t size)
+{
+    std::vector<std::filesystem::directory_entry> kept = uploadsOf(folder, uid);
+    std::erase_if(kept, [&](const auto& entry) { return entry.path().filename() == name; });
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : kept)
+        bytes += entry.file_size();
+    for (std::size_t dropped = 0; dropped < kept.size(); ++dropped) {
+        if (kept.size() - dropped < MAX_KEPT_UPLOADS && bytes + size <= MAX_KEPT_UPLOAD_BYTES)
+            break;
+        bytes -= kept[dropped].file_size();
+        std::filesystem::remove(kept[dropped].path());
+    }
+}
+
+/// File times are coarser than uploads are quick: each new upload is made the newest by a little.
+void markNewest(const std::filesystem::path& folder, int uid, const std::filesystem::path& file)
+{
+    auto stamp = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : uploadsOf(folder, uid)) {
+        if (entry.path() != file)
+            stamp = std::max(stamp, entry.last_write_time() + std::chrono::microseconds(1));
+    }
+    std::filesystem::last_write_time(file, stamp);
 }
 
 } // namespace
@@ -127,9 +174,15 @@ Value WebService::storeUpload(const WebRequest& request) const
     const Account* sender = _server.accounts.findByPid(std::string(Api::PLATFORM_PREFIX) + deviceId);
     require(sender && parts.contains("data"), "An upload needs a known player and data");
 
+    const std::string_view data = parts["data"];
+    require(data.size() <= MAX_KEPT_UPLOAD_BYTES, "The upload is too large");
+
     const std::string name =
         fmt::format("{}-{}.{}", sender->uid, plainName(parts["key"]), plainName(parts["extension"]));
-    storage::writeFile(_server.options.stateFolder / "uploads" / name, asBytes(parts["data"]));
+    const std::filesystem::path folder = _server.options.stateFolder / "uploads";
+    makeRoom(folder, sender->uid, name, data.size());
+    storage::writeFile(folder / name, asBytes(data));
+    markNewest(folder, sender->uid, folder / name);
     _server.log("Stored the upload " + name);
     return Value::object({{"name", name}});
 }

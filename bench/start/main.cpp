@@ -1,16 +1,22 @@
-// How long a warm start takes on the real clock: a start of the game on a device whose cache, and whose account on the
-// server, an earlier start has left behind, from the opening of the window until the main screen stands still. A game
-// launches once a process, so each start plays in a child process of its own, with the server in it too; the time
-// that the server itself takes to start is left out, as a player's server is up already.
+// How long a start takes on the real clock, from the opening of the window: until the main screen stands still and the
+// player can touch it, and, before that, until the first screen has been built, drawn and stands idle under the splash,
+// which stays up a fixed minimum time whatever the start does. A warm start finds the device's cache, and its account
+// on the server, as an earlier start has left them; a cold one has an empty home and a new account. The processor time
+// is the whole process's by the time the first screen is ready: the game, the renderer's threads and the server in it.
+// A game launches once a process, so each start plays in a child process of its own, with the server in it too; the
+// time that the server itself takes to start is left out, as a player's server is up already.
 
+#include "platform/runtime/Settings.h"
 #include "platform/runtime/Stage.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Paths.h"
 #include "tests/support/game/Journey.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace mq::bench {
 
@@ -18,20 +24,57 @@ namespace {
 
 using namespace test;
 
-constexpr int WARM_STARTS = 5;
+constexpr int STARTS = 5;
 /// After the first start, for what it loads in the background to reach the cache.
 constexpr int SETTLING_TIME = 3000;
+/// Just under a frame at the game's rate: waiting this long draws the picture once.
+constexpr int ONE_FRAME = 16;
+
+double processMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
 
 struct Start : Journey {
-    /// Milliseconds of wall clock.
-    double startTheGame()
+    /// Milliseconds of wall clock and of processor time; `wholeMs` is until the main screen stands after the splash.
+    struct Figures {
+        double readyMs = 0;
+        double cpuMs = 0;
+        double wholeMs = 0;
+    };
+
+    Figures startTheGame(const Device& on, bool untilTheMainScreen)
     {
         local.restart();
         const auto began = std::chrono::steady_clock::now();
+        const double cpuBefore = processMilliseconds();
+        const auto since = [&] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        };
         runtime::Stage::instance().openWindow("Start benchmark");
-        startOn(device);
-        waitForScreen(game::ScreenKind::BattleChoice);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        launchOn(on);
+        waitUntil([] { return currentScreen() && isIdle(); }, "the first screen");
+        wait(ONE_FRAME);
+        Figures figures{.readyMs = since(), .cpuMs = processMilliseconds() - cpuBefore};
+        if (untilTheMainScreen) {
+            waitUntil([] { return !showsSplash(); }, "the splash to go");
+            waitForScreen(game::ScreenKind::BattleChoice);
+            figures.wholeMs = since();
+        }
+        return figures;
+    }
+
+    static Value report(const Figures& figures)
+    {
+        return Value::object({{"ready", figures.readyMs}, {"cpu", figures.cpuMs}, {"whole", figures.wholeMs}});
     }
 };
 
@@ -40,22 +83,49 @@ TEST_F(Start, Warm)
     device = local.seed([](server::Account& account) { account.level = 5; });
     local.stop();
     const ChildRun first = runInChildProcess([&] {
-        startTheGame();
+        startTheGame(device, true);
         wait(SETTLING_TIME);
         return Value();
     });
     ASSERT_TRUE(first.succeeded);
 
-    std::vector<double> times;
-    for (int start = 0; start < WARM_STARTS; ++start) {
-        const ChildRun warm = runInChildProcess([&] { return Value(startTheGame()); });
+    std::vector<double> whole, ready, cpu;
+    for (int start = 0; start < STARTS; ++start) {
+        const ChildRun warm = runInChildProcess([&] { return report(startTheGame(device, true)); });
         ASSERT_TRUE(warm.succeeded);
-        times.push_back(warm.report.toNumber());
+        whole.push_back(warm.report["whole"].toNumber());
+        ready.push_back(warm.report["ready"].toNumber());
+        cpu.push_back(warm.report["cpu"].toNumber());
     }
-    std::ranges::sort(times);
-    fmt::print(stderr, "Warm starts, ms: {}\n", fmt::join(times, " "));
-    fmt::print("start.warm_ms {:.0f} ms\n", times[times.size() / 2]);
-    fmt::print("start.warm_ms_worst {:.0f} ms\n", times.back());
+    fmt::print(stderr, "Warm starts, ms to the main screen: {}\n", fmt::join(whole, " "));
+    fmt::print(stderr, "Warm starts, ms until ready under the splash: {}\n", fmt::join(ready, " "));
+    fmt::print(stderr, "Warm starts, processor ms until ready: {}\n", fmt::join(cpu, " "));
+    fmt::print("start.warm_ms {:.0f} ms\n", median(whole));
+    fmt::print("start.warm_ms_worst {:.0f} ms\n", std::ranges::max(whole));
+    fmt::print("start.ready_ms {:.0f} ms\n", median(ready));
+    fmt::print("start.cpu_ms {:.0f} ms\n", median(cpu));
+}
+
+TEST_F(Start, Cold)
+{
+    std::vector<Device> newcomers;
+    for (int start = 0; start < STARTS; ++start)
+        newcomers.push_back(local.newDevice());
+    local.stop();
+    std::vector<double> ready;
+    for (const Device& newcomer : newcomers) {
+        const ChildRun cold = runInChildProcess([&] {
+            // The server keeps its store where it was; only the game's home is new.
+            runtime::settings().home = makeTemporaryFolder("moonquarry-cold");
+            const Figures figures = startTheGame(newcomer, false);
+            std::filesystem::remove_all(runtime::settings().home);
+            return report(figures);
+        });
+        ASSERT_TRUE(cold.succeeded);
+        ready.push_back(cold.report["ready"].toNumber());
+    }
+    fmt::print(stderr, "Cold starts, ms until ready under the splash: {}\n", fmt::join(ready, " "));
+    fmt::print("start.cold_ready_ms {:.0f} ms\n", median(ready));
 }
 
 } // namespace

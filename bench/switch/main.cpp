@@ -5,12 +5,8 @@
 // the rated battle's minutes. Standard error tells each switch's worst frame.
 
 #include "bench/FrameTimer.h"
-#include "game/module/MainModeManager.h"
-#include "game/screens/battleChoice/BattleChoiceScreen.h"
+#include "bench/TourTargets.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
-#include "game/screens/cards/CardsScreen.h"
-#include "game/screens/cards/ui/BattleDeckCardsPanel.h"
-#include "game/screens/cards/ui/MainCardsPanel.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
 #include "game/windows/BattleFinishWindow.h"
 #include "game/windows/ExitBattleWindow.h"
@@ -37,7 +33,7 @@ constexpr int POP_UP_TIME = 300;
 /// After a screen has arrived, for what it loads once it stands.
 constexpr int AFTERMATH = 500;
 
-struct Switches : BattleJourney {
+struct Switches : BattleJourney, TourTargets {
     struct Switch {
         std::string name;
         double worstFrame = 0;
@@ -78,17 +74,6 @@ struct Switches : BattleJourney {
             pressBack();
             waitForScreen(to);
         });
-    }
-
-    static Ref<game::BattleChoiceUI> mainScreen()
-    {
-        return game::MainModeManager::instance()->screen(ScreenKind::BattleChoice).as<game::BattleChoiceScreen>()->ui();
-    }
-
-    static auto firstDeckCard()
-    {
-        const auto cards = game::MainModeManager::instance()->screen(ScreenKind::Cards).as<game::CardsScreen>()->ui();
-        return cards->cardsPanel()->battleDeckCardsPanel()->cards().at(0);
     }
 
     void tourTheTabsAndCardInfo()

@@ -39,7 +39,7 @@ void setAppRate(Call& call)
 
 void setName(Call& call)
 {
-    call.editPlayer().name = utf8::cutToUtf16Units(utf8::sanitize(call.params.getString("name")), MAX_NAME_UNITS);
+    call.editPlayer().name = utf8::cutToUtf16Units(plainText(call.params.getString("name")), MAX_NAME_UNITS);
 }
 
 void changeName(Call& call)

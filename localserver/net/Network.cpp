@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cerrno>
+#include <list>
 #include <map>
 
 namespace mq::server {
@@ -36,6 +38,41 @@ constexpr std::size_t READ_SIZE = 64 << 10;
 /// Keeps a flooding peer from holding up the battles.
 constexpr int MAX_EVENTS_PER_POLL = 4096;
 
+// Milliseconds. A peer that holds a descriptor without getting anywhere is cut, or a few hundred of them would keep
+// everybody else out. The client sends its "authorize" at once and its frames whole, so it meets these with ease.
+/// From the first byte of a frame to its last, and a second more for each SLOWEST_PEER bytes of it.
+constexpr std::int64_t FRAME_TIME_OUT = 30'000;
+/// From the connection to its login.
+constexpr std::int64_t LOGIN_TIME_OUT = 60'000;
+/// For a TLS handshake, a whole HTTP request, an answer to be taken, or the quiet between two requests; the same
+/// allowance for each SLOWEST_PEER bytes, so that a large upload or asset on a slow line is not cut.
+constexpr std::int64_t WEB_TIME_OUT = 30'000;
+/// Bytes a second.
+constexpr std::size_t SLOWEST_PEER = 16 << 10;
+/// How long the ports stop taking connections when the process has run out of descriptors; trying again at once
+/// would fail again at once, for ever, and starve the connections that are open.
+constexpr std::int64_t ACCEPT_PAUSE = 250;
+/// How often the time-outs are looked at.
+constexpr std::int64_t SWEEP_PERIOD = 250;
+
+std::int64_t clock()
+{
+    return runtime::getTimer();
+}
+
+/// The time that a slow peer takes for that many bytes.
+std::int64_t allowanceFor(std::size_t bytes)
+{
+    return static_cast<std::int64_t>(bytes / SLOWEST_PEER) * 1000;
+}
+
+/// Whether an accept failed for want of descriptors or memory, which only time mends.
+bool isShortOfResources(const Status& status)
+{
+    return status == asio::error::no_descriptors || status.value() == ENFILE ||
+           status == asio::error::no_buffer_space || status == asio::error::no_memory;
+}
+
 /// One HTTPS connection, answering its requests in turn. It ends when no operation or responder holds it any more.
 class WebPeer : public std::enable_shared_from_this<WebPeer> {
 public:
@@ -46,15 +83,28 @@ public:
 
     void start()
     {
+        _deadline = clock() + WEB_TIME_OUT;
         _stream.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](const Status& status) {
             if (!status)
                 self->beginRequest();
         });
     }
 
+    /// Cuts a peer that has kept the server waiting too long.
+    void expire(std::int64_t now)
+    {
+        if (_deadline && now > *_deadline) {
+            Status ignored;
+            _stream.next_layer().close(ignored);
+            _deadline.reset();
+        }
+    }
+
 private:
     void beginRequest()
     {
+        _requestBegan = clock();
+        _deadline = _requestBegan + WEB_TIME_OUT;
         _parser.emplace();
         _parser->body_limit(MAX_BODY_SIZE);
         parse();
@@ -62,12 +112,15 @@ private:
 
     void receive()
     {
-        _stream.async_read_some(_received.prepare(READ_SIZE),
-                                [self = shared_from_this()](const Status& status, std::size_t count) {
-                                    self->_received.commit(count);
-                                    if (!status)
-                                        self->parse();
-                                });
+        _stream.async_read_some(
+            _received.prepare(READ_SIZE), [self = shared_from_this()](const Status& status, std::size_t count) {
+                self->_received.commit(count);
+                self->_requestBytes += count;
+                if (self->_deadline)
+                    self->_deadline = self->_requestBegan + WEB_TIME_OUT + allowanceFor(self->_requestBytes);
+                if (!status)
+                    self->parse();
+            });
     }
 
     void parse()
@@ -86,6 +139,8 @@ private:
 
     void handOver(http::request<http::string_body> message)
     {
+        // The server's own time to answer is not the peer's fault.
+        _deadline.reset();
         const WebRequest request{.isPost = message.method() == http::verb::post,
                                  .target = message.target(),
                                  .contentType = message[http::field::content_type],
@@ -98,6 +153,8 @@ private:
 
     void respond(const WebReply& reply, bool keepAlive)
     {
+        _requestBytes = 0;
+        _deadline = clock() + WEB_TIME_OUT + allowanceFor(reply.body.size());
         _sending = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
                                reply.status, std::string_view(http::obsolete_reason(http::int_to_status(reply.status))),
                                reply.contentType, reply.body.size(), keepAlive ? "keep-alive" : "close", reply.body);
@@ -113,40 +170,76 @@ private:
     boost::beast::flat_buffer _received;
     std::optional<http::request_parser<http::string_body>> _parser;
     std::string _sending;
+    /// While the peer is expected to do something.
+    std::optional<std::int64_t> _deadline;
+    std::int64_t _requestBegan = 0;
+    /// Of the request under way, with what was read of the next one.
+    std::size_t _requestBytes = 0;
 };
 
-template <class OnAccepted> void acceptForever(Tcp::acceptor& acceptor, OnAccepted onAccepted)
-{
-    acceptor.async_accept([&acceptor, onAccepted](const Status& status, Tcp::socket socket) {
-        acceptForever(acceptor, onAccepted);
-        if (status)
-            return;
-        Status ignored;
-        socket.set_option(Tcp::no_delay(true), ignored);
-        onAccepted(std::move(socket));
-    });
-}
-
 } // namespace
+
+/// A listening port, which may pause for want of descriptors.
+struct Network::Listener {
+    explicit Listener(asio::io_context& context) : acceptor(context) {}
+
+    Tcp::acceptor acceptor;
+    std::function<void(Tcp::socket)> onAccepted;
+    std::optional<std::int64_t> resumesAt;
+
+    void accept()
+    {
+        acceptor.async_accept([this](const Status& status, Tcp::socket socket) {
+            if (status == asio::error::operation_aborted)
+                return;
+            if (isShortOfResources(status)) {
+                resumesAt = clock() + ACCEPT_PAUSE;
+                return;
+            }
+            accept();
+            if (status)
+                return;
+            Status ignored;
+            socket.set_option(Tcp::no_delay(true), ignored);
+            onAccepted(std::move(socket));
+        });
+    }
+
+    void resumeIfDue(std::int64_t now)
+    {
+        if (resumesAt && now >= *resumesAt) {
+            resumesAt.reset();
+            accept();
+        }
+    }
+};
 
 struct Network::Ports {
     asio::ssl::context tls{asio::ssl::context::tls_server};
     asio::io_context context;
-    Tcp::acceptor web{context};
-    Tcp::acceptor socket{context};
+    Listener web{context};
+    Listener socket{context};
     std::map<ConnectionId, std::shared_ptr<SocketPeer>> peers;
+    std::list<std::weak_ptr<WebPeer>> webPeers;
     ConnectionId lastId = 0;
+    std::int64_t lastSweep = 0;
 };
 
 /// One framed connection. A read is pending for as long as it is open, so that is where its end is noticed.
 class Network::SocketPeer : public std::enable_shared_from_this<SocketPeer> {
 public:
     SocketPeer(Network& network, ConnectionId id, Tcp::socket socket)
-        : _network(network), _id(id), _socket(std::move(socket))
+        : _network(network), _id(id), _socket(std::move(socket)), _openedAt(clock())
     {
     }
 
-    void readHeader() { read(asio::buffer(_header), &SocketPeer::readPayload); }
+    void receive()
+    {
+        _socket.async_read_some(asio::buffer(_chunk),
+                                [self = shared_from_this()](const Status& status, std::size_t count) {
+                                    status ? self->end() : self->take(count);
+                                });
+    }
 
     void send(ByteView payload)
     {
@@ -166,29 +259,44 @@ public:
         _socket.close(ignored);
     }
 
+    void markLoggedIn() { _isLoggedIn = true; }
+
+    /// Cuts a peer that is stuck in the middle of a frame, or has not logged in in time.
+    void expire(std::int64_t now)
+    {
+        const bool isStuckInAFrame =
+            _frameBegan && now - *_frameBegan > FRAME_TIME_OUT + allowanceFor(_received.size());
+        if (isStuckInAFrame || (!_isLoggedIn && now - _openedAt > LOGIN_TIME_OUT))
+            close();
+    }
+
 private:
-    void read(asio::mutable_buffer buffer, void (SocketPeer::*next)())
+    /// Hands on every whole frame that has come, and keeps the start of the next one.
+    void take(std::size_t count)
     {
-        asio::async_read(_socket, buffer, [self = shared_from_this(), next](const Status& status, std::size_t) {
-            status ? self->end() : (*self.*next)();
-        });
-    }
-
-    void readPayload()
-    {
-        std::size_t length = 0;
-        for (std::size_t i = FRAME_MARKER.size(); i < FRAME_HEADER_SIZE; ++i)
-            length = length << 8 | _header[i];
-        if (!std::equal(FRAME_MARKER.begin(), FRAME_MARKER.end(), _header.begin()) || length > MAX_FRAME_SIZE)
-            return end();
-        _payload.resize(length);
-        read(asio::buffer(_payload), &SocketPeer::handOver);
-    }
-
-    void handOver()
-    {
-        runtime::guarded([&] { _network.onFrame.send(_id, _payload); });
-        readHeader();
+        _received.append(_chunk.data(), count);
+        std::size_t used = 0;
+        while (_socket.is_open()) {
+            const std::string_view rest = std::string_view(_received).substr(used);
+            if (rest.size() < FRAME_HEADER_SIZE)
+                break;
+            std::size_t length = 0;
+            for (std::size_t i = FRAME_MARKER.size(); i < FRAME_HEADER_SIZE; ++i)
+                length = length << 8 | static_cast<std::uint8_t>(rest[i]);
+            if (static_cast<std::uint8_t>(rest[0]) != FRAME_MARKER[0] ||
+                static_cast<std::uint8_t>(rest[1]) != FRAME_MARKER[1] || length > MAX_FRAME_SIZE)
+                return end();
+            if (rest.size() - FRAME_HEADER_SIZE < length)
+                break;
+            used += FRAME_HEADER_SIZE + length;
+            runtime::guarded([&] { _network.onFrame.send(_id, rest.substr(FRAME_HEADER_SIZE, length)); });
+        }
+        _received.erase(0, used);
+        if (_received.empty())
+            _frameBegan.reset();
+        else if (used > 0 || !_frameBegan)
+            _frameBegan = clock();
+        receive();
     }
 
     void sendMore()
@@ -212,10 +320,15 @@ private:
     Network& _network;
     ConnectionId _id;
     Tcp::socket _socket;
-    std::array<std::uint8_t, FRAME_HEADER_SIZE> _header{};
-    std::string _payload;
+    std::array<char, READ_SIZE> _chunk{};
+    /// Bytes of frames that have not come whole yet.
+    std::string _received;
     Bytes _unsent;
     Bytes _sending;
+    std::int64_t _openedAt;
+    /// When the frame that has begun to come began, if one has.
+    std::optional<std::int64_t> _frameBegan;
+    bool _isLoggedIn = false;
 };
 
 Network::Network(const std::string& address, int webPort, int socketPort, const Certificate& certificate)
@@ -232,35 +345,60 @@ Network::Network(const std::string& address, int webPort, int socketPort, const 
             throw Error(fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
         }
     };
-    _ports->web = listenOn(webPort);
-    _ports->socket = listenOn(socketPort);
+    _ports->web.acceptor = listenOn(webPort);
+    _ports->socket.acceptor = listenOn(socketPort);
 
-    acceptForever(_ports->web, [this](Tcp::socket socket) {
-        std::make_shared<WebPeer>(*this, std::move(socket), _ports->tls)->start();
-    });
-    acceptForever(_ports->socket, [this](Tcp::socket socket) {
+    _ports->web.onAccepted = [this](Tcp::socket socket) {
+        const auto peer = std::make_shared<WebPeer>(*this, std::move(socket), _ports->tls);
+        _ports->webPeers.push_back(peer);
+        peer->start();
+    };
+    _ports->socket.onAccepted = [this](Tcp::socket socket) {
         const ConnectionId id = ++_ports->lastId;
         _ports->peers[id] = std::make_shared<SocketPeer>(*this, id, std::move(socket));
-        _ports->peers[id]->readHeader();
-    });
+        _ports->peers[id]->receive();
+    };
+    _ports->web.accept();
+    _ports->socket.accept();
 }
 
 Network::~Network() = default;
 
 int Network::webPort() const
 {
-    return _ports->web.local_endpoint().port();
+    return _ports->web.acceptor.local_endpoint().port();
 }
 
 int Network::socketPort() const
 {
-    return _ports->socket.local_endpoint().port();
+    return _ports->socket.acceptor.local_endpoint().port();
 }
 
 void Network::poll()
 {
     for (int events = 0; events < MAX_EVENTS_PER_POLL && _ports->context.poll_one() > 0;)
         ++events;
+
+    const std::int64_t now = clock();
+    _ports->web.resumeIfDue(now);
+    _ports->socket.resumeIfDue(now);
+    if (now - _ports->lastSweep < SWEEP_PERIOD)
+        return;
+    _ports->lastSweep = now;
+    for (const auto& [id, peer] : _ports->peers)
+        peer->expire(now);
+    std::erase_if(_ports->webPeers, [now](const std::weak_ptr<WebPeer>& held) {
+        const auto peer = held.lock();
+        if (peer)
+            peer->expire(now);
+        return !peer;
+    });
+}
+
+void Network::markLoggedIn(ConnectionId connection)
+{
+    if (const auto peer = _ports->peers.find(connection); peer != _ports->peers.end())
+        peer->second->markLoggedIn();
 }
 
 void Network::sendFrame(ConnectionId connection, ByteView payload)

@@ -28,6 +28,10 @@ using WebResponder = Handler<WebReply&>;
 using ConnectionId = std::uint64_t;
 
 /// The two listening ports: HTTPS, and the socket that carries frames. Signals are sent only from poll().
+///
+/// A socket connection that has not logged in within a minute, or that leaves a frame unfinished for half a minute,
+/// is cut, and so is an HTTPS connection that keeps the server waiting for half a minute; when the process runs out
+/// of descriptors, the ports take no new connections for a moment and the open ones go on being served.
 class Network {
 public:
     /// The responder is to be called once, then or later.
@@ -48,8 +52,11 @@ public:
     void close(ConnectionId connection);
     /// Cuts every connection to the socket port.
     void closeAll();
+    /// The connection belongs to a player, and may stay open for as long as the player likes.
+    void markLoggedIn(ConnectionId connection);
 
 private:
+    struct Listener;
     struct Ports;
     class SocketPeer;
 

@@ -221,7 +221,8 @@ void BaseApp::getFilteredLib(const Handler<>& done)
         finishPhase("flib");
         done();
     };
-    AppSYS::sapi->pushRequest(sapi::SAPIRequest("lib", {}, frameLibraryFilter()), {this, onAnswer});
+    AppSYS::sapi->pushRequest(sapi::SAPIRequest("lib", {}, frameLibraryFilter()), {this, onAnswer},
+                              sapi::SAPIOptions{.resendAfterReconnect = true});
 }
 
 void BaseApp::captureMouse()
@@ -274,7 +275,8 @@ void BaseApp::sendAuthRequest(const SAPIAuthData& profile, const Handler<>& done
     };
     sapi::SAPIRequest request("authorize", profile.toParams());
     sapi::StatisticReporter::sapiRequest(request, "authorize");
-    AppSYS::sapi->pushRequest(request, {this, onAnswer}, sapi::SAPIOptions{.sendCallback = {this, onSend}});
+    AppSYS::sapi->pushRequest(request, {this, onAnswer},
+                              sapi::SAPIOptions{.sendCallback = {this, onSend}, .resendAfterReconnect = true});
 }
 
 void BaseApp::parseAuth(const Handler<>& done)

@@ -123,6 +123,8 @@ void BaseSAPI::updateProcessAndHost(std::string processID, std::string host)
 void BaseSAPI::onJobSend(const Ref<SAPIJob>& job, SAPIJobQueue& queue, const Value& sentRecord)
 {
     job->intSendStamp = runtime::getTimer();
+    if (!job->firstSendStamp)
+        job->firstSendStamp = job->intSendStamp;
     StatisticReporter::logRequestSend(job->request.sourceRequest(), sentRecord);
     logJob("send", *job, queue, sentRecord, customSendLogFunction);
     runtime::guarded(job->options.sendCallback);
@@ -159,6 +161,9 @@ void BaseSAPI::measureServerTime(const SAPIJob& job)
 
 void BaseSAPI::followRedirect(const Ref<SAPIJob>& job, SAPIJobQueue& queue, std::string_view transport)
 {
+    // A server that sends the call round and round would keep the player waiting for ever.
+    if (++job->redirects > MAX_REDIRECTS_IN_A_ROW)
+        return endRedirectLoop(job, queue);
     const std::string processID = textOrEmpty(job->data["redirect"]["pid"]);
     const Value& newHost = job->data["redirect"]["host"];
     const std::string host = newHost.truthy() ? newHost.toString() : _host;
@@ -170,6 +175,19 @@ void BaseSAPI::followRedirect(const Ref<SAPIJob>& job, SAPIJobQueue& queue, std:
     job->clearForRedirect();
     job->intSendStamp = runtime::getTimer();
     queue.unshift(job);
+}
+
+void BaseSAPI::endRedirectLoop(const Ref<SAPIJob>& job, const SAPIJobQueue& queue)
+{
+    std::erase(_customQueues, &queue);
+    job->sapiError = SAPIError{.code = std::string(REDIRECT_LOOP_CODE),
+                               .name = "SAPI redirect loop",
+                               .message = fmt::format("SAPI: more than {} redirects in a row. request: {}",
+                                                      MAX_REDIRECTS_IN_A_ROW, job->request.method)};
+    logJob("error", *job, queue, Value::object({{"error", job->sapiError->toValue()}, {"response", job->data}}));
+    reportError(*job->sapiError);
+    endFatally(*job);
+    job->options.dropCallback();
 }
 
 void BaseSAPI::recordOutcome(SAPIJob& job, const SAPIJobQueue& queue)

@@ -17,6 +17,13 @@ class SocketAPI;
 /// the callback, the log and the reports. Creating it opens the socket to the host of the launch parameters.
 class BaseSAPI : public Object, public IBaseSAPI {
 public:
+    /// Redirects of one call that are followed; the next one ends the game.
+    static constexpr int MAX_REDIRECTS_IN_A_ROW = 5;
+    /// How often a call that asks for it is sent again after a lost connection, and how long it has in all from its
+    /// first send: a server that never answers it is given up on within half a minute of the start.
+    static constexpr int MAX_RESENDS = 3;
+    static constexpr int RESEND_PERIOD = 25000;
+
     /// Whether an error that no caller takes over ends the game.
     using FatalityChecker = std::function<bool(const SAPIError&)>;
     using LogFilter = std::function<Value(const Value&)>;
@@ -102,6 +109,7 @@ private:
                 const LogFilter& filter = {}) const;
     void measureServerTime(const SAPIJob& job);
     void followRedirect(const Ref<SAPIJob>& job, SAPIJobQueue& queue, std::string_view transport);
+    void endRedirectLoop(const Ref<SAPIJob>& job, const SAPIJobQueue& queue);
     void recordOutcome(SAPIJob& job, const SAPIJobQueue& queue);
     void deliver(const SAPIJob& job, std::string_view transport);
     static void reportDuration(const SAPIJob& job, std::string_view transport, std::string_view responseType);
@@ -112,6 +120,8 @@ private:
 
     // BaseSAPIErrorPolicy.cpp
     void applyErrorPolicy(const FailedCall& call, std::string_view transport);
+    static bool isLostBySocket(const SAPIJob& job, std::string_view transport);
+    static bool mayResend(const SAPIJob& job);
     void reportError(const SAPIError& error);
     void reconnectFor(const FailedCall& call);
     void onFailedCallsReconnected();

@@ -34,7 +34,9 @@ void logRequestDump(const SAPIResult& result)
 void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transport)
 {
     const SAPIJob& job = *call.job;
-    reportError(*job.sapiError);
+    // A call fails with its error.
+    const SAPIError& error = *job.sapiError; // NOLINT(bugprone-unchecked-optional-access)
+    reportError(error);
     reportDuration(job, transport, RequestDurationReporter::RESPONSE_TYPE_ERROR);
     logger().logWarning("BaseSAPI: onJobDone -> Error");
     connectionLost.send();
@@ -42,16 +44,32 @@ void BaseSAPI::applyErrorPolicy(const FailedCall& call, std::string_view transpo
 
     // A socket that broke under the call says nothing about the call itself, and a phone loses its connection often:
     // the reconnect decides, and only a failed one ends the game.
-    const bool isLostConnection =
-        socketsAvailable && transport == SAPIJobSocketLoader::TYPE && !job.sapiError->isInternal;
-    const bool isFatal = !isLostConnection && _isFatal(*job.sapiError);
+    const bool isLostConnection = socketsAvailable && isLostBySocket(job, transport);
+    const bool isResent = isLostConnection && job.options.resendAfterReconnect && mayResend(job);
+    // A call that is to be sent again and cannot be any more has lost the game its way on.
+    const bool isFatal = isLostConnection ? job.options.resendAfterReconnect && !isResent : _isFatal(error);
     if (socketsAvailable)
         reconnectFor(call);
     else if (!isFatal)
         runtime::setTimeout(HTTP_RESTORE_DELAY, {this, &BaseSAPI::onHttpRestored});
     if (isFatal)
         endFatally(job);
-    job.options.dropCallback();
+    if (!isResent)
+        job.options.dropCallback();
+}
+
+bool BaseSAPI::isLostBySocket(const SAPIJob& job, std::string_view transport)
+{
+    if (transport != SAPIJobSocketLoader::TYPE)
+        return false;
+    // A call that is sent again has no side effects to fear, so an answer that never came counts as lost with it.
+    return !job.sapiError->isInternal ||
+           (job.options.resendAfterReconnect && job.sapiError->code == REQUEST_MAX_TIMEOUT_CODE);
+}
+
+bool BaseSAPI::mayResend(const SAPIJob& job)
+{
+    return job.resends < MAX_RESENDS && runtime::getTimer() - job.firstSendStamp.value_or(0) < RESEND_PERIOD;
 }
 
 /// The report of the first time-out waits for the server's own list of requests, so that its log shows both sides.
@@ -77,7 +95,13 @@ void BaseSAPI::onFailedCallsReconnected()
 {
     for (const FailedCall& call : std::exchange(_failedCalls, {})) {
         logger().logWarning("BaseSAPI: onJobDone -> reconnect onSuccess");
-        call.queue->resume();
+        if (call.job->options.resendAfterReconnect) {
+            ++call.job->resends;
+            call.job->clearForRedirect();
+            call.queue->resumeWith(call.job);
+        } else {
+            call.queue->resume();
+        }
         connectionRestored.send();
         attachReconnectListeners();
     }
@@ -101,7 +125,8 @@ void BaseSAPI::onHttpRestored()
 void BaseSAPI::endFatally(const SAPIJob& job)
 {
     std::erase_if(_failedCalls, [&](const FailedCall& call) { return call.job == &job; });
-    triggerFatalError(*job.sapiError, job.request);
+    // Only a job that failed ends the game, and it has its error.
+    triggerFatalError(*job.sapiError, job.request); // NOLINT(bugprone-unchecked-optional-access)
     closeForGood();
 }
 

@@ -34,5 +34,6 @@ inline constexpr std::string_view IDLE_ERROR = "91011";
 } // namespace AppErrorCodes
 
 inline constexpr std::string_view REQUEST_MAX_TIMEOUT_CODE = "SAPI: request timeout";
+inline constexpr std::string_view REDIRECT_LOOP_CODE = "SAPI: redirect loop";
 
 } // namespace mq::sapi

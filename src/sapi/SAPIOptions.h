@@ -27,6 +27,10 @@ struct SAPIOptions {
     /// The call is marked slow, and then fails, after the times of SAPISettings.
     bool needCheckTimeout = true;
     int prefferedConnectionType = SOCKET_CONNECTION_TYPE;
+    /// A call that the socket lost (it broke, the answer was unreadable or did not come in time) is sent again once
+    /// the socket has reconnected, instead of being dropped, and the jobs behind it keep their places. Only a few
+    /// times: then the loss is fatal. For the calls of the start, which nothing else would make again.
+    bool resendAfterReconnect = false;
 };
 
 } // namespace mq::sapi

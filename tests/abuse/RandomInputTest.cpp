@@ -1,18 +1,26 @@
 // Random input thrown at the whole game against the local server, under the sanitizers: taps, drags, back presses,
 // typing, window resizes and cut connections, as a new player (still in the tutorial) and as an advanced one. A run
-// fails on a crash, an uncaught or logged error, or a screen left blocked for longer than any legitimate wait; a
-// tutorial step whose every hole leads nowhere usable blocks the screen too.
+// fails on a crash, an uncaught or logged error, or when it is stuck: a screen left blocked for longer than any
+// legitimate wait (a tutorial step whose every hole leads nowhere usable blocks the screen too), a battle that never
+// ends, or a loading screen that never goes.
 //
-// ./check runs a short, fixed slice of both (`ctest -L abuse`). The long run, 200,000 inputs as each player:
+// The runs with faults also stall the server's answers, and restart the server or take it away for a few seconds.
+// The errors that those rightly cause are let be, and so is the error box: it is a way out, and ends the run.
 //
-//     tools/abuse [INPUTS] [SEED]
+// ./check runs a short, fixed slice of each (`ctest -L abuse`). The long run, 200,000 inputs as each player:
+//
+//     tools/abuse [INPUTS] [SEED] [RUNS]
 //
 // A failure prints its seed and its last inputs; the same seed and count replay it, and every run ends with a digest
 // of its inputs to tell two runs apart, and MQ_ABUSE_TRACE=FILE writes every input there, with its game time, to tell
 // where they part:
 //
 //     MQ_ABUSE_SEED=7 MQ_ABUSE_INPUTS=20000 build/sanitized/bin/abuse-tests --gtest_filter=RandomInput.AsANewPlayer
+//
+// MQ_ABUSE_FAULTS=cut,stall leaves out the server's restarts and outages.
 
+#include "app/AppSYS.h"
+#include "app/project/MainPreloadScreen.h"
 #include "frameworks/gpu/StarSYS.h"
 #include "game/GameSYS.h"
 #include "game/screens/BaseScreen.h"
@@ -27,8 +35,11 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/vector/Stage.h"
 #include "platform/vector/TextField.h"
+#include "tests/support/FrameDoubles.h"
 #include "tests/support/Input.h"
+#include "tests/support/Logged.h"
 #include "tests/support/game/Journey.h"
+#include "util/IFatalErrorManager.h"
 #include "util/RandomUtil.h"
 
 #include <cxxabi.h>
@@ -46,9 +57,17 @@ namespace {
 
 /// Virtual milliseconds. No request, transition or dialog of the game legitimately holds the screen this long.
 constexpr int LONGEST_LEGITIMATE_BLOCK = 30'000;
+/// A battle lasts three minutes and one more of extra time; this leaves room for its start and its end.
+constexpr int LONGEST_LEGITIMATE_BATTLE = 6 * 60'000;
+/// From a start or a restart to the first screen, with every retry of a start-up request.
+constexpr int LONGEST_LEGITIMATE_LOADING = 90'000;
 /// The game gives up its socket for good after a hundred reconnections in one run, and asks for a restart; a run
-/// cuts it at most this often, spread over its inputs, to stay within that.
+/// cuts it at most this often, spread over its inputs, to stay within that. A fault costs a few reconnections.
 constexpr int MOST_CUTS = 40;
+/// How long the server stays away when it is taken away, and how long a stall lasts and holds each answer back.
+constexpr std::pair<int, int> OUTAGE = {1'000, 10'000};
+constexpr std::pair<int, int> STALL = {2'000, 20'000};
+constexpr std::pair<int, int> STALLED_ANSWER = {500, 15'000};
 /// A long run tells how far it has come after each so many inputs.
 constexpr int PROGRESS_EVERY = 10'000;
 /// How many of the last inputs a failure shows.
@@ -56,6 +75,9 @@ constexpr std::size_t REMEMBERED_INPUTS = 40;
 
 /// What the game logs, rightly, when the driver cuts its connection.
 constexpr const char* CUT_CONNECTION_ERRORS[] = {"SOCKET CLOSED"};
+/// What it logs, rightly, when the server is away or slow, and when it gives up with the error box.
+constexpr const char* SERVER_FAULT_ERRORS[] = {"SOCKET ERROR",        "SOCKET CRASHED",  "reconnection limit",
+                                               "CONNECTION FORCIBLY", "request timeout", "Fatal error triggered"};
 
 /// The window sizes a resize picks from: phones and tablets either way up, and a few extremes.
 constexpr std::pair<int, int> WINDOW_SIZES[] = {{640, 1136}, {750, 1334}, {1080, 1920}, {720, 1280}, {1536, 2048},
@@ -81,6 +103,8 @@ const std::vector<std::string>& typedTexts()
 struct Slice {
     std::uint32_t seed;
     int inputs;
+    /// Whether the server too is random: slow, restarted, away for a while.
+    bool withServerFaults = false;
 };
 
 Slice sliceFromEnvironment(Slice fixed)
@@ -90,7 +114,7 @@ Slice sliceFromEnvironment(Slice fixed)
         return text && *text ? std::stoll(text) : fallback;
     };
     return {static_cast<std::uint32_t>(number("MQ_ABUSE_SEED", fixed.seed)),
-            static_cast<int>(number("MQ_ABUSE_INPUTS", fixed.inputs))};
+            static_cast<int>(number("MQ_ABUSE_INPUTS", fixed.inputs)), fixed.withServerFaults};
 }
 
 std::string nameOfClass(const gpu::DisplayObject& object)
@@ -141,14 +165,22 @@ protected:
     {
         for (const char* error : CUT_CONNECTION_ERRORS)
             allowError(error);
+        _withServerFaults = slice.withServerFaults;
+        if (_withServerFaults) {
+            for (const char* error : SERVER_FAULT_ERRORS)
+                allowError(error);
+        }
         _random.seed(slice.seed);
         if (const char* trace = std::getenv("MQ_ABUSE_TRACE"); trace && *trace)
             _trace.reset(std::fopen(trace, "w"));
         // The game draws chances of its own, the tutorial battle's seed among them: from the run's seed, they repeat.
         RandomUtil::setSeed(slice.seed % LARGEST_GAME_SEED + 1);
+        if (_withServerFaults)
+            holdAnswersBack();
         start();
         _cutSpacing = slice.inputs / MOST_CUTS;
-        std::printf("Random input: seed %u, %d inputs\n", slice.seed, slice.inputs);
+        std::printf("Random input: seed %u, %d inputs%s\n", slice.seed, slice.inputs,
+                    _withServerFaults ? ", with server faults" : "");
         inputsForTheSanitizer() = &_lastInputs;
 #ifdef MQ_HAS_SANITIZER_CALLBACKS
         __sanitizer_set_death_callback(&printLastInputs);
@@ -156,7 +188,7 @@ protected:
         const auto began = runtime::getTimer();
         int done = 0;
         try {
-            for (; done < slice.inputs; ++done) {
+            for (; done < slice.inputs && !endedInTheErrorBox(); ++done) {
                 throwOne(done);
                 watchForABlock();
                 if ((done + 1) % PROGRESS_EVERY == 0) {
@@ -166,9 +198,10 @@ protected:
             }
         } catch (const std::exception& error) {
             ADD_FAILURE() << fmt::format("Random input, seed {}, failed at input {} of {}:\n{}\nThe last inputs, "
-                                         "oldest first:\n  {}",
+                                         "oldest first:\n  {}\nThe faults, oldest first:\n  {}",
                                          slice.seed, done + 1, slice.inputs, error.what(),
-                                         join({_lastInputs.begin(), _lastInputs.end()}, "\n  "));
+                                         join({_lastInputs.begin(), _lastInputs.end()}, "\n  "),
+                                         join(_faultsMade, "\n  "));
         }
         inputsForTheSanitizer() = nullptr;
         RandomUtil::setSeed(0);
@@ -176,6 +209,10 @@ protected:
         std::printf("Random input: %d inputs over %.0f s of game time, inputs digest %016llx\n", done,
                     static_cast<double>(runtime::getTimer() - began) / 1000,
                     static_cast<unsigned long long>(_inputsDigest));
+        std::printf("Random input: %d cuts, %d stalls, %d restarts, %d outages\n", _faults[Fault::Cut],
+                    _faults[Fault::Stall], _faults[Fault::Restart], _faults[Fault::Outage]);
+        if (endedInTheErrorBox())
+            reportTheErrorBox(done);
         for (const auto& [screen, count] : _inputsByScreen)
             std::printf("  %6d on %s\n", count, screen.c_str());
     }
@@ -273,13 +310,99 @@ private:
             note(fmt::format("resize to {} x {}", width, height));
             resizeWindow(width, height);
         } else if (index - _lastCut >= _cutSpacing) {
-            note("cut the connection");
-            cutConnection();
             _lastCut = index;
-            wait(FRAME);
+            injectFault(note);
         } else {
-            note("cut skipped: too soon after the last");
+            note("fault skipped: too soon after the last");
         }
+    }
+
+    enum class Fault { Cut, Stall, Restart, Outage };
+
+    /// A cut, and in the runs with server faults also the others: the server holds its answers back for a while,
+    /// restarts at once, or is away for a few seconds.
+    void injectFault(const std::function<void(const std::string&)>& note)
+    {
+        const int roll = _withServerFaults ? draw(1, 100) : 1;
+        const Fault drawn = roll <= 40   ? Fault::Cut
+                            : roll <= 70 ? Fault::Stall
+                            : roll <= 90 ? Fault::Restart
+                                         : Fault::Outage;
+        const Fault fault = isLeftOut(drawn) ? Fault::Cut : drawn;
+        ++_faults[fault];
+        const auto noteFault = [&](const std::string& input) {
+            note(input);
+            _faultsMade.push_back(
+                fmt::format("{} at {} s of game time", _lastInputs.back(), runtime::getTimer() / 1000));
+        };
+        switch (fault) {
+        case Fault::Cut:
+            noteFault("cut the connection");
+            cutConnection();
+            break;
+        case Fault::Stall: {
+            const int milliseconds = draw(STALL.first, STALL.second);
+            _stalledAnswer = draw(STALLED_ANSWER.first, STALLED_ANSWER.second);
+            _stallEnds = runtime::getTimer() + milliseconds;
+            noteFault(fmt::format("stall the answers by {} ms for {} ms", _stalledAnswer, milliseconds));
+            break;
+        }
+        case Fault::Restart:
+            noteFault("restart the server");
+            local.restart();
+            holdAnswersBack();
+            break;
+        case Fault::Outage: {
+            const int milliseconds = draw(OUTAGE.first, OUTAGE.second);
+            noteFault(fmt::format("take the server away for {} ms", milliseconds));
+            local.stop();
+            wait(milliseconds);
+            local.restart();
+            holdAnswersBack();
+            break;
+        }
+        }
+        wait(FRAME);
+    }
+
+    /// MQ_ABUSE_FAULTS, where set, names the kinds that a run makes ("cut,stall,restart,outage"); the others become
+    /// cuts. It tells which kind leads to what a run finds.
+    static bool isLeftOut(Fault fault)
+    {
+        static constexpr const char* NAMES[] = {"cut", "stall", "restart", "outage"};
+        const char* kinds = std::getenv("MQ_ABUSE_FAULTS");
+        return kinds && *kinds &&
+               std::string_view(kinds).find(NAMES[static_cast<int>(fault)]) == std::string_view::npos;
+    }
+
+    /// The server's answers and events wait while a stall lasts. They keep their order, as on one connection: none
+    /// overtakes one held back before it. A restarted server needs to be told again.
+    void holdAnswersBack()
+    {
+        local->api.latency = {this, [this](const Value&, double& delay) {
+                                  const auto now = static_cast<double>(runtime::getTimer());
+                                  const double stalled = now < static_cast<double>(_stallEnds) ? _stalledAnswer : 0;
+                                  delay = std::max(stalled, _lastHeldUntil - now);
+                                  _lastHeldUntil = now + delay;
+                              }};
+    }
+
+    /// What the box reads, why it came, and what led there.
+    void reportTheErrorBox(int done) const
+    {
+        constexpr std::size_t CAUSE_SHOWN = 400;
+        const auto fatal = loggedNotes("Fatal error triggered");
+        const std::string cause =
+            fatal.empty() ? "" : utf8::substr(fatal.front()->packedContent().value_or(""), 0, CAUSE_SHOWN);
+        std::printf("Random input: ended in the error box after input %d, which reads: %s\nIts cause: %s\nThe last "
+                    "inputs, oldest first:\n  %s\nThe faults, oldest first:\n  %s\n",
+                    done, join(shownTexts(), " | ").c_str(), cause.c_str(),
+                    join({_lastInputs.begin(), _lastInputs.end()}, "\n  ").c_str(), join(_faultsMade, "\n  ").c_str());
+    }
+
+    static bool endedInTheErrorBox()
+    {
+        return AppSYS::fatalErrorManager && AppSYS::fatalErrorManager->fatalErrorWasTiggered();
     }
 
     /// Back on a tab screen with nothing in front of it puts the game in the background, as on any phone, where no
@@ -322,6 +445,7 @@ private:
     /// blocks every screen, the battle's too, when none of its holes leads anywhere.
     void watchForABlock()
     {
+        watchTheLongOnes();
         const std::optional<std::string> trap = tutorialTrap();
         const bool blocked = trap || (!isScreen(currentScreen(), game::ScreenKind::Battle) &&
                                       (!isIdle() || !display::StarSYS::stage->touchable()));
@@ -337,6 +461,27 @@ private:
         const auto seconds = (now - *_blockedSince) / 1000;
         giveUp(trap ? fmt::format("The tutorial has held the player for {} s: {}", seconds, *trap)
                     : fmt::format("The screen has refused the player for {} s", seconds));
+    }
+
+    /// A battle screen that stays past any battle's length, and a loading screen that stays past any start's.
+    void watchTheLongOnes()
+    {
+        const auto now = runtime::getTimer();
+        const auto lasted = [now](std::optional<std::int64_t>& since, bool holds) {
+            if (!holds)
+                since.reset();
+            else if (!since)
+                since = now;
+            return since ? now - *since : 0;
+        };
+        if (const auto battle = lasted(_battleSince, isScreen(currentScreen(), game::ScreenKind::Battle));
+            battle > LONGEST_LEGITIMATE_BATTLE)
+            giveUp(fmt::format("The battle has gone on for {} s, since {} s of game time", battle / 1000,
+                               *_battleSince / 1000));
+        const bool loading = !endedInTheErrorBox() && (!currentScreen() || onStage<app::MainPreloadScreen>());
+        if (const auto load = lasted(_loadingSince, loading); load > LONGEST_LEGITIMATE_LOADING)
+            giveUp(fmt::format("The loading screen has been up for {} s, since {} s of game time", load / 1000,
+                               *_loadingSince / 1000));
     }
 
     /// Why the tutorial's overlay leaves the player no way on, if it does: it swallows every touch outside its holes,
@@ -427,6 +572,16 @@ private:
     /// How far the run got: the screens it saw.
     std::map<std::string, int> _inputsByScreen;
     std::optional<std::int64_t> _blockedSince;
+    std::optional<std::int64_t> _battleSince;
+    std::optional<std::int64_t> _loadingSince;
+    bool _withServerFaults = false;
+    std::map<Fault, int> _faults;
+    /// What each fault was, where, and when.
+    std::vector<std::string> _faultsMade;
+    std::int64_t _stallEnds = 0;
+    double _stalledAnswer = 0;
+    /// When the last message held back goes out.
+    double _lastHeldUntil = 0;
     int _cutSpacing = 0;
     int _lastCut = std::numeric_limits<int>::min() / 2;
 };
@@ -439,6 +594,17 @@ TEST_F(RandomInput, AsANewPlayer)
 TEST_F(RandomInput, AsAnAdvancedPlayer)
 {
     run(sliceFromEnvironment({.seed = 2, .inputs = 3000}), [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaults)
+{
+    run(sliceFromEnvironment({.seed = 3, .inputs = 3000, .withServerFaults = true}), [this] { startAsNewPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaults)
+{
+    run(sliceFromEnvironment({.seed = 4, .inputs = 3000, .withServerFaults = true}),
+        [this] { startAsAdvancedPlayer(); });
 }
 
 } // namespace

@@ -93,6 +93,53 @@ TEST_F(DeviceCache, AnAssetComesFromAFitCopyOrElseIsDownloadedAndStored)
         EXPECT_THAT(logText(), HasSubstr(entry));
 }
 
+TEST_F(DeviceCache, ADownloadedAssetKeepsItsDigestAndACopyDamagedAtTheSameLengthIsDownloadedAgain)
+{
+    // SHA-256 of "fresh", worked out apart from the game.
+    const std::string freshDigest = "d098ab5e44b9aabb755f76d806598f43573c662b35e4a2eab1e312ec9ad195e2";
+    CachedFile::checksum = parseJson(R"({"new":5,"damaged":5,"old":3})");
+    files.files["/static/new"] = "fresh";
+    files.files["/static/damaged"] = "fresh";
+    EXPECT_EQ(fetchAsset("new"), "METHOD_SERVER fresh");
+    EXPECT_EQ(stored("assets/new.sha256"), freshDigest);
+
+    store("assets/damaged", "xresh");
+    store("assets/damaged.sha256", freshDigest);
+    EXPECT_EQ(fetchAsset("damaged"), "METHOD_SERVER fresh");
+    EXPECT_EQ(stored("assets/damaged"), "fresh");
+    EXPECT_THAT(logText(), HasSubstr("Cached file digest failed. URL:damaged"));
+
+    // A copy stored before digests were kept is taken at its length.
+    store("assets/old", "old");
+    EXPECT_EQ(fetchAsset("old"), "METHOD_CACHE old");
+    EXPECT_EQ(files.requests.size(), 2u);
+}
+
+TEST_F(DeviceCache, AnAssetThatFailsWhileTheConnectionIsDownIsDownloadedAgainAfterTheReconnect)
+{
+    startAndCall();
+    files.files["/static/art"] = "fresh";
+    socket.setListening(false);
+    files.tcp.setListening(false);
+    hangUp();
+    runtime::runFor(100);
+
+    std::string outcome;
+    const auto assets = create<BinaryFile>();
+    assets->getContent("art", unowned([&](const ContentResult& result) {
+                           outcome = fmt::format("{} {}", result.method, asText(*result.content.bytes));
+                       }));
+    runtime::runFor(2000);
+    EXPECT_EQ(outcome, "");
+    EXPECT_THAT(logText(), HasSubstr("Download waits for the connection: art"));
+
+    socket.setListening(true);
+    files.tcp.setListening(true);
+    runtime::runFor(4000);
+    EXPECT_EQ(outcome, "METHOD_SERVER fresh");
+    EXPECT_EQ(stored("assets/art"), "fresh");
+}
+
 TEST_F(DeviceCache, AnAddressCannotLeaveTheCacheFolder)
 {
     store("assets/other", "makes the folder");

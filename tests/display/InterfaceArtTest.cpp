@@ -1,4 +1,5 @@
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "platform/core/Numbers.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/Paths.h"
 #include "tests/support/StageFixture.h"
@@ -216,22 +217,53 @@ protected:
     static constexpr int MOMENTS = 6;
     static constexpr int STRIPS_ACROSS = SHEET_WIDTH / (CELL * MOMENTS);
     static constexpr int STRIPS = STRIPS_ACROSS * (SHEET_HEIGHT / CELL);
+    static constexpr std::uint32_t SHEET_COLOR = 0x2F2F6B;
+    static constexpr std::uint32_t GUEST_COLOR = 0x8590BD;
 
-    void addStrip(const Use& use, const std::string& animation, int place)
+    /// Gives the pixels that the strip may cover.
+    Rectangle addStrip(const Use& use, const std::string& animation, int place)
     {
         const auto& moments = _strips.emplace_back(posedMoments(use, animation));
         Rectangle extent;
         for (const auto& armature : moments)
             extent = extent.united(boundsOf(armature));
         const double scale = std::min(1.0, CELL / std::max(extent.width, extent.height));
-        int column = place % STRIPS_ACROSS * MOMENTS;
+        const int firstColumn = place % STRIPS_ACROSS * MOMENTS;
         const int row = place / STRIPS_ACROSS;
+        int column = firstColumn;
         for (const auto& armature : moments) {
             const Ref<gpu::Sprite>& display = armature->display();
             display->setScale(scale);
             display->setPosition(column++ * CELL - extent.x * scale, row * CELL - extent.y * scale);
             root->addChild(display);
         }
+        return {static_cast<double>(firstColumn * CELL), static_cast<double>(row * CELL), MOMENTS * CELL, CELL};
+    }
+
+    static bool isNear(std::uint32_t rgb, std::uint32_t expected)
+    {
+        constexpr int TOLERANCE = 2;
+        for (const int shift : {0, 8, 16}) {
+            const int difference =
+                static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF);
+            if (std::abs(difference) > TOLERANCE)
+                return false;
+        }
+        return true;
+    }
+
+    /// The pixels of the area that show something other than the sheet, and other than a screen's own object when
+    /// `ownArt`.
+    static int shownPixels(const gpu::BitmapData& sheet, const Rectangle& area, bool ownArt)
+    {
+        int count = 0;
+        for (int y = trunc32(area.y); y < trunc32(area.bottom()); ++y) {
+            for (int x = trunc32(area.x); x < trunc32(area.right()); ++x) {
+                const std::uint32_t rgb = sheet.getPixel32(x, y) & 0xFFFFFF;
+                count += !isNear(rgb, SHEET_COLOR) && !(ownArt && isNear(rgb, GUEST_COLOR));
+            }
+        }
+        return count;
     }
 
 private:
@@ -244,7 +276,7 @@ private:
             const auto& armature = moments.emplace_back(started(use.library, use.armature, animation));
             if (!use.bones.empty()) {
                 skeletal::Bone& bone = armature->getBone(use.bones.front());
-                bone.setDisplay(addQuad({0, 0, bone.display()->width(), bone.display()->height()}, 0x8590BD));
+                bone.setDisplay(addQuad({0, 0, bone.display()->width(), bone.display()->height()}, GUEST_COLOR));
             }
             armature->advanceTime(lengthOf(*armature) * moment / (MOMENTS - 1));
         }
@@ -263,9 +295,18 @@ TEST_F(MotionSheets, EveryAnimationCanBeDrawn)
     }
     for (std::size_t first = 0; first < strips.size(); first += STRIPS) {
         root->removeChildren();
-        addQuad({0, 0, SHEET_WIDTH, SHEET_HEIGHT}, 0x2F2F6B);
+        addQuad({0, 0, SHEET_WIDTH, SHEET_HEIGHT}, SHEET_COLOR);
+        std::vector<Rectangle> areas;
         for (std::size_t i = first; i < std::min(first + STRIPS, strips.size()); ++i)
-            addStrip(strips[i].first, strips[i].second, static_cast<int>(i - first));
+            areas.push_back(addStrip(strips[i].first, strips[i].second, static_cast<int>(i - first)));
+        const gpu::BitmapData sheet = test::screenshot();
+        // An animation whose pictures are missing or never shown would leave its strip empty. One that only moves a
+        // screen's objects shows nothing of its own.
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const auto& [use, animation] = strips[first + i];
+            EXPECT_GT(shownPixels(sheet, areas[i], use.bones.empty()), 0)
+                << use.library << ": " << use.armature << " " << animation;
+        }
         test::saveScreenshot("motion-" + std::to_string(first / STRIPS + 1));
     }
 }

@@ -11,6 +11,7 @@
 #include "game/lib/RarityLibrary.h"
 #include "game/lib/SoundLibrary.h"
 #include "game/lib/TutorialLibrary.h"
+#include "game/screens/ScreenKind.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Json.h"
 #include "tests/support/Logged.h"
@@ -96,7 +97,7 @@ TEST(Libraries, ControlValuesAreConvertedToTheClientsUnits)
     Value(client["settings"]).set("screenAnimationSpeedCoef", 2);
     client.set("tutorial", parseJson(R"({"show":true})"));
     client.set("searchingTime", Value::array({10, 20, 40, 50}));
-    client.set("unlockLevels", parseJson(R"({"Market":2,"Clan":5})"));
+    client.set("unlockLevels", parseJson(R"({"Market":2,"Clan":5,"Cards":7})"));
 
     const auto control = loaded<ControlLibrary>(data);
     EXPECT_EQ(control->cardAskInterval, 3'600'000);
@@ -106,8 +107,8 @@ TEST(Libraries, ControlValuesAreConvertedToTheClientsUnits)
         EXPECT_EQ(control->searchTimeAt(hour), seconds);
     EXPECT_EQ(control->clanUnlockLevel(), 5);
     EXPECT_EQ(control->canUnlockMarket(), 2);
-    EXPECT_EQ(control->unlockLevel(ScreenKind::PVE), 0);
-    EXPECT_EQ(control->unlockLevel(ScreenKind::Cards), 0);
+    EXPECT_EQ(control->unlockLevel(nameOf(ScreenKind::PVE)), 0);
+    EXPECT_EQ(control->unlockLevel(nameOf(ScreenKind::Cards)), 0);
 
     client.set("searchingTime", Value::array());
     EXPECT_EQ(loaded<ControlLibrary>(data)->searchTimeAt(12), 30);

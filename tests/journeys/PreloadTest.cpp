@@ -61,7 +61,7 @@ TEST_F(Preload, TheInterfaceIsSetUpOnceAndFallsBackToDefaultPictures)
 
     EXPECT_EQ(assets.getCardTexture(9999), assets.getDefaultCardTexture());
     EXPECT_EQ(assets.getSmallCard(9999), assets.getDefaultSmallCardTexture());
-    EXPECT_EQ(assets.getClanIcon(9999, true), assets.clanIconsLib->createTexture("small/0.png"));
+    EXPECT_EQ(assets.getClanIcon(9999, GFXAssets::IconSize::Small), assets.clanIconsLib->createTexture("small/0.png"));
     EXPECT_EQ(assets.getShirt(-1, 3), textures.bg.tshirt3());
     EXPECT_FALSE(assets.getShirt(-1, 5));
 

@@ -85,18 +85,50 @@ TEST_F(RuntimeTest, AnErrorReachesTheListenersAndTheFrameGoesOn)
 
 TEST_F(RuntimeTest, VirtualTimeWaitsForIoInFlight)
 {
+    // A peer's timeout that was cancelled, or whose owner died, brings no answer.
+    const auto leaveGonePeerTimeouts = [this] {
+        const auto owner = create<Object>();
+        cancel(setPeerTimeout(10, note('c')));
+        setPeerTimeout(10, {owner, [this] { calls += 'o'; }});
+    };
+    for (const std::function<void()>& prepare : {std::function<void()>([] {}), {leaveGonePeerTimeouts}}) {
+        std::optional<IoInFlight> io(std::in_place);
+        int polls = 0;
+        std::int64_t finishedAt = -1;
+        onPhase(Phase::Io).addHandler({this, [&] {
+                                           if (++polls == 20) {
+                                               io.reset();
+                                               finishedAt = getTimer();
+                                           }
+                                       }});
+        prepare();
+        const std::int64_t start = getTimer();
+        runFor(50);
+        EXPECT_EQ(finishedAt, start);
+        onPhase(Phase::Io).removeHandlersOf(this);
+    }
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(RuntimeTest, APeersPendingTimeoutLetsVirtualTimeRunDespiteIoInFlight)
+{
     std::optional<IoInFlight> io(std::in_place);
     int polls = 0;
-    std::int64_t finishedAt = -1;
+    // Only bounds a failure: held for the I/O, the clock would stand still until this.
     onPhase(Phase::Io).addHandler({this, [&] {
-                                       if (++polls == 20) {
+                                       if (++polls == 1000)
                                            io.reset();
-                                           finishedAt = getTimer();
-                                       }
                                    }});
-    const std::int64_t start = getTimer();
-    runFor(50);
-    EXPECT_EQ(finishedAt, start);
+    setPeerTimeout(50, {this, [&] {
+                            io.reset();
+                            calls += 'a';
+                        }});
+    runFor(40);
+    EXPECT_EQ(calls, "");
+    runFor(60);
+    EXPECT_EQ(calls, "a");
+    // One poll a frame: the clock never stood still waiting.
+    EXPECT_LT(polls, 20);
 }
 
 } // namespace

@@ -153,6 +153,66 @@ TEST_F(Connection, AFailedWriteEndsTheCallOnceAndLater)
     EXPECT_THAT(events, ElementsAre("lost failed: Socket error: not connected", "restored between"));
 }
 
+TEST_F(Connection, ALostCallThatAsksForItIsSentAgainAfterTheReconnectAndTheCallsBehindItKeepTheirPlaces)
+{
+    startAndCall();
+    answers["lib"] = "null";
+    push("lib", SAPIOptions{.dropCallback = record("lib dropped"), .resendAfterReconnect = true});
+    push("next");
+    runtime::runFor(100);
+    answers.erase("lib");
+    hangUp();
+    // The peer's close and the failed call each take a step of the back-off: 1000 ms and 3000 ms.
+    runtime::runFor(4100);
+    EXPECT_THAT(events, ElementsAre("lost", "restored", "lib: \"lib\"", "next: \"next\""));
+    EXPECT_THAT(methodsCalled(), ElementsAre("lib", "lib", "next"));
+    EXPECT_THAT(fatal->errors, IsEmpty());
+}
+
+TEST_F(Connection, ACallThatIsLostAgainAndAgainIsSentFourTimesAndThenEndsTheGame)
+{
+    startAndCall();
+    answers["lib"] = "null";
+    push("lib", SAPIOptions{.resendAfterReconnect = true});
+    for (int sends = 1; sends <= 4; ++sends) {
+        runtime::runFor(100);
+        ASSERT_EQ(methodsCalled().size(), sends);
+        EXPECT_THAT(fatal->errors, IsEmpty());
+        hangUp();
+        runtime::runFor(4100);
+    }
+    EXPECT_THAT(methodsCalled(), ElementsAre("lib", "lib", "lib", "lib"));
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getMessage(), "SOCKET CRASHED");
+}
+
+TEST_F(Connection, AnAnswerThatNeverComesIsAskedForAgainUntilItsTwentyFiveSecondsAreOver)
+{
+    startAndCall();
+    answers["lib"] = "null";
+    push("lib", SAPIOptions{.resendAfterReconnect = true});
+    // Ten seconds, a second of reconnect, ten seconds again, a second, and what is left of the 25 s.
+    runtime::runFor(24'500);
+    EXPECT_THAT(methodsCalled(), ElementsAre("lib", "http dumpRequests", "lib", "lib"));
+    EXPECT_THAT(fatal->errors, IsEmpty());
+    runtime::runFor(1000);
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getCode(), std::string(REQUEST_MAX_TIMEOUT_CODE));
+}
+
+TEST_F(Connection, ARedirectThatNeverEndsIsFollowedFiveTimesAndThenEndsTheGame)
+{
+    startAndCall();
+    answers["moved"] = R"({"redirect":{"pid":"7"}})";
+    push("moved", SAPIOptions{.dropCallback = record("moved dropped")});
+    runtime::runFor(1000);
+    EXPECT_EQ(methodsCalled(), std::vector<std::string>(6, "moved"));
+    EXPECT_THAT(events, ElementsAre("closed", "moved dropped"));
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getCode(), std::string(REDIRECT_LOOP_CODE));
+    EXPECT_EQ(fatal->errors[0].getMessage(), "SAPI: more than 5 redirects in a row. request: moved");
+}
+
 TEST_F(Connection, AnOutageBetweenCallsBacksOffAndEndsInTheFatalError)
 {
     startAndCall();

@@ -115,6 +115,39 @@ TEST_F(Clans, AClanIsPaidForFoundAndKeptAcrossARestart)
     EXPECT_EQ(refusal("clan.get"), NOT_FOUND);
 }
 
+TEST_F(Clans, NamesAndTextsReachOthersWithoutControlCharacters)
+{
+    // ESC, CR, LF, TAB, NUL-adjacent SOH, DEL and the C1 controls U+0080, U+009B and U+009F go; a no-break space
+    // (just past C1) stays, and so do characters whose later bytes look like C1 controls (Å is C3 85).
+    const std::string typed = "a\x1b[2Jb\r\nc\td\x7f"
+                              "e\u0080\u009b\u009f\u00a0Åé€🙂\x01";
+    const std::string plain = "a[2Jbcde\u00a0Åé€🙂";
+    edit([](server::Account& player) { player.gold = 1100, player.rate = 301; });
+    client.call("settings.changeName", Value::object({{"name", typed}}));
+    const Value created = client.call("clan.create", Value::object({{"title", typed},
+                                                                    {"description", typed},
+                                                                    {"trophies", 0},
+                                                                    {"region", 0},
+                                                                    {"icon", 4},
+                                                                    {"private", false}}))["data"];
+    local.joinClan(mate.device, created["id"].toInt());
+    client.call("clan.message", Value::object({{"type", "text"}, {"text", typed}}));
+    client.call("clan.message", Value::object({{"type", "battle"}, {"text", typed}, {"arena", 1}}));
+
+    const Value clan = mate.client.call("clan.get", Value::object({{"id", created["id"]}}));
+    EXPECT_EQ(clan["title"], plain);
+    EXPECT_EQ(clan["description"], plain);
+    EXPECT_EQ(account().name, plain);
+    std::vector<Value> heard = mate.heard("clan.message");
+    // The mate's own arrival is announced too.
+    std::erase_if(heard, [&](const Value& message) { return message["uid"] != account().uid; });
+    ASSERT_EQ(heard.size(), 2u);
+    for (const Value& message : heard) {
+        EXPECT_EQ(message["text"], plain) << toJson(message);
+        EXPECT_EQ(message["name"], plain) << toJson(message);
+    }
+}
+
 TEST_F(Clans, SearchesFilterAndTheTopRanks)
 {
     const auto titles = [&](std::string_view params) { return fieldOf(call("clan.search", params), "title"); };

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <set>
 
 namespace mq::test {
 
@@ -111,6 +112,56 @@ TEST(WebService, AssetsAndUploadsStayInsideTheirFolders)
     EXPECT_FALSE(upload(device.id).has("error"));
     EXPECT_EQ(readFile(options.stateFolder / "uploads" / fmt::format("{}-______secret._z", local.account(device).uid)),
               "one\r\ntwo");
+}
+
+TEST(WebService, EachPlayerKeepsOnlyTheNewestUploads)
+{
+    LocalServer local;
+    const Device device = local.seed();
+    const Device other = local.seed();
+    const auto upload = [](const Device& sender, const std::string& key, const std::string& data) {
+        std::string body;
+        for (const auto& [name, value] :
+             std::map<std::string, std::string>{{"key", key},
+                                                {"extension", "txt"},
+                                                {"data", data},
+                                                {"authvars", R"({"platformId": ")" + sender.id + "\"}"}})
+            body += fmt::format("--77\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
+        const Value answer = parseJson(asText(fetch("/kavra/main/storage.upload", body + "--77--\r\n",
+                                                    {{"Content-type", "multipart/form-data; boundary=77"}})
+                                                  .body));
+        ASSERT_FALSE(answer.has("error")) << toJson(answer);
+    };
+    const std::filesystem::path folder = LocalServer::defaults().stateFolder / "uploads";
+    const auto kept = [&](const Device& owner) {
+        std::set<std::string> names;
+        const std::string prefix = fmt::format("{}-", local.account(owner).uid);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(prefix))
+                names.insert(entry.path().stem().string().substr(prefix.size()));
+        }
+        return names;
+    };
+
+    upload(other, "theirs", "x");
+    for (int i = 1; i <= 22; ++i)
+        upload(device, fmt::format("log{:02}", i), "small");
+    // Sent again, the first one kept is the newest, and another old one gives way for the newcomer.
+    upload(device, "log03", "again");
+    upload(device, "log23", "small");
+    std::set<std::string> expected;
+    for (int i = 3; i <= 23; ++i) {
+        if (i != 4)
+            expected.insert(fmt::format("log{:02}", i));
+    }
+    EXPECT_EQ(kept(device), expected);
+
+    // Three of 25 MiB pass the 64 MiB that a player may keep: the oldest of all go.
+    const std::string large(25 << 20, 'z');
+    for (const char* key : {"sync1", "sync2", "sync3"})
+        upload(device, key, large);
+    EXPECT_EQ(kept(device), (std::set<std::string>{"sync2", "sync3"}));
+    EXPECT_EQ(kept(other), (std::set<std::string>{"theirs"}));
 }
 
 TEST_F(Protocol, ASecondServerOnATakenPortSaysWhichPortInPlainWords)

@@ -2,7 +2,9 @@
 
 #include "app/AppSYS.h"
 #include "platform/net/HttpLoader.h"
+#include "sapi/BaseSAPI.h"
 #include "sapi/IBaseSAPI.h"
+#include "sapi/socket/SocketAPI.h"
 #include "util/content/ContentURLBuilder.h"
 #include "util/log/ILogger.h"
 
@@ -36,6 +38,8 @@ void BinaryFile::download(const std::string& url, int attempt, const ContentHand
             return onDownloaded(url, std::move(response.body), callback);
         if (attempt < RETRY_COUNT)
             return download(url, attempt + 1, callback);
+        if (waitForReconnect(url, callback))
+            return;
         onFileLoadError(url, response.error->what());
         callback({});
     };
@@ -49,6 +53,33 @@ void BinaryFile::onDownloaded(const std::string& url, Bytes bytes, const Content
         logger().logError(fmt::format("Non-critical: Downloaded file size is unxecpected. Downloaded: {} expected: {}",
                                       bytes.size(), *expected));
     callback(byteArrayToContent(std::move(bytes)));
+}
+
+bool BinaryFile::waitForReconnect(const std::string& url, const ContentHandler& callback)
+{
+    // Without sockets in use nothing reconnects, and the download would wait for ever.
+    const Ref<sapi::SocketAPI> socket = sapi::SocketAPI::instance;
+    if (!socket || socket->available() || !sapi::BaseSAPI::socketsAvailable)
+        return false;
+    logger().logWarning("Download waits for the connection: " + url);
+    _waiting.emplace_back(url, callback);
+    socket->addEventListener(sapi::SocketEvent::RECONNECT_SUCCESSED, {this, &BinaryFile::onReconnected});
+    socket->addEventListener(sapi::SocketEvent::RECONNECT_FAILED, {this, &BinaryFile::onReconnected});
+    return true;
+}
+
+void BinaryFile::onReconnected(const sapi::SocketEvent& event)
+{
+    sapi::SocketAPI::instance->removeEventListener(sapi::SocketEvent::RECONNECT_SUCCESSED,
+                                                   {this, &BinaryFile::onReconnected});
+    sapi::SocketAPI::instance->removeEventListener(sapi::SocketEvent::RECONNECT_FAILED,
+                                                   {this, &BinaryFile::onReconnected});
+    for (auto& [url, callback] : std::exchange(_waiting, {})) {
+        if (event.kind == sapi::SocketEvent::RECONNECT_SUCCESSED)
+            download(url, 1, callback);
+        else
+            callback({});
+    }
 }
 
 void BinaryFile::onFileLoadError(const std::string& where, const std::string& error)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "sapi/socket/ISocketAPI.h"
 #include "util/content/cache/CachedFile.h"
 
 namespace mq::app {
 
-/// Assets by their relative addresses: the cached copy when it has the expected length, or else a download.
+/// Assets by their relative addresses: the cached copy when it has the expected length and its digest, or else a
+/// download.
 /// The result's content is bytes.
 class BinaryFile final : public CachedFile {
 public:
@@ -13,7 +15,7 @@ public:
 
     static inline bool reportFilesWithoutChecksum = true;
 
-    BinaryFile() : CachedFile(true, false, "assets/") {}
+    BinaryFile() : CachedFile(true, false, "assets/", true) {}
 
     void getContent(const std::string& url, const ContentResultHandler& callback) override;
 
@@ -26,6 +28,13 @@ private:
 
     void download(const std::string& url, int attempt, const ContentHandler& callback);
     void onDownloaded(const std::string& url, Bytes bytes, const ContentHandler& callback);
+    /// False when the socket is up, so that the server itself, not the connection, failed the download, and when no
+    /// reconnect is to come.
+    bool waitForReconnect(const std::string& url, const ContentHandler& callback);
+    void onReconnected(const sapi::SocketEvent& event);
+
+    /// Downloads that the connection failed, to be made again once it is back.
+    std::vector<std::pair<std::string, ContentHandler>> _waiting;
 };
 
 } // namespace mq::app

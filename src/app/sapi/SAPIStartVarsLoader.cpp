@@ -2,8 +2,8 @@
 
 #include "platform/codec/Url.h"
 #include "platform/core/Json.h"
-#include "platform/net/HttpLoader.h"
 #include "platform/runtime/Settings.h"
+#include "root/papi/WebServiceCall.h"
 
 #include <fmt/format.h>
 
@@ -34,12 +34,20 @@ void SAPIStartVarsLoader::load(const ResultHandler& resultHandler, const std::st
 {
     lastRequest = fmt::format("https://{}/{}-{}/canvas/?tb_output=flashvars&{}={}{}", runtime::settings().webHost,
                               projectName, platformCode, pidParamKey, codec::urlEncode(pid), extraParams);
-    net::HttpLoader::start({lastRequest}, unowned([resultHandler](const net::HttpResponse& response) {
-                               if (response.error)
-                                   return resultHandler({}, response.error->what());
-                               const Value vars = startVarsOf(asText(response.body));
-                               resultHandler(vars, vars.hasValue() ? "" : "failed to parse received data");
-                           }));
+    request(lastRequest, resultHandler, 1);
+}
+
+void SAPIStartVarsLoader::request(const std::string& url, const ResultHandler& resultHandler, int attempt)
+{
+    callWebService(url, unowned([url, resultHandler, attempt](const net::HttpResponse& response) {
+                       // A connection lost on the way says nothing about the page: it is asked again at once.
+                       if (response.error && attempt < MAX_ATTEMPTS)
+                           return request(url, resultHandler, attempt + 1);
+                       if (response.error)
+                           return resultHandler({}, response.error->what());
+                       const Value vars = startVarsOf(asText(response.body));
+                       resultHandler(vars, vars.hasValue() ? "" : "failed to parse received data");
+                   }));
 }
 
 } // namespace mq::app

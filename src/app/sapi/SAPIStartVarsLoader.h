@@ -7,6 +7,9 @@ namespace mq::app {
 
 /// Asks the web service's parameter page for a player's launch parameters.
 struct SAPIStartVarsLoader {
+    /// Sends of one request whose transfer fails; a page that does not parse is not asked again.
+    static constexpr int MAX_ATTEMPTS = 3;
+
     /// The parameters, or an absent value and the text of the failure.
     using ResultHandler = Handler<const Value&, const std::string&>;
 
@@ -17,6 +20,9 @@ struct SAPIStartVarsLoader {
     static void load(const ResultHandler& resultHandler, const std::string& projectName,
                      const std::string& platformCode, const std::string& pidParamKey, const std::string& pid,
                      const std::string& extraParams = {});
+
+private:
+    static void request(const std::string& url, const ResultHandler& resultHandler, int attempt);
 };
 
 } // namespace mq::app

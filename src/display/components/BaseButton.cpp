@@ -95,8 +95,12 @@ void BaseButton::layOutContent(bool isFirst)
     const int contentWidth = trunc32(_content->width());
     const int contentHeight = trunc32(_content->height());
     if (isFirst || _width != _lastWidth || _height != _lastHeight || contentWidth != _lastContentWidth ||
-        contentHeight != _lastContentHeight)
-        _content->move((_width - contentWidth) / 2, (_height - contentHeight) / 2);
+        contentHeight != _lastContentHeight) {
+        // Centred in whole units.
+        const int left = (_width - contentWidth) / 2;
+        const int top = (_height - contentHeight) / 2;
+        _content->move(left, top);
+    }
 
     _lastWidth = _width;
     _lastHeight = _height;

@@ -93,9 +93,11 @@ Ref<gpu::Texture> GFXAssets::getRandomSmallCard() const
     return smallCardAtlas->getTexture(RandomUtil::getItem(smallCardAtlas->getNames()).value_or(DEFAULT_CARD));
 }
 
-Ref<gpu::Texture> GFXAssets::getClanIcon(int iconId, bool small) const
+Ref<gpu::Texture> GFXAssets::getClanIcon(int iconId, IconSize size) const
 {
-    const auto nameOf = [small](int id) { return fmt::format("{}/{}.png", small ? "small" : "normal", id); };
+    const auto nameOf = [size](int id) {
+        return fmt::format("{}/{}.png", size == IconSize::Small ? "small" : "normal", id);
+    };
     return clanIconsLib->createTexture(nameOf(clanIconsLib->hasImage(nameOf(iconId)) ? iconId : 0));
 }
 

@@ -43,7 +43,9 @@ public:
     Ref<gpu::Texture> getSmallCard(int cardId) const;
     Ref<gpu::Texture> getDefaultSmallCardTexture() const;
     Ref<gpu::Texture> getRandomSmallCard() const;
-    Ref<gpu::Texture> getClanIcon(int iconId, bool small = false) const;
+    enum class IconSize { Normal, Small };
+    /// Icon 0 for an id that the library lacks.
+    Ref<gpu::Texture> getClanIcon(int iconId, IconSize size = IconSize::Normal) const;
     /// The card back of that rarity, or else of the card's; empty for an unknown rarity.
     Ref<gpu::Texture> getShirt(int cardId = -1, int rarity = -1) const;
 

@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "sapi/IBaseSAPI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -15,6 +16,8 @@ constexpr double MINUTE = 60 * 1000;
 constexpr int HOURS_A_DAY = 24;
 constexpr double DEFAULT_SEARCH_TIME = 30;
 constexpr double DEFAULT_TUTORIAL_MANA_REGEN = 1.3;
+/// The only screens that "unlockLevels" may lock; a member for any other is not read.
+constexpr std::string_view LOCKABLE_SCREENS[] = {"Market", "PVE", "Clan"};
 
 } // namespace
 
@@ -94,18 +97,10 @@ double ControlLibrary::searchTimeAt(int hour) const
     return _searchTimes[hour * _searchTimes.size() / HOURS_A_DAY];
 }
 
-int ControlLibrary::unlockLevel(ScreenKind screen) const
+int ControlLibrary::unlockLevel(std::string_view screen) const
 {
-    switch (screen) {
-    case ScreenKind::Market:
-        return _unlockLevels["Market"].toInt();
-    case ScreenKind::PVE:
-        return _unlockLevels["PVE"].toInt();
-    case ScreenKind::Clan:
-        return _unlockLevels["Clan"].toInt();
-    default:
-        return 0;
-    }
+    return std::ranges::find(LOCKABLE_SCREENS, screen) == std::end(LOCKABLE_SCREENS) ? 0
+                                                                                     : _unlockLevels[screen].toInt();
 }
 
 } // namespace mq::game

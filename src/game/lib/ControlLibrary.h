@@ -2,8 +2,8 @@
 
 #include "game/lib/ILibrary.h"
 #include "game/model/drop/DropFactory.h"
-#include "game/screens/ScreenKind.h"
 #include <map>
+#include <string_view>
 
 namespace mq::game {
 
@@ -23,10 +23,11 @@ public:
     /// The same at an hour of the device's day. The entries divide the day evenly, each holding until the next.
     double searchTimeAt(int hour) const;
 
-    /// The player level that opens a screen; 0 for one that is never locked.
-    int unlockLevel(ScreenKind screen) const;
-    int clanUnlockLevel() const { return unlockLevel(ScreenKind::Clan); }
-    int canUnlockMarket() const { return unlockLevel(ScreenKind::Market); }
+    /// The player level that opens a screen, named as `nameOf` its kind names it (the screens are a layer above);
+    /// 0 for one that is never locked.
+    int unlockLevel(std::string_view screen) const;
+    int clanUnlockLevel() const { return unlockLevel("Clan"); }
+    int canUnlockMarket() const { return unlockLevel("Market"); }
 
     /// Addresses of the bitmap fonts' descriptions.
     std::string font_eu32;

@@ -17,6 +17,7 @@ public:
 
 /// Gives a library class its `instance()`: the first one made by create(). One that is held by value, as the local
 /// server holds its own, never becomes the instance.
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): libraries derive from it through ItemLibrary too
 template <class Self> class SharedLibrary : public Object {
 public:
     static const Ref<Self>& instance() { return _instance; }

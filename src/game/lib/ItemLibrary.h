@@ -10,6 +10,8 @@ template <class Self, class Item> class ItemLibrary : public SharedLibrary<Self>
 public:
     using List = std::vector<Ref<Item>>;
 
+    // Public: each library inherits it, and is made from outside by it.
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
     explicit ItemLibrary(std::string name) : _name(std::move(name)) {}
 
     const std::string& name() const override { return _name; }

@@ -26,7 +26,7 @@ void WorldLogic::advance(double stepLength, const CommandList& commands)
     TimeManager& clocks = state->timeManager;
     if (clocks.isPaused())
         return;
-    for (double step = 0; step < clocks.stepsPerStep; ++step) {
+    for (int step = 0; step < clocks.stepsPerStep; ++step) {
         const int dt = trunc32(stepLength * clocks.timeScale);
         clocks.gameTime += dt;
         ++clocks.performedSteps;

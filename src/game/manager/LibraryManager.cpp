@@ -35,7 +35,7 @@ void LibraryManager::loadStaticLibs(Ref<BaseLibraryList> libraryList, const Hand
     const auto load = create<Load>(Load{std::move(libraryList), callback, asksServer + asksLocalSource});
     if (asksServer) {
         AppSYS::sapi->pushRequest(sapi::SAPIRequest("lib", {}, remoteFilter), receiveInto(load, &Load::remote),
-                                  sapi::SAPIOptions{.logContentIsReportable = false});
+                                  sapi::SAPIOptions{.logContentIsReportable = false, .resendAfterReconnect = true});
     }
     if (asksLocalSource)
         _localSource->pushRequest(sapi::SAPIRequest("lib", {}, localFilter), receiveInto(load, &Load::local));

@@ -31,6 +31,7 @@
 #include "game/view/GameView.h"
 #include "game/view/overlays/BlockArea.h"
 #include "platform/gpu/Engine.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Stage.h"
 #include "platform/tween/DelayedCall.h"
@@ -49,6 +50,8 @@ using app::LaunchConfig;
 
 /// Milliseconds of deferred calls in a frame, once the game runs.
 constexpr int MAX_FRAME_TIME = 100;
+/// Seconds that the first screen stands idle before the renderer prepares for the next ones.
+constexpr double WARM_UP_DELAY = 0.5;
 /// Seconds from a reconnect to the notice that tells the server of it.
 constexpr double RECONNECT_NOTICE_DELAY = 0.5;
 constexpr const char* RECONNECT_BLOCK = "MGM.reconnect";
@@ -212,6 +215,9 @@ void MainGameManager::initFirstManager(const Handler<>& done)
 void MainGameManager::start()
 {
     GameView::instance()->setupLayers();
+    // What the renderer prepares for later screens waits until the first one has stood a while, still under the splash.
+    GameView::instance()->onScreenChanged.addOnce(
+        {this, [] { tween::delayedCall(WARM_UP_DELAY, [] { gpu::Renderer::instance().allowWarmUps(); }); }});
     _currentModeManager->activate();
     sendRequest("ping", Value::object());
 }

@@ -38,7 +38,7 @@ constexpr ScreenKind EARLY_SCREENS[] = {ScreenKind::BattleChoice, ScreenKind::Ba
 
 bool isLocked(ScreenKind kind)
 {
-    return Player::instance()->level.level.intValue() < ControlLibrary::instance()->unlockLevel(kind);
+    return Player::instance()->level.level.intValue() < ControlLibrary::instance()->unlockLevel(nameOf(kind));
 }
 
 int usualArenaId()
@@ -141,7 +141,8 @@ void MainModeManager::returnFromReplay(const std::string& origin)
 
 void MainModeManager::returnFromBattle(const IBattleMode& battleMode)
 {
-    const BattleType type = battleMode.lastBattleType().value();
+    // A battle that returns has begun; value() throws if not.
+    const BattleType type = battleMode.lastBattleType().value(); // NOLINT(bugprone-unchecked-optional-access)
     if (type == BattleType::MATCHMAKING)
         returnFromMatchmaking();
     else if (isPVE(type))
@@ -256,7 +257,7 @@ bool MainModeManager::turnAwayIfLocked(ScreenKind kind)
 void MainModeManager::goToBlocked(ScreenKind lockedScreen)
 {
     open(ScreenKind::Blocked, &BlockedScreen::loadScreen, lockedScreen,
-         ControlLibrary::instance()->unlockLevel(lockedScreen));
+         ControlLibrary::instance()->unlockLevel(nameOf(lockedScreen)));
 }
 
 void MainModeManager::gotoArenas(int fromArenaId, int toArenaId)

@@ -20,7 +20,7 @@ namespace {
 /// The days, hours and minutes that are not 0, or else the seconds.
 std::vector<std::string> readableParts(double milliseconds)
 {
-    return TimeUtil::getShortTimeInHoursAndMinArray(trunc32(milliseconds / 1000), false, true);
+    return TimeUtil::getShortTimeInHoursAndMinArray(trunc32(milliseconds / 1000), {.wholeMinutes = true});
 }
 
 } // namespace

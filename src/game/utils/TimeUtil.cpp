@@ -14,8 +14,9 @@ namespace mq::game::TimeUtil {
 namespace {
 
 /// Empty only when there is no time left and minutes are rounded up.
-std::vector<std::string> durationParts(int seconds, bool allUnits, bool wholeMinutes)
+std::vector<std::string> durationParts(int seconds, Wording wording)
 {
+    const auto [allUnits, wholeMinutes] = wording;
     std::vector<std::string> parts;
     const auto add = [&](std::string_view unitKey, int value) {
         if (value > 0 || allUnits)
@@ -45,15 +46,15 @@ std::array<std::string, 3> getHoursMinsAndSecs(int seconds)
             formatDoubleDigitNum(seconds % 60)};
 }
 
-std::string getShortTimeInHoursAndMin(int seconds, bool allUnits, bool wholeMinutes)
+std::string getShortTimeInHoursAndMin(int seconds, Wording wording)
 {
-    const std::vector<std::string> parts = durationParts(seconds, allUnits, wholeMinutes);
+    const std::vector<std::string> parts = durationParts(seconds, wording);
     return parts.empty() ? withUnit("time.minute", 0) : join(parts, " ");
 }
 
-std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, bool allUnits, bool wholeMinutes)
+std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, Wording wording)
 {
-    std::vector<std::string> parts = durationParts(seconds, allUnits, wholeMinutes);
+    std::vector<std::string> parts = durationParts(seconds, wording);
     if (parts.empty())
         parts.push_back(AppSYS::locale->text("time.minute", {{"value", ">1"}}));
     return parts;
@@ -61,7 +62,7 @@ std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, bool allUni
 
 std::string getCountdown(double milliseconds)
 {
-    return getShortTimeInHoursAndMin(trunc32(milliseconds / 1000), false, true);
+    return getShortTimeInHoursAndMin(trunc32(milliseconds / 1000), {.wholeMinutes = true});
 }
 
 } // namespace mq::game::TimeUtil

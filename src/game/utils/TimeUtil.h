@@ -22,10 +22,17 @@ std::string withUnit(std::string_view unitKey, int value);
 /// Each with at least two digits.
 std::array<std::string, 3> getHoursMinsAndSecs(int seconds);
 
-/// "1d 2h 3m". Units that are 0 are left out unless `allUnits` is set. With `wholeMinutes` the minutes are rounded down
-/// and less than one is given in seconds; without it they are rounded up.
-std::string getShortTimeInHoursAndMin(int seconds, bool allUnits = false, bool wholeMinutes = false);
-std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, bool allUnits = false, bool wholeMinutes = false);
+/// How a duration is worded, as in `getShortTimeInHoursAndMin(seconds, {.wholeMinutes = true})`.
+struct Wording {
+    /// Units that are 0 are left out unless this is set.
+    bool allUnits = false;
+    /// Minutes rounded down, and less than one given in seconds; otherwise minutes are rounded up.
+    bool wholeMinutes = false;
+};
+
+/// "1d 2h 3m".
+std::string getShortTimeInHoursAndMin(int seconds, Wording wording = {});
+std::vector<std::string> getShortTimeInHoursAndMinArray(int seconds, Wording wording = {});
 /// The same with whole minutes, for a wait in milliseconds.
 std::string getCountdown(double milliseconds);
 

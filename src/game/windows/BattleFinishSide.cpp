@@ -56,7 +56,7 @@ void BattleFinishSide::init()
     _plate = addChild(create<gpu::Image>(_look.plate));
     _plate->setScale9Grid(Rectangle{_plate->width() / 2, _plate->height() / 2, 1, 1});
     _plate->setWidth(PLATE_WIDTH);
-    LayoutUtil::moveToPosition(_plate, -PLATE_WIDTH / 2, PLATE_TOP);
+    LayoutUtil::moveToPosition(_plate, -PLATE_WIDTH / 2.0, PLATE_TOP);
 
     _clanIcon = addChild(create<gpu::Image>());
     addChild(_name->display());
@@ -88,7 +88,7 @@ void BattleFinishSide::load(const battle::PlayerData& player, int score, bool is
 void BattleFinishSide::showClanOf(const battle::PlayerData& player, bool isShown)
 {
     _clan->setText(textOr(player.clanTitle, DesignHelper::textOf("windows.battleFinish.noClan")));
-    _clanIcon->setTexture(GameSYS::assets->getClanIcon(std::max(player.clanIcon, 0), true));
+    _clanIcon->setTexture(GameSYS::assets->getClanIcon(std::max(player.clanIcon, 0), GFXAssets::IconSize::Small));
     _clanIcon->readjustSize();
     _clan->display()->setVisible(isShown);
     _clanIcon->setVisible(isShown);

@@ -14,6 +14,6 @@ public:
 };
 
 /// No reader lets its input claim or expand to more than this.
-inline constexpr std::size_t MAX_DECODED_SIZE = 64 * 1024 * 1024;
+inline constexpr std::size_t MAX_DECODED_SIZE = std::size_t{64} * 1024 * 1024;
 
 } // namespace mq::codec

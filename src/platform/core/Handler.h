@@ -136,7 +136,7 @@ public:
     Handler(F function)
     {
         if constexpr (std::is_pointer_v<F>) {
-            std::memcpy(_function, &function, sizeof function);
+            std::memcpy(_function, static_cast<const void*>(&function), sizeof function);
             _thunk = &callFunction<F>;
         } else {
             store(function);
@@ -162,7 +162,7 @@ private:
         _owner = detail::Hold<false>(lifetime);
         if constexpr (std::is_member_function_pointer_v<F>) {
             static_assert(sizeof function <= sizeof _function);
-            std::memcpy(_function, &function, sizeof function);
+            std::memcpy(_function, static_cast<const void*>(&function), sizeof function);
             _target = const_cast<void*>(static_cast<const void*>(owner));
             _thunk = &callMethod<Owner, F>;
         } else {
@@ -172,7 +172,7 @@ private:
 
     template <class F> void store(F& function)
     {
-        _target = new F(static_cast<F&&>(function));
+        _target = static_cast<void*>(new F(static_cast<F&&>(function)));
         _closure = detail::adoptPlain(_target, [](void* closure) { delete static_cast<F*>(closure); });
         _thunk = &callClosure<F>;
     }
@@ -192,7 +192,7 @@ private:
     template <class F> static void callFunction(const HandlerBase& self, void* const* arguments)
     {
         F function;
-        std::memcpy(&function, self.*&Handler::_function, sizeof function);
+        std::memcpy(static_cast<void*>(&function), self.*&Handler::_function, sizeof function);
         call(function, arguments);
     }
 

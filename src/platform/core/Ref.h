@@ -83,7 +83,8 @@ public:
     Object();
     /// A copy is a new object: references and handlers stay with the source.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Copies nothing, so assigning an object to itself is as harmless as any other assignment.
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
 protected:

@@ -31,8 +31,8 @@ public:
     int stride() const { return _width * 4; }
     std::uint32_t* pixels() { return _pixels.data(); }
     const std::uint32_t* pixels() const { return _pixels.data(); }
-    std::uint32_t* row(int y) { return pixels() + y * _width; }
-    const std::uint32_t* row(int y) const { return pixels() + y * _width; }
+    std::uint32_t* row(int y) { return pixels() + static_cast<std::ptrdiff_t>(y) * _width; }
+    const std::uint32_t* row(int y) const { return pixels() + static_cast<std::ptrdiff_t>(y) * _width; }
 
     /// 0 outside the picture.
     std::uint32_t getPixel32(int x, int y) const;

@@ -52,14 +52,13 @@ void Image::render(Painter& painter)
     if (!texture())
         return;
     if (_scale9Grid)
-        renderSlices(painter);
+        renderSlices(painter, *_scale9Grid);
     else
         Quad::render(painter);
 }
 
-void Image::renderSlices(Painter& painter)
+void Image::renderSlices(Painter& painter, const Rectangle& grid)
 {
-    const Rectangle& grid = *_scale9Grid;
     const Cuts across = cutAxis(grid.x, grid.right(), texture()->width(), quad().place.width, scaleX());
     const Cuts down = cutAxis(grid.y, grid.bottom(), texture()->height(), quad().place.height, scaleY());
 

@@ -20,7 +20,7 @@ public:
     void render(Painter& painter) override;
 
 private:
-    void renderSlices(Painter& painter);
+    void renderSlices(Painter& painter, const Rectangle& grid);
 
     std::optional<Rectangle> _scale9Grid;
 };

@@ -18,7 +18,7 @@ constexpr double MIPMAP_BELOW_SCALE = 0.4;
 std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
 {
     const auto channel = [alpha](std::uint32_t value) {
-        return static_cast<std::uint32_t>((value & 0xFF) * alpha + 0.5);
+        return static_cast<std::uint32_t>(std::lround((value & 0xFF) * alpha));
     };
     return channel(rgb >> 16) | channel(rgb >> 8) << 8 | channel(rgb) << 16 | channel(0xFF) << 24;
 }

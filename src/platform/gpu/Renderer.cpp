@@ -16,7 +16,7 @@ constexpr std::size_t MAX_QUADS = 16384;
 
 /// A software renderer compiles its mipmap reduction anew for each combination of sides that are and are not powers of
 /// two, which holds the frame that first shrinks such a picture by 60 to 100 ms. Reducing one small picture of each
-/// kind as the game starts, one kind a drawing pass, pays that while the loading screen is up.
+/// kind once the game's first screen stands, one kind a drawing pass, pays that while the splash is still up.
 constexpr std::array<std::pair<int, int>, 4> MIPMAP_WARM_UPS = {{{4, 4}, {4, 5}, {5, 4}, {5, 5}}};
 
 template <class T> bool same(const std::optional<T>& held, const T* wanted)
@@ -33,7 +33,8 @@ void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          // GL takes the offset into the bound buffer in the place of a pointer.
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace
@@ -57,7 +58,7 @@ Renderer::Target Renderer::setTarget(const Target& target)
     flush();
     if (!_vertexArray)
         createBuffers();
-    if (_mipmapWarmUps < MIPMAP_WARM_UPS.size() && runtime::Window::shown())
+    if (_allowsWarmUps && _mipmapWarmUps < MIPMAP_WARM_UPS.size() && runtime::Window::shown())
         warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);

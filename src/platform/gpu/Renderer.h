@@ -58,6 +58,10 @@ public:
     /// Since the process started; a flush between quads, by a change of target or of a texture's pixels, is none.
     std::int64_t batchBreaks(BatchBreak cause) const { return _batchBreaks[static_cast<std::size_t>(cause)]; }
 
+    /// From now on the drawing passes prepare, one a pass, the code that a software renderer compiles when it first
+    /// shrinks a picture. A game allows it once its first screen stands, so that the start does not wait for it.
+    void allowWarmUps() { _allowsWarmUps = true; }
+
 private:
     /// Empty when the quad can join the batch.
     std::optional<BatchBreak> breakBefore(const Look& look) const;
@@ -80,6 +84,7 @@ private:
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;
+    bool _allowsWarmUps = false;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

@@ -17,7 +17,7 @@ constexpr long HTTP_CONNECT_TIMEOUT_SECONDS = 30;
 constexpr long HTTP_STALL_TIMEOUT_SECONDS = 60;
 constexpr long MAX_HTTP_REDIRECTS = 5;
 /// Transfers are served once a frame, so each turn has to take a large bite.
-constexpr long HTTP_BUFFER_SIZE = 512 * 1024;
+constexpr long HTTP_BUFFER_SIZE = 512L * 1024;
 constexpr int FIRST_ERROR_STATUS = 400;
 
 CURLM* multiHandle()
@@ -88,8 +88,10 @@ public:
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), std::move(_body)};
-        if (_result != CURLE_OK)
-            response.error = errorOf(curl_easy_strerror(*_result), *_result);
+        // Taken once the transfer is done, when there is a result.
+        const CURLcode result = _result.value_or(CURLE_FAILED_INIT);
+        if (result != CURLE_OK)
+            response.error = errorOf(curl_easy_strerror(result), result);
         else if (status >= FIRST_ERROR_STATUS)
             response.error = errorOf(fmt::format("HTTP status {}", status), response.status);
         return response;

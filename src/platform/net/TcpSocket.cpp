@@ -16,7 +16,7 @@ namespace asio = boost::asio;
 using Tcp = asio::ip::tcp;
 using SocketStatus = boost::system::error_code;
 
-constexpr std::size_t SOCKET_READ_SIZE = 64 * 1024;
+constexpr std::size_t SOCKET_READ_SIZE = std::size_t{64} * 1024;
 /// Keeps a flooding peer from holding up the frame.
 constexpr int MAX_SOCKET_EVENTS_PER_POLL = 256;
 
@@ -67,7 +67,7 @@ public:
         _owner.reset();
         _resolver.cancel();
         SocketStatus ignored;
-        _socket.close(ignored);
+        static_cast<void>(_socket.close(ignored));
     }
 
     void write(ByteView bytes)
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    void onResolved(TcpSocket&, Tcp::resolver::results_type addresses) { connectTo(std::move(addresses)); }
+    void onResolved(TcpSocket&, const Tcp::resolver::results_type& addresses) { connectTo(addresses); }
 
     void connectTo(const Tcp::resolver::results_type& addresses)
     {
@@ -88,7 +88,7 @@ private:
     void onConnected(TcpSocket& owner, const Tcp::endpoint&)
     {
         SocketStatus ignored;
-        _socket.set_option(Tcp::no_delay(true), ignored);
+        static_cast<void>(_socket.set_option(Tcp::no_delay(true), ignored));
         // A restart re-executes the program, which must not inherit the session.
         fcntl(_socket.native_handle(), F_SETFD, FD_CLOEXEC);
         receiveMore();

@@ -42,6 +42,7 @@ bool confirm(const std::string& title, const std::string& message, const std::ve
     if (!Window::shown())
         return true;
     std::vector<SDL_MessageBoxButtonData> buttons;
+    buttons.reserve(labels.size());
     for (const std::string& label : labels)
         buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
     buttons.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
@@ -146,7 +147,7 @@ void showModalDialog(const std::string& title, const std::string& message, const
 
 std::filesystem::path saveWithDialog(const std::string& name, std::string_view content)
 {
-    const std::filesystem::path path = unusedDownloadPath(name);
+    std::filesystem::path path = unusedDownloadPath(name);
     if (!confirm("Save", fmt::format("Save as {}?", path.string()), {"Save", "Cancel"}))
         return {};
 
@@ -167,6 +168,7 @@ void relaunch()
 
     std::vector<std::string> arguments = ownArguments();
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -48,7 +48,8 @@ enum class Key {
 /// The key of a digit or an upper-case letter.
 constexpr Key keyOf(char character)
 {
-    return static_cast<Key>(character);
+    // Such keys go by their character's code and have no names among the enumerators.
+    return static_cast<Key>(character); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
 }
 
 struct Modifiers {

@@ -30,6 +30,8 @@ struct PendingCall {
     double due = 0;
     bool countsFrames = false;
     std::optional<double> interval;
+    /// Made by setPeerTimeout().
+    bool peerActs = false;
 };
 
 struct State {
@@ -58,7 +60,8 @@ State& state()
 
 double now()
 {
-    return state().virtualNow ? *state().virtualNow : Milliseconds(RealClock::now() - state().start).count();
+    const std::optional<double>& virtualNow = state().virtualNow;
+    return virtualNow ? *virtualNow : Milliseconds(RealClock::now() - state().start).count();
 }
 
 TimerId schedule(PendingCall call)
@@ -91,12 +94,18 @@ void runDueCalls(bool countsFrames, double reached)
     }
 }
 
+bool isIoAwaited()
+{
+    const auto isPeersAct = [](const auto& entry) { return entry.second.peerActs && entry.second.handler; };
+    return state().ioInFlight > 0 && std::ranges::none_of(state().calls, isPeersAct);
+}
+
 void waitForIo()
 {
     const auto deadline = RealClock::now() + MAX_IO_WAIT;
-    while (state().ioInFlight > 0 && RealClock::now() < deadline) {
+    while (isIoAwaited() && RealClock::now() < deadline) {
         onPhase(Phase::Io).send();
-        if (state().ioInFlight > 0)
+        if (isIoAwaited())
             std::this_thread::sleep_for(IO_POLL_PERIOD);
     }
 }
@@ -163,9 +172,10 @@ bool isVirtualTime()
 
 void advanceVirtualTime(std::int64_t milliseconds)
 {
-    if (!isVirtualTime())
+    std::optional<double>& virtualNow = state().virtualNow;
+    if (!virtualNow)
         throw Error("The real clock cannot be advanced");
-    *state().virtualNow += static_cast<double>(milliseconds);
+    *virtualNow += static_cast<double>(milliseconds);
 }
 
 void GuardedSignal::send() const
@@ -239,6 +249,13 @@ void exitProcess(int status)
 TimerId setTimeout(double milliseconds, const Handler<>& handler)
 {
     return schedule({handler, static_cast<double>(getTimer()) + std::max(0.0, milliseconds), false, {}});
+}
+
+TimerId setPeerTimeout(double milliseconds, const Handler<>& handler)
+{
+    const TimerId id = setTimeout(milliseconds, handler);
+    state().calls[id].peerActs = true;
+    return id;
 }
 
 TimerId setInterval(double milliseconds, const Handler<>& handler)

@@ -61,6 +61,10 @@ using TimerId = std::uint64_t;
 
 /// Calls in the first frame that begins at least that much later. Calls due together keep their order.
 TimerId setTimeout(double milliseconds, const Handler<>& handler);
+/// A setTimeout for a peer that shares this thread and its clock, such as an in-process server's delayed answer. While
+/// it is pending the peer has acted, so I/O in flight does not hold virtual time still: only that time can bring the
+/// answer.
+TimerId setPeerTimeout(double milliseconds, const Handler<>& handler);
 /// Calls again and again, at most once a frame, until cancelled or the owner dies.
 TimerId setInterval(double milliseconds, const Handler<>& handler);
 /// Calls that many frames later (1 is the next frame), first in, first out.

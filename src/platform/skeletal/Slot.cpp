@@ -17,7 +17,7 @@ Slot::Slot(Armature& armature, const SlotData& data, const std::vector<DisplayDa
         _holder->setBlendMode(gpu::BlendMode::Add);
 }
 
-Slot::Slot(Slot&&) = default;
+Slot::Slot(Slot&&) noexcept = default;
 Slot::~Slot() = default;
 
 Ref<gpu::DisplayObject> Slot::display()

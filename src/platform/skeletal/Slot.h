@@ -14,7 +14,7 @@ class Armature;
 class Slot {
 public:
     Slot(Armature& armature, const SlotData& data, const std::vector<DisplayData>& displays);
-    Slot(Slot&&);
+    Slot(Slot&&) noexcept;
     ~Slot();
 
     const std::string& name() const { return _data.name; }

@@ -12,12 +12,14 @@ constexpr double MIN_BEND_SHARE = 0.25;
 
 double valueAt(const Track& track, double share)
 {
-    const double straight = std::lerp(*track.start, track.end, share);
+    // Every track has its start once the tween has begun, and only then is it stepped.
+    const double start = *track.start; // NOLINT(bugprone-unchecked-optional-access)
+    const double straight = std::lerp(start, track.end, share);
     if (!track.waypoint)
         return straight;
     // The parabola that is level with the straight way at both ends and meets the waypoint.
     const auto [value, at] = *track.waypoint;
-    const double rise = value - std::lerp(*track.start, track.end, at);
+    const double rise = value - std::lerp(start, track.end, at);
     return straight + rise * share * (1 - share) / (at * (1 - at));
 }
 

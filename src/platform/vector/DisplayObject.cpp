@@ -29,7 +29,7 @@ Rectangle spanning(const Rectangle& first, const Rectangle& second)
 
 void transformColors(gpu::BitmapData& layer, const gpu::ColorTransform& transform)
 {
-    for (std::uint32_t& pixel : std::span(layer.pixels(), layer.width() * layer.height())) {
+    for (std::uint32_t& pixel : std::span(layer.pixels(), static_cast<std::size_t>(layer.width()) * layer.height())) {
         const double oldAlpha = pixel >> 24;
         if (oldAlpha == 0)
             continue;

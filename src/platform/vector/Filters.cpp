@@ -18,8 +18,9 @@ class Channel {
 public:
     Channel(const gpu::BitmapData& picture, int shift) : _width(picture.width()), _height(picture.height())
     {
-        _values.reserve(_width * _height);
-        for (std::uint32_t pixel : std::span(picture.pixels(), _width * _height))
+        const auto size = static_cast<std::size_t>(_width) * _height;
+        _values.reserve(size);
+        for (std::uint32_t pixel : std::span(picture.pixels(), size))
             _values.push_back(pixel >> shift & 0xFF);
     }
 
@@ -29,7 +30,7 @@ public:
     {
         for (int pass = 0; pass < filter.quality; ++pass) {
             for (int y = 0; y < _height; ++y)
-                blurLine(&_values[y * _width], _width, filter.blurX);
+                blurLine(&_values[static_cast<std::size_t>(y) * _width], _width, filter.blurX);
             blurColumns(filter.blurY);
         }
     }

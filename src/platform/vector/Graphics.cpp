@@ -169,7 +169,7 @@ void Graphics::paint(Canvas& canvas) const
     for (const Path& path : _paths) {
         const Canvas::SavedState saved(canvas);
         if (path.thickness)
-            paintLine(canvas, path);
+            paintLine(canvas, path, *path.thickness);
         else
             paintFill(canvas, path);
     }
@@ -211,13 +211,13 @@ void Graphics::paintFill(Canvas& canvas, const Path& path)
     cairo_fill(canvas.cairo());
 }
 
-void Graphics::paintLine(Canvas& canvas, const Path& path)
+void Graphics::paintLine(Canvas& canvas, const Path& path, double thickness)
 {
     // A thin line along whole coordinates would smear over two rows of pixels.
-    if (*path.thickness <= 1)
+    if (thickness <= 1)
         canvas.setToDevice(canvas.toDevice().then(Matrix::translation(0.5, 0.5)));
     trace(canvas, path);
-    if (*path.thickness == 0) {
+    if (thickness == 0) {
         canvas.setToDevice({});
         cairo_set_line_width(canvas.cairo(), 1);
     }

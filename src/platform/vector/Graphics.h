@@ -81,7 +81,7 @@ private:
     void addStep(Step step);
     static void trace(Canvas& canvas, const Path& path);
     static void paintFill(Canvas& canvas, const Path& path);
-    static void paintLine(Canvas& canvas, const Path& path);
+    static void paintLine(Canvas& canvas, const Path& path, double thickness);
 
     DisplayObject& _owner;
     std::vector<Path> _paths;

@@ -30,7 +30,8 @@ void reshapeEdges(gpu::BitmapData& glyphs, double thickness, double sharpness)
     for (std::size_t i = 0; i < coverages.size(); ++i)
         coverages[i] = trunc32(std::clamp((std::pow(i / 255.0, gamma) - 0.5) * contrast + 0.5, 0.0, 1.0) * 255 + 0.5);
 
-    for (std::uint32_t& pixel : std::span(glyphs.pixels(), glyphs.width() * glyphs.height())) {
+    for (std::uint32_t& pixel :
+         std::span(glyphs.pixels(), static_cast<std::size_t>(glyphs.width()) * glyphs.height())) {
         const std::uint32_t coverage = pixel >> 24;
         if (coverage == 0 || coverage == 255)
             continue;

@@ -41,6 +41,12 @@ struct SAPIJob {
     std::int64_t intSendStamp = 0;
     std::int64_t extSendStamp = 0;
     std::int64_t extResponseStamp = 0;
+
+    /// When a transport first took the call, by the runtime's clock.
+    std::optional<std::int64_t> firstSendStamp;
+    /// How often the call has been sent again after a lost connection, and redirected since its last answer.
+    int resends = 0;
+    int redirects = 0;
 };
 
 } // namespace mq::sapi

@@ -73,8 +73,18 @@ void SAPIJobProcessor::send(const Ref<SAPIJobLoader>& transport)
     transport->load(job, {this, [this, id = job->id] { onLoaded(id); }}, {this, &SAPIJobProcessor::onTransportSend});
     if (job->options.needCheckTimeout) {
         _timers.push_back(runtime::setTimeout(SAPISettings::slowRequestTimeout, {this, &SAPIJobProcessor::onSlow}));
-        _timers.push_back(runtime::setTimeout(SAPISettings::maxRequestTimeout, {this, &SAPIJobProcessor::onTimeout}));
+        _timers.push_back(runtime::setTimeout(timeLimitOf(*job), {this, &SAPIJobProcessor::onTimeout}));
     }
+}
+
+/// A call that is sent again after a lost connection keeps the time it had in all, so that a server which never
+/// answers it is given up on in that time.
+int SAPIJobProcessor::timeLimitOf(const SAPIJob& job)
+{
+    if (job.resends == 0)
+        return SAPISettings::maxRequestTimeout;
+    const std::int64_t left = job.firstSendStamp.value_or(0) + BaseSAPI::RESEND_PERIOD - runtime::getTimer();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, SAPISettings::maxRequestTimeout));
 }
 
 void SAPIJobProcessor::onTransportSend(const Value& sentRecord)

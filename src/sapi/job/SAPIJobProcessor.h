@@ -21,6 +21,7 @@ private:
     void chooseTransport();
     void onSocketChanged();
     void send(const Ref<SAPIJobLoader>& transport);
+    static int timeLimitOf(const SAPIJob& job);
     void onTransportSend(const Value& sentRecord);
     void onSlow();
     void onTimeout();

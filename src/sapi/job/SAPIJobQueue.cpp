@@ -31,6 +31,20 @@ void SAPIJobQueue::resume()
         _halted ? hardResume() : softResume();
 }
 
+void SAPIJobQueue::resumeWith(const Ref<SAPIJob>& job)
+{
+    if (!BaseSAPI::socketsAvailable)
+        return;
+    logger().logWarning(fmt::format("SAPIJobQueue: resend. job: #{} method: {}", job->id, job->request.method));
+    if (_currentJob) {
+        _processor->abortJob(_currentJob);
+        _waitingJobs.push_front(std::exchange(_currentJob, {}));
+    }
+    _halted = false;
+    _waitingJobs.push_front(job);
+    tryProcess();
+}
+
 void SAPIJobQueue::softResume()
 {
     logger().logWarning(fmt::format("SAPIJobQueue: soft resume. _currentJob: {} method: {}",

@@ -20,6 +20,8 @@ public:
     void halt() { _halted = true; }
     /// A halted queue resumes empty; any other sends its current job again. Does nothing without sockets.
     void resume();
+    /// Resumes with the job in front, sent again, and keeps what waits behind it. Does nothing without sockets.
+    void resumeWith(const Ref<SAPIJob>& job);
 
 private:
     void enqueue(const Ref<SAPIJob>& job, bool atFront);

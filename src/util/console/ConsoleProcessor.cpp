@@ -53,7 +53,7 @@ void ConsoleProcessor::addCommand(const Ref<ConsoleCommand>& command)
 
 Ref<ConsoleCommand> ConsoleProcessor::removeCommandByName(const std::string& name)
 {
-    const Ref<ConsoleCommand> command = _addedCommands.getValue(name);
+    Ref<ConsoleCommand> command = _addedCommands.getValue(name);
     if (!command)
         return nullptr;
     _addedCommands.removeKey(name);

@@ -19,8 +19,8 @@ struct Grid {
 
     void place(const LayoutObject& object, int cell) const
     {
-        const double column = cell % columns;
-        const double row = cell / columns;
+        const int column = cell % columns;
+        const int row = cell / columns;
         moveToPosition(object, firstCell.left() + column * firstCell.width(),
                        firstCell.top() + row * firstCell.height());
     }

@@ -67,11 +67,13 @@ public:
     int height() const { return _height; }
     int right() const { return sum(_left, _width); }
     int bottom() const { return sum(_top, _height); }
-    int centerX() const { return sum(_left, _width / 2); }
-    int centerY() const { return sum(_top, _height / 2); }
+    int centerX() const { return sum(_left, half(_width)); }
+    int centerY() const { return sum(_top, half(_height)); }
 
 private:
     static int sum(double a, double b) { return trunc32(a + b); }
+    /// In whole pixels: half of an odd length is rounded down.
+    static int half(int length) { return length / 2; }
 
     int _left;
     int _top;

@@ -13,7 +13,7 @@ using MiniWidgetsTest = test::StageFixture;
 
 TEST_F(MiniWidgetsTest, AButtonDarkensWhenPressedAndWhenSelected)
 {
-    const auto button = create<MiniButton>("OK", nullptr, false, 0x3366FF);
+    const auto button = create<MiniButton>("OK", nullptr, MiniButton::Width::Fixed, 0x3366FF);
     button->setIsToggle(true);
     vec::Stage::instance().addChild(button->display());
     EXPECT_THAT(test::colorAt(10, 10), test::IsColor(0x3366FF));
@@ -88,7 +88,7 @@ TEST_F(MiniWidgetsTest, ALabelOfTwoLinesTightensItsSpacing)
 
 TEST_F(MiniWidgetsTest, AnAutomaticButtonFollowsItsLabel)
 {
-    const auto button = create<MiniButton>("", nullptr, true);
+    const auto button = create<MiniButton>("", nullptr, MiniButton::Width::OfContent);
     EXPECT_EQ(button->width(), 20);
     button->setLabelText("Send the log");
     button->setContentAutoWidth(true);

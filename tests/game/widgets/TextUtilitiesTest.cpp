@@ -44,10 +44,10 @@ TEST(TextUtilTest, WordsDurations)
 {
     test::loadLibraries();
     using TimeUtil::getShortTimeInHoursAndMin;
-    expectTexts({{getShortTimeInHoursAndMin(90'061, false, true), "1d 1h 1min"},
-                 {getShortTimeInHoursAndMin(45, false, true), "45sec"},
-                 {getShortTimeInHoursAndMin(-5, false, true), "0sec"},
-                 {getShortTimeInHoursAndMin(0, true), "0d 0h 0min"},
+    expectTexts({{getShortTimeInHoursAndMin(90'061, {.wholeMinutes = true}), "1d 1h 1min"},
+                 {getShortTimeInHoursAndMin(45, {.wholeMinutes = true}), "45sec"},
+                 {getShortTimeInHoursAndMin(-5, {.wholeMinutes = true}), "0sec"},
+                 {getShortTimeInHoursAndMin(0, {.allUnits = true}), "0d 0h 0min"},
                  {getShortTimeInHoursAndMin(7170), "1h 60min"},
                  {getShortTimeInHoursAndMin(0), "0min"},
                  {TimeUtil::getShortTimeInHoursAndMinArray(0).at(0), ">1min"},

@@ -67,12 +67,12 @@ void followEffects(game::IWindow& window)
     window.onClosed.addOnce(onEnd);
 }
 
-bool showsSplash()
+} // namespace
+
+bool Journey::showsSplash()
 {
     return std::ranges::any_of(vec::Stage::instance().children(), &Ref<vec::DisplayObject>::is<app::Splash>);
 }
-
-} // namespace
 
 Journey::Journey(server::Options options) : local(std::move(options))
 {
@@ -101,7 +101,8 @@ void Journey::startOn(const Device& playersDevice)
 void Journey::launchOn(const Device& playersDevice)
 {
     device = playersDevice;
-    LocalServer::install(device);
+    if (!device.id.empty())
+        LocalServer::install(device);
     app::launchClient({this, &Journey::makeGame});
 }
 

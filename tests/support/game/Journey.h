@@ -51,7 +51,8 @@ protected:
     void start(const LocalServer::Change& change = {});
     void startAsNewPlayer() { startOn(local.newDevice()); }
     void startOn(const Device& playersDevice);
-    /// Launches without waiting, for journeys about the start itself.
+    /// Launches without waiting, for journeys about the start itself. A device without an id has no id file, and
+    /// asks the id generator for one.
     void launchOn(const Device& playersDevice);
     /// Before the start. JSON is switched on as a developer does it, by the console's commands, but as soon as they
     /// exist: when the game module is made, which is after the server API and before its first call.
@@ -106,6 +107,8 @@ protected:
 
     /// Whether the player could touch now: see waitUntilIdle().
     static bool isIdle();
+    /// Whether the launcher's splash still covers the game.
+    static bool showsSplash();
     /// Ends the journey as failed, with the reason, what the screen reads, and build/screenshots/failed-TEST.png.
     [[noreturn]] void giveUp(const std::string& reason);
 

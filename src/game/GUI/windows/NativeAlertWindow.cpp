@@ -6,7 +6,7 @@
 namespace mq::game {
 
 NativeAlertWindow::NativeAlertWindow(const std::string& text)
-    : button(create<display::MiniButton>("OK", nullptr, true)),
+    : button(create<display::MiniButton>("OK", nullptr, display::MiniButton::Width::OfContent)),
       messageTA(create<display::MiniTextArea>(text, 0xE7E7E7, display::MiniStyle::FONT_NAME, 16))
 {
 }

@@ -9,7 +9,7 @@ namespace mq::battle {
 /// order, beside the slot of its newest record; a view knows a new record by its higher id.
 ///
 /// Snapshots hold no events, so the steps simulated again after a rollback record theirs anew, with higher ids.
-class ClientLogger {
+class ClientLogger { // NOLINT(clang-analyzer-optin.performance.Padding): one a battle, in the order of its events
 public:
     /// Ids of the units, buildings and projectiles that left the battle.
     std::vector<double> recentDeaths;

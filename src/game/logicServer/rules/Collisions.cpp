@@ -161,8 +161,9 @@ private:
             share *= _logic.balance().heavyUnitsCollisionMulti;
         const auto [cosineA, cosineB] = exact::cosOfBoth(angleA, angleB);
         const auto [sineA, sineB] = exact::sinOfBoth(angleA, angleB);
-        a.push->moveBy(Dot(cosineA, sineA).multiply(b.unit.collisionWeight).multiply(share));
-        b.push->moveBy(Dot(cosineB, sineB).multiply(a.unit.collisionWeight).multiply(share));
+        // collide() has given both a push.
+        a.push->moveBy(Dot(cosineA, sineA).multiply(b.unit.collisionWeight).multiply(share)); // NOLINT
+        b.push->moveBy(Dot(cosineB, sineB).multiply(a.unit.collisionWeight).multiply(share)); // NOLINT
     }
 
     void circle(Body& light, Body& heavy, double overlap) const
@@ -174,11 +175,11 @@ private:
         const bool hasEvenId = std::fmod(light.unit.id, 2) == 0;
         const Dot orbit =
             light.position.subtract(heavy.position).rotate(hasEvenId ? -turn : turn).scaleToLength(contactDistance);
-        light.push->moveBy(heavy.position.add(orbit).subtract(light.position));
+        light.push->moveBy(heavy.position.add(orbit).subtract(light.position)); // NOLINT: collide() gave it one
 
         if (heavy.unit.collisionWeight != 0) {
             const double recoil = overlap * _restitution * light.unit.collisionWeight / heavy.unit.collisionWeight;
-            heavy.push->moveBy(heavy.position.subtract(light.position).scaleToLength(recoil));
+            heavy.push->moveBy(heavy.position.subtract(light.position).scaleToLength(recoil)); // NOLINT: as above
         }
         heavy.unit.isNudged = true;
     }

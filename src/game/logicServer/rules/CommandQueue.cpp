@@ -38,8 +38,10 @@ void processDueCommands(GameLogic& logic)
 void deployScheduledCards(GameLogic& logic)
 {
     for (const Ref<PlayerData>& player : logic.gameState->players) {
-        if (player->scheduledCommand && player->scheduledCommand->manaPrice <= player->mana) {
-            const ScheduledCommand play = *std::exchange(player->scheduledCommand, std::nullopt);
+        std::optional<ScheduledCommand>& scheduled = player->scheduledCommand;
+        if (scheduled && scheduled->manaPrice <= player->mana) {
+            const ScheduledCommand play = *scheduled;
+            scheduled.reset();
             tryToDeployCard(logic, logic.libraries.card->require(play.cardId), *player, {play.x, play.y});
         }
     }

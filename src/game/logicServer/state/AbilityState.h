@@ -33,8 +33,11 @@ template <class State, int Id, class Base = AbilityState> class AbilityStateOf :
 public:
     static constexpr int ID = Id;
 
-    AbilityStateOf() : Base(Id) {}
     Ref<AbilityState> clone() const override { return create<State>(static_cast<const State&>(*this)); }
+
+private:
+    friend State;
+    AbilityStateOf() : Base(Id) {}
 };
 
 /// The first state of that class in a unit's or player's list; empty when there is none.

@@ -120,7 +120,7 @@ void TopListItem::load(const DataProxy& record, int index)
 {
     loadCommon(record, index);
     _pid = record.getString("pid");
-    _badge->setTexture(GameSYS::assets->getClanIcon(record.getInt("clan.icon", true, 0), true));
+    _badge->setTexture(GameSYS::assets->getClanIcon(record.getInt("clan.icon", true, 0), GFXAssets::IconSize::Small));
     _level->setText(std::to_string(record.getInt("level")));
     LayoutUtil::moveToSameCenter(_level, _levelIcon);
     const std::string name = record.getString("name");
@@ -139,7 +139,7 @@ void TopListItem::loadCommon(const DataProxy& record, int index)
     LayoutUtil::moveToSameLeft(_arrow, _placeBlock, ARROW_INSET);
     LayoutUtil::moveToSameCenterY(_arrow, _placeBlock);
     _place->setText(std::to_string(index + 1));
-    LayoutUtil::moveToCenter(_place, LayoutBox(_arrow).right() + PLACE_FIELD / 2, LayoutBox(_placeBlock).centerY());
+    LayoutUtil::moveToCenter(_place, LayoutBox(_arrow).right() + PLACE_FIELD / 2.0, LayoutBox(_placeBlock).centerY());
 
     _rate->setText(std::to_string(record.getInt("rate")));
     LayoutUtil::moveLeftOf(_rate, _cup, -RATE_GAP);
@@ -177,7 +177,7 @@ void ClansTopListItem::load(const DataProxy& record, int index)
     _index = -1;
     loadCommon(record, index);
     _clanId = record.getInt("id");
-    _badge->setTexture(GameSYS::assets->getClanIcon(record.getInt("icon"), true));
+    _badge->setTexture(GameSYS::assets->getClanIcon(record.getInt("icon"), GFXAssets::IconSize::Small));
     // "/50" whatever the clan's limit, as the list has always shown it.
     const std::string members =
         AppSYS::locale->text("screens.Clans.Members") + " " + std::to_string(record.getInt("membersCount")) + "/50";

@@ -47,7 +47,8 @@ Ref<vec::TextField> label(std::string_view text = {})
 
 Ref<display::MiniButton> miniButton(vec::Sprite& parent, const std::string& text, const Handler<>& onClick = {})
 {
-    const auto button = create<display::MiniButton>(text, Handler<display::BaseComponent&>(onClick), true);
+    const auto button = create<display::MiniButton>(text, Handler<display::BaseComponent&>(onClick),
+                                                    display::MiniButton::Width::OfContent);
     parent.addChild(button->display());
     return button;
 }

@@ -107,7 +107,8 @@ void DebugMenu::init()
 
 void DebugMenu::addButton(const std::string& label, const Handler<>& onClick)
 {
-    const auto button = create<display::MiniButton>(label, Handler<display::BaseComponent&>(onClick), true);
+    const auto button = create<display::MiniButton>(label, Handler<display::BaseComponent&>(onClick),
+                                                    display::MiniButton::Width::OfContent);
     addChild(button->display());
     _buttons.push_back(button);
 }

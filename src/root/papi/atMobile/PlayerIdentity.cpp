@@ -1,8 +1,8 @@
 #include "root/papi/atMobile/PlayerIdentity.h"
 
 #include "platform/core/Json.h"
-#include "platform/net/HttpLoader.h"
 #include "root/RootLogger.h"
+#include "root/papi/WebServiceCall.h"
 #include "util/ExternalData.h"
 
 #include <fmt/format.h>
@@ -54,7 +54,7 @@ void requestIdentity(const std::string& url, const Handler<const PlayerIdentity&
         }
         requestIdentity(url, callback, attempt + 1);
     };
-    net::HttpLoader::start({url}, unowned(onAnswer));
+    callWebService(url, unowned(onAnswer));
 }
 
 } // namespace

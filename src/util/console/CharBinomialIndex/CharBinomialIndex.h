@@ -50,7 +50,8 @@ private:
     void scorePairs(std::size_t first, int points);
 
     std::size_t _maxNameLength;
-    std::array<std::vector<BinomialPositions>, REDUCED_CHARCODE_LENGTH * REDUCED_CHARCODE_LENGTH> _binomials;
+    std::array<std::vector<BinomialPositions>, std::size_t{REDUCED_CHARCODE_LENGTH} * REDUCED_CHARCODE_LENGTH>
+        _binomials;
     Ratings _ratings;
     /// By upper-case name.
     AdvancedDictionary<Ref<ObjectRating>> _added;

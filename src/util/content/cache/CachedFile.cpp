@@ -1,8 +1,10 @@
 #include "util/content/cache/CachedFile.h"
 
+#include "platform/codec/Digest.h"
 #include "platform/codec/Rc4.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Settings.h"
+#include "platform/storage/Files.h"
 #include "util/content/cache/CacheSaver.h"
 #include "util/content/cache/CachedFileDebugger.h"
 #include "util/log/ILogger.h"
@@ -11,8 +13,25 @@
 
 namespace mq {
 
-CachedFile::CachedFile(bool prioritizeCache, bool isEncrypted, std::string cacheSubPath)
-    : _prioritizeCache(prioritizeCache), _isEncrypted(isEncrypted), _cacheSubPath(std::move(cacheSubPath))
+namespace {
+
+storage::Path digestFileOf(const storage::Path& file)
+{
+    return storage::Path(file.string() + ".sha256");
+}
+
+/// False only for a copy whose digest is known and differs; copies stored before digests were kept have none.
+bool matchesItsDigest(const storage::Path& file, ByteView bytes)
+{
+    const storage::Path digestFile = digestFileOf(file);
+    return !storage::fileExists(digestFile) || asText(storage::readFile(digestFile)) == codec::sha256Hex(bytes);
+}
+
+} // namespace
+
+CachedFile::CachedFile(bool prioritizeCache, bool isEncrypted, std::string cacheSubPath, bool keepsDigests)
+    : _prioritizeCache(prioritizeCache), _isEncrypted(isEncrypted), _cacheSubPath(std::move(cacheSubPath)),
+      _keepsDigests(keepsDigests)
 {
 }
 
@@ -68,9 +87,13 @@ void CachedFile::giveUp(const std::string& url, const ContentResultHandler& call
 void CachedFile::saveContent(const std::string& url, const CachedContent& content)
 {
     CachedFileDebugger::save().add(url);
-    if (const auto file = fileUnder(buildMode ? storage::applicationFolder() : storage::storageFolder(), url))
-        CacheSaver::instance().save(applyCipher(contentToByteArray(content), url), *file);
-    else
+    if (const auto file = fileUnder(buildMode ? storage::applicationFolder() : storage::storageFolder(), url)) {
+        Bytes bytes = applyCipher(contentToByteArray(content), url);
+        // The digest goes first: a copy that is cut short afterwards then fails it, rather than passing unchecked.
+        if (_keepsDigests)
+            CacheSaver::instance().save(codec::sha256Hex(bytes), digestFileOf(*file));
+        CacheSaver::instance().save(std::move(bytes), *file);
+    } else
         logger().logWarning("Not cached, as its path leaves the cache: " + nameInCache(url));
 }
 
@@ -100,6 +123,8 @@ CachedContent CachedFile::decodeCopy(const storage::Path& file, Bytes bytes, con
         if (const auto expected = lengthExpectedInstead(url, bytes.size()))
             throw Error(fmt::format("Cached file checksum failed. Cached {} checksum = {} URL:{}", bytes.size(),
                                     *expected, url));
+        if (_keepsDigests && !matchesItsDigest(file, bytes))
+            throw Error("Cached file digest failed. URL:" + url);
         return byteArrayToContent(applyCipher(std::move(bytes), url));
     } catch (const Error& error) {
         onFileLoadError(fmt::format("file://{0} native: {0}", file.string()), error.what());

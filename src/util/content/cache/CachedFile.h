@@ -27,7 +27,9 @@ public:
     void saveContent(const std::string& url, const CachedContent& content);
 
 protected:
-    CachedFile(bool prioritizeCache, bool isEncrypted, std::string cacheSubPath);
+    /// With `keepsDigests` every stored copy has its digest beside it, and a copy that no longer matches it is passed
+    /// over like one of the wrong length: damage that keeps the length would otherwise be served at every start.
+    CachedFile(bool prioritizeCache, bool isEncrypted, std::string cacheSubPath, bool keepsDigests = false);
 
     /// The table's length for the address, when it has one and `size` differs from it.
     static std::optional<std::string> lengthExpectedInstead(const std::string& url, std::size_t size);
@@ -50,6 +52,7 @@ private:
     bool _prioritizeCache;
     bool _isEncrypted;
     std::string _cacheSubPath;
+    bool _keepsDigests;
 };
 
 /// A cached file whose content is a tree, stored as JSON. The server's copy comes first.

@@ -17,16 +17,17 @@ std::uint32_t darkened(std::uint32_t color)
 
 } // namespace
 
-MiniButton::MiniButton(const std::string& text, const Handler<BaseComponent&>& onClick, bool autoWidth, int bgColor)
-    : MiniButton(create<MiniLabel>(text, TEXT_COLOR, FONT_NAME, FONT_SIZE, mq::text::Align::Center), onClick, autoWidth,
+MiniButton::MiniButton(const std::string& text, const Handler<BaseComponent&>& onClick, Width width, int bgColor)
+    : MiniButton(create<MiniLabel>(text, TEXT_COLOR, FONT_NAME, FONT_SIZE, mq::text::Align::Center), onClick, width,
                  bgColor)
 {
     _label = baseContent().as<MiniLabel>();
 }
 
-MiniButton::MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick, bool autoWidth, int bgColor)
+MiniButton::MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick, Width width, int bgColor)
     : BaseButton(create<vec::Sprite>(), &NativeDisplaySupport::instance(), DEFAULT_AREA_SIZE, DEFAULT_LINE_AREA_HEIGHT,
-                 onClick, std::move(content), autoWidth, DEFAULT_LINE_AREA_HEIGHT, DEFAULT_BUTTON_HMARGIN),
+                 onClick, std::move(content), width == Width::OfContent, DEFAULT_LINE_AREA_HEIGHT,
+                 DEFAULT_BUTTON_HMARGIN),
       _bgColorProperty(bgColor)
 {
 }

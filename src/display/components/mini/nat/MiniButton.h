@@ -14,11 +14,14 @@ public:
     /// A colour of -1 asks for the default, or for the one derived from the others.
     static constexpr int DEFAULT_COLOR = -1;
 
+    /// Whether the button keeps its width or takes its content's.
+    enum class Width { Fixed, OfContent };
+
     /// With a label of its own.
     explicit MiniButton(const std::string& text = {}, const Handler<BaseComponent&>& onClick = {},
-                        bool autoWidth = false, int bgColor = DEFAULT_COLOR);
-    explicit MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick = {}, bool autoWidth = false,
-                        int bgColor = DEFAULT_COLOR);
+                        Width width = Width::Fixed, int bgColor = DEFAULT_COLOR);
+    explicit MiniButton(Ref<BaseComponent> content, const Handler<BaseComponent&>& onClick = {},
+                        Width width = Width::Fixed, int bgColor = DEFAULT_COLOR);
 
     Ref<vec::Sprite> display() const { return baseDisplay().as<vec::Sprite>(); }
     /// Empty when the content was given; the text is then empty and cannot be set.

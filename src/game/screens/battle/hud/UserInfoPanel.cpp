@@ -92,7 +92,7 @@ void UserInfoPanel::loadClanInfo(const std::string& title, int iconId)
 
 void UserInfoPanel::showClanIcon(int iconId)
 {
-    _clanIcon->setTexture(GameSYS::assets->getClanIcon(iconId, true));
+    _clanIcon->setTexture(GameSYS::assets->getClanIcon(iconId, GFXAssets::IconSize::Small));
     _clanIcon->readjustSize();
 }
 

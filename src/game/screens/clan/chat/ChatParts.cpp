@@ -65,7 +65,7 @@ Ref<CustomButton> ChatParts::addInfoButton(Parent& parent, const CustomButton::C
 
 std::string shortDuration(int seconds)
 {
-    return TimeUtil::getShortTimeInHoursAndMin(std::max(seconds, 0), false, true);
+    return TimeUtil::getShortTimeInHoursAndMin(std::max(seconds, 0), {.wholeMinutes = true});
 }
 
 } // namespace mq::game

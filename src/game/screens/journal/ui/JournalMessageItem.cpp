@@ -64,7 +64,7 @@ void JournalMessageItem::setTime()
     if (text == _age->text())
         return;
     _age->setText(text);
-    LayoutUtil::moveToCenterX(_age, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_age, WIDTH / 2.0);
 }
 
 void JournalMessageItem::fitBackground(int bottomPadding)
@@ -142,7 +142,7 @@ void ClanJournalMessageItem::loadClanMessage(Ref<ClanMessage> message)
 {
     _message = std::move(message);
     const Ref<ClanData> clan = Player::instance()->clan.clan;
-    _clanIcon->setTexture(GameSYS::assets->getClanIcon(clan ? clan->clanIcon : 0, true));
+    _clanIcon->setTexture(GameSYS::assets->getClanIcon(clan ? clan->clanIcon : 0, GFXAssets::IconSize::Small));
     _clanIcon->readjustSize();
     LayoutUtil::moveToRightBound(_clanIcon, WIDTH - PADDING);
     _clanIcon->setY(PADDING);

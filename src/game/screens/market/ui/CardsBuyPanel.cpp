@@ -62,7 +62,9 @@ void CardsBuyPanelTitle::centreCountdownLine()
     moveRightOf(_countdown, _appear, COUNTDOWN_GAP);
     moveToSameCenterY(_countdown, _appear);
     const LayoutGroup line(_appear, _countdown);
-    moveToCenterX(line, _panelWidth / 2);
+    // In whole units: half of an odd width is rounded down.
+    const int middle = _panelWidth / 2;
+    moveToCenterX(line, middle);
     moveBelow(line, _title, LINE_GAP);
 }
 
@@ -91,7 +93,7 @@ void CardsBuyPanelTitle::updateTimer()
     if (!_isTimerRunning)
         return;
     const int seconds = std::max(0, trunc32(Player::instance()->market.timeLeft() / 1000));
-    const std::string text = TimeUtil::getShortTimeInHoursAndMin(seconds, false, true);
+    const std::string text = TimeUtil::getShortTimeInHoursAndMin(seconds, {.wholeMinutes = true});
     if (text != _countdown->text()) {
         _countdown->setText(text);
         centreCountdownLine();
@@ -140,8 +142,8 @@ void CardsBuyPanel::load()
     moveToPosition(_itemsPlace, 0, 0);
     moveToTopBound(firstRow, 0);
     moveBelow(secondRow, firstRow, TILE_GAP);
-    moveToCenterX(firstRow, WIDTH / 2);
-    moveToCenterX(secondRow, WIDTH / 2);
+    moveToCenterX(firstRow, WIDTH / 2.0);
+    moveToCenterX(secondRow, WIDTH / 2.0);
 
     moveToTopBound(_title, TITLE_TOP);
     moveToTopBound(_itemsPlace, MeasureUtil::getBottom(_title) + TILES_GAP);

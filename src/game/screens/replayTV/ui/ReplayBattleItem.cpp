@@ -59,7 +59,7 @@ void ReplayBattleItem::init()
     }
 
     _scorePlate = addChild(create<gpu::Image>(textures.dups.ico_count_01()));
-    LayoutUtil::moveToCenterX(_scorePlate, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_scorePlate, WIDTH / 2.0);
     _score = _parts.addDigits(*this);
 
     _watch = _parts.addButton(*this, AppSYS::locale->text(_style.watchKey), {this, &ReplayBattleItem::onWatch},
@@ -87,7 +87,7 @@ void ReplayBattleItem::loadSide(Side& side, const ReplayPlayerInfo& player, bool
 {
     side.name->setText(nameOrDefault(player.name, player.uid));
     const bool hasClan = player.clanID > 0;
-    side.clanIcon->setTexture(GameSYS::assets->getClanIcon(hasClan ? player.clanIcon : 0, true));
+    side.clanIcon->setTexture(GameSYS::assets->getClanIcon(hasClan ? player.clanIcon : 0, GFXAssets::IconSize::Small));
     side.clanIcon->readjustSize();
     side.clanTitle->setText(hasClan ? player.clanTitle : AppSYS::locale->text(_style.noClanKey));
 

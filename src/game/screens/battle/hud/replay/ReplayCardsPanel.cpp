@@ -68,7 +68,7 @@ void ReplayCardsPanel::loadInfo(const battle::PlayerData& player)
     HudLabels::setTextCutToWidth(*_name, displayNameOf(player), STRIP_NAME_WIDTH, CUT_NAME_LENGTH);
     const std::string clanTitle = player.clanTitle.value_or("");
     _clanName->setText(clanTitle.empty() ? AppSYS::locale->text("withoutClan") : clanTitle);
-    _clanIcon->setTexture(GameSYS::assets->getClanIcon(player.clanIcon, true));
+    _clanIcon->setTexture(GameSYS::assets->getClanIcon(player.clanIcon, GFXAssets::IconSize::Small));
     _clanIcon->readjustSize();
     arrange();
 }

@@ -1,0 +1,204 @@
+// Starts whose requests meet a fault on the way. The game gets over one fault and reaches the main screen; a fault that
+// lasts ends in the error box, with its restart, within half a minute.
+
+#include "platform/net/PeerWait.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/journeys/RestartJourney.h"
+#include "tests/support/server/FaultRelay.h"
+#include "tests/support/server/FaultyWebHost.h"
+#include "util/IFatalErrorManager.h"
+
+namespace mq::game {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+/// Of virtual time, from the launch.
+constexpr int HALF_A_MINUTE = 30'000;
+
+/// What the game logs of the faults on its way, none of which may end the journey by itself.
+constexpr const char* FAULT_NOTES[] = {"SOCKET",
+                                       "TBSocket",
+                                       "Fatal error triggered",
+                                       "Failed to generate pid",
+                                       "timed out",
+                                       "SAPI",
+                                       "Server is offline",
+                                       "Failed to get flashvars",
+                                       "redirect",
+                                       "Some error loading flashvars",
+                                       "bytes: "};
+
+struct StartFaults : RestartJourney {
+    FaultRelay relay{local};
+    FaultyWebHost web{local};
+    /// A player who has played before, so that the start ends on the main screen.
+    const Device player = local.seed();
+
+    StartFaults()
+    {
+        for (const char* part : FAULT_NOTES)
+            allowError(part);
+    }
+
+    /// Virtual milliseconds from the launch to the main screen.
+    std::int64_t reachMainScreen(const Device& device)
+    {
+        const std::int64_t launched = runtime::getTimer();
+        launchOn(device);
+        waitForScreen(ScreenKind::BattleChoice, HALF_A_MINUTE);
+        waitForText(account().name);
+        return runtime::getTimer() - launched;
+    }
+
+    /// Virtual milliseconds from the launch to the error box, whose button asks for a relaunch. Before the game has
+    /// started, the box is the launcher's picture; afterwards the game's alert.
+    std::int64_t reachErrorBox(const Device& device, const std::string& screenshot)
+    {
+        const std::int64_t launched = runtime::getTimer();
+        launchOn(device);
+        const auto isShown = [] {
+            const bool isFatal = AppSYS::fatalErrorManager && AppSYS::fatalErrorManager->fatalErrorWasTiggered();
+            const bool isShownByLauncher = static_cast<bool>(onStage<app::AndAppMessageBoxManager>());
+            return (isShownByLauncher || (isFatal && isIdle())) && !onStage<app::Splash>();
+        };
+        waitUntil(isShown, "the error box", HALF_A_MINUTE);
+        const std::int64_t shown = runtime::getTimer() - launched;
+        if (onStage<app::AndAppMessageBoxManager>())
+            return restartFromTheErrorPicture(screenshot), shown;
+
+        saveScreenshot(screenshot);
+        const DesktopRequests desktop;
+        tapText(text("alert.error.btn"));
+        waitUntil([&] { return desktop.of.contains(runtime::DesktopRequest::Relaunch); }, "the relaunch");
+        return shown;
+    }
+
+    /// A peer that stays silent keeps virtual time still only briefly, so that the game's time-outs come soon.
+    static void expectSilence() { net::PeerWait::patience = std::chrono::milliseconds(100); }
+};
+
+TEST_F(StartFaults, WithoutFaultsTheMainScreenComesAtOnce)
+{
+    RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
+    EXPECT_EQ(relay.requests("authorize"), 1);
+    EXPECT_EQ(relay.connections(), 1);
+}
+
+struct SocketCase {
+    std::string name;
+    std::string method;
+    /// Answers to the method that pass before the broken one.
+    int skip = 0;
+    /// Whether the start cannot go on without the answer. Without the session's opening the calls go by HTTP, and
+    /// the report of the session has nobody waiting for it.
+    bool isNeeded = true;
+};
+
+/// The start's own calls. The second "lib" is the game's, after the frame's.
+const SocketCase SOCKET_CASES[] = {{"ping", "ping", 0, false},
+                                   {"frameLib", "lib"},
+                                   {"authorize", "authorize"},
+                                   {"gameLib", "lib", 1},
+                                   {"session", "session", 0, false}};
+
+const std::pair<const char*, AnswerFault> ANSWER_FAULTS[] = {
+    {"Reset", AnswerFault::Reset},           {"Truncate", AnswerFault::Truncate},     {"Empty", AnswerFault::Empty},
+    {"NotDeflate", AnswerFault::NotDeflate}, {"GarbageAmf", AnswerFault::GarbageAmf}, {"Stall", AnswerFault::Stall},
+    {"Redirect", AnswerFault::Redirect}};
+
+using SocketFault = std::tuple<SocketCase, std::pair<const char*, AnswerFault>>;
+
+struct StartFaultsOnTheSocket : StartFaults, WithParamInterface<SocketFault> {
+    const SocketCase& request() const { return std::get<0>(GetParam()); }
+    AnswerFault fault() const { return std::get<1>(GetParam()).second; }
+
+    void breakAnswers(int times)
+    {
+        if (fault() == AnswerFault::Stall)
+            expectSilence();
+        relay.breakAnswers(request().method, fault(), times, request().skip);
+    }
+};
+
+std::string socketFaultName(const TestParamInfo<SocketFault>& info)
+{
+    return std::get<0>(info.param).name + std::get<1>(info.param).first;
+}
+
+TEST_P(StartFaultsOnTheSocket, OnceIsGotOverOnTheWayToTheMainScreen)
+{
+    breakAnswers(1);
+    RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
+    EXPECT_EQ(relay.broken(request().method), 1);
+}
+
+TEST_P(StartFaultsOnTheSocket, AlwaysEndsInTheErrorBoxWithinHalfAMinuteUnlessTheStartCanDoWithout)
+{
+    breakAnswers(FaultRelay::ALWAYS);
+    // The game itself says "ping" once it runs, and no call may be sent round for ever.
+    if (request().isNeeded || fault() == AnswerFault::Redirect) {
+        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name)));
+    } else {
+        RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
+        wait(HALF_A_MINUTE);
+        EXPECT_TRUE(currentScreen());
+        EXPECT_FALSE(AppSYS::fatalErrorManager->fatalErrorWasTiggered());
+    }
+    RecordProperty("connections", std::to_string(relay.connections()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, StartFaultsOnTheSocket, Combine(ValuesIn(SOCKET_CASES), ValuesIn(ANSWER_FAULTS)),
+                         socketFaultName);
+
+using WebCase = std::tuple<std::string_view, WebFault>;
+
+struct StartFaultsOnTheWeb : StartFaults, WithParamInterface<WebCase> {
+    std::string_view page() const { return std::get<0>(GetParam()); }
+
+    void breakRequests(int times)
+    {
+        if (std::get<1>(GetParam()) == WebFault::Silent)
+            expectSilence();
+        web.breakRequests(page(), std::get<1>(GetParam()), times);
+    }
+    /// Only a new player asks the id generator.
+    Device device() const { return page() == FaultyWebHost::ID_GENERATOR ? Device() : player; }
+};
+
+std::string webFaultName(const TestParamInfo<WebCase>& info)
+{
+    const std::string page = std::get<0>(info.param) == FaultyWebHost::ID_GENERATOR ? "idGenerator" : "parameterPage";
+    return page + (std::get<1>(info.param) == WebFault::Reset ? "Reset" : "Silent");
+}
+
+TEST_P(StartFaultsOnTheWeb, OnceIsGotOver)
+{
+    breakRequests(1);
+    if (page() == FaultyWebHost::ID_GENERATOR) {
+        // A new player's start ends in the tutorial's battle.
+        const std::int64_t launched = runtime::getTimer();
+        launchOn(device());
+        waitForScreen(ScreenKind::Battle, HALF_A_MINUTE);
+        RecordProperty("virtualMs", std::to_string(runtime::getTimer() - launched));
+    } else {
+        RecordProperty("virtualMs", std::to_string(reachMainScreen(device())));
+    }
+    EXPECT_EQ(web.requests(page()), 2);
+}
+
+TEST_P(StartFaultsOnTheWeb, AlwaysEndsInTheErrorBoxWithinHalfAMinute)
+{
+    breakRequests(FaultyWebHost::ALWAYS);
+    RecordProperty("virtualMs", std::to_string(reachErrorBox(device(), "start-web-fault")));
+    RecordProperty("requests", std::to_string(web.requests(page())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StartFaultsOnTheWeb,
+                         Combine(Values(FaultyWebHost::ID_GENERATOR, FaultyWebHost::PARAMETER_PAGE),
+                                 Values(WebFault::Reset, WebFault::Silent)),
+                         webFaultName);
+
+} // namespace
+} // namespace mq::game

@@ -1,0 +1,245 @@
+#include "platform/core/Json.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "tests/support/Paths.h"
+#include "tests/support/server/ProtocolClient.h"
+
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace mq::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t SECOND = 1000;
+
+constexpr int SLOW_REQUEST = 1000;
+
+std::string frameOf(const Value& message)
+{
+    const std::string payload = toJson(message);
+    std::string frame = "\x02\x1D";
+    for (const int shift : {24, 16, 8, 0})
+        frame += static_cast<char>(payload.size() >> shift);
+    return frame + payload;
+}
+
+void connectTo(net::TcpSocket& socket, int port)
+{
+    socket.connect("127.0.0.1", port);
+    waitUntil([&] { return socket.connected(); });
+}
+
+} // namespace
+
+TEST(Connections, PeersThatGetNowhereAreCutAndPlayersStay)
+{
+    using namespace std::literals;
+    LocalServer local;
+    ProtocolClient player(local.seed());
+    player.logIn();
+    // It is answered, but never logs in.
+    ProtocolClient stranger(local.newDevice());
+    stranger.call("lib", parseJson(R"({"filter": {"level": {}}})"));
+
+    net::TcpSocket silent;
+    net::TcpSocket inTheHeader;
+    net::TcpSocket inThePayload;
+    net::TcpSocket beforeTheHandshake;
+    for (net::TcpSocket* socket : {&silent, &inTheHeader, &inThePayload})
+        connectTo(*socket, local->network.socketPort());
+    connectTo(beforeTheHandshake, local->network.webPort());
+    inTheHeader.write(asBytes("\x02\x1D\0\0"sv));
+    inThePayload.write(asBytes("\x02\x1D\0\0\0\x0A{\"ap"sv));
+    // A frame that comes slowly, but whole within the time, is answered.
+    const std::string slow =
+        frameOf(Value::object({{"format", Value::object({{"serialize", "amf"}, {"compress", "deflateRaw"}})},
+                               {"authvars", player.authvars},
+                               {"api", "alive"},
+                               {"requestId", SLOW_REQUEST}}));
+    player.socket.write(asBytes(std::string_view(slow).substr(0, slow.size() / 2)));
+    runtime::runFor(20 * SECOND);
+    player.socket.write(asBytes(std::string_view(slow).substr(slow.size() / 2)));
+    EXPECT_FALSE(player.awaitAnswer(SLOW_REQUEST).has("error"));
+
+    runtime::runFor(9 * SECOND);
+    for (const net::TcpSocket* socket : {&silent, &inTheHeader, &inThePayload, &beforeTheHandshake})
+        EXPECT_TRUE(socket->connected());
+
+    runtime::runFor(2 * SECOND);
+    EXPECT_FALSE(inTheHeader.connected());
+    EXPECT_FALSE(inThePayload.connected());
+    EXPECT_FALSE(beforeTheHandshake.connected());
+    EXPECT_TRUE(silent.connected());
+    EXPECT_TRUE(stranger.socket.connected());
+
+    runtime::runFor(30 * SECOND);
+    EXPECT_FALSE(silent.connected());
+    EXPECT_FALSE(stranger.socket.connected());
+    EXPECT_TRUE(player.socket.connected());
+    EXPECT_EQ(player.refusal("alive"), "");
+}
+
+namespace {
+
+/// A connection to the socket port that blocks, for a server in another process on the real clock.
+class BlockingPeer {
+public:
+    explicit BlockingPeer(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw Error("Cannot connect to the server");
+    }
+    ~BlockingPeer() { ::close(_socket); }
+    BlockingPeer(const BlockingPeer&) = delete;
+    BlockingPeer& operator=(const BlockingPeer&) = delete;
+
+    /// Whether an answer to a "ping" came in that time. Any answer will do, a refusal too: it was read and answered.
+    bool isAnswered(std::chrono::milliseconds limit)
+    {
+        const std::string frame =
+            frameOf(parseJson(R"({"format": {"serialize": "json"}, "api": "ping", "requestId": 1})"));
+        if (::send(_socket, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
+            return false;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        std::string received;
+        while (received.find("requestId") == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd wanted{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || ::poll(&wanted, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            char chunk[4096];
+            const ssize_t count = ::recv(_socket, chunk, sizeof chunk, 0);
+            if (count <= 0)
+                return false;
+            received.append(chunk, static_cast<std::size_t>(count));
+        }
+        return true;
+    }
+
+private:
+    int _socket;
+};
+
+/// The server's own program, with few descriptors, until the end of the test.
+class ServerProcess {
+public:
+    explicit ServerProcess(rlim_t descriptors) : _state(makeTemporaryFolder("moonquarry-server-"))
+    {
+        const std::string program = (runtime::executableFolder() / "moonquarry-server").string();
+        const std::string state = _state.string();
+        const std::string log = (_state / "server.log").string();
+        _pid = fork();
+        if (_pid == 0) {
+            const rlimit limit{.rlim_cur = descriptors, .rlim_max = descriptors};
+            const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (setrlimit(RLIMIT_NOFILE, &limit) != 0 || output < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0)
+                _exit(127);
+            execl(program.c_str(), program.c_str(), "--state", state.c_str(), "--seed", "1", nullptr);
+            _exit(127);
+        }
+        // The sanitized server takes its time to read the content.
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (!std::filesystem::exists(_state / "game-flags")) {
+            if (std::chrono::steady_clock::now() > end || waitpid(_pid, nullptr, WNOHANG) != 0)
+                throw Error("The server did not start: " + readFile(log));
+            std::this_thread::sleep_for(50ms);
+        }
+        std::ifstream flags(_state / "game-flags");
+        for (std::string line; std::getline(flags, line);) {
+            if (line.starts_with("--socket-port="))
+                socketPort = std::stoi(line.substr(line.find('=') + 1));
+        }
+    }
+    ~ServerProcess()
+    {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(_state, ignored);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    /// Of one core, over that much real time.
+    double cpuShare(std::chrono::milliseconds during) const
+    {
+        const long before = cpuTicks();
+        std::this_thread::sleep_for(during);
+        return static_cast<double>(cpuTicks() - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
+               std::chrono::duration<double>(during).count();
+    }
+
+    int socketPort = 0;
+
+private:
+    /// User and system time, the 14th and 15th fields of its stat, which follow the parenthesised name.
+    long cpuTicks() const
+    {
+        const std::string stat = readFile("/proc/" + std::to_string(_pid) + "/stat");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 3; skipped < 14; ++skipped)
+            fields >> field;
+        long user = 0;
+        long system = 0;
+        fields >> user >> system;
+        return user + system;
+    }
+
+    std::filesystem::path _state;
+    pid_t _pid = -1;
+};
+
+} // namespace
+
+TEST(Connections, AServerOutOfDescriptorsGoesOnServingAndRecovers)
+{
+    constexpr rlim_t DESCRIPTORS = 256;
+    constexpr int STALLED = 400;
+    ServerProcess server(DESCRIPTORS);
+    BlockingPeer player(server.socketPort);
+    ASSERT_TRUE(player.isAnswered(10s));
+
+    // Each sends three bytes of a header, and nothing more; those the server cannot take wait in its backlog.
+    std::vector<int> stalled;
+    for (int i = 0; i < STALLED; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server.socketPort)), .sin_addr = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        stalled.push_back(socket);
+    }
+    std::this_thread::sleep_for(500ms);
+    for (const int socket : stalled)
+        ::send(socket, "\x02\x1D\0", 3, MSG_NOSIGNAL);
+    BlockingPeer latecomer(server.socketPort);
+    std::this_thread::sleep_for(1s);
+
+    EXPECT_LT(server.cpuShare(3s), 0.5);
+    EXPECT_TRUE(player.isAnswered(5s));
+    // Once the stalled ones have been cut, the backlog is taken, the latecomer with it.
+    EXPECT_TRUE(latecomer.isAnswered(60s));
+    for (const int socket : stalled)
+        ::close(socket);
+}
+
+} // namespace mq::test

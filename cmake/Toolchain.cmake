@@ -20,10 +20,11 @@ endif()
 
 # Fused multiply-adds would make a battle's result depend on the processor. Forbidding the contraction is not enough:
 # for a processor that has them, g++ still fuses a vectorised multiply with an alternating add and subtract. The battle's
-# arithmetic is inlined from its headers into other targets, so every target goes without them.
+# arithmetic is inlined from its headers into other targets, so every target goes without them. AVX-512 brings fused
+# instructions of its own, which g++ uses even without FMA, so it goes too.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
-    add_compile_options(-mno-fma -mno-fma4)
+    add_compile_options(-mno-fma -mno-fma4 -mno-avx512f)
 endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-overloaded-virtual)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)

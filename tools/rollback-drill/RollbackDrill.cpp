@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -189,11 +190,16 @@ std::optional<std::string> RollbackDrill::syncTest(const DrilledBattle& battle, 
 
     std::mt19937 random(seed);
     const double step = battle.libs.balance->stepSize;
+    const double first = manager->currentStamp();
     for (double now = step; now <= battle.length; now += step) {
         const std::string before = text(*manager->getState(trunc32(now)));
         const int back = 1 + random() % MAX_ROLLBACK_STEPS;
         const double left = manager->currentStamp();
         manager->onParadoxSignal().send(left - back * step);
+        // A rollback that stayed where it was would make the comparison below pass by itself.
+        if (manager->currentStamp() > std::max(first, left - back * step))
+            return fmt::format("{} of seed {}: going back {} steps from {} ms stopped at {} ms", battle.recordName,
+                               seed, back, now, manager->currentStamp());
         ++counts.forcedRollbacks;
         // At least that many: the newest state kept from then may be older.
         counts.steps += trunc32((left - manager->currentStamp()) / step);

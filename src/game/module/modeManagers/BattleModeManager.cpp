@@ -209,7 +209,7 @@ void BattleModeManager::showResult(const Ref<battle::WorldState>& endState)
 
     stopRunning();
     _server->getWorldLogic()->state = endState;
-    WindowsHelper::showBattleResult(endState, _server->getWorldLogic(), _chest, _rateDiff, *_lastBattleType,
+    WindowsHelper::showBattleResult(endState, _server->getWorldLogic(), _chest, _rateDiff, _lastBattleType.value(),
                                     {this, &BattleModeManager::onConfirmedBattleResults});
     if (_rateDiff > 0)
         player.controller.afterWonBattle = true;
@@ -258,7 +258,7 @@ void BattleModeManager::onBattleFinished()
 
 void BattleModeManager::reportEarlyExit()
 {
-    if (!_lastState || _lastState->gameState->gameEnded)
+    if (!_lastState || !_lastBattleType || _lastState->gameState->gameEnded)
         return;
     if (isPVE(*_lastBattleType))
         sendRequest("pve.battle.exit", {});

@@ -207,9 +207,11 @@ void BattleModeManager::showResult(const Ref<battle::WorldState>& endState)
     if (_chest != 0)
         player.controller.onChestDroppped(_chest, _chestIndex);
 
+    if (!_lastBattleType)
+        throw Error("A battle's result came before the battle");
     stopRunning();
     _server->getWorldLogic()->state = endState;
-    WindowsHelper::showBattleResult(endState, _server->getWorldLogic(), _chest, _rateDiff, _lastBattleType.value(),
+    WindowsHelper::showBattleResult(endState, _server->getWorldLogic(), _chest, _rateDiff, *_lastBattleType,
                                     {this, &BattleModeManager::onConfirmedBattleResults});
     if (_rateDiff > 0)
         player.controller.afterWonBattle = true;

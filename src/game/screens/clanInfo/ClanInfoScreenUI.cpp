@@ -74,7 +74,7 @@ void ClanInfoScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     if (baseHeight() == 0)
         return;
-    LayoutUtil::moveToPosition(_infoPanel, (baseWidth() - _infoPanel->baseWidth()) / 2, TOP);
+    LayoutUtil::moveToPosition(_infoPanel, LayoutUtil::halfOf(baseWidth() - _infoPanel->baseWidth()), TOP);
     const double listTop = TOP + _infoPanel->baseHeight() + 10;
     _membersPanel->setPosition(0, listTop);
     _membersPanel->setHitAreaSize(baseWidth(), baseHeight() - listTop);

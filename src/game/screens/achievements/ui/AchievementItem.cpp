@@ -175,7 +175,7 @@ void AchievementItem::showReward(const Ref<PromiseArrayItem>& reward)
     const LayoutBox stars(LayoutGroup(_stars[0], _stars[2]));
     _rewardRow->setPosition(0, 0);
     LayoutUtil::moveToLeftBound(row, stars.right() + REWARD_GAP);
-    LayoutUtil::moveToCenterY(row, LOWER_BAND_TOP + LOWER_BAND_HEIGHT / 2);
+    LayoutUtil::moveToCenterY(row, LOWER_BAND_TOP + LayoutUtil::halfOf(LOWER_BAND_HEIGHT));
 }
 
 void AchievementItem::clear()

@@ -48,8 +48,8 @@ void SearchClanMembersPanel::init()
     _searchButton->setBaseHeight(BUTTON_SIZE.y);
 
     const int rowWidth = trunc32(PLATE_SIZE.x + GAP + BUTTON_SIZE.x);
-    LayoutUtil::moveToCenterX(_title, WIDTH / 2);
-    LayoutUtil::moveToPosition(_plate, (WIDTH - rowWidth) / 2, _title->height() + GAP);
+    LayoutUtil::moveToCenterX(_title, LayoutUtil::halfOf(WIDTH));
+    LayoutUtil::moveToPosition(_plate, LayoutUtil::halfOf(WIDTH - rowWidth), _title->height() + GAP);
     LayoutUtil::moveToSameCenter(_input, _plate);
     LayoutUtil::moveToSameLeft(_label, _plate, INSET);
     LayoutUtil::moveToSameCenterY(_label, _plate);

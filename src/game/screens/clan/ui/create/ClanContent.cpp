@@ -30,7 +30,7 @@ void ClanContent::load()
     _showing.on(_form->onChangeBageCLick, {this, &ClanContent::openBadges});
     _showing.on(_form->onChangeRegionCLick, {this, &ClanContent::openRegions});
     _showing.on(_form->onClanCreatedSuccessful, {this, &ClanContent::onClanCreated});
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, LayoutUtil::halfOf(ClanScreenTitle::BG_WIDTH));
 }
 
 void ClanContent::clear()
@@ -58,7 +58,7 @@ void ClanContent::setHitAreaSize()
     else if (const auto regions = _current.as<SelectRegionContent>())
         regions->resize(width, height);
     _current->setX((ClanScreenTitle::BG_WIDTH - width) / 2.0);
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, LayoutUtil::halfOf(ClanScreenTitle::BG_WIDTH));
 }
 
 bool ClanContent::tryBack()
@@ -125,7 +125,7 @@ void ClanContent::backToForm()
     _screen.setVisibleBackBtn(false);
     showMainButtonsPanel();
     _screen.title()->setClanText();
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, LayoutUtil::halfOf(ClanScreenTitle::BG_WIDTH));
     _screen.update();
 }
 

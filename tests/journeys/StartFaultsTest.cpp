@@ -28,7 +28,10 @@ constexpr const char* FAULT_NOTES[] = {"SOCKET",
                                        "Failed to get flashvars",
                                        "redirect",
                                        "Some error loading flashvars",
-                                       "bytes: "};
+                                       "bytes: ",
+                                       "Failed to load resource",
+                                       "Failed to get resource",
+                                       "Some error loading content from"};
 
 struct StartFaults : RestartJourney {
     FaultRelay relay{local};
@@ -169,7 +172,10 @@ struct StartFaultsOnTheWeb : StartFaults, WithParamInterface<WebCase> {
 
 std::string webFaultName(const TestParamInfo<WebCase>& info)
 {
-    const std::string page = std::get<0>(info.param) == FaultyWebHost::ID_GENERATOR ? "idGenerator" : "parameterPage";
+    const std::string_view part = std::get<0>(info.param);
+    const std::string page = part == FaultyWebHost::ID_GENERATOR     ? "idGenerator"
+                             : part == FaultyWebHost::PARAMETER_PAGE ? "parameterPage"
+                                                                     : "assets";
     return page + (std::get<1>(info.param) == WebFault::Reset ? "Reset" : "Silent");
 }
 
@@ -185,7 +191,9 @@ TEST_P(StartFaultsOnTheWeb, OnceIsGotOver)
     } else {
         RecordProperty("virtualMs", std::to_string(reachMainScreen(device())));
     }
-    EXPECT_EQ(web.requests(page()), 2);
+    // A start downloads several assets, one of them twice.
+    if (page() != FaultyWebHost::ASSETS)
+        EXPECT_EQ(web.requests(page()), 2);
 }
 
 TEST_P(StartFaultsOnTheWeb, AlwaysEndsInTheErrorBoxWithinHalfAMinute)
@@ -196,7 +204,8 @@ TEST_P(StartFaultsOnTheWeb, AlwaysEndsInTheErrorBoxWithinHalfAMinute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StartFaultsOnTheWeb,
-                         Combine(Values(FaultyWebHost::ID_GENERATOR, FaultyWebHost::PARAMETER_PAGE),
+                         Combine(Values(FaultyWebHost::ID_GENERATOR, FaultyWebHost::PARAMETER_PAGE,
+                                        FaultyWebHost::ASSETS),
                                  Values(WebFault::Reset, WebFault::Silent)),
                          webFaultName);
 

@@ -155,6 +155,46 @@ TEST_P(StartFaultsOnTheSocket, AlwaysEndsInTheErrorBoxWithinHalfAMinuteUnlessThe
 INSTANTIATE_TEST_SUITE_P(Calls, StartFaultsOnTheSocket, Combine(ValuesIn(SOCKET_CASES), ValuesIn(ANSWER_FAULTS)),
                          socketFaultName);
 
+/// Faults on several calls of one start, each of which alone is got over.
+struct FaultSet {
+    std::string name;
+    std::vector<std::tuple<std::string, AnswerFault, int>> faults;
+};
+
+const FaultSet FAULT_SETS[] = {
+    {"LibAndAuthorize", {{"lib", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Truncate, 1}}},
+    {"AuthorizeAndSession", {{"authorize", AnswerFault::Reset, 1}, {"session", AnswerFault::Reset, 1}}},
+    {"PingAndAuthorize", {{"ping", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Reset, 1}}},
+    // The call sent again after a lost connection loses its answer again.
+    {"AuthorizeTwice", {{"authorize", AnswerFault::Reset, 2}}},
+    {"LibResetThenStalled", {{"lib", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Stall, 1}}},
+};
+
+struct StartFaultsTogether : StartFaults, WithParamInterface<FaultSet> {};
+
+TEST_P(StartFaultsTogether, AreGotOverOnTheWayToTheMainScreen)
+{
+    for (const auto& [method, fault, times] : GetParam().faults) {
+        if (fault == AnswerFault::Stall)
+            expectSilence();
+        relay.breakAnswers(method, fault, times);
+    }
+    RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
+    for (const auto& [method, fault, times] : GetParam().faults)
+        EXPECT_EQ(relay.broken(method), times) << method;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, StartFaultsTogether, ValuesIn(FAULT_SETS),
+                         [](const TestParamInfo<FaultSet>& info) { return info.param.name; });
+
+TEST_F(StartFaults, ARedirectToAHostThatNobodyServesEndsInTheErrorBoxWithinHalfAMinute)
+{
+    // Nothing listens on this loopback address, and the game's own server is left for good.
+    relay.redirectHost = "127.0.0.2:1";
+    relay.breakAnswers("authorize", AnswerFault::Redirect);
+    RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-redirect-nowhere")));
+}
+
 using WebCase = std::tuple<std::string_view, WebFault>;
 
 struct StartFaultsOnTheWeb : StartFaults, WithParamInterface<WebCase> {

@@ -225,7 +225,7 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
         return true;
     case AnswerFault::Redirect: {
         const Value redirect =
-            Value::object({{"redirect", Value::object({{"pid", redirectPid}, {"host", _local->webHost()}})},
+            Value::object({{"redirect", Value::object({{"pid", redirectPid}, {"host", redirectHost.empty() ? _local->webHost() : redirectHost}})},
                            {"requestId", answer["requestId"]}});
         _tcp.send(connection, frameOf(codec::deflateRaw(codec::writeAmf3(redirect))));
         return true;

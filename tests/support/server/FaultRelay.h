@@ -58,6 +58,8 @@ public:
 
     /// The process id that a redirect names.
     std::string redirectPid = "relay-redirect";
+    /// The host that a redirect names; empty for the server's own.
+    std::string redirectHost;
 
 private:
     struct Fault {

@@ -224,9 +224,10 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
     case AnswerFault::Stall:
         return true;
     case AnswerFault::Redirect: {
-        const Value redirect =
-            Value::object({{"redirect", Value::object({{"pid", redirectPid}, {"host", redirectHost.empty() ? _local->webHost() : redirectHost}})},
-                           {"requestId", answer["requestId"]}});
+        const Value redirect = Value::object(
+            {{"redirect",
+              Value::object({{"pid", redirectPid}, {"host", redirectHost.empty() ? _local->webHost() : redirectHost}})},
+             {"requestId", answer["requestId"]}});
         _tcp.send(connection, frameOf(codec::deflateRaw(codec::writeAmf3(redirect))));
         return true;
     }

@@ -16,6 +16,8 @@ using namespace testing;
 
 /// Of virtual time, from the launch.
 constexpr int HALF_A_MINUTE = 30'000;
+/// A socket whose session never opens is given up on after four openings of 10 s each, a second apart: at 43 s.
+constexpr int FOUR_OPENINGS = 60'000;
 
 /// What the game logs of the faults on its way, none of which may end the journey by itself.
 constexpr const char* FAULT_NOTES[] = {"SOCKET",
@@ -57,7 +59,7 @@ struct StartFaults : RestartJourney {
 
     /// Virtual milliseconds from the launch to the error box, whose button asks for a relaunch. Before the game has
     /// started, the box is the launcher's picture; afterwards the game's alert.
-    std::int64_t reachErrorBox(const Device& device, const std::string& screenshot)
+    std::int64_t reachErrorBox(const Device& device, const std::string& screenshot, int within = HALF_A_MINUTE)
     {
         const std::int64_t launched = runtime::getTimer();
         launchOn(device);
@@ -66,7 +68,7 @@ struct StartFaults : RestartJourney {
             const bool isShownByLauncher = static_cast<bool>(onStage<app::AndAppMessageBoxManager>());
             return (isShownByLauncher || (isFatal && isIdle())) && !onStage<app::Splash>();
         };
-        waitUntil(isShown, "the error box", HALF_A_MINUTE);
+        waitUntil(isShown, "the error box", within);
         const std::int64_t shown = runtime::getTimer() - launched;
         if (onStage<app::AndAppMessageBoxManager>())
             return restartFromTheErrorPicture(screenshot), shown;
@@ -99,8 +101,10 @@ struct SocketCase {
     bool isNeeded = true;
 };
 
-/// The start's own calls. The second "lib" is the game's, after the frame's.
-const SocketCase SOCKET_CASES[] = {{"ping", "ping", 0, false},
+/// The start's own calls. The session's opening is a "ping" without an id; the game's own "ping" call comes later. The
+/// second "lib" is the game's, after the frame's.
+const SocketCase SOCKET_CASES[] = {{"opening", "ping"},
+                                   {"ping", "ping", 1, false},
                                    {"frameLib", "lib"},
                                    {"authorize", "authorize"},
                                    {"gameLib", "lib", 1},
@@ -142,7 +146,9 @@ TEST_P(StartFaultsOnTheSocket, AlwaysEndsInTheErrorBoxWithinHalfAMinuteUnlessThe
     breakAnswers(FaultRelay::ALWAYS);
     // The game itself says "ping" once it runs, and no call may be sent round for ever.
     if (request().isNeeded || fault() == AnswerFault::Redirect) {
-        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name)));
+        const bool isOpeningStalled = request().name == "opening" && fault() == AnswerFault::Stall;
+        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name,
+                                                                 isOpeningStalled ? FOUR_OPENINGS : HALF_A_MINUTE)));
     } else {
         RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
         wait(HALF_A_MINUTE);

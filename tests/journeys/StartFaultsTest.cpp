@@ -103,12 +103,9 @@ struct SocketCase {
 
 /// The start's own calls. The session's opening is a "ping" without an id; the game's own "ping" call comes later. The
 /// second "lib" is the game's, after the frame's.
-const SocketCase SOCKET_CASES[] = {{"opening", "ping"},
-                                   {"ping", "ping", 1, false},
-                                   {"frameLib", "lib"},
-                                   {"authorize", "authorize"},
-                                   {"gameLib", "lib", 1},
-                                   {"session", "session", 0, false}};
+const SocketCase SOCKET_CASES[] = {{"opening", "ping"},   {"ping", "ping", 1, false},
+                                   {"frameLib", "lib"},   {"authorize", "authorize"},
+                                   {"gameLib", "lib", 1}, {"session", "session", 0, false}};
 
 const std::pair<const char*, AnswerFault> ANSWER_FAULTS[] = {
     {"Reset", AnswerFault::Reset},           {"Truncate", AnswerFault::Truncate},     {"Empty", AnswerFault::Empty},

@@ -66,6 +66,14 @@ const CacheDamage CACHE_DAMAGES[] = {
          std::filesystem::create_directories(copy / "inside");
      },
      false},
+    // Nothing can be read from the cache or written to it, as on a full or read-only disk.
+    {"WithTheCacheUnusable",
+     [](const storage::Path&) {
+         const storage::Path cache = storage::storageFolder() / "ic_cache";
+         std::filesystem::remove_all(cache);
+         storage::writeFile(cache, asBytes("not a folder"));
+     },
+     false},
 };
 
 struct AssetCopies : AssetLoads, testing::WithParamInterface<CacheDamage> {};

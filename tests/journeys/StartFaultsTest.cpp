@@ -3,6 +3,7 @@
 
 #include "platform/net/PeerWait.h"
 #include "platform/runtime/Runtime.h"
+#include "sapi/socket/SocketAPI.h"
 #include "tests/journeys/RestartJourney.h"
 #include "tests/support/server/FaultRelay.h"
 #include "tests/support/server/FaultyWebHost.h"
@@ -167,7 +168,8 @@ struct FaultSet {
 const FaultSet FAULT_SETS[] = {
     {"LibAndAuthorize", {{"lib", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Truncate, 1}}},
     {"AuthorizeAndSession", {{"authorize", AnswerFault::Reset, 1}, {"session", AnswerFault::Reset, 1}}},
-    {"PingAndAuthorize", {{"ping", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Reset, 1}}},
+    // The session's opening fails, and so does the next one a second later.
+    {"OpeningTwice", {{"ping", AnswerFault::Reset, 2}}},
     // The call sent again after a lost connection loses its answer again.
     {"AuthorizeTwice", {{"authorize", AnswerFault::Reset, 2}}},
     {"LibResetThenStalled", {{"lib", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Stall, 1}}},
@@ -183,6 +185,8 @@ TEST_P(StartFaultsTogether, AreGotOverOnTheWayToTheMainScreen)
         relay.breakAnswers(method, fault, times);
     }
     RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
+    // Calls go by HTTP while the session has not opened; it opens all the same.
+    waitUntil([] { return sapi::SocketAPI::instance->available(); }, "the socket's session", HALF_A_MINUTE);
     for (const auto& [method, fault, times] : GetParam().faults)
         EXPECT_EQ(relay.broken(method), times) << method;
 }

@@ -34,9 +34,9 @@ void BinaryFile::aquireFromOutside(const std::string& url, const ContentHandler&
 
 namespace {
 
-/// A download that has brought no byte for this long is abandoned, and counts as a failed one: a host that takes the
-/// connection and never answers would otherwise keep the loading screen up for ever. A slow line that brings bytes
-/// keeps its download.
+/// A download that has brought no byte for this long, by the game's clock, is abandoned and counts as a failed one: a
+/// host that takes the connection and never answers would otherwise hold the loading screen for the transfer's own
+/// limit of a minute, twice over. A slow line that brings bytes keeps its download.
 constexpr int DOWNLOAD_STALL_TIMEOUT = 10'000;
 
 struct Download {

@@ -45,12 +45,20 @@ template <class T> std::optional<T> copyOf(const T* value)
     return value ? std::optional(*value) : std::nullopt;
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
-                          // GL takes the offset into the bound buffer in the place of a pointer.
-                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+    if (type == GL_SHORT)
+        glVertexAttribIPointer(location, count, type, sizeof(Renderer::Vertex), bufferOffset(offset));
+    else
+        glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
+                              bufferOffset(offset));
 }
 
 } // namespace
@@ -68,9 +76,7 @@ void Renderer::describeVertices()
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, mipmapLevel));
     static_assert(offsetof(Vertex, colorMatrix) == offsetof(Vertex, textureSlot) + sizeof(Vertex::textureSlot));
-    glEnableVertexAttribArray(4);
-    glVertexAttribIPointer(4, 2, GL_SHORT, sizeof(Vertex),
-                           reinterpret_cast<const void*>(offsetof(Vertex, textureSlot))); // NOLINT(performance-no-int-to-ptr)
+    describeAttribute(4, 2, GL_SHORT, offsetof(Vertex, textureSlot));
 }
 
 Renderer::Target Renderer::setTarget(const Target& target)
@@ -273,8 +279,7 @@ void Renderer::draw(const Batch& batch, std::size_t firstQuad)
     glBlendFuncSeparate(GL_ONE, batch.blendMode == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                         GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT,
-                   // GL takes the offset into the bound index buffer in the place of a pointer.
-                   reinterpret_cast<const void*>(6 * firstQuad * sizeof(GLushort))); // NOLINT(performance-no-int-to-ptr)
+                   bufferOffset(6 * firstQuad * sizeof(GLushort)));
     ++_drawCalls;
 }
 

@@ -116,8 +116,7 @@ void attachShader(GLuint program, GLenum kind, ShaderFeatures features, const ch
                                      "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n"
                                      "precision highp float;\nprecision highp sampler2D;\n{}",
                                      features.textures, features.mipmapped, features.colorMatrix,
-                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES,
-                                     body);
+                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES, body);
     if (const std::size_t at = source.find("SLOT_CASES"); at != std::string::npos)
         source.replace(at, std::string_view("SLOT_CASES").size(), slotCases(features.textures));
     const char* text = source.c_str();

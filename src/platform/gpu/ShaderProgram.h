@@ -22,8 +22,10 @@ struct ShaderFeatures {
 /// A compiled GL program for the renderer's vertices. It lasts as long as the context.
 class ShaderProgram {
 public:
-    /// How many textures and colour matrices one draw can choose from, quad by quad.
-    static constexpr int TEXTURE_SLOTS = 4;
+    /// How many textures and colour matrices one draw can choose from, quad by quad. A software renderer samples
+    /// every texture of a draw for each of its pixels: in a crowded battle two textures a draw halved the draws but
+    /// made whole frames a seventh slower, and four a half, so a draw keeps to one.
+    static constexpr int TEXTURE_SLOTS = 1;
     static constexpr int COLOR_MATRICES = 16;
 
     /// Throws with the driver's message when it does not compile.

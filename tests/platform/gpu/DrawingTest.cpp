@@ -252,6 +252,18 @@ TEST_F(GpuDrawing, WhatNothingCoversSharesADrawCallAcrossPicturesAndRecolourings
     EXPECT_THAT(colorAt(36, 4), IsColor(BLUE));
 }
 
+TEST_F(GpuDrawing, ADrawCallHoldsSixteenRecolouringsAndTheNextStartsAnother)
+{
+    constexpr int QUADS = 17;
+    const auto blueOf = [](int quad) { return static_cast<std::uint32_t>(15 * quad); };
+    for (int quad = 0; quad < QUADS; ++quad)
+        addQuad({8.0 * (quad % 8), 8.0 * (quad / 8), 6, 6}, RED)
+            ->setFilter(ColorMatrix::fromTransform({.redMultiplier = 0, .blueOffset = 15.0 * quad}));
+    EXPECT_EQ(drawCallsOfAFrame(), 2);
+    for (int quad = 0; quad < QUADS; ++quad)
+        EXPECT_THAT(colorAt(8 * (quad % 8) + 3, 8 * (quad / 8) + 3), IsColor(blueOf(quad))) << quad;
+}
+
 TEST_F(GpuDrawing, ARenderTextureKeepsItsDrawingsUprightAndOutlivesThem)
 {
     const auto texture = create<RenderTexture>(32, 32);

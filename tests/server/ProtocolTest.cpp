@@ -217,6 +217,34 @@ TEST_F(Protocol, EventsAreNumberedForEachRunAndRecoveredAfterAnOutage)
     EXPECT_EQ(nextRun.awaitEvent("early")["__id"], 0);
 }
 
+TEST_F(Protocol, ARunsEventsKeepTheirNumbersAndTheirLogAcrossARestartOfTheServer)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    const auto event = [](const char* name, int id) {
+        return Value::object({{"event", name}, {"response", Value::object({{"__id", id}})}});
+    };
+    push("first");
+    client.awaitEvent("first");
+    local->network.closeAll();
+    waitUntil([&] { return !client.socket.connected(); });
+    push("missed");
+    local.restart();
+    client.connect();
+    EXPECT_EQ(call("user.events.get"), Value::array({event("first", 0), event("missed", 1)}));
+    push("after");
+    EXPECT_EQ(client.awaitEvent("after")["__id"], 2);
+
+    // A new run begins its own numbering, and a restart brings back none of the old run's events.
+    ProtocolClient nextRun(device);
+    nextRun.authvars.set("ssig", nextRun.call("authorize")["user"]["ssig"]);
+    nextRun.call("replay.get.topList");
+    push("new");
+    EXPECT_EQ(nextRun.awaitEvent("new")["__id"], 0);
+    local.restart();
+    nextRun.connect();
+    EXPECT_EQ(nextRun.call("user.events.get"), Value::array({event("new", 0)}));
+}
+
 TEST_F(Protocol, AFailedMethodLeavesNoTrace)
 {
     local->methods.insert({"fail", {server::Access::Player, [](server::Call& failing) {

@@ -2,15 +2,18 @@
 // game has reconnected, it shows the purse, cards, decks, chests and offers as the server has them, rewards included,
 // and the player goes on.
 
+#include "game/lib/AdaptedLibraries.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/cards/ui/MainCardsPanel.h"
 #include "game/screens/cards/ui/UseCardPanel.h"
 #include "game/screens/clan/chat/messages/RequestCardMessage.h"
+#include "game/view/GameView.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/journeys/Agreement.h"
 #include "tests/journeys/ClanJourney.h"
 #include "tests/journeys/PlayerActions.h"
+#include "tests/journeys/RevealJourney.h"
 
 #include <cmath>
 
@@ -20,13 +23,16 @@ namespace {
 constexpr int GOLD_CHEST = 3;
 
 /// From now on the server carries the method out, and then every connection breaks before the answer goes out.
-void loseAnswersOf(LocalServer& local, const std::string& method, int& calls)
+/// `granted`, when given, receives the lost answer.
+void loseAnswersOf(LocalServer& local, const std::string& method, int& calls, Value* granted = nullptr)
 {
     const server::Method original = local->methods.at(method);
-    const auto behaviour = [&local, &calls, original](server::Call& call) {
+    const auto behaviour = [&local, &calls, original, granted](server::Call& call) {
         Value response;
         original.run(call, response);
         ++calls;
+        if (granted)
+            *granted = response;
         local->network.closeAll();
         return response;
     };
@@ -131,7 +137,7 @@ const PlayerAction MORE_ACTIONS[] = {
      }},
 };
 
-class LostAnswer : public ActionJourney, public testing::WithParamInterface<PlayerAction> {};
+class LostAnswer : public RevealJourney<ActionJourney>, public testing::WithParamInterface<PlayerAction> {};
 
 TEST_P(LostAnswer, IsMadeUpForByTheServersStateAfterTheReconnect)
 {
@@ -164,7 +170,9 @@ TEST_P(LostAnswer, IsMadeUpForByTheServersStateAfterTheReconnect)
         EXPECT_TRUE(findText(fmt::format("Level {}", level), screen)) << "the upgraded card";
     }
 
-    // The player goes on.
+    // The player goes on, past the reward that the server granted.
+    if (isOnReveal())
+        tapThrough();
     if (!findTexture(CARDS_TAB))
         pressBack();
     tapTexture(CARDS_TAB);
@@ -180,6 +188,149 @@ std::vector<PlayerAction> everyAction()
 
 INSTANTIATE_TEST_SUITE_P(Between, LostAnswer, testing::ValuesIn(everyAction()),
                          [](const auto& action) { return std::string(action.param.name); });
+
+/// What a reveal shows of a drop in the server's words, in order: currencies by name, cards by title, and the count
+/// of those still in the chest as each comes out.
+std::vector<std::pair<std::string, std::string>> revealOf(const Value& drop)
+{
+    std::vector<std::string> names;
+    for (const Value& element : drop.items()) {
+        const int kind = element["id"].toInt();
+        if (kind == 1 || kind == 2)
+            names.emplace_back(kind == 1 ? "Gold" : "Crystals");
+        if (kind == 3)
+            for (const Value& card : element["value"].items())
+                names.push_back(CardAdaptedLibrary::instance()->require(card["id"].toInt()).title);
+    }
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (std::size_t index = 0; index < names.size(); ++index)
+        shown.emplace_back(names[index], std::to_string(names.size() - index - 1));
+    return shown;
+}
+
+PlayerAction actionNamed(std::string_view name)
+{
+    for (const PlayerAction& action : everyAction())
+        if (action.name == name)
+            return action;
+    throw Error(fmt::format("No action {}", name));
+}
+
+class LostDrop : public RevealJourney<ActionJourney>, public testing::WithParamInterface<const char*> {
+protected:
+    int reveals = 0;
+
+    void countReveals()
+    {
+        MainModeManager::instance()->onScreenChange.addHandler(
+            {this, [this](const Ref<IScreenView>& screen, const Ref<IScreenView>&) {
+                 reveals += screen->kind() == ScreenKind::Drop;
+             }});
+    }
+
+    /// A few seconds after one more cut, the player is still on the main screen.
+    void expectNoRevealAfterACut()
+    {
+        const int before = reveals;
+        cutConnection();
+        waitUntil([&] { return !local->sessions.isOnline(account().uid); }, "the cut");
+        waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect");
+        wait(3000);
+        waitUntilIdle();
+        EXPECT_EQ(reveals, before) << "a reward is shown once";
+        EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::BattleChoice));
+    }
+};
+
+TEST_P(LostDrop, IsShownOnceTheGameHasReconnected)
+{
+    const PlayerAction action = actionNamed(GetParam());
+    start(action.player);
+    allowError("SOCKET CLOSED");
+    countReveals();
+    int calls = 0;
+    Value granted;
+    loseAnswersOf(local, action.method, calls, &granted);
+
+    action.ask(*this);
+    waitUntil([&] { return calls == 1; }, "the request");
+    waitUntil([&] { return disagreementWithServer(account()).empty() && chestDisagreement(account()).empty(); },
+              "the server's state");
+    waitForScreen(ScreenKind::Drop);
+    waitForEntrance();
+    saveScreenshot(std::string("lost-drop-") + action.name);
+    const auto shown = tapThrough();
+    EXPECT_EQ(shown, revealOf(granted["drop"]));
+    EXPECT_EQ(reveals, 2) << "the one that waited for the answer, and the one that shows the reward";
+    EXPECT_EQ(disagreementWithServer(account()), "") << "the reveal credits nothing more";
+    expectNoRevealAfterACut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, LostDrop,
+                         testing::Values("OpeningAnUnlockedChest", "OpeningTheFreeChest", "OpeningTheCrownChest",
+                                         "BuyingAChest", "ForcingAChestOpen"),
+                         [](const auto& name) { return std::string(name.param); });
+
+TEST_F(LostDrop, OfAnAnsweredOrAnUnsentOpeningIsNotShownAgain)
+{
+    start([](Account& account) {
+        account.chests = {{1, {SILVER_CHEST, server::now() - HOUR}}};
+        account.freeChestStamp = server::now() - 5 * HOUR;
+    });
+    allowError("SOCKET CLOSED");
+    countReveals();
+    tapText("Tap to open", slot(1));
+    waitForScreen(ScreenKind::Drop);
+    EXPECT_THAT(tapThrough(), testing::Not(testing::IsEmpty()));
+    expectNoRevealAfterACut();
+
+    // The connection breaks before the server has opened the free chest: there is nothing to show.
+    const server::Method original = local->methods.at("chest.freeOpen");
+    int calls = 0;
+    local->methods.insert_or_assign("chest.freeOpen", server::Method(original.access, [&](server::Call&) {
+                                        ++calls;
+                                        local->network.closeAll();
+                                        return Value::object();
+                                    }));
+    const double stamp = account().freeChestStamp;
+    tap(find<FreeChestItem>());
+    waitUntil([&] { return calls == 1; }, "the request");
+    local->methods.insert_or_assign("chest.freeOpen", original);
+    waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect");
+    wait(3000);
+    waitUntilIdle();
+    EXPECT_EQ(account().freeChestStamp, stamp);
+    EXPECT_EQ(reveals, 2) << "the reveal of the slot chest, and the one cancelled with the cut";
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::BattleChoice));
+    EXPECT_EQ(disagreementWithServer(account()), "");
+}
+
+TEST_F(LostDrop, OfAGoldPackFliesUpOnceTheGameHasReconnected)
+{
+    const PlayerAction action = actionNamed("BuyingGold");
+    start(action.player);
+    allowError("SOCKET CLOSED");
+    int calls = 0;
+    loseAnswersOf(local, action.method, calls);
+    const double gold = account().gold;
+
+    action.ask(*this);
+    waitUntil([&] { return calls == 1; }, "the request");
+    const std::string reward = fmt::format("+{}", trunc32(account().gold - gold));
+    const Ref<gpu::Sprite> rewards = GameView::instance()->topUILayer();
+    waitUntil([&] { return disagreementWithServer(account()).empty(); }, "the server's state");
+    waitUntil([&] { return shownTexts(rewards) == std::vector{reward}; }, "the gold to fly up");
+    wait(400);
+    saveScreenshot("lost-drop-gold");
+    waitUntil([&] { return rewards->numChildren() == 0; }, "the animation to end");
+
+    cutConnection();
+    waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect");
+    for (int frame = 0; frame < 100; ++frame) {
+        wait(30);
+        ASSERT_EQ(rewards->numChildren(), 0) << "the gold flies once";
+    }
+}
 
 class LostNotice : public ActionJourney {};
 

@@ -267,6 +267,7 @@ void MainGameManager::takeUpServerState(const DataProxy& answer)
         return;
     const DataProxy game = answer.getChild("game");
     Player::instance()->resync(game);
+    Player::instance()->controller.takeUpLastDrop(answer.getValue("lastDrop", true));
     if (_modes.battle && _currentModeManager == _modes.battle)
         _modes.battle->checkServerBattle(game.getValue("battle"));
 }

@@ -14,6 +14,7 @@
 #include "tests/journeys/ClanJourney.h"
 #include "tests/journeys/PlayerActions.h"
 #include "tests/journeys/RevealJourney.h"
+#include "tests/support/Input.h"
 
 #include <cmath>
 
@@ -361,6 +362,67 @@ TEST_F(LostNotice, OfTheReconnectItselfOrOfTwoInARowLeavesThePlayerFreeToGoOn)
     EXPECT_EQ(disagreementWithServer(account()), "");
     openCards(*this);
 }
+
+/// When, after the cut, a card held since before it is let go onto the deck.
+struct LetGo {
+    const char* name;
+    /// Whether the server has heard the notice by now.
+    bool afterTheNotice;
+};
+
+class DeckChangeUnderTheBlock : public ActionJourney, public testing::WithParamInterface<LetGo> {};
+
+TEST_P(DeckChangeUnderTheBlock, IsKeptAsTheServerHasIt)
+{
+    start(withCards());
+    allowError("SOCKET CLOSED");
+    openCards(*this);
+    tap(tileOf(cardsList()->collectionCardsPanel(), 10));
+    wait(300);
+    tapText("Use");
+    const Point from = centerOf(waitFor<UseCardPanel>()->card());
+    const Point to = centerOf(tileOf(cardsList()->battleDeckCardsPanel(), 39));
+    int notices = 0;
+    const server::Method original = local->methods.at("reconnect");
+    local->methods.insert_or_assign("reconnect", server::Method(original.access, [&, original](server::Call& call) {
+                                        Value response;
+                                        original.run(call, response);
+                                        ++notices;
+                                        return response;
+                                    }));
+    // The notice's answer takes a second.
+    local->api.latency = [](const Value& answer, double& delay) {
+        if (answer["response"].has("game"))
+            delay = 1000;
+    };
+
+    moveMouse(from);
+    pressMouse(from);
+    wait(100);
+    moveMouse((from + to) * 0.5);
+    wait(100);
+    cutConnection();
+    if (GetParam().afterTheNotice)
+        waitUntil([&] { return notices == 1; }, "the notice");
+    else
+        waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect");
+    moveMouse(to);
+    wait(50);
+    releaseMouse(to);
+    waitUntil([&] { return account().decks[0][6] == 10; }, "the change");
+    wait(3000);
+    waitUntilIdle();
+    saveScreenshot(std::string("deck-change-under-the-block-") + GetParam().name);
+    EXPECT_EQ(disagreementWithServer(account()), "");
+    std::vector<int> shown;
+    for (const auto& tile : cardsList()->battleDeckCardsPanel()->cards())
+        shown.push_back(tile->cardData()->libId);
+    EXPECT_EQ(shown, account().decks[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(LetGo, DeckChangeUnderTheBlock,
+                         testing::Values(LetGo{"BeforeTheNotice", false}, LetGo{"WhileItsAnswerIsOnItsWay", true}),
+                         [](const auto& letGo) { return std::string(letGo.param.name); });
 
 class LostGift : public ClanJourney {};
 

@@ -51,7 +51,10 @@ Ref<PlayerController::Hold> PlayerController::beginAction()
 Ref<PlayerController::Hold> PlayerController::holdBusyFlag()
 {
     _actionInProgress = true;
-    return create<Hold>(Handler<>(this, [this] { _actionInProgress = false; }));
+    return create<Hold>(Handler<>(this, [this] {
+        _actionInProgress = false;
+        onActionEnded.send();
+    }));
 }
 
 Ref<PlayerController::Hold> PlayerController::blockInput(const std::string& reason)

@@ -36,6 +36,8 @@ public:
 
     /// Subscribes to the model and the server, and starts polling the replay TV.
     void load();
+    /// A guarded action waits for its answer; `onActionEnded` follows when it no longer does.
+    bool isActionUnderWay() const { return _actionInProgress; }
 
     // Rewards and prices. `card` is the one whose copies a price asks for.
     bool isAffordable(const Ref<BasePriceItem>& price, const Ref<CardData>& card = {}) const;
@@ -155,6 +157,7 @@ public:
     Signal onDeckCopySuccess;
     Signal onCardsChange;
     Signal onFreeChestOpened;
+    Signal onActionEnded;
     /// The screens send these two to each other.
     Signal1<bool> onAppRateWindow;
     Signal canRequest;

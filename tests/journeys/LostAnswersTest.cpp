@@ -363,6 +363,33 @@ TEST_F(LostNotice, OfTheReconnectItselfOrOfTwoInARowLeavesThePlayerFreeToGoOn)
     openCards(*this);
 }
 
+TEST_F(LostDrop, OfAChestReplacedByOneOfTheSameKindLeavesTheNewOneInItsSlot)
+{
+    start([](Account& account) { account.chests = {{1, {SILVER_CHEST, server::now() - HOUR}}}; });
+    allowError("SOCKET CLOSED");
+    // The server opens the chest, and another of its kind, not yet unlocking, takes its slot before the game is back.
+    const server::Method original = local->methods.at("chest.open");
+    local->methods.insert_or_assign("chest.open", server::Method(original.access, [&, original](server::Call& call) {
+                                        Value response;
+                                        original.run(call, response);
+                                        call.editPlayer().chests[1] = {SILVER_CHEST};
+                                        local->network.closeAll();
+                                        return response;
+                                    }));
+    tapText("Tap to open", slot(1));
+    waitUntil([&] { return !account().chests.at(1).stamp; }, "the new chest");
+    waitForScreen(ScreenKind::Drop);
+    waitForEntrance();
+    tapThrough();
+    EXPECT_EQ(chestDisagreement(account()), "");
+    EXPECT_FALSE(findText("Tap to open", slot(1))) << "the new chest has not been unlocked";
+    local->methods.insert_or_assign("chest.open", original);
+    tap(slot(1));
+    waitForScreen(ScreenKind::ChestInfo);
+    tapText("Start unlock");
+    waitUntil([&] { return account().chests.at(1).stamp.has_value(); }, "the unlock");
+}
+
 /// When, after the cut, a card held since before it is let go onto the deck.
 struct LetGo {
     const char* name;

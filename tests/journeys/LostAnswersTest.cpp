@@ -2,12 +2,15 @@
 // game has reconnected, it shows the purse, cards, decks, chests and offers as the server has them, rewards included,
 // and the player goes on.
 
+#include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/lib/AchiLibrary.h"
 #include "game/lib/AdaptedLibraries.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/cards/ui/MainCardsPanel.h"
 #include "game/screens/cards/ui/UseCardPanel.h"
 #include "game/screens/clan/chat/messages/RequestCardMessage.h"
+#include "game/screens/pvp/PVEScreen.h"
 #include "game/view/GameView.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/journeys/Agreement.h"
@@ -70,6 +73,26 @@ std::string chestDisagreement(const server::Account& server)
     return "";
 }
 
+/// The first thing in which the name, the achievements and the boss fights shown differ from the server's, or "".
+std::string progressDisagreement(const server::Account& server)
+{
+    const Player& player = *Player::instance();
+    if (!server.name.empty() && player.name() != server.name)
+        return fmt::format("the name {} here, {} on the server", player.name(), server.name);
+    for (const auto& achievement : player.achievements.dataList()) {
+        const auto there = server.achievements.find(achievement->libItem->action);
+        const int dropped = there == server.achievements.end() ? 0 : there->second.dropped;
+        if (achievement->dropped != dropped)
+            return fmt::format("the rewards claimed of {}", achievement->libItem->action);
+    }
+    const PlayerPVEData& pve = player.pveData;
+    if (pve.arenaID() != server.pve.arena || pve.level() != server.pve.level || pve.energy() != server.pve.energy ||
+        pve.isCompleted() != server.pve.isCompleted)
+        return fmt::format("the bosses: arena {} with {} energy here, {} with {} on the server", pve.arenaID(),
+                           pve.energy(), server.pve.arena, server.pve.energy);
+    return "";
+}
+
 /// Two full decks, and cards beside them in the collection.
 LocalServer::Change withCards(const LocalServer::Change& change = {})
 {
@@ -104,6 +127,18 @@ Ref<CardItem> tileOf(const Ref<CardSection>& section, int cardId)
     throw Error(fmt::format("No tile of card {}", cardId));
 }
 
+Ref<PVEScreenUI> bosses()
+{
+    return MainModeManager::instance()->screen(ScreenKind::PVE).as<PVEScreen>()->ui();
+}
+
+void openBosses(ActionJourney& journey)
+{
+    journey.tapTexture("imgs/ico_btn_04a_pvp.png");
+    journey.waitForScreen(ScreenKind::PVE);
+    journey.waitUntilIdle();
+}
+
 /// The actions that the main screen and the cards tab ask for as well as those of the market.
 const PlayerAction MORE_ACTIONS[] = {
     {"ForcingAChestOpen", "chest.forceOpen",
@@ -126,6 +161,35 @@ const PlayerAction MORE_ACTIONS[] = {
          journey.tapText("Upgrade");
          journey.waitForScreen(ScreenKind::CardInfo);
          journey.tap(journey.navigation().screen(ScreenKind::CardInfo).as<CardInfoScreen>()->ui()->upgrateBtn());
+     }},
+    {"ClaimingAnAchievement", "achievement.drop",
+     [](Account& account) { account.achievements["replayView"].count = 10; },
+     [](ActionJourney& journey) {
+         journey.tapTexture("imgs/ico_btn_01a_achievements.png");
+         journey.waitForScreen(ScreenKind::Achievements);
+         journey.tapText(journey.text("screens.Achievements.take"));
+     }},
+    {"BuyingEnergy", "pve.energy.buy",
+     [](Account& account) {
+         account.level = 8;
+         account.crystals = 100;
+         account.pve.energy = 1;
+         account.pve.energyStamp = 1e15;
+     },
+     [](ActionJourney& journey) {
+         openBosses(journey);
+         journey.tap(bosses()->challengePanel()->fightButton());
+         journey.tapText(journey.text("buttons.buy"), journey.waitFor<MessageBoxWindow>());
+     }},
+    {"UnlockingTheNextBosses", "pve.unlock",
+     [](Account& account) {
+         account.level = 8;
+         account.gold = 100'000;
+         account.pve.isCompleted = true;
+     },
+     [](ActionJourney& journey) {
+         openBosses(journey);
+         journey.tap(bosses()->unlockButton());
      }},
     {"ChangingTheDeck", "deck.change", withCards(),
      [](ActionJourney& journey) {
@@ -158,8 +222,13 @@ TEST_P(LostAnswer, IsMadeUpForByTheServersStateAfterTheReconnect)
     waitUntilIdle();
     EXPECT_EQ(disagreementWithServer(account()), "");
     EXPECT_EQ(chestDisagreement(account()), "");
+    EXPECT_EQ(progressDisagreement(account()), "");
     EXPECT_EQ(calls, 1) << "nothing is sent twice";
     saveScreenshot(std::string("lost-answer-") + action.name);
+    if (isScreen(currentScreen(), ScreenKind::PVE)) {
+        EXPECT_EQ(bosses()->unlockButton()->isDisabled(), !account().pve.isCompleted) << "the unlock on offer";
+        EXPECT_TRUE(findText(fmt::format("{}/10", account().pve.energy))) << "the energy";
+    }
     if (isScreen(currentScreen(), ScreenKind::CardBuy)) {
         const Ref<CardBuyScreenUI> screen = cardBuy();
         EXPECT_TRUE(findText(fmt::format("x{}", screen->offer()->countLeft()), screen->buyPanel()))

@@ -3,8 +3,12 @@
 // and the player goes on.
 
 #include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/GameSYS.h"
 #include "game/lib/AchiLibrary.h"
 #include "game/lib/AdaptedLibraries.h"
+#include "game/model/LockStepManager.h"
+#include "game/model/ReplayData.h"
+#include "game/screens/battle/BattleScreen.h"
 #include "game/screens/cardInfo/CardInfoScreen.h"
 #include "game/screens/cards/CardsScreen.h"
 #include "game/screens/cards/ui/MainCardsPanel.h"
@@ -457,6 +461,51 @@ TEST_F(LostDrop, OfAChestReplacedByOneOfTheSameKindLeavesTheNewOneInItsSlot)
     waitForScreen(ScreenKind::ChestInfo);
     tapText("Start unlock");
     waitUntil([&] { return account().chests.at(1).stamp.has_value(); }, "the unlock");
+}
+
+TEST_F(LostNotice, LeavesACardPlayLetGoWhileItIsAwaitedPlayedOnceOnBothSides)
+{
+    start();
+    allowError("SOCKET CLOSED");
+    startRatedBattle();
+    skip(4000);
+    const auto cardId = static_cast<int>(shownState().gameState->requirePlayer(GameSYS::playerId).nextCards.at(0));
+    const Point from = centerOf(findTexture(fmt::format("cards/{}.png", cardId)));
+    const BattleScreen& screen = *BattleScreen::instance();
+    const Point bridge = screen.viewPort->isFlipped() ? Point{17.5, 16} : Point{6.5, 22};
+    const Point to = screen.commonLayer()->localToGlobal(screen.viewPort->logicToView(bridge.x, bridge.y));
+    int notices = 0;
+    const server::Method original = local->methods.at("reconnect");
+    local->methods.insert_or_assign("reconnect", server::Method(original.access, [&, original](server::Call& call) {
+                                        Value response;
+                                        original.run(call, response);
+                                        ++notices;
+                                        return response;
+                                    }));
+    local->api.latency = [](const Value& answer, double& delay) {
+        if (answer["response"].has("game"))
+            delay = 1000;
+    };
+    const auto ownCommands = [&] {
+        return std::ranges::count_if(serversBattle()->match.commands(),
+                                     [&](const auto& command) { return command->pid == device.pid(); });
+    };
+
+    moveMouse(from);
+    pressMouse(from);
+    wait(100);
+    moveMouse((from + to) * 0.5);
+    wait(100);
+    cutConnection();
+    waitUntil([&] { return notices == 1; }, "the notice");
+    moveMouse(to);
+    wait(50);
+    releaseMouse(to);
+    wait(3000);
+    saveScreenshot("card-played-under-the-notice");
+    EXPECT_EQ(ownCommands(), 1);
+    EXPECT_EQ(lockStep()->getReplay()->inputs.size(), serversBattle()->match.commands().size());
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::Battle));
 }
 
 /// When, after the cut, a card held since before it is let go onto the deck.

@@ -406,6 +406,46 @@ TEST_F(LostDrop, OfAGoldPackFliesUpOnceTheGameHasReconnected)
     }
 }
 
+/// Cuts the connection in the middle of a gesture.
+class CutJourney : public ActionJourney {
+protected:
+    /// How many reconnect notices the server has heard, from countNotices() on.
+    int notices = 0;
+
+    /// And from now on the server's answer to each takes a second.
+    void countNotices()
+    {
+        const server::Method original = local->methods.at("reconnect");
+        local->methods.insert_or_assign("reconnect",
+                                        server::Method(original.access, [this, original](server::Call& call) {
+                                            Value response;
+                                            original.run(call, response);
+                                            ++notices;
+                                            return response;
+                                        }));
+        local->api.latency = [](const Value& answer, double& delay) {
+            if (answer["response"].has("game"))
+                delay = 1000;
+        };
+    }
+
+    /// Picks up what lies at `from` and carries it halfway; the connection breaks, and once `letGo` holds it is let
+    /// go at `to`.
+    void dragAcrossACut(Point from, Point to, const std::function<bool()>& letGo)
+    {
+        moveMouse(from);
+        pressMouse(from);
+        wait(100);
+        moveMouse((from + to) * 0.5);
+        wait(100);
+        cutConnection();
+        waitUntil(letGo, "the moment to let go");
+        moveMouse(to);
+        wait(50);
+        releaseMouse(to);
+    }
+};
+
 class LostNotice : public ActionJourney {};
 
 TEST_F(LostNotice, OfTheReconnectItselfOrOfTwoInARowLeavesThePlayerFreeToGoOn)
@@ -463,7 +503,9 @@ TEST_F(LostDrop, OfAChestReplacedByOneOfTheSameKindLeavesTheNewOneInItsSlot)
     waitUntil([&] { return account().chests.at(1).stamp.has_value(); }, "the unlock");
 }
 
-TEST_F(LostNotice, LeavesACardPlayLetGoWhileItIsAwaitedPlayedOnceOnBothSides)
+class CardPlayUnderTheBlock : public CutJourney {};
+
+TEST_F(CardPlayUnderTheBlock, LetGoWhileTheReconnectsStateIsAwaitedIsPlayedOnceOnBothSides)
 {
     start();
     allowError("SOCKET CLOSED");
@@ -474,33 +516,13 @@ TEST_F(LostNotice, LeavesACardPlayLetGoWhileItIsAwaitedPlayedOnceOnBothSides)
     const BattleScreen& screen = *BattleScreen::instance();
     const Point bridge = screen.viewPort->isFlipped() ? Point{17.5, 16} : Point{6.5, 22};
     const Point to = screen.commonLayer()->localToGlobal(screen.viewPort->logicToView(bridge.x, bridge.y));
-    int notices = 0;
-    const server::Method original = local->methods.at("reconnect");
-    local->methods.insert_or_assign("reconnect", server::Method(original.access, [&, original](server::Call& call) {
-                                        Value response;
-                                        original.run(call, response);
-                                        ++notices;
-                                        return response;
-                                    }));
-    local->api.latency = [](const Value& answer, double& delay) {
-        if (answer["response"].has("game"))
-            delay = 1000;
-    };
+    countNotices();
     const auto ownCommands = [&] {
         return std::ranges::count_if(serversBattle()->match.commands(),
                                      [&](const auto& command) { return command->pid == device.pid(); });
     };
 
-    moveMouse(from);
-    pressMouse(from);
-    wait(100);
-    moveMouse((from + to) * 0.5);
-    wait(100);
-    cutConnection();
-    waitUntil([&] { return notices == 1; }, "the notice");
-    moveMouse(to);
-    wait(50);
-    releaseMouse(to);
+    dragAcrossACut(from, to, [&] { return notices == 1; });
     wait(3000);
     saveScreenshot("card-played-under-the-notice");
     EXPECT_EQ(ownCommands(), 1);
@@ -515,7 +537,7 @@ struct LetGo {
     bool afterTheNotice;
 };
 
-class DeckChangeUnderTheBlock : public ActionJourney, public testing::WithParamInterface<LetGo> {};
+class DeckChangeUnderTheBlock : public CutJourney, public testing::WithParamInterface<LetGo> {};
 
 TEST_P(DeckChangeUnderTheBlock, IsKeptAsTheServerHasIt)
 {
@@ -527,33 +549,10 @@ TEST_P(DeckChangeUnderTheBlock, IsKeptAsTheServerHasIt)
     tapText("Use");
     const Point from = centerOf(waitFor<UseCardPanel>()->card());
     const Point to = centerOf(tileOf(cardsList()->battleDeckCardsPanel(), 39));
-    int notices = 0;
-    const server::Method original = local->methods.at("reconnect");
-    local->methods.insert_or_assign("reconnect", server::Method(original.access, [&, original](server::Call& call) {
-                                        Value response;
-                                        original.run(call, response);
-                                        ++notices;
-                                        return response;
-                                    }));
-    // The notice's answer takes a second.
-    local->api.latency = [](const Value& answer, double& delay) {
-        if (answer["response"].has("game"))
-            delay = 1000;
-    };
+    countNotices();
 
-    moveMouse(from);
-    pressMouse(from);
-    wait(100);
-    moveMouse((from + to) * 0.5);
-    wait(100);
-    cutConnection();
-    if (GetParam().afterTheNotice)
-        waitUntil([&] { return notices == 1; }, "the notice");
-    else
-        waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect");
-    moveMouse(to);
-    wait(50);
-    releaseMouse(to);
+    dragAcrossACut(from, to,
+                   [&] { return GetParam().afterTheNotice ? notices == 1 : local->sessions.isOnline(account().uid); });
     waitUntil([&] { return account().decks[0][6] == 10; }, "the change");
     wait(3000);
     waitUntilIdle();

@@ -168,6 +168,8 @@ void PVEScreenUI::load()
     showBackground();
     showSettingsButton();
     showing().on(serverEvents().onPVEEnergy, {this, &PVEScreenUI::onEnergyUpdate});
+    // As after an unlock: an answer lost with the connection may have opened the next arena.
+    showing().on(progress().onResynced, {this, &PVEScreenUI::onRequestComplete});
     updateLayout();
 }
 

@@ -1,6 +1,7 @@
 #include "tests/journeys/BattleJourney.h"
 
 #include "game/data/Server.h"
+#include "game/logicServer/WorldLogic.h"
 #include "game/model/LockStepManager.h"
 #include "game/module/MainGameManager.h"
 #include "game/screens/battle/BattleScreen.h"
@@ -62,6 +63,25 @@ void BattleJourney::playCard()
     const BattleScreen& screen = *BattleScreen::instance();
     const Point bridge = screen.viewPort->isFlipped() ? Point{17.5, 16} : Point{6.5, 22};
     drag(card, screen.commonLayer()->localToGlobal(screen.viewPort->logicToView(bridge.x, bridge.y)));
+}
+
+void BattleJourney::playSensibly()
+{
+    const battle::GameLogic& logic = lockStep()->getWorldLogic()->gameLogic;
+    const double time = logic.worldState->timeStamp;
+    if (!_sensible || _sensible->pid() != GameSYS::playerId || time < _sensibleSaw) {
+        // One seed for every battle: what varies from run to run is the battle's own.
+        _sensible.emplace(GameSYS::playerId, 1);
+    }
+    _sensibleSaw = time;
+    const std::optional<server::Bot::Play> play = _sensible->think(logic);
+    if (!play)
+        return;
+    const Shown card = findTexture("cards/" + std::to_string(play->cardId) + ".png");
+    if (!card)
+        return;
+    const BattleScreen& screen = *BattleScreen::instance();
+    drag(card, screen.commonLayer()->localToGlobal(screen.viewPort->logicToView(play->place.x, play->place.y)));
 }
 
 Ref<BattleFinishWindow> BattleJourney::fightToTheEnd(bool playsCards)

@@ -98,11 +98,10 @@ Ref<BattleFinishWindow> BattleJourney::fightToTheEnd(bool playsCards)
     return waitFor<BattleFinishWindow>();
 }
 
-void BattleJourney::skip(int milliseconds)
+void BattleJourney::skip(int milliseconds, int stall)
 {
-    constexpr int STALL = 250;
-    for (int left = milliseconds; left > 0; left -= STALL) {
-        runtime::advanceVirtualTime(STALL);
+    for (int left = milliseconds; left > 0; left -= stall) {
+        runtime::advanceVirtualTime(stall);
         wait(1);
     }
 }

@@ -38,8 +38,8 @@ protected:
     void playSensibly();
     /// Plays whenever the mana is nearly full, or not at all, until the result is shown.
     Ref<game::BattleFinishWindow> fightToTheEnd(bool playsCards = true);
-    /// Lets that much time pass in few frames.
-    void skip(int milliseconds);
+    /// Lets that much time pass in few frames, one for every `stall` milliseconds.
+    void skip(int milliseconds, int stall = 250);
 
 private:
     std::optional<server::Bot> _sensible;

@@ -73,7 +73,8 @@ struct NewPlayer : BattleJourney {
                 wait(500);
             } else {
                 playSensibly();
-                skip(1000);
+                // Two frames a second of battle are enough to watch it, and keep the journey short.
+                skip(1000, 500);
             }
         }
         return waitFor<BattleFinishWindow>();

@@ -35,9 +35,6 @@ Polygon::Polygon(std::vector<Dot> corners) : vertices(std::move(corners))
 
 bool Polygon::contains(const Dot& point) const
 {
-    // No side straddles a point above, below or left of the box, so none would be counted: the same answer, sooner.
-    if (!(point.y > minY && point.y <= maxY) || point.x < minX)
-        return false;
     bool inside = false;
     for (const auto& [p1, p2] : sides) {
         const bool straddles = (p1.y < point.y && p2.y >= point.y) || (p2.y < point.y && p1.y >= point.y);

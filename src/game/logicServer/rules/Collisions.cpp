@@ -59,28 +59,27 @@ public:
     void run()
     {
         std::vector<Body> bodies = collectBodies();
-        _scratch.contacts.clear();
         // The pairs in the order of the units list, as though every pair were tried: that order decides the draws.
-        if (bodies.size() <= FEW_BODIES) {
-            lineUpBodies(bodies);
-            for (std::size_t a = 0; a < bodies.size(); ++a)
-                forEachPartner(a, [&](std::size_t b) { touch(bodies, a, b); });
-        } else {
-            placeBodies(bodies);
+        if (bodies.size() <= VERY_FEW_BODIES) {
+            // Too few contacts to be worth gathering: each is settled at once.
             for (std::size_t a = 0; a < bodies.size(); ++a) {
-                findPartners(bodies, a);
-                _scratch.partners.takeEach([&](std::size_t b) { touch(bodies, a, b); });
+                for (std::size_t b = a + 1; b < bodies.size(); ++b) {
+                    if (mayCollide(bodies[a], bodies[b]) && touch(bodies, a, b))
+                        settleContacts(bodies);
+                }
             }
+        } else {
+            gatherContacts(bodies);
+            settleContacts(bodies);
         }
-        findAngles(bodies);
-        for (const Contact& contact : _scratch.contacts)
-            collide(bodies, contact);
         for (Body& body : bodies)
             applyPush(body);
     }
 
 private:
-    /// Up to so many, trying every pair costs less than placing them on a grid.
+    /// Up to so many, trying every pair costs less than placing them on a grid; and up to the first, less than
+    /// lining them up to try several at once.
+    static constexpr std::size_t VERY_FEW_BODIES = 32;
     static constexpr std::size_t FEW_BODIES = 100;
     /// Cells wider than the largest distance of a pair, so that a pair stands in neighbouring cells.
     static constexpr double CELL_SIZE = 2.5;
@@ -94,6 +93,29 @@ private:
     {
         const Dot offset = a.position.subtract(b.position);
         return !(offset.dotProduct(offset) > MAX_SQ_COLLISION_DISTANCE) && a.isFlying == b.isFlying;
+    }
+
+    void gatherContacts(std::vector<Body>& bodies)
+    {
+        if (bodies.size() <= FEW_BODIES) {
+            lineUpBodies(bodies);
+            for (std::size_t a = 0; a < bodies.size(); ++a)
+                forEachPartner(a, [&](std::size_t b) { touch(bodies, a, b); });
+        } else {
+            placeBodies(bodies);
+            for (std::size_t a = 0; a < bodies.size(); ++a) {
+                findPartners(bodies, a);
+                _scratch.partners.takeEach([&](std::size_t b) { touch(bodies, a, b); });
+            }
+        }
+    }
+
+    void settleContacts(std::vector<Body>& bodies)
+    {
+        findAngles(bodies);
+        for (const Contact& contact : _scratch.contacts)
+            collide(bodies, contact);
+        _scratch.contacts.clear();
     }
 
     void lineUpBodies(const std::vector<Body>& bodies)
@@ -196,7 +218,8 @@ private:
     }
 
     // Called from both ways of finding pairs, but worth its place in each.
-    [[gnu::always_inline]] void touch(std::vector<Body>& bodies, std::size_t indexA, std::size_t indexB)
+    /// Notes a contact when the two bodies overlap, and says whether they do.
+    [[gnu::always_inline]] bool touch(std::vector<Body>& bodies, std::size_t indexA, std::size_t indexB)
     {
         Body& a = bodies[indexA];
         Body& b = bodies[indexB];
@@ -207,16 +230,17 @@ private:
         const double squared = offset.x * offset.x + offset.y * offset.y;
         const double surelyApart = contactDistance * contactDistance * (1 + SQUARE_ROUNDING);
         if (squared > surelyApart && surelyApart < Infinity && surelyApart >= std::numeric_limits<double>::min())
-            return;
+            return false;
         const double overlap = contactDistance - std::sqrt(squared);
         if (overlap <= 0)
-            return;
+            return false;
         a.push = a.push.value_or(Dot());
         b.push = b.push.value_or(Dot());
         Contact::Kind kind = Contact::PUSH;
         if (a.unit.isHeavy != b.unit.isHeavy && a.unit.owner == b.unit.owner)
             kind = a.unit.isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
         _scratch.contacts.push_back({indexA, indexB, offset, overlap, kind});
+        return true;
     }
 
     /// The angle of each push, and the turn of each circling, two at a time: the functions give the same bits so,

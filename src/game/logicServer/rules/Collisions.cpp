@@ -237,7 +237,7 @@ private:
         a.push = a.push.value_or(Dot());
         b.push = b.push.value_or(Dot());
         Contact::Kind kind = Contact::PUSH;
-        if (a.unit.isHeavy != b.unit.isHeavy && a.unit.owner == b.unit.owner)
+        if (a.unit.isHeavy != b.unit.isHeavy && isSamePlayer(a.unit.owner, b.unit.owner))
             kind = a.unit.isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
         _scratch.contacts.push_back({indexA, indexB, offset, overlap, kind});
         return true;

@@ -80,7 +80,7 @@ private:
     /// Up to so many, trying every pair costs less than placing them on a grid; and up to the first, less than
     /// lining them up to try several at once.
     static constexpr std::size_t VERY_FEW_BODIES = 32;
-    static constexpr std::size_t FEW_BODIES = 100;
+    static constexpr std::size_t FEW_BODIES = 1000;
     /// Cells wider than the largest distance of a pair, so that a pair stands in neighbouring cells.
     static constexpr double CELL_SIZE = 2.5;
     /// The half side of the square around a body that holds every partner, with room for the rounding.
@@ -100,7 +100,7 @@ private:
         if (bodies.size() <= FEW_BODIES) {
             lineUpBodies(bodies);
             for (std::size_t a = 0; a < bodies.size(); ++a)
-                forEachPartner(a, [&](std::size_t b) { touch(bodies, a, b); });
+                forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
         } else {
             placeBodies(bodies);
             for (std::size_t a = 0; a < bodies.size(); ++a) {
@@ -120,54 +120,58 @@ private:
 
     void lineUpBodies(const std::vector<Body>& bodies)
     {
-        _scratch.xs.clear();
-        _scratch.ys.clear();
-        _scratch.flying.assign((bodies.size() + 63) / 64, 0);
-        _scratch.mayCollide.assign(_scratch.flying.size(), 0);
+        // Whole words of 64, so that each word of partners is made in one go; the rest is never looked at.
+        const std::size_t words = (bodies.size() + 63) / 64;
+        _scratch.xs.assign(words * 64, 0);
+        _scratch.ys.assign(words * 64, 0);
+        _scratch.flying.assign(words, 0);
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            _scratch.xs.push_back(bodies[i].position.x);
-            _scratch.ys.push_back(bodies[i].position.y);
+            _scratch.xs[i] = bodies[i].position.x;
+            _scratch.ys[i] = bodies[i].position.y;
             _scratch.flying[i / 64] |= std::uint64_t{bodies[i].isFlying} << (i % 64);
         }
     }
 
     /// Calls `visit(std::size_t b)`, in order, for each later body that passes the test of `mayCollide` with body
     /// `a`. The test is the same, but made of two bodies at once where the processor can.
-    template <class Visit> void forEachPartner(std::size_t a, Visit visit)
+    template <class Visit> void forEachPartner(std::size_t count, std::size_t a, Visit visit) const
     {
-        const std::size_t count = _scratch.xs.size();
-        const double* xs = _scratch.xs.data();
-        const double* ys = _scratch.ys.data();
-        std::uint64_t* near = _scratch.mayCollide.data();
-        const double x = xs[a];
-        const double y = ys[a];
-        std::size_t b = a + 1;
-#if defined(__SSE2__)
-        const __m128d ax = _mm_set1_pd(x);
-        const __m128d ay = _mm_set1_pd(y);
-        const __m128d limit = _mm_set1_pd(MAX_SQ_COLLISION_DISTANCE);
-        for (; b + 1 < count; b += 2) {
-            const __m128d dx = _mm_sub_pd(ax, _mm_loadu_pd(xs + b));
-            const __m128d dy = _mm_sub_pd(ay, _mm_loadu_pd(ys + b));
-            const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
-            // "Not greater", so that a distance that is not a number passes, as it does below.
-            const auto both = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, limit)));
-            near[b / 64] |= both << (b % 64);
-            if (b % 64 == 63)
-                near[b / 64 + 1] |= both >> 1;
-        }
-#endif
-        for (; b < count; ++b) {
-            const double dx = x - xs[b];
-            const double dy = y - ys[b];
-            near[b / 64] |= std::uint64_t{!(dx * dx + dy * dy > MAX_SQ_COLLISION_DISTANCE)} << (b % 64);
-        }
-        const std::uint64_t sameKind = (_scratch.flying[a / 64] >> (a % 64)) & 1 ? 0 : ~std::uint64_t{0};
-        for (std::size_t word = (a + 1) / 64; word < _scratch.mayCollide.size(); ++word) {
-            std::uint64_t bits = std::exchange(near[word], 0) & ~(_scratch.flying[word] ^ ~sameKind);
+        const std::uint64_t everyone = ~std::uint64_t{0};
+        const std::uint64_t sameKind = (_scratch.flying[a / 64] >> (a % 64)) & 1 ? 0 : everyone;
+        for (std::size_t word = (a + 1) / 64; word * 64 < count; ++word) {
+            const std::uint64_t later = word == a / 64 ? ~((std::uint64_t{2} << (a % 64)) - 1) : everyone;
+            const std::uint64_t present = count - word * 64 >= 64 ? everyone : (std::uint64_t{1} << (count % 64)) - 1;
+            std::uint64_t bits = near(a, word) & later & present & ~(_scratch.flying[word] ^ ~sameKind);
             for (; bits != 0; bits &= bits - 1)
                 visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
         }
+    }
+
+    /// Bit i tells whether body 64 × `word` + i is near enough to body `a`.
+    std::uint64_t near(std::size_t a, std::size_t word) const
+    {
+        const double* xs = _scratch.xs.data() + word * 64;
+        const double* ys = _scratch.ys.data() + word * 64;
+        std::uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128d ax = _mm_set1_pd(_scratch.xs[a]);
+        const __m128d ay = _mm_set1_pd(_scratch.ys[a]);
+        const __m128d limit = _mm_set1_pd(MAX_SQ_COLLISION_DISTANCE);
+        for (std::size_t i = 0; i < 64; i += 2) {
+            const __m128d dx = _mm_sub_pd(ax, _mm_loadu_pd(xs + i));
+            const __m128d dy = _mm_sub_pd(ay, _mm_loadu_pd(ys + i));
+            const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+            // "Not greater", so that a distance that is not a number passes, as in `mayCollide`.
+            bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, limit))) << i;
+        }
+#else
+        for (std::size_t i = 0; i < 64; ++i) {
+            const double dx = _scratch.xs[a] - xs[i];
+            const double dy = _scratch.ys[a] - ys[i];
+            bits |= std::uint64_t{!(dx * dx + dy * dy > MAX_SQ_COLLISION_DISTANCE)} << i;
+        }
+#endif
+        return bits;
     }
 
     void placeBodies(const std::vector<Body>& bodies)

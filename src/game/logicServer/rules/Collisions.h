@@ -35,9 +35,8 @@ struct CollisionScratch {
     /// The bodies' places and kinds side by side, so that a few of them are tried against the others several at once.
     std::vector<double> xs;
     std::vector<double> ys;
-    /// Bit sets by body: those that fly, and the later partners of the body at hand.
+    /// A bit set by body of those that fly.
     std::vector<std::uint64_t> flying;
-    std::vector<std::uint64_t> mayCollide;
 };
 
 /// The last phase of a logic step: overlapping units push each other apart, and a light unit is turned around a heavy

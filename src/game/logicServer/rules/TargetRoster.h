@@ -185,7 +185,7 @@ private:
     /// Far more than the rounding of a distance and a radius can come to, and far less than any distance on the field.
     static constexpr double SLACK = 1e-6;
     /// Up to so many, a walk through all costs less than a grid.
-    static constexpr std::size_t FEW_ENEMIES = 64;
+    static constexpr std::size_t FEW_ENEMIES = 160;
     /// About a third of a fighter's sight.
     static constexpr double CELL_SIZE = 2;
     static constexpr std::size_t SEATS = 2;

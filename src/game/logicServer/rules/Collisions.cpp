@@ -141,14 +141,17 @@ private:
         for (std::size_t word = (a + 1) / 64; word * 64 < count; ++word) {
             const std::uint64_t later = word == a / 64 ? ~((std::uint64_t{2} << (a % 64)) - 1) : everyone;
             const std::uint64_t present = count - word * 64 >= 64 ? everyone : (std::uint64_t{1} << (count % 64)) - 1;
-            std::uint64_t bits = near(a, word) & later & present & ~(_scratch.flying[word] ^ ~sameKind);
+            const std::size_t from = word == a / 64 ? a % 64 + 1 : 0;
+            const std::size_t to = std::min<std::size_t>(count - word * 64, 64);
+            std::uint64_t bits = near(a, word, from, to) & later & present & ~(_scratch.flying[word] ^ ~sameKind);
             for (; bits != 0; bits &= bits - 1)
                 visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
         }
     }
 
-    /// Bit i tells whether body 64 × `word` + i is near enough to body `a`.
-    std::uint64_t near(std::size_t a, std::size_t word) const
+    /// Bit i tells whether body 64 × `word` + i is near enough to body `a`, for i from `from` to before `to`; the
+    /// others may be anything.
+    std::uint64_t near(std::size_t a, std::size_t word, std::size_t from, std::size_t to) const
     {
         const double* xs = _scratch.xs.data() + word * 64;
         const double* ys = _scratch.ys.data() + word * 64;
@@ -157,7 +160,7 @@ private:
         const __m128d ax = _mm_set1_pd(_scratch.xs[a]);
         const __m128d ay = _mm_set1_pd(_scratch.ys[a]);
         const __m128d limit = _mm_set1_pd(MAX_SQ_COLLISION_DISTANCE);
-        for (std::size_t i = 0; i < 64; i += 2) {
+        for (std::size_t i = from & ~std::size_t{1}; i < to; i += 2) {
             const __m128d dx = _mm_sub_pd(ax, _mm_loadu_pd(xs + i));
             const __m128d dy = _mm_sub_pd(ay, _mm_loadu_pd(ys + i));
             const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
@@ -165,7 +168,7 @@ private:
             bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, limit))) << i;
         }
 #else
-        for (std::size_t i = 0; i < 64; ++i) {
+        for (std::size_t i = from; i < to; ++i) {
             const double dx = _scratch.xs[a] - xs[i];
             const double dy = _scratch.ys[a] - ys[i];
             bits |= std::uint64_t{!(dx * dx + dy * dy > MAX_SQ_COLLISION_DISTANCE)} << i;

@@ -132,7 +132,7 @@ void AchievementItem::load(Ref<AchiData> data)
     texts.arrangeToSameLeft();
     LayoutUtil::moveToPosition(texts, _rewardRow->x() + _rewardLabel->x(), TEXT_TOP);
 
-    _showing.on(Player::instance()->achievements.onDropDroppped, {this, &AchievementItem::onDropDroppped});
+    showing().on(Player::instance()->achievements.onDropDroppped, {this, &AchievementItem::onDropDroppped});
 }
 
 void AchievementItem::showLowerBand(AchievementState state)
@@ -176,11 +176,6 @@ void AchievementItem::showReward(const Ref<PromiseArrayItem>& reward)
     _rewardRow->setPosition(0, 0);
     LayoutUtil::moveToLeftBound(row, stars.right() + REWARD_GAP);
     LayoutUtil::moveToCenterY(row, LOWER_BAND_TOP + LOWER_BAND_HEIGHT / 2);
-}
-
-void AchievementItem::clear()
-{
-    _showing.close();
 }
 
 void AchievementItem::onTake()

@@ -111,13 +111,12 @@ void CrownChestItem::load()
     else
         _progress->load();
 
-    _showing.on(player.chests.onKingChestOpened, {this, &CrownChestItem::reload});
+    showing().on(player.chests.onKingChestOpened, {this, &CrownChestItem::reload});
     _chest->start();
 }
 
-void CrownChestItem::clear()
+void CrownChestItem::clearPanel()
 {
-    _showing.close();
     RecurringChestItem::clear();
 }
 

@@ -50,15 +50,16 @@ private:
 };
 
 /// The chest that is earned with stars.
-class CrownChestItem final : public RecurringChestItem {
+class CrownChestItem final : public ShowingPanel<RecurringChestItem> {
 public:
-    using RecurringChestItem::RecurringChestItem;
+    using ShowingPanel<RecurringChestItem>::ShowingPanel;
 
     void load();
-    void clear() override;
     const Ref<CrownChestItemProgress>& progress() const { return _progress; }
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void onTap() override;
     void countDown();
@@ -66,8 +67,6 @@ private:
 
     Ref<ChestFigure> _chest;
     Ref<CrownChestItemProgress> _progress;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 /// The free chest and the crown chest, side by side.

@@ -59,14 +59,9 @@ void SearchClanMembersPanel::init()
 
 void SearchClanMembersPanel::load()
 {
-    _showing.on(_input->onFocusIn, {this, &SearchClanMembersPanel::onFocusIn});
-    _showing.on(_input->onFocusOut, {this, &SearchClanMembersPanel::onFocusOut});
+    showing().on(_input->onFocusIn, {this, &SearchClanMembersPanel::onFocusIn});
+    showing().on(_input->onFocusOut, {this, &SearchClanMembersPanel::onFocusOut});
     setButton();
-}
-
-void SearchClanMembersPanel::clear()
-{
-    _showing.close();
 }
 
 void SearchClanMembersPanel::onFocusIn()

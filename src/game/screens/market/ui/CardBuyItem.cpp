@@ -85,7 +85,7 @@ void CardBuyItem::load(const Ref<CardData>& card, const Ref<MarketCardData>& off
     LayoutUtil::setSameSize(_rarityFrame, _picture, -8, -11);
 
     afterBuyUpdate();
-    StarMouseUtil::addClickEventListener(_showing, this, {this, &CardBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(showing(), this, {this, &CardBuyItem::onTap});
 }
 
 void CardBuyItem::afterBuyUpdate()
@@ -142,11 +142,6 @@ void CardBuyItem::layOut()
     moveBelow(_outOfStock, _cardFrame, OUT_OF_STOCK_GAP);
     moveBelow(_priceCaption, _cardFrame, 12);
     placePriceLine(_priceCaption, _coin, _price, WIDTH);
-}
-
-void CardBuyItem::clear()
-{
-    _showing.close();
 }
 
 void CardBuyItem::onTap()

@@ -73,17 +73,12 @@ void ChestBuyItem::load(const Ref<ChestLibItem>& chest)
     moveToTopBound(_priceCaption, PRICE_TOP);
     placePriceLine(_priceCaption, _crystal, _priceLabel, WIDTH);
 
-    StarMouseUtil::addClickEventListener(_showing, this, {this, &ChestBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(showing(), this, {this, &ChestBuyItem::onTap});
 }
 
 void ChestBuyItem::checkPriceColor()
 {
     _priceLabel->setColor(priceColor(Player::instance()->money.hard.value() >= _price));
-}
-
-void ChestBuyItem::clear()
-{
-    _showing.close();
 }
 
 void ChestBuyItem::onTap()

@@ -79,12 +79,7 @@ int GoldBuyItem::price() const
 void GoldBuyItem::load()
 {
     checkPriceColor();
-    StarMouseUtil::addClickEventListener(_showing, this, {this, &GoldBuyItem::onTap});
-}
-
-void GoldBuyItem::clear()
-{
-    _showing.close();
+    StarMouseUtil::addClickEventListener(showing(), this, {this, &GoldBuyItem::onTap});
 }
 
 void GoldBuyItem::checkPriceColor()

@@ -23,7 +23,7 @@ constexpr int PANEL_GAP = 10;
 } // namespace
 
 ClanSearchContent::ClanSearchContent(ClanScreenUI& screen, Ref<display::TextureCache> cache)
-    : BaseClanScreenContent(screen, std::move(cache))
+    : ShowingPanel(screen, std::move(cache))
 {
 }
 
@@ -43,9 +43,9 @@ void ClanSearchContent::init()
 void ClanSearchContent::load()
 {
     _panel->load();
-    _showing.on(_panel->onOptionsClick, {this, &ClanSearchContent::onOptionsClick});
-    _showing.on(_panel->onSearchClick, {this, &ClanSearchContent::showResults});
-    _showing.on(_panel->onSelectLocationClick, {this, &ClanSearchContent::openRegionList});
+    showing().on(_panel->onOptionsClick, {this, &ClanSearchContent::onOptionsClick});
+    showing().on(_panel->onSearchClick, {this, &ClanSearchContent::showResults});
+    showing().on(_panel->onSelectLocationClick, {this, &ClanSearchContent::openRegionList});
     _panel->setVisible(true);
     _resultArea->setVisible(true);
     _resultPlace->setVisible(true);
@@ -54,11 +54,10 @@ void ClanSearchContent::load()
         _scroller->activate();
 }
 
-void ClanSearchContent::clear()
+void ClanSearchContent::clearPanel()
 {
     if (_scroller)
         _scroller->deactivate();
-    _showing.close();
     _panel->clear();
     if (_regionList) {
         _regionList->removeFromParent();
@@ -155,7 +154,7 @@ void ClanSearchContent::openRegionList()
     _regionList = MainModeManager::instance()->searchSelectRegionContent();
     _regionList->firstShow();
     addChild(_regionList);
-    _showing.on(_regionList->onRegionSelect, {this, &ClanSearchContent::onRegionSelect});
+    showing().on(_regionList->onRegionSelect, {this, &ClanSearchContent::onRegionSelect});
     _screen.setVisibleBackBtn(true);
     hideMainButtonsPanel();
     _screen.title()->setTitleText(DesignHelper::textOf("screens.Clans.selectRegion"));

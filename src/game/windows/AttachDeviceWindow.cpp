@@ -162,7 +162,7 @@ void AttachGenerateKeyWindow::layOut()
 
 void AttachGenerateKeyWindow::generate()
 {
-    Player::instance()->controller.generateAttachKey({this, &AttachGenerateKeyWindow::onKey});
+    Player::instance()->controller.generateAttachKey(showing().guard(this, &AttachGenerateKeyWindow::onKey));
 }
 
 void AttachGenerateKeyWindow::onKey(const std::string& code)
@@ -245,7 +245,7 @@ void AttachSendKeyWindow::load()
 
 void AttachSendKeyWindow::send()
 {
-    Player::instance()->controller.sendAttachKey(_input->text(), {this, &AttachSendKeyWindow::onAnswer});
+    Player::instance()->controller.sendAttachKey(_input->text(), showing().guard(this, &AttachSendKeyWindow::onAnswer));
 }
 
 void AttachSendKeyWindow::onAnswer(bool isLinked, int reason)

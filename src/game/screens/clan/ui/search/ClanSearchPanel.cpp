@@ -160,10 +160,10 @@ void ClanSearchPanel::onSearchTap()
         return GameSYS::popUpMessageManager->showMessage(textOf("screens.Clans.Search.wrongName"));
     PlayerController& controller = Player::instance()->controller;
     if (!_showOptions)
-        return controller.simpleSearchClan(name, {this, &ClanSearchPanel::onAnswer});
+        return controller.simpleSearchClan(name, showing().guard(this, &ClanSearchPanel::onAnswer));
     const auto number = [](const Ref<ClanTextBox>& box) { return std::stoi(box->text()); };
     controller.searchClan(name, number(_trophies), number(_minMembers), number(_maxMembers), _regionIndex, _canJoin,
-                          {this, &ClanSearchPanel::onAnswer});
+                          showing().guard(this, &ClanSearchPanel::onAnswer));
 }
 
 void ClanSearchPanel::onAnswer(const PlayerController::ClanList& clans)

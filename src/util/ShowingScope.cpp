@@ -71,6 +71,9 @@ tween::DelayedCall ShowingScope::delayedCall(double seconds, const Handler<>& ha
 void ShowingScope::atClose(const Handler<>& ending)
 {
     token();
+    // The endings of inner scopes that have closed already are silent: a panel loaded again and again in one showing
+    // leaves one at a time.
+    std::erase_if(_endings, [](const Handler<>& held) { return !held; });
     _endings.push_back(ending);
 }
 

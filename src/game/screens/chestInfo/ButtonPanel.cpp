@@ -101,7 +101,7 @@ void ForceUnlockButtonPanel::refresh()
     LayoutUtil::moveToCenterX(_countdown, WIDTH / 2);
     if (const int price = forcePriceOf(_chest); std::exchange(_shownPrice, price) != price)
         showPrice(price, forceOpening(_chest));
-    _nextRefresh = tween::delayedCall(1, {this, &ForceUnlockButtonPanel::refresh});
+    showing().delayedCall(1, {this, &ForceUnlockButtonPanel::refresh});
 }
 
 void OtherChestUnlockedButtonPanel::load(const Ref<DefaultChest>& chest)

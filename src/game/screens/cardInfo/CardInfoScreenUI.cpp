@@ -107,7 +107,7 @@ void CardInfoScreenUI::layOutInfo()
     const int centre = baseWidth() / 2;
 
     _cardDescription->updateContentPosition(_cardContainer);
-    LayoutUtil::moveToPosition(_cardDescription, centre - CardInfoScreenDescription::BG_WIDTH / 2, TOP);
+    LayoutUtil::moveToPosition(_cardDescription, centre - CardInfoScreenDescription::BG_WIDTH / 2.0, TOP);
     _cardContainer->setPosition(_cardContainer->position() + _cardDescription->position());
 
     LayoutUtil::moveToCenterX(_statsPanel, centre);

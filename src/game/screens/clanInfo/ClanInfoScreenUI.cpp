@@ -74,7 +74,8 @@ void ClanInfoScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     if (baseHeight() == 0)
         return;
-    LayoutUtil::moveToPosition(_infoPanel, (baseWidth() - _infoPanel->baseWidth()) / 2, TOP);
+    const int infoLeft = (baseWidth() - _infoPanel->baseWidth()) / 2;
+    LayoutUtil::moveToPosition(_infoPanel, infoLeft, TOP);
     const double listTop = TOP + _infoPanel->baseHeight() + 10;
     _membersPanel->setPosition(0, listTop);
     _membersPanel->setHitAreaSize(baseWidth(), baseHeight() - listTop);

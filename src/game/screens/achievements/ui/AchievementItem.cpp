@@ -175,7 +175,9 @@ void AchievementItem::showReward(const Ref<PromiseArrayItem>& reward)
     const LayoutBox stars(LayoutGroup(_stars[0], _stars[2]));
     _rewardRow->setPosition(0, 0);
     LayoutUtil::moveToLeftBound(row, stars.right() + REWARD_GAP);
-    LayoutUtil::moveToCenterY(row, LOWER_BAND_TOP + LOWER_BAND_HEIGHT / 2);
+    // The band is an odd number of units high: its middle is taken in whole units.
+    constexpr int LOWER_BAND_MIDDLE = LOWER_BAND_TOP + LOWER_BAND_HEIGHT / 2;
+    LayoutUtil::moveToCenterY(row, LOWER_BAND_MIDDLE);
 }
 
 void AchievementItem::onTake()

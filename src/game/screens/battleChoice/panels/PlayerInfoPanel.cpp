@@ -69,7 +69,7 @@ void PlayerInfoPanel::init()
     _progress->setY(8);
     LayoutUtil::moveRightOf(playerButton, _progress, 16);
     LayoutUtil::moveToSameCenterY(playerButton, _progress);
-    LayoutUtil::moveToCenterX(LayoutGroup(_progress, playerButton), WIDTH / 2);
+    LayoutUtil::moveToCenterX(LayoutGroup(_progress, playerButton), WIDTH / 2.0);
     _userInfo->setPosition(_progress->x() + 15, _progress->y() + _progress->height() - 18);
     // A new player is shown by a long id; it must stay as far from the frame's right edge as it is from the left.
     _userInfo->setNameWidth(static_cast<int>(WIDTH - 2 * _userInfo->x()));

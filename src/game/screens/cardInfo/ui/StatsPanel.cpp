@@ -35,7 +35,7 @@ void StatsPanel::clearPanel()
 {
     hideSummonPanel();
     _summonStatsPanel->clear();
-    StatsGrid::clear();
+    StatsGrid::clearPanel();
 }
 
 void StatsPanel::attachSummonPanel(BaseStatsItem& troopRow)

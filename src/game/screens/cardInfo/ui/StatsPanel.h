@@ -8,7 +8,7 @@
 namespace mq::game {
 
 /// The stats of a card, with those of its summoned unit behind the troop-level row's info button.
-class StatsPanel final : public ShowingPanel<StatsGrid> {
+class StatsPanel final : public StatsGrid {
 public:
     void load(const Ref<CardData>& card, bool readOnly);
 

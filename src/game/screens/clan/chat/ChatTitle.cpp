@@ -102,7 +102,7 @@ void ChatTitle::showBadge()
     _badge->setTexture(GameSYS::assets->getClanIcon(membership().clan->clanIcon));
     _badge->readjustSize();
     _badge->setX(SIDE_MARGIN);
-    LayoutUtil::moveToCenterY(_badge, BG_HEIGTH / 2);
+    LayoutUtil::moveToCenterY(_badge, BG_HEIGTH / 2.0);
 }
 
 void ChatTitle::showMembers()

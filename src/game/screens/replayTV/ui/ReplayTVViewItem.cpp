@@ -51,7 +51,7 @@ void ReplayTVViewItem::init()
 void ReplayTVViewItem::load(Ref<ShortReplay> replay)
 {
     ReplayBattleItem::load(std::move(replay));
-    LayoutUtil::moveToCenterX(_watched, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_watched, WIDTH / 2.0);
     _watched->setY(0);
     setViewed();
     layOutBattle(LayoutBox(_watched).bottom());

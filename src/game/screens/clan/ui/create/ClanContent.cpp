@@ -30,7 +30,7 @@ void ClanContent::load()
     showing().on(_form->onChangeBageCLick, {this, &ClanContent::openBadges});
     showing().on(_form->onChangeRegionCLick, {this, &ClanContent::openRegions});
     showing().on(_form->onClanCreatedSuccessful, {this, &ClanContent::onClanCreated});
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2.0);
 }
 
 void ClanContent::clearPanel()
@@ -57,7 +57,7 @@ void ClanContent::setHitAreaSize()
     else if (const auto regions = _current.as<SelectRegionContent>())
         regions->resize(width, height);
     _current->setX((ClanScreenTitle::BG_WIDTH - width) / 2.0);
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2.0);
 }
 
 bool ClanContent::tryBack()
@@ -124,7 +124,7 @@ void ClanContent::backToForm()
     _screen.setVisibleBackBtn(false);
     showMainButtonsPanel();
     _screen.title()->setClanText();
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2.0);
     _screen.update();
 }
 

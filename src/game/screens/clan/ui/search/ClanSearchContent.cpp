@@ -74,14 +74,14 @@ void ClanSearchContent::setHitAreaSize()
         _resultArea->setMask(Rectangle{0, 0, static_cast<double>(width), static_cast<double>(height)});
     if (_regionList) {
         _regionList->resize(width, _screen.screenHeight() - _screen.titleY());
-        LayoutUtil::moveToCenterX(_regionList, ClanScreenTitle::BG_WIDTH / 2);
+        LayoutUtil::moveToCenterX(_regionList, ClanScreenTitle::BG_WIDTH / 2.0);
     }
     layOut();
 }
 
 void ClanSearchContent::layOut()
 {
-    LayoutUtil::moveToCenterX(_panel, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_panel, ClanScreenTitle::BG_WIDTH / 2.0);
     _panel->setY(0);
     const double areaTop = _panel->panelHeight() + PANEL_GAP;
     _resultArea->setPosition((ClanScreenTitle::BG_WIDTH - _resultArea->width()) / 2, areaTop);

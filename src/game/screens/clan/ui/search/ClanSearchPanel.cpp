@@ -70,7 +70,7 @@ void ClanSearchPanel::addOptions()
     const auto addRowTitle = [&](const char* key, int row, std::uint32_t color = ScreenLabels::WHITE) {
         const auto title = _labels.addText(*_options, key, LABEL_SIZE, color);
         title->setX(MARGIN + 10);
-        LayoutUtil::moveToCenterY(title, row * OPTIONS_ROW_STEP + NUMBER_BOX_HEIGHT / 2);
+        LayoutUtil::moveToCenterY(title, row * OPTIONS_ROW_STEP + NUMBER_BOX_HEIGHT / 2.0);
         return title;
     };
     const auto placeRight = [&](const Ref<CustomButton>& button, int row) {

@@ -2,6 +2,7 @@
 #include "app/sapi/DeviceSAPI.h"
 #include "app/sapi/LibraryFile.h"
 #include "app/sapi/StartVarsFile.h"
+#include "platform/codec/Digest.h"
 #include "platform/codec/Rc4.h"
 #include "platform/storage/Files.h"
 #include "root/LaunchConfig.h"
@@ -28,6 +29,12 @@ protected:
     static void store(const std::string& name, std::string_view content)
     {
         storage::writeFile(copyOf(name), asBytes(content));
+    }
+    /// As the game keeps its downloads: with their digests beside them.
+    static void keep(const std::string& name, std::string_view content)
+    {
+        store(name, content);
+        store(name + ".sha256", codec::sha256Hex(asBytes(content)));
     }
     static std::string stored(const std::string& name) { return std::string(asText(storage::readFile(copyOf(name)))); }
     static std::string cipher(const std::string& name, std::string_view content)
@@ -66,10 +73,10 @@ protected:
 TEST_F(DeviceCache, AnAssetComesFromAFitCopyOrElseIsDownloadedAndStored)
 {
     CachedFile::checksum = parseJson(R"({"fit":3,"cut":3,"a/new":99})");
-    store("assets/fit", "old");
-    store("assets/cut", "ol");
-    store("assets/empty", "");
-    store("assets/unlisted", "any length");
+    keep("assets/fit", "old");
+    keep("assets/cut", "ol");
+    keep("assets/empty", "");
+    keep("assets/unlisted", "any length");
     storage::writeFile(storage::applicationFolder() / "ic_cache/assets/shipped", asBytes("packaged"));
     for (const char* name : {"cut", "empty", "a/new"})
         files.files[fmt::format("/static/{}", name)] = "new";
@@ -109,10 +116,12 @@ TEST_F(DeviceCache, ADownloadedAssetKeepsItsDigestAndACopyDamagedAtTheSameLength
     EXPECT_EQ(stored("assets/damaged"), "fresh");
     EXPECT_THAT(logText(), HasSubstr("Cached file digest failed. URL:damaged"));
 
-    // A copy stored before digests were kept is taken at its length.
+    // A copy that has no digest, stored before digests were kept or having lost it, can't be trusted.
+    files.files["/static/old"] = "new";
     store("assets/old", "old");
-    EXPECT_EQ(fetchAsset("old"), "METHOD_CACHE old");
-    EXPECT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(fetchAsset("old"), "METHOD_SERVER new");
+    EXPECT_THAT(logText(), HasSubstr("Cached file has no digest. URL:old"));
+    EXPECT_EQ(files.requests.size(), 3u);
 }
 
 TEST_F(DeviceCache, AnAssetThatFailsWhileTheConnectionIsDownIsDownloadedAgainAfterTheReconnect)

@@ -10,6 +10,9 @@
 #include "tests/journeys/RestartJourney.h"
 #include "util/IFatalErrorManager.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace mq::game {
 namespace {
 
@@ -22,7 +25,60 @@ constexpr const char* START_ASSET = "assets/main.mqal";
 
 struct AssetLoads : RestartJourney {};
 
-TEST_F(AssetLoads, ACopyDamagedAtItsLengthIsDownloadedAgainAndTheGameStarts)
+storage::Path digestOf(const storage::Path& copy)
+{
+    return storage::Path(copy.string() + ".sha256");
+}
+
+void damageTheStart(const storage::Path& copy)
+{
+    Bytes damaged = storage::readFile(copy);
+    std::fill_n(damaged.begin(), DAMAGE_SIZE, DAMAGE_BYTE);
+    storage::writeFile(copy, damaged);
+}
+
+/// A way in which a stored copy or what is kept beside it goes bad between two starts.
+struct CacheDamage {
+    const char* name;
+    std::function<void(const storage::Path& copy)> apply;
+    /// Whether the next start can put the good copy back in its place.
+    bool isMended = true;
+};
+
+const CacheDamage CACHE_DAMAGES[] = {
+    {"DamagedAtItsLength", damageTheStart},
+    // As after an update from a version that kept no digests, or when the digest is lost.
+    {"DamagedWithoutItsDigest",
+     [](const storage::Path& copy) {
+         damageTheStart(copy);
+         storage::deleteFile(digestOf(copy));
+     }},
+    {"WithItsDigestDamaged", [](const storage::Path& copy) { storage::writeFile(digestOf(copy), asBytes("0000")); }},
+    {"DamagedWithAFolderForItsDigest",
+     [](const storage::Path& copy) {
+         damageTheStart(copy);
+         storage::deleteFile(digestOf(copy));
+         std::filesystem::create_directories(digestOf(copy));
+     }},
+    {"ReplacedByAFolder",
+     [](const storage::Path& copy) {
+         storage::deleteFile(copy);
+         std::filesystem::create_directories(copy / "inside");
+     },
+     false},
+    // Nothing can be read from the cache or written to it, as on a full or read-only disk.
+    {"WithTheCacheUnusable",
+     [](const storage::Path&) {
+         const storage::Path cache = storage::storageFolder() / "ic_cache";
+         std::filesystem::remove_all(cache);
+         storage::writeFile(cache, asBytes("not a folder"));
+     },
+     false},
+};
+
+struct AssetCopies : AssetLoads, testing::WithParamInterface<CacheDamage> {};
+
+TEST_P(AssetCopies, ThatWentBadAreDownloadedAgainAndTheGameStarts)
 {
     const Device player = local.seed();
     local.stop();
@@ -39,18 +95,21 @@ TEST_F(AssetLoads, ACopyDamagedAtItsLengthIsDownloadedAgainAndTheGameStarts)
     const storage::Path copy = storage::storageFolder() / "ic_cache/assets" / START_ASSET;
     const Bytes original = storage::readFile(copy);
     ASSERT_GT(original.size(), DAMAGE_SIZE);
-    Bytes damaged = original;
-    std::fill_n(damaged.begin(), DAMAGE_SIZE, DAMAGE_BYTE);
-    storage::writeFile(copy, damaged);
+    GetParam().apply(copy);
 
     allowError("Some error loading content from");
+    allowError("Failed to save file");
     local.restart();
     startOn(player);
     waitForScreen(ScreenKind::BattleChoice);
     wait(1000);
-    EXPECT_TRUE(storage::readFile(copy) == original) << "the copy is replaced";
+    if (GetParam().isMended)
+        EXPECT_TRUE(storage::readFile(copy) == original) << "the copy is replaced";
     EXPECT_FALSE(AppSYS::fatalErrorManager->fatalErrorWasTiggered());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cache, AssetCopies, testing::ValuesIn(CACHE_DAMAGES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AssetLoads, AChestBoughtWhileTheServerIsDownGetsItsPictureAfterTheReconnect)
 {

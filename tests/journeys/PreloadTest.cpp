@@ -7,6 +7,7 @@
 #include "game/gfx/PreloadManager.h"
 #include "game/gfx/TextureNames.h"
 #include "game/gfx/Textures.h"
+#include "platform/codec/Digest.h"
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/runtime/Settings.h"
@@ -84,7 +85,9 @@ TEST_F(Preload, TheInterfaceIsSetUpOnceAndFallsBackToDefaultPictures)
 TEST_F(Preload, AnIntactCachedCopyIsUsedAndADamagedOneReplaced)
 {
     const Bytes cards = storage::readFile(served() / "assets/cards.mqal");
+    // As the game stores what it downloads: with its digest beside it.
     storage::writeFile(cached("assets/cards.mqal"), cards);
+    storage::writeFile(cached("assets/cards.mqal.sha256"), asBytes(codec::sha256Hex(cards)));
     fs::remove(served() / "assets/cards.mqal");
     storage::writeFile(cached("assets/main.mqal"), asBytes("cut short"));
     allowError("main.mqal");

@@ -3,6 +3,7 @@
 
 #include "platform/net/PeerWait.h"
 #include "platform/runtime/Runtime.h"
+#include "sapi/socket/SocketAPI.h"
 #include "tests/journeys/RestartJourney.h"
 #include "tests/support/server/FaultRelay.h"
 #include "tests/support/server/FaultyWebHost.h"
@@ -16,6 +17,8 @@ using namespace testing;
 
 /// Of virtual time, from the launch.
 constexpr int HALF_A_MINUTE = 30'000;
+/// A socket whose session never opens is given up on after four openings of 10 s each, a second apart: at 43 s.
+constexpr int FOUR_OPENINGS = 60'000;
 
 /// What the game logs of the faults on its way, none of which may end the journey by itself.
 constexpr const char* FAULT_NOTES[] = {"SOCKET",
@@ -28,7 +31,10 @@ constexpr const char* FAULT_NOTES[] = {"SOCKET",
                                        "Failed to get flashvars",
                                        "redirect",
                                        "Some error loading flashvars",
-                                       "bytes: "};
+                                       "bytes: ",
+                                       "Failed to load resource",
+                                       "Failed to get resource",
+                                       "Some error loading content from"};
 
 struct StartFaults : RestartJourney {
     FaultRelay relay{local};
@@ -54,7 +60,7 @@ struct StartFaults : RestartJourney {
 
     /// Virtual milliseconds from the launch to the error box, whose button asks for a relaunch. Before the game has
     /// started, the box is the launcher's picture; afterwards the game's alert.
-    std::int64_t reachErrorBox(const Device& device, const std::string& screenshot)
+    std::int64_t reachErrorBox(const Device& device, const std::string& screenshot, int within = HALF_A_MINUTE)
     {
         const std::int64_t launched = runtime::getTimer();
         launchOn(device);
@@ -63,7 +69,7 @@ struct StartFaults : RestartJourney {
             const bool isShownByLauncher = static_cast<bool>(onStage<app::AndAppMessageBoxManager>());
             return (isShownByLauncher || (isFatal && isIdle())) && !onStage<app::Splash>();
         };
-        waitUntil(isShown, "the error box", HALF_A_MINUTE);
+        waitUntil(isShown, "the error box", within);
         const std::int64_t shown = runtime::getTimer() - launched;
         if (onStage<app::AndAppMessageBoxManager>())
             return restartFromTheErrorPicture(screenshot), shown;
@@ -96,12 +102,11 @@ struct SocketCase {
     bool isNeeded = true;
 };
 
-/// The start's own calls. The second "lib" is the game's, after the frame's.
-const SocketCase SOCKET_CASES[] = {{"ping", "ping", 0, false},
-                                   {"frameLib", "lib"},
-                                   {"authorize", "authorize"},
-                                   {"gameLib", "lib", 1},
-                                   {"session", "session", 0, false}};
+/// The start's own calls. The session's opening is a "ping" without an id; the game's own "ping" call comes later. The
+/// second "lib" is the game's, after the frame's.
+const SocketCase SOCKET_CASES[] = {{"opening", "ping"},   {"ping", "ping", 1, false},
+                                   {"frameLib", "lib"},   {"authorize", "authorize"},
+                                   {"gameLib", "lib", 1}, {"session", "session", 0, false}};
 
 const std::pair<const char*, AnswerFault> ANSWER_FAULTS[] = {
     {"Reset", AnswerFault::Reset},           {"Truncate", AnswerFault::Truncate},     {"Empty", AnswerFault::Empty},
@@ -139,7 +144,9 @@ TEST_P(StartFaultsOnTheSocket, AlwaysEndsInTheErrorBoxWithinHalfAMinuteUnlessThe
     breakAnswers(FaultRelay::ALWAYS);
     // The game itself says "ping" once it runs, and no call may be sent round for ever.
     if (request().isNeeded || fault() == AnswerFault::Redirect) {
-        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name)));
+        const bool isOpeningStalled = request().name == "opening" && fault() == AnswerFault::Stall;
+        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name,
+                                                                 isOpeningStalled ? FOUR_OPENINGS : HALF_A_MINUTE)));
     } else {
         RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
         wait(HALF_A_MINUTE);
@@ -151,6 +158,49 @@ TEST_P(StartFaultsOnTheSocket, AlwaysEndsInTheErrorBoxWithinHalfAMinuteUnlessThe
 
 INSTANTIATE_TEST_SUITE_P(Calls, StartFaultsOnTheSocket, Combine(ValuesIn(SOCKET_CASES), ValuesIn(ANSWER_FAULTS)),
                          socketFaultName);
+
+/// Faults on several calls of one start, each of which alone is got over.
+struct FaultSet {
+    std::string name;
+    std::vector<std::tuple<std::string, AnswerFault, int>> faults;
+};
+
+const FaultSet FAULT_SETS[] = {
+    {"LibAndAuthorize", {{"lib", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Truncate, 1}}},
+    {"AuthorizeAndSession", {{"authorize", AnswerFault::Reset, 1}, {"session", AnswerFault::Reset, 1}}},
+    // The session's opening fails, and so does the next one a second later.
+    {"OpeningTwice", {{"ping", AnswerFault::Reset, 2}}},
+    // The call sent again after a lost connection loses its answer again.
+    {"AuthorizeTwice", {{"authorize", AnswerFault::Reset, 2}}},
+    {"LibResetThenStalled", {{"lib", AnswerFault::Reset, 1}, {"authorize", AnswerFault::Stall, 1}}},
+};
+
+struct StartFaultsTogether : StartFaults, WithParamInterface<FaultSet> {};
+
+TEST_P(StartFaultsTogether, AreGotOverOnTheWayToTheMainScreen)
+{
+    for (const auto& [method, fault, times] : GetParam().faults) {
+        if (fault == AnswerFault::Stall)
+            expectSilence();
+        relay.breakAnswers(method, fault, times);
+    }
+    RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
+    // Calls go by HTTP while the session has not opened; it opens all the same.
+    waitUntil([] { return sapi::SocketAPI::instance->available(); }, "the socket's session", HALF_A_MINUTE);
+    for (const auto& [method, fault, times] : GetParam().faults)
+        EXPECT_EQ(relay.broken(method), times) << method;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, StartFaultsTogether, ValuesIn(FAULT_SETS),
+                         [](const TestParamInfo<FaultSet>& info) { return info.param.name; });
+
+TEST_F(StartFaults, ARedirectToAHostThatNobodyServesEndsInTheErrorBoxWithinHalfAMinute)
+{
+    // Nothing listens on this loopback address, and the game's own server is left for good.
+    relay.redirectHost = "127.0.0.2:1";
+    relay.breakAnswers("authorize", AnswerFault::Redirect);
+    RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-redirect-nowhere")));
+}
 
 using WebCase = std::tuple<std::string_view, WebFault>;
 
@@ -169,7 +219,10 @@ struct StartFaultsOnTheWeb : StartFaults, WithParamInterface<WebCase> {
 
 std::string webFaultName(const TestParamInfo<WebCase>& info)
 {
-    const std::string page = std::get<0>(info.param) == FaultyWebHost::ID_GENERATOR ? "idGenerator" : "parameterPage";
+    const std::string_view part = std::get<0>(info.param);
+    const std::string page = part == FaultyWebHost::ID_GENERATOR     ? "idGenerator"
+                             : part == FaultyWebHost::PARAMETER_PAGE ? "parameterPage"
+                                                                     : "assets";
     return page + (std::get<1>(info.param) == WebFault::Reset ? "Reset" : "Silent");
 }
 
@@ -185,7 +238,9 @@ TEST_P(StartFaultsOnTheWeb, OnceIsGotOver)
     } else {
         RecordProperty("virtualMs", std::to_string(reachMainScreen(device())));
     }
-    EXPECT_EQ(web.requests(page()), 2);
+    // A start downloads several assets, one of them twice.
+    if (page() != FaultyWebHost::ASSETS)
+        EXPECT_EQ(web.requests(page()), 2);
 }
 
 TEST_P(StartFaultsOnTheWeb, AlwaysEndsInTheErrorBoxWithinHalfAMinute)
@@ -196,7 +251,8 @@ TEST_P(StartFaultsOnTheWeb, AlwaysEndsInTheErrorBoxWithinHalfAMinute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StartFaultsOnTheWeb,
-                         Combine(Values(FaultyWebHost::ID_GENERATOR, FaultyWebHost::PARAMETER_PAGE),
+                         Combine(Values(FaultyWebHost::ID_GENERATOR, FaultyWebHost::PARAMETER_PAGE,
+                                        FaultyWebHost::ASSETS),
                                  Values(WebFault::Reset, WebFault::Silent)),
                          webFaultName);
 

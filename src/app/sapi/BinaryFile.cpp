@@ -2,6 +2,7 @@
 
 #include "app/AppSYS.h"
 #include "platform/net/HttpLoader.h"
+#include "platform/runtime/Runtime.h"
 #include "sapi/BaseSAPI.h"
 #include "sapi/IBaseSAPI.h"
 #include "sapi/socket/SocketAPI.h"
@@ -31,9 +32,25 @@ void BinaryFile::aquireFromOutside(const std::string& url, const ContentHandler&
         download(url, 1, callback);
 }
 
+namespace {
+
+/// A download that has brought no byte for this long, by the game's clock, is abandoned and counts as a failed one: a
+/// host that takes the connection and never answers would otherwise hold the loading screen for the transfer's own
+/// limit of a minute, twice over. A slow line that brings bytes keeps its download.
+constexpr int DOWNLOAD_STALL_TIMEOUT = 10'000;
+
+struct Download {
+    Weak<net::HttpLoader> loader;
+    runtime::TimerId stall = 0;
+};
+
+} // namespace
+
 void BinaryFile::download(const std::string& url, int attempt, const ContentHandler& callback)
 {
-    const auto onResponse = [this, url, attempt, callback](net::HttpResponse& response) {
+    const auto transfer = std::make_shared<Download>();
+    const auto onResponse = [this, url, attempt, callback, transfer](net::HttpResponse& response) {
+        runtime::cancel(transfer->stall);
         if (!response.error)
             return onDownloaded(url, std::move(response.body), callback);
         if (attempt < RETRY_COUNT)
@@ -43,7 +60,19 @@ void BinaryFile::download(const std::string& url, int attempt, const ContentHand
         onFileLoadError(url, response.error->what());
         callback({});
     };
-    net::HttpLoader::start({ContentURLBuilder::getAbsoluteURL(url)}, {this, onResponse});
+    const auto onStalled = [transfer, onResponse] {
+        if (const Ref<net::HttpLoader> loader = transfer->loader.lock())
+            loader->close();
+        net::HttpResponse response;
+        response.error = net::NetError(fmt::format("Nothing came for {} ms", DOWNLOAD_STALL_TIMEOUT));
+        onResponse(response);
+    };
+    const Handler<> watch{this, [this, transfer, onStalled] {
+                              runtime::cancel(transfer->stall);
+                              transfer->stall = runtime::setTimeout(DOWNLOAD_STALL_TIMEOUT, {this, onStalled});
+                          }};
+    transfer->loader = net::HttpLoader::start({ContentURLBuilder::getAbsoluteURL(url)}, {this, onResponse}, watch);
+    watch();
 }
 
 void BinaryFile::onDownloaded(const std::string& url, Bytes bytes, const ContentHandler& callback)

@@ -54,6 +54,11 @@ void SAPIJobProcessor::chooseTransport()
             return send(_httpTransport);
     }
     _socketTransport->setInitHandler({this, &SAPIJobProcessor::onSocketChanged});
+    // A call on its way again, after a lost connection or a redirect, keeps the time it had in all while it waits for
+    // the socket too: a server that is gone for good is given up on then, not after every reconnect delay.
+    const bool isOnItsWayAgain = _job->firstSendStamp && _job->options.resendAfterReconnect;
+    if (isOnItsWayAgain && _job->options.needCheckTimeout && BaseSAPI::socketsAvailable && !_waitTimer)
+        _waitTimer = runtime::setTimeout(waitLimitOf(*_job), {this, &SAPIJobProcessor::onWaitedInVain});
 }
 
 void SAPIJobProcessor::onSocketChanged()
@@ -63,7 +68,23 @@ void SAPIJobProcessor::onSocketChanged()
         return;
     logSocketAvailability();
     _socketTransport->setInitHandler({});
+    runtime::cancel(std::exchange(_waitTimer, 0));
     chooseTransport();
+}
+
+int SAPIJobProcessor::waitLimitOf(const SAPIJob& job)
+{
+    const std::int64_t left = job.firstSendStamp.value_or(0) + BaseSAPI::RESEND_PERIOD - runtime::getTimer();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, BaseSAPI::RESEND_PERIOD));
+}
+
+void SAPIJobProcessor::onWaitedInVain()
+{
+    _waitTimer = 0;
+    _socketTransport->setInitHandler({});
+    // It ends as one that the socket lost, with the time-out's error.
+    _currentTransport = _socketTransport;
+    onTimeout();
 }
 
 void SAPIJobProcessor::send(const Ref<SAPIJobLoader>& transport)
@@ -134,6 +155,7 @@ void SAPIJobProcessor::finish()
 void SAPIJobProcessor::clear()
 {
     std::ranges::for_each(std::exchange(_timers, {}), runtime::cancel);
+    runtime::cancel(std::exchange(_waitTimer, 0));
     _socketTransport->setInitHandler({});
     _currentTransport.reset();
     _job.reset();

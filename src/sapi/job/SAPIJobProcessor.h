@@ -22,6 +22,8 @@ private:
     void onSocketChanged();
     void send(const Ref<SAPIJobLoader>& transport);
     static int timeLimitOf(const SAPIJob& job);
+    static int waitLimitOf(const SAPIJob& job);
+    void onWaitedInVain();
     void onTransportSend(const Value& sentRecord);
     void onSlow();
     void onTimeout();
@@ -37,6 +39,8 @@ private:
     SAPIJobLoader::SendHandler _onSend;
     /// The slow mark, the time-out and the developer's response delay.
     std::vector<runtime::TimerId> _timers;
+    /// The end of the time that a call sent before has, while it waits for the socket.
+    runtime::TimerId _waitTimer = 0;
     bool _slowDetected = false;
 };
 

@@ -142,6 +142,8 @@ void FaultRelay::onClientData(int connection, std::string& received)
             ++_requests[method];
             if (request["requestId"].isNumber())
                 link.waiting[request["requestId"].toInt()] = method;
+            else if (method == "ping")
+                link.isOpening = true;
         } catch (const Error&) {
             // Not a call that the relay can follow; the server deals with it.
         }
@@ -187,7 +189,12 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
     const Value answer = decodeAnswer(frame);
     const auto waiting =
         answer["requestId"].isNumber() ? link.waiting.find(answer["requestId"].toInt()) : link.waiting.end();
-    auto fault = waiting == link.waiting.end() ? _faults.end() : _faults.find(waiting->second);
+    std::optional<std::string> answered;
+    if (waiting != link.waiting.end())
+        answered = waiting->second;
+    else if (std::exchange(link.isOpening, false))
+        answered = "ping";
+    auto fault = answered ? _faults.find(*answered) : _faults.end();
     if (fault != _faults.end() && fault->second.skipsLeft > 0) {
         --fault->second.skipsLeft;
         fault = _faults.end();
@@ -197,9 +204,10 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
         return true;
     }
 
-    const std::string method = waiting->second;
+    const std::string method = *answered;
     const AnswerFault kind = fault->second.kind;
-    link.waiting.erase(waiting);
+    if (waiting != link.waiting.end())
+        link.waiting.erase(waiting);
     ++_broken[method];
     if (fault->second.timesLeft > 0)
         --fault->second.timesLeft;
@@ -224,9 +232,10 @@ bool FaultRelay::passAnswer(int connection, Link& link, std::string_view frame)
     case AnswerFault::Stall:
         return true;
     case AnswerFault::Redirect: {
-        const Value redirect =
-            Value::object({{"redirect", Value::object({{"pid", redirectPid}, {"host", _local->webHost()}})},
-                           {"requestId", answer["requestId"]}});
+        const Value redirect = Value::object(
+            {{"redirect",
+              Value::object({{"pid", redirectPid}, {"host", redirectHost.empty() ? _local->webHost() : redirectHost}})},
+             {"requestId", answer["requestId"]}});
         _tcp.send(connection, frameOf(codec::deflateRaw(codec::writeAmf3(redirect))));
         return true;
     }

@@ -27,7 +27,8 @@ enum class AnswerFault {
 };
 
 /// Stands between the game's socket and the local server's, on the same frames and virtual clock, and breaks the
-/// answers to the requests that it is told to break. Pushed events pass untouched.
+/// answers to the requests that it is told to break. Pushed events pass untouched. "ping" names both the session's
+/// opening and the call of that name.
 ///
 ///     FaultRelay relay(local);          // the game started after this connects through it
 ///     relay.breakAnswers("authorize", AnswerFault::Truncate);
@@ -58,6 +59,8 @@ public:
 
     /// The process id that a redirect names.
     std::string redirectPid = "relay-redirect";
+    /// The host that a redirect names; empty for the server's own.
+    std::string redirectHost;
 
 private:
     struct Fault {
@@ -70,6 +73,8 @@ private:
         std::string fromServer;
         /// The method of each request id that is waiting for its answer.
         std::map<int, std::string> waiting;
+        /// The session's opening "ping" has no id: the first answer on the connection is its.
+        bool isOpening = false;
     };
 
     static int countOf(const std::map<std::string, int>& counts, const std::string& method);

@@ -39,7 +39,19 @@ void FaultyWebHost::handle(const server::WebRequest& request, const server::WebR
             _owed.push_back(responder);
         return;
     }
-    _local->network.onWebRequest.send(request, responder);
+    if (request.target.find(PARAMETER_PAGE) == std::string::npos)
+        return _local->network.onWebRequest.send(request, responder);
+    _local->network.onWebRequest.send(
+        request, {this, [this, responder](server::WebReply& reply) { passParameters(reply, responder); }});
+}
+
+void FaultyWebHost::passParameters(server::WebReply& reply, const server::WebResponder& responder) const
+{
+    const std::string served = _local->webHost() + std::string(ASSETS);
+    const std::string relayed = fmt::format("{}:{}{}", _local->options.hostName, _network.webPort(), ASSETS);
+    for (std::size_t at = reply.body.find(served); at != std::string::npos; at = reply.body.find(served, at))
+        reply.body.replace(at, served.size(), relayed);
+    responder(reply);
 }
 
 } // namespace mq::test

@@ -16,8 +16,9 @@ enum class WebFault {
     Silent,
 };
 
-/// The web service's host as the game sees it, for the id generator and the parameter page: it hands every request
-/// to the local server's own web service, except those that it is told to break.
+/// The web service's host as the game sees it, for the id generator, the parameter page and the assets (the parameters
+/// that it passes on name it as their static host): it hands every request to the local server's own web service,
+/// except those that it is told to break.
 ///
 ///     FaultyWebHost web(local);        // the game started after this asks it for its id and parameters
 ///     web.breakRequests(FaultyWebHost::PARAMETER_PAGE, WebFault::Silent, FaultyWebHost::ALWAYS);
@@ -27,6 +28,7 @@ public:
     /// Parts of the paths by which the requests are told apart.
     static constexpr std::string_view ID_GENERATOR = "/pid.generate";
     static constexpr std::string_view PARAMETER_PAGE = "/canvas/";
+    static constexpr std::string_view ASSETS = "/static/";
 
     /// Points the runtime's web host at itself.
     explicit FaultyWebHost(const LocalServer& local);
@@ -43,6 +45,8 @@ private:
     };
 
     void handle(const server::WebRequest& request, const server::WebResponder& responder);
+    /// The parameters with the assets' host replaced by this one.
+    void passParameters(server::WebReply& reply, const server::WebResponder& responder) const;
 
     const LocalServer& _local;
     server::Network _network;

@@ -20,11 +20,19 @@ storage::Path digestFileOf(const storage::Path& file)
     return storage::Path(file.string() + ".sha256");
 }
 
-/// False only for a copy whose digest is known and differs; copies stored before digests were kept have none.
-bool matchesItsDigest(const storage::Path& file, ByteView bytes)
+/// Throws for a copy whose digest differs, and for a copy of the game's own without one (stored by a version that kept
+/// no digests, or whose digest was lost): damage that keeps the length is told by nothing else, and would be served
+/// at every start. Copies that come with the program have none.
+void checkDigest(const storage::Path& file, ByteView bytes, bool isStoredByTheGame, const std::string& url)
 {
     const storage::Path digestFile = digestFileOf(file);
-    return !storage::fileExists(digestFile) || asText(storage::readFile(digestFile)) == codec::sha256Hex(bytes);
+    if (!storage::fileExists(digestFile)) {
+        if (isStoredByTheGame)
+            throw Error("Cached file has no digest. URL:" + url);
+        return;
+    }
+    if (asText(storage::readFile(digestFile)) != codec::sha256Hex(bytes))
+        throw Error("Cached file digest failed. URL:" + url);
 }
 
 } // namespace
@@ -123,8 +131,8 @@ CachedContent CachedFile::decodeCopy(const storage::Path& file, Bytes bytes, con
         if (const auto expected = lengthExpectedInstead(url, bytes.size()))
             throw Error(fmt::format("Cached file checksum failed. Cached {} checksum = {} URL:{}", bytes.size(),
                                     *expected, url));
-        if (_keepsDigests && !matchesItsDigest(file, bytes))
-            throw Error("Cached file digest failed. URL:" + url);
+        if (_keepsDigests)
+            checkDigest(file, bytes, fileUnder(storage::storageFolder(), url) == file, url);
         return byteArrayToContent(applyCipher(std::move(bytes), url));
     } catch (const Error& error) {
         onFileLoadError(fmt::format("file://{0} native: {0}", file.string()), error.what());

@@ -27,8 +27,9 @@ public:
     void saveContent(const std::string& url, const CachedContent& content);
 
 protected:
-    /// With `keepsDigests` every stored copy has its digest beside it, and a copy that no longer matches it is passed
-    /// over like one of the wrong length: damage that keeps the length would otherwise be served at every start.
+    /// With `keepsDigests` every stored copy has its digest beside it, and a copy that no longer matches it, or that
+    /// has lost it, is passed over like one of the wrong length: damage that keeps the length would otherwise be
+    /// served at every start.
     CachedFile(bool prioritizeCache, bool isEncrypted, std::string cacheSubPath, bool keepsDigests = false);
 
     /// The table's length for the address, when it has one and `size` differs from it.

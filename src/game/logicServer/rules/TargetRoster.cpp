@@ -4,7 +4,8 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace mq::battle {
 
@@ -166,8 +167,9 @@ void TargetRoster::checkPlaces() const
             const Unit& unit = *_entries[place.entry].unit;
             const Place now = placeOf(unit, place.radius, place.entry);
             // Compared by bits: a position that is not a number is still the same position.
-            if (std::memcmp(&now.x, &place.x, sizeof(double)) != 0 ||
-                std::memcmp(&now.y, &place.y, sizeof(double)) != 0 || now.isUntargetable != place.isUntargetable)
+            const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+            if (bits(now.x) != bits(place.x) || bits(now.y) != bits(place.y) ||
+                now.isUntargetable != place.isUntargetable)
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct Options {
     bool simulatesClanMates = true;
     /// Whether logins, battles, refusals and the clients' error reports are written to the standard output.
     bool logs = true;
+    /// What the uploads of all players may take together; each player is bounded too, but accounts cost nothing.
+    std::uintmax_t uploadBytes = std::uintmax_t{1} << 30;
 };
 
 } // namespace mq::server

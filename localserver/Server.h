@@ -34,7 +34,7 @@ public:
     Random random;
     Store store;
     Accounts accounts{store, content};
-    Sessions sessions;
+    Sessions sessions{store};
     MethodTable methods;
 
     const Certificate certificate;

@@ -10,6 +10,11 @@ namespace {
 /// Far more than fit into the longest outage that the client sits out.
 constexpr std::size_t MAX_KEPT_EVENTS = 1000;
 
+std::string eventsOf(int uid)
+{
+    return "events." + std::to_string(uid);
+}
+
 } // namespace
 
 void Sessions::push(int uid, std::string event, Value payload)
@@ -40,13 +45,19 @@ Value Sessions::recentEvents(int uid) const
 
 void Sessions::open(int uid, ConnectionId connection)
 {
-    Session& session = _sessions[uid];
+    Session& session = sessionOf(uid);
     if (session.connection != 0 && session.connection != connection) {
         send(session, {uid, "loginOnOtherDevice", Value::object()});
         detach(session.connection);
     }
     session = {.connection = session.connection};
+    _store.clear(eventsOf(uid));
     attach(uid, connection);
+}
+
+void Sessions::markListening(int uid)
+{
+    sessionOf(uid).isListening = true;
 }
 
 void Sessions::attach(int uid, ConnectionId connection)
@@ -54,7 +65,7 @@ void Sessions::attach(int uid, ConnectionId connection)
     if (connection == 0)
         return;
     onAttached.send(connection);
-    if (std::exchange(_sessions[uid].connection, connection) == 0)
+    if (std::exchange(sessionOf(uid).connection, connection) == 0)
         onPresenceChanged.send(uid, true);
 }
 
@@ -84,11 +95,28 @@ void Sessions::deliver()
     }
 }
 
+Sessions::Session& Sessions::sessionOf(int uid)
+{
+    const auto [found, isNew] = _sessions.try_emplace(uid);
+    Session& session = found->second;
+    if (isNew) {
+        for (Value& event : _store.all(eventsOf(uid)))
+            session.sent.push_back(std::move(event));
+        if (!session.sent.empty())
+            session.nextId = session.sent.back()["response"]["__id"].toInt() + 1;
+    }
+    return session;
+}
+
 void Sessions::send(Session& session, const Event& event)
 {
+    const int id = session.nextId++;
     Value payload = ObjUtil::createObjectCopy(event.payload);
-    payload.set("__id", session.nextId++);
+    payload.set("__id", id);
     pushKeepingLast(session.sent, Value::object({{"event", event.name}, {"response", payload}}), MAX_KEPT_EVENTS);
+    _store.put(eventsOf(event.uid), std::to_string(id), session.sent.back());
+    if (const int dropped = id - static_cast<int>(MAX_KEPT_EVENTS); dropped >= 0)
+        _store.remove(eventsOf(event.uid), std::to_string(dropped));
     if (session.connection != 0)
         onMessage.send(session.connection, session.sent.back());
 }

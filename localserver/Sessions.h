@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/net/Network.h"
+#include "localserver/store/Store.h"
 #include "platform/core/Value.h"
 
 #include <deque>
@@ -8,9 +9,13 @@
 
 namespace mq::server {
 
-/// The running clients, one for each account at most, and the numbered events that are pushed to them.
+/// The running clients, one for each account at most, and the numbered events that are pushed to them. A client's
+/// run outlives a restart of the server, so the numbering and the latest events that it may still ask for are kept in
+/// the store.
 class Sessions {
 public:
+    explicit Sessions(Store& store) : _store(store) {}
+
     /// A message to write to a connection.
     SignalAny<ConnectionId, const Value&> onMessage;
     /// A player has come online, or gone offline; sent within a transaction.
@@ -29,7 +34,7 @@ public:
     /// A new run of the client: its events count from 0, and an older run is told that it has been replaced.
     void open(int uid, ConnectionId connection);
     /// The client has reached the point from which it hears events. Until then they wait, or it would drop them.
-    void markListening(int uid) { _sessions[uid].isListening = true; }
+    void markListening(int uid);
     /// The player's events go to this connection from now on.
     void attach(int uid, ConnectionId connection);
     void detach(ConnectionId connection);
@@ -53,8 +58,12 @@ private:
         std::deque<Value> sent;
     };
 
+    /// The player's session, with the numbering and the events of its run as the store has them if this server has
+    /// not seen it yet.
+    Session& sessionOf(int uid);
     void send(Session& session, const Event& event);
 
+    Store& _store;
     std::map<int, Session> _sessions;
     std::vector<Event> _uncommitted;
 };

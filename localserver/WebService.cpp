@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace mq::server {
 
 namespace {
@@ -58,10 +60,9 @@ std::string plainName(std::string_view text)
     return name;
 }
 
-/// A player's uploads in the folder, oldest first.
-std::vector<std::filesystem::directory_entry> uploadsOf(const std::filesystem::path& folder, int uid)
+/// The uploads in the folder whose names start with `prefix` (all of them for an empty one), oldest first.
+std::vector<std::filesystem::directory_entry> uploadsIn(const std::filesystem::path& folder, const std::string& prefix)
 {
-    const std::string prefix = fmt::format("{}-", uid);
     std::vector<std::filesystem::directory_entry> files;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
@@ -74,20 +75,35 @@ std::vector<std::filesystem::directory_entry> uploadsOf(const std::filesystem::p
     return files;
 }
 
-/// Drops the player's oldest uploads until one more of that size fits. One of the same name is replaced anyway.
-void makeRoom(const std::filesystem::path& folder, int uid, const std::filesystem::path& name, std::uintmax_t size)
+/// A player's uploads in the folder, oldest first.
+std::vector<std::filesystem::directory_entry> uploadsOf(const std::filesystem::path& folder, int uid)
 {
-    std::vector<std::filesystem::directory_entry> kept = uploadsOf(folder, uid);
+    return uploadsIn(folder, fmt::format("{}-", uid));
+}
+
+/// Drops the oldest of `kept` until `count` files and `bytes` fit beside one more of `size` bytes; one of the same
+/// name as the newcomer is replaced anyway.
+void dropOldest(std::vector<std::filesystem::directory_entry> kept, const std::filesystem::path& name,
+                std::uintmax_t size, std::size_t count, std::uintmax_t bytes)
+{
     std::erase_if(kept, [&](const auto& entry) { return entry.path().filename() == name; });
-    std::uintmax_t bytes = 0;
+    std::uintmax_t total = 0;
     for (const auto& entry : kept)
-        bytes += entry.file_size();
+        total += entry.file_size();
     for (std::size_t dropped = 0; dropped < kept.size(); ++dropped) {
-        if (kept.size() - dropped < MAX_KEPT_UPLOADS && bytes + size <= MAX_KEPT_UPLOAD_BYTES)
+        if (kept.size() - dropped < count && total + size <= bytes)
             break;
-        bytes -= kept[dropped].file_size();
+        total -= kept[dropped].file_size();
         std::filesystem::remove(kept[dropped].path());
     }
+}
+
+/// Makes room for one more upload of that size: first among the player's own, then among everybody's.
+void makeRoom(const std::filesystem::path& folder, int uid, const std::filesystem::path& name, std::uintmax_t size,
+              std::uintmax_t allBytes)
+{
+    dropOldest(uploadsOf(folder, uid), name, size, MAX_KEPT_UPLOADS, MAX_KEPT_UPLOAD_BYTES);
+    dropOldest(uploadsIn(folder, ""), name, size, std::numeric_limits<std::size_t>::max(), allBytes);
 }
 
 /// File times are coarser than uploads are quick: each new upload is made the newest by a little.
@@ -175,12 +191,12 @@ Value WebService::storeUpload(const WebRequest& request) const
     require(sender && parts.contains("data"), "An upload needs a known player and data");
 
     const std::string_view data = parts["data"];
-    require(data.size() <= MAX_KEPT_UPLOAD_BYTES, "The upload is too large");
+    require(data.size() <= std::min(MAX_KEPT_UPLOAD_BYTES, _server.options.uploadBytes), "The upload is too large");
 
     const std::string name =
         fmt::format("{}-{}.{}", sender->uid, plainName(parts["key"]), plainName(parts["extension"]));
     const std::filesystem::path folder = _server.options.stateFolder / "uploads";
-    makeRoom(folder, sender->uid, name, data.size());
+    makeRoom(folder, sender->uid, name, data.size(), _server.options.uploadBytes);
     storage::writeFile(folder / name, asBytes(data));
     markNewest(folder, sender->uid, folder / name);
     _server.log("Stored the upload " + name);

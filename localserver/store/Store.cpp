@@ -44,6 +44,11 @@ void Store::remove(std::string_view collection, std::string_view key)
     run("DELETE FROM documents WHERE collection = ? AND key = ?", {collection, key});
 }
 
+void Store::clear(std::string_view collection)
+{
+    run("DELETE FROM documents WHERE collection = ?", {collection});
+}
+
 int Store::nextNumber(std::string_view counter)
 {
     const int number = get("counter", counter).toInt() + 1;

@@ -20,6 +20,8 @@ public:
     std::vector<Value> all(std::string_view collection) const;
     void put(std::string_view collection, std::string_view key, const Value& document);
     void remove(std::string_view collection, std::string_view key);
+    /// Removes every document of the collection.
+    void clear(std::string_view collection);
     /// Counts from 1, separately for each name.
     int nextNumber(std::string_view counter);
 

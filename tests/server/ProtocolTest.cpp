@@ -16,6 +16,37 @@ namespace mq::test {
 
 using Protocol = ServerFixture;
 
+namespace {
+
+/// Sends the log upload form as the game does, in the name of the device.
+Value upload(const std::string& deviceId, const std::string& key, const std::string& extension, const std::string& data)
+{
+    std::string body;
+    for (const auto& [name, value] :
+         std::map<std::string, std::string>{{"key", key},
+                                            {"extension", extension},
+                                            {"data", data},
+                                            {"authvars", R"({"platformId": ")" + deviceId + "\"}"}})
+        body += fmt::format("--77\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
+    return parseJson(asText(
+        fetch("/kavra/main/storage.upload", body + "--77--\r\n", {{"Content-type", "multipart/form-data; boundary=77"}})
+            .body));
+}
+
+/// The keys of the uploads kept in the folder for the player with that uid.
+std::set<std::string> keptUploads(const std::filesystem::path& folder, int uid)
+{
+    std::set<std::string> names;
+    const std::string prefix = fmt::format("{}-", uid);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix))
+            names.insert(entry.path().stem().string().substr(prefix.size()));
+    }
+    return names;
+}
+
+} // namespace
+
 TEST_F(Protocol, ANewDeviceGetsAnIdItsParametersAndAnAccountOverHttps)
 {
     const Value id = parseJson(asText(fetch("/kavra-and/pid.generate").body))["response"];
@@ -95,21 +126,9 @@ TEST(WebService, AssetsAndUploadsStayInsideTheirFolders)
                                     "/static/" + (options.stateFolder / "secret").string()})
         EXPECT_EQ(fetch(path).status, 404) << path;
 
-    const auto upload = [](const std::string& deviceId) {
-        std::string body;
-        for (const auto& [name, value] :
-             std::map<std::string, std::string>{{"key", "../../secret"},
-                                                {"extension", "/z"},
-                                                {"data", "one\r\ntwo"},
-                                                {"authvars", R"({"platformId": ")" + deviceId + "\"}"}})
-            body += fmt::format("--77\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
-        return parseJson(asText(fetch("/kavra/main/storage.upload", body + "--77--\r\n",
-                                      {{"Content-type", "multipart/form-data; boundary=77"}})
-                                    .body));
-    };
-    EXPECT_TRUE(upload("nobody").has("error"));
+    EXPECT_TRUE(upload("nobody", "../../secret", "/z", "one\r\ntwo").has("error"));
     const Device device = local.seed();
-    EXPECT_FALSE(upload(device.id).has("error"));
+    EXPECT_FALSE(upload(device.id, "../../secret", "/z", "one\r\ntwo").has("error"));
     EXPECT_EQ(readFile(options.stateFolder / "uploads" / fmt::format("{}-______secret._z", local.account(device).uid)),
               "one\r\ntwo");
 }
@@ -119,36 +138,19 @@ TEST(WebService, EachPlayerKeepsOnlyTheNewestUploads)
     LocalServer local;
     const Device device = local.seed();
     const Device other = local.seed();
-    const auto upload = [](const Device& sender, const std::string& key, const std::string& data) {
-        std::string body;
-        for (const auto& [name, value] :
-             std::map<std::string, std::string>{{"key", key},
-                                                {"extension", "txt"},
-                                                {"data", data},
-                                                {"authvars", R"({"platformId": ")" + sender.id + "\"}"}})
-            body += fmt::format("--77\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}\r\n", name, value);
-        const Value answer = parseJson(asText(fetch("/kavra/main/storage.upload", body + "--77--\r\n",
-                                                    {{"Content-type", "multipart/form-data; boundary=77"}})
-                                                  .body));
+    const auto send = [](const Device& sender, const std::string& key, const std::string& data) {
+        const Value answer = upload(sender.id, key, "txt", data);
         ASSERT_FALSE(answer.has("error")) << toJson(answer);
     };
     const std::filesystem::path folder = LocalServer::defaults().stateFolder / "uploads";
-    const auto kept = [&](const Device& owner) {
-        std::set<std::string> names;
-        const std::string prefix = fmt::format("{}-", local.account(owner).uid);
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename().string().starts_with(prefix))
-                names.insert(entry.path().stem().string().substr(prefix.size()));
-        }
-        return names;
-    };
+    const auto kept = [&](const Device& owner) { return keptUploads(folder, local.account(owner).uid); };
 
-    upload(other, "theirs", "x");
+    send(other, "theirs", "x");
     for (int i = 1; i <= 22; ++i)
-        upload(device, fmt::format("log{:02}", i), "small");
+        send(device, fmt::format("log{:02}", i), "small");
     // Sent again, the first one kept is the newest, and another old one gives way for the newcomer.
-    upload(device, "log03", "again");
-    upload(device, "log23", "small");
+    send(device, "log03", "again");
+    send(device, "log23", "small");
     std::set<std::string> expected;
     for (int i = 3; i <= 23; ++i) {
         if (i != 4)
@@ -159,9 +161,26 @@ TEST(WebService, EachPlayerKeepsOnlyTheNewestUploads)
     // Three of 25 MiB pass the 64 MiB that a player may keep: the oldest of all go.
     const std::string large(25 << 20, 'z');
     for (const char* key : {"sync1", "sync2", "sync3"})
-        upload(device, key, large);
+        send(device, key, large);
     EXPECT_EQ(kept(device), (std::set<std::string>{"sync2", "sync3"}));
     EXPECT_EQ(kept(other), (std::set<std::string>{"theirs"}));
+}
+
+TEST(WebService, TheUploadsOfManyPlayersTogetherStayWithinTheServersBound)
+{
+    // Accounts cost nothing, so a bound for each player alone would not bound the disk.
+    server::Options options = LocalServer::defaults();
+    options.uploadBytes = 10;
+    LocalServer local(options);
+    const std::vector<Device> devices{local.seed(), local.seed(), local.seed()};
+    for (const Device& device : devices)
+        EXPECT_FALSE(upload(device.id, "log", "txt", "four").has("error"));
+    EXPECT_TRUE(upload(devices[0].id, "big", "txt", std::string(11, 'z')).has("error"));
+
+    const std::filesystem::path folder = options.stateFolder / "uploads";
+    EXPECT_EQ(keptUploads(folder, local.account(devices[0]).uid), std::set<std::string>{});
+    for (const Device& device : {devices[1], devices[2]})
+        EXPECT_EQ(keptUploads(folder, local.account(device).uid), std::set<std::string>{"log"});
 }
 
 TEST_F(Protocol, ASecondServerOnATakenPortSaysWhichPortInPlainWords)
@@ -196,6 +215,34 @@ TEST_F(Protocol, EventsAreNumberedForEachRunAndRecoveredAfterAnOutage)
     EXPECT_TRUE(nextRun.events.empty()) << "a client that is still loading would drop the event";
     nextRun.call("replay.get.topList");
     EXPECT_EQ(nextRun.awaitEvent("early")["__id"], 0);
+}
+
+TEST_F(Protocol, ARunsEventsKeepTheirNumbersAndTheirLogAcrossARestartOfTheServer)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    const auto event = [](const char* name, int id) {
+        return Value::object({{"event", name}, {"response", Value::object({{"__id", id}})}});
+    };
+    push("first");
+    client.awaitEvent("first");
+    local->network.closeAll();
+    waitUntil([&] { return !client.socket.connected(); });
+    push("missed");
+    local.restart();
+    client.connect();
+    EXPECT_EQ(call("user.events.get"), Value::array({event("first", 0), event("missed", 1)}));
+    push("after");
+    EXPECT_EQ(client.awaitEvent("after")["__id"], 2);
+
+    // A new run begins its own numbering, and a restart brings back none of the old run's events.
+    ProtocolClient nextRun(device);
+    nextRun.authvars.set("ssig", nextRun.call("authorize")["user"]["ssig"]);
+    nextRun.call("replay.get.topList");
+    push("new");
+    EXPECT_EQ(nextRun.awaitEvent("new")["__id"], 0);
+    local.restart();
+    nextRun.connect();
+    EXPECT_EQ(nextRun.call("user.events.get"), Value::array({event("new", 0)}));
 }
 
 TEST_F(Protocol, AFailedMethodLeavesNoTrace)

@@ -1,0 +1,76 @@
+// The server restarts while the game goes on, and later an event is lost with the connection: the game recovers it
+// from the server's log as it would any other, since the restarted server goes on numbering the run's events where it
+// left off.
+
+#include "game/GUI/windows/MessageBoxWindow.h"
+#include "game/logicServer/commands/BaseCommand.h"
+#include "game/model/LockStepManager.h"
+#include "game/model/ReplayData.h"
+#include "localserver/Server.h"
+#include "tests/journeys/BattleJourney.h"
+#include "tests/support/server/FaultRelay.h"
+
+namespace mq::test {
+namespace {
+
+using namespace game;
+
+class EventsAcrossRestart : public BattleJourney {
+protected:
+    EventsAcrossRestart() { allowError("SOCKET CLOSED"); }
+
+    /// The ids of the battle's commands that the game has, in the order of their stamps.
+    static std::vector<double> shownCommands()
+    {
+        const Ref<ReplayData> replay = lockStep()->getReplay();
+        std::vector<double> ids;
+        for (const Ref<battle::BaseCommand>& command : replay->inputs)
+            ids.push_back(command->id);
+        return ids;
+    }
+
+    std::vector<double> serversCommands() const
+    {
+        std::vector<double> ids;
+        for (const Ref<battle::BaseCommand>& command : serversBattle()->match.commands())
+            ids.push_back(command->id);
+        return ids;
+    }
+
+    /// Until the game is connected again and has asked for what it missed.
+    void waitForTheReconnect()
+    {
+        waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the reconnect");
+        skip(2000);
+    }
+};
+
+TEST_F(EventsAcrossRestart, ACardPlayLostWithTheConnectionAfterARestartIsRecoveredAndTheBattleEndsInStep)
+{
+    FaultRelay relay(local);
+    start();
+    // The run has heard more events before the restart than the battle brings before its card play.
+    local->transact([&] {
+        for (int event = 0; event < 50; ++event)
+            local->sessions.push(account().uid, "start");
+    });
+    wait(500);
+    local.restart();
+    waitForTheReconnect();
+
+    startRatedBattle();
+    skip(3000);
+    // The connection breaks as the play is answered, and its command goes out after it into nothing.
+    relay.breakAnswers("battle.input", AnswerFault::Reset);
+    playCard();
+    waitUntil([&] { return relay.broken("battle.input") == 1; }, "the cut");
+    waitForTheReconnect();
+    waitUntil([&] { return shownCommands() == serversCommands(); },
+              "the game to hold every command of the server's battle", 10'000);
+
+    fightToTheEnd();
+    EXPECT_FALSE(find<MessageBoxWindow>());
+}
+
+} // namespace
+} // namespace mq::test

@@ -66,7 +66,7 @@ public:
     BareGl()
     {
         const auto restore = _context.enter();
-        _program.emplace(gpu::ShaderFeatures{.textured = true});
+        _program.emplace(gpu::ShaderFeatures{.textures = 1});
         _atlas = gpu::Texture::fromBitmapData(atlasPixels());
         std::vector<GLushort> indices;
         for (int sprite = 0; sprite < SPRITE_COUNT; ++sprite)

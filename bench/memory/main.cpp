@@ -1,20 +1,39 @@
 // The game's memory over 30 rated battles, each begun from the main screen's button, fought by touch to its result and
-// left for the main screen again; then over an hour of play, a tour of every screen with a training and a rated battle,
-// again and again. Both run on the virtual clock, so that they take minutes, not hours; what they draw, the software
-// renderer draws. The local server shares the process, so the figures hold its share as well.
+// left for the main screen again; then over an hour of play, a tour of every screen with a training, a rated and a
+// friendly battle, the clan's chat and purchases in the market, again and again. Both run on the virtual clock, so that
+// they take minutes, not hours; what they draw, the software renderer draws. The local server shares the process, so
+// the figures hold its share as well.
 
 #include "bench/FrameTimer.h"
 #include "bench/TourTargets.h"
+#include "game/data/CardData.h"
+#include "game/data/Player.h"
+#include "game/data/PlayerMarketData.h"
+#include "game/module/modeManagers/BattleModeManager.h"
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
+#include "game/screens/cardBuy/CardBuyScreen.h"
+#include "game/screens/cardBuy/ui/CardBuyPanel.h"
+#include "game/screens/clan/ClanScreen.h"
+#include "game/screens/clan/ClanScreenUI.h"
+#include "game/screens/clan/chat/ChatTitle.h"
+#include "game/screens/clan/chat/ClanChatContent.h"
+#include "game/screens/clan/chat/InputTextPanel.h"
+#include "game/screens/market/MarketScreen.h"
+#include "game/screens/market/ui/CardBuyItem.h"
+#include "game/screens/market/ui/CardsBuyPanel.h"
+#include "game/screens/market/ui/GoldBuyPanel.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
 #include "game/windows/BattleFinishWindow.h"
+#include "game/windows/BuyGoldWindow.h"
 #include "game/windows/ExitBattleWindow.h"
+#include "game/windows/FriendlyBattleWindow.h"
 #include "game/windows/SettingWindow.h"
 #include "localserver/Server.h"
 #include "localserver/battle/Replays.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/support/server/ProtocolClient.h"
 #include "util/log/ILogger.h"
 #include "util/log/LogProcessor.h"
 
@@ -118,10 +137,100 @@ struct Memory : BattleJourney, TourTargets {
         waitUntilIdle();
     }
 
+    /// A clan of the player and a mate who plays without the game, to chat and to fight friendly battles with.
+    void startInAClan(const LocalServer::Change& change)
+    {
+        _mateDevice = local.seed([](server::Account& account) {
+            account.level = 8;
+            account.name = "Marta";
+        });
+        const Device player = local.seed(change);
+        local.joinClan(_mateDevice, local.foundClan(player, {.title = "Night Shift"}));
+        _mate = create<ProtocolClient>(_mateDevice);
+        _mate->logIn();
+        startOn(player);
+    }
+
+    static Ref<game::ClanScreenUI> clanUI()
+    {
+        return game::MainModeManager::instance()->screen(ScreenKind::Clan).as<game::ClanScreen>()->ui();
+    }
+
+    static Ref<game::MarketScreenUI> market()
+    {
+        return game::MainModeManager::instance()->screen(ScreenKind::Market).as<game::MarketScreen>()->ui();
+    }
+
+    /// A copy of the first card on offer that has any left, and a pack of gold for crystals. The card that the tour
+    /// looks at is not bought, so that its pop-up keeps offering its information rather than an upgrade.
+    void buyInTheMarket()
+    {
+        const auto& offers = game::Player::instance()->market.availableCards;
+        const int lookedAt = game::Player::instance()->cards.currentDeck()->cards().at(0)->libId;
+        for (std::size_t index = 0; index < offers.size(); ++index) {
+            if (offers[index]->countLeft() == 0 || offers[index]->card->id == lookedAt)
+                continue;
+            const double goldBefore = account().gold;
+            tap(market()->cardsPanel()->items().at(index));
+            waitForScreen(ScreenKind::CardBuy);
+            waitUntilIdle();
+            const auto panel = game::MainModeManager::instance()
+                                   ->screen(ScreenKind::CardBuy)
+                                   .as<game::CardBuyScreen>()
+                                   ->ui()
+                                   ->buyPanel();
+            tap(panel->buyOneCardBtn());
+            waitUntil([&] { return account().gold < goldBefore; }, "the card to be bought");
+            back(ScreenKind::Market);
+            break;
+        }
+        const double crystalsBefore = account().crystals;
+        navigation().gotoBuyGold();
+        wait(2000);
+        tap(market()->goldPanel()->items().at(0));
+        tapText(text("windows.goldBuy.buyBtn"), waitFor<game::BuyGoldWindow>());
+        waitUntil([&] { return account().crystals < crystalsBefore; }, "the gold to be bought");
+        waitUntil([] { return !find<game::BuyGoldWindow>(); }, "the gold window to close");
+        waitUntilIdle();
+    }
+
+    /// A word from the mate and one from the player.
+    void chatInTheClan()
+    {
+        const auto chat = clanUI()->chatContent();
+        waitUntil([&] { return clanUI()->currentContent() == chat; }, "the chat");
+        _mate->call("clan.message", Value::object({{"type", "text"}, {"text", "Back from the quarry"}}));
+        waitUntilIdle();
+        tap(chat->newMessageButton());
+        waitUntil([] { return clanUI()->inputPanel()->parent() != nullptr; }, "the input bar");
+        type("Well dug");
+        tapText("Ok");
+        waitUntilIdle();
+        wait(1000);
+    }
+
+    /// Offered from the chat's header, taken up by the mate and fought to its result.
+    void fightAFriendlyBattle()
+    {
+        tap(clanUI()->chatContent()->title()->battleBtn());
+        tapText(text("buttons.play"), waitFor<game::FriendlyBattleWindow>());
+        waitUntil([] { return !clanUI()->battleMesssageID().empty(); }, "the confirmed offer");
+        _mate->call("clan.battle.join", Value::object({{"messageId", clanUI()->battleMesssageID()}}));
+        _mate->call("battle.start");
+        waitForBattle();
+        tapText(text("windows.battleFinish.okButton"), fightToTheEnd());
+        waitUntil([] { return !game::BattleModeManager::instance; }, "the menus");
+        waitUntilIdle();
+        // What the mate heard is of no interest, and would grow through the hour.
+        _mate->events.clear();
+    }
+
     /// Every screen of the game once, through its own buttons and the back key, and a battle of each kind.
     void tour()
     {
         toScreen("imgs/ico_btn_04a_market.png", ScreenKind::Market);
+        if (_mate)
+            buyInTheMarket();
         toScreen("imgs/ico_btn_04a_cards.png", ScreenKind::Cards);
         tap(firstDeckCard());
         wait(POP_UP_TIME);
@@ -129,6 +238,10 @@ struct Memory : BattleJourney, TourTargets {
         waitForScreen(ScreenKind::CardInfo);
         back(ScreenKind::Cards);
         toScreen("imgs/ico_btn_04a_clans.png", ScreenKind::Clan);
+        if (_mate) {
+            chatInTheClan();
+            fightAFriendlyBattle();
+        }
         toScreen("imgs/ico_btn_04a_pvp.png", ScreenKind::PVE);
         toScreen("imgs/ico_btn_05a_battle.png", ScreenKind::BattleChoice);
 
@@ -162,6 +275,9 @@ struct Memory : BattleJourney, TourTargets {
         waitUntilIdle();
         fightABattle();
     }
+
+    Device _mateDevice;
+    Ref<ProtocolClient> _mate;
 };
 
 TEST_F(Memory, OverThirtyBattles)
@@ -184,9 +300,10 @@ TEST_F(Memory, OverAnHour)
 {
     constexpr int FIRST_ARENA = 1;
     local->transact([&] { server::replays::stageExhibition(*local, FIRST_ARENA); });
-    start([](server::Account& account) {
+    startInAClan([](server::Account& account) {
         account.level = 8;
-        account.gold = 5000;
+        account.gold = 1'000'000;
+        account.crystals = 1'000'000;
         account.chests = {{1, {SILVER_CHEST}}};
     });
     const std::int64_t end = runtime::getTimer() + playTime();

@@ -17,7 +17,9 @@ constexpr const char* NOT_READY = "The chest is not ready";
 
 Value open(const Call& call, const ChestLibItem& chest)
 {
-    return Value::object({{"drop", grantChest(call.server.content, call.server.random, call.editPlayer(), chest)}});
+    const Value drop = grantChest(call.server.content, call.server.random, call.editPlayer(), chest);
+    noteLastDrop(call, Value::object({{"chest", chest.id}, {"drop", drop}}));
+    return Value::object({{"drop", drop}});
 }
 
 Account::SlotChest& slotOf(const Call& call)

@@ -54,6 +54,7 @@ void buyGold(Call& call)
     require(pack.type == game::MarketLibrary::GOLD_TYPE, "The offer is no gold pack");
     charge(call.editPlayer(), *pack.price);
     pack.drop->apply(call.editPlayer());
+    noteLastDrop(call, Value::object({{"market", pack.id}}));
 }
 
 } // namespace

@@ -35,4 +35,15 @@ void charge(Account& account, int currencyId, double amount)
     account.addCurrency(currencyId, -amount);
 }
 
+void noteLastDrop(const Call& call, Value reward)
+{
+    const std::string ticket = call.params.getString("ticket", true);
+    if (ticket.empty()) {
+        call.editPlayer().lastDrop = {};
+        return;
+    }
+    reward.set("ticket", ticket);
+    call.editPlayer().lastDrop = std::move(reward);
+}
+
 } // namespace mq::server

@@ -31,6 +31,10 @@ bool hasCome(double stamp);
 void charge(Account& account, const game::BasePriceItem& price, std::optional<int> cardId = {});
 void charge(Account& account, int currencyId, double amount);
 
+/// Keeps what the player has just opened for the reconnect to tell, under the "ticket" that came with the request: a
+/// client whose answer was lost shows it then. `reward` holds the chest's "chest" and "drop", or the pack's "market".
+void noteLastDrop(const Call& call, Value reward);
+
 /// Adds to the count of an achievement's action, and tells the player of each level that this reaches.
 void countAction(Server& server, Account& account, const std::string& action, int times = 1);
 

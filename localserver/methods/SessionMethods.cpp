@@ -40,14 +40,17 @@ Value authorize(Call& call)
 }
 
 /// A client that has reconnected may have lost answers: it takes its state up again from this, the login's `game`
-/// branch as far as reading it changes nothing.
+/// branch as far as reading it changes nothing, and shows the latest chest or gold pack when it lost that answer.
 Value reconnect(Call& call)
 {
     const Account& account = call.server.accounts.get(call.uid);
     Value game = account.toRecord();
     game.remove("server");
     game.set("battle", call.server.battles.recordOf(account));
-    return Value::object({{"game", game}});
+    Value answer = Value::object({{"game", game}});
+    if (account.lastDrop.hasValue())
+        answer.set("lastDrop", account.lastDrop);
+    return answer;
 }
 
 Value recentEvents(Call& call)

@@ -144,6 +144,9 @@ public:
     /// Replay ids, oldest first.
     std::vector<int> journal;
     std::vector<int> viewedReplays;
+    /// The latest chest or gold pack opened, as the reconnect tells it: the "ticket" that the client sent with it,
+    /// and the chest's "chest" id and "drop" or the pack's "market" id. Absent after one sent without a ticket.
+    Value lastDrop;
 
 private:
     explicit Account(const Content& content) : _content(&content) {}

@@ -78,7 +78,8 @@ Value serverRecord(const Account& account)
                           {"energyScaleEnd", account.pve.energyScaleEnd},
                           {"statistics", statisticsRecord(account.statistics)},
                           {"journal", Value::arrayOf(account.journal)},
-                          {"viewedReplays", Value::arrayOf(account.viewedReplays)}});
+                          {"viewedReplays", Value::arrayOf(account.viewedReplays)},
+                          {"lastDrop", account.lastDrop}});
 }
 
 void readServerRecord(Account& account, const Value& record)
@@ -95,6 +96,7 @@ void readServerRecord(Account& account, const Value& record)
     account.statistics = readStatistics(record["statistics"]);
     account.journal = intsOf(record["journal"]);
     account.viewedReplays = intsOf(record["viewedReplays"]);
+    account.lastDrop = record["lastDrop"];
 }
 
 Account::Clan readClan(const Value& record)

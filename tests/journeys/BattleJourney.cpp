@@ -1,6 +1,7 @@
 #include "tests/journeys/BattleJourney.h"
 
 #include "game/data/Server.h"
+#include "game/logicServer/WorldLogic.h"
 #include "game/model/LockStepManager.h"
 #include "game/module/MainGameManager.h"
 #include "game/screens/battle/BattleScreen.h"
@@ -64,6 +65,25 @@ void BattleJourney::playCard()
     drag(card, screen.commonLayer()->localToGlobal(screen.viewPort->logicToView(bridge.x, bridge.y)));
 }
 
+void BattleJourney::playSensibly()
+{
+    const battle::GameLogic& logic = lockStep()->getWorldLogic()->gameLogic;
+    const double time = logic.worldState->timeStamp;
+    if (!_sensible || _sensible->pid() != GameSYS::playerId || time < _sensibleSaw) {
+        // One seed for every battle: what varies from run to run is the battle's own.
+        _sensible.emplace(GameSYS::playerId, 1);
+    }
+    _sensibleSaw = time;
+    const std::optional<server::Bot::Play> play = _sensible->think(logic);
+    if (!play)
+        return;
+    const Shown card = findTexture("cards/" + std::to_string(play->cardId) + ".png");
+    if (!card)
+        return;
+    const BattleScreen& screen = *BattleScreen::instance();
+    drag(card, screen.commonLayer()->localToGlobal(screen.viewPort->logicToView(play->place.x, play->place.y)));
+}
+
 Ref<BattleFinishWindow> BattleJourney::fightToTheEnd(bool playsCards)
 {
     constexpr double LONGEST_BATTLE = 600'000;
@@ -78,11 +98,10 @@ Ref<BattleFinishWindow> BattleJourney::fightToTheEnd(bool playsCards)
     return waitFor<BattleFinishWindow>();
 }
 
-void BattleJourney::skip(int milliseconds)
+void BattleJourney::skip(int milliseconds, int stall)
 {
-    constexpr int STALL = 250;
-    for (int left = milliseconds; left > 0; left -= STALL) {
-        runtime::advanceVirtualTime(STALL);
+    for (int left = milliseconds; left > 0; left -= stall) {
+        runtime::advanceVirtualTime(stall);
         wait(1);
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/model/BattleType.h"
+#include "localserver/battle/Bot.h"
 #include "tests/support/game/Journey.h"
+
+#include <optional>
 
 namespace mq::battle {
 struct WorldState;
@@ -30,10 +33,18 @@ protected:
 
     /// Drags the first card of the hand to the left bridge.
     void playCard();
+    /// Plays as the arena's bot would in the player's place, by touch: answers attacks, and pushes when the mana has
+    /// saved up. To be called about once a second of battle.
+    void playSensibly();
     /// Plays whenever the mana is nearly full, or not at all, until the result is shown.
     Ref<game::BattleFinishWindow> fightToTheEnd(bool playsCards = true);
-    /// Lets that much time pass in few frames.
-    void skip(int milliseconds);
+    /// Lets that much time pass in few frames, one for every `stall` milliseconds.
+    void skip(int milliseconds, int stall = 250);
+
+private:
+    std::optional<server::Bot> _sensible;
+    /// The battle time that it last saw: an earlier one is a new battle.
+    double _sensibleSaw = 0;
 };
 
 } // namespace mq::test

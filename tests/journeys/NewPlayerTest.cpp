@@ -57,12 +57,11 @@ struct NewPlayer : BattleJourney {
         wait(300);
     }
 
-    /// Closes the tutorial's dialogs and follows its hand whenever they show; otherwise plays a card whenever there is
-    /// mana for a cheap one. Returns when the result is shown.
+    /// Closes the tutorial's dialogs and follows its hand whenever they show; otherwise plays as the arena's bot would.
+    /// Returns when the result is shown.
     Ref<BattleFinishWindow> fight()
     {
         waitForBattle();
-        constexpr int CHEAP_CARD = 3;
         constexpr double LONGEST_BATTLE = 600'000;
         while (!find<BattleFinishWindow>() && shownState().timeStamp < LONGEST_BATTLE) {
             if (const auto dialog = find<TutorialWindow>()) {
@@ -73,9 +72,9 @@ struct NewPlayer : BattleJourney {
                 playCard();
                 wait(500);
             } else {
-                if (shownState().gameState->requirePlayer(GameSYS::playerId).mana >= CHEAP_CARD)
-                    playCard();
-                skip(1000);
+                playSensibly();
+                // Two frames a second of battle are enough to watch it, and keep the journey short.
+                skip(1000, 500);
             }
         }
         return waitFor<BattleFinishWindow>();

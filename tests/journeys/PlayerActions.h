@@ -58,6 +58,7 @@ public:
     using ServedJourney::wait;
     using ServedJourney::waitFor;
     using ServedJourney::waitForScreen;
+    using ServedJourney::waitUntilIdle;
 
     static Ref<MarketScreenUI> market() { return navigation().screen(ScreenKind::Market).as<MarketScreen>()->ui(); }
     static Ref<CardBuyScreenUI> cardBuy() { return navigation().screen(ScreenKind::CardBuy).as<CardBuyScreen>()->ui(); }

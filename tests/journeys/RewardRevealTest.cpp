@@ -1,7 +1,6 @@
 // The reveal that every chest opening leads to: the chest opens, the rewards come out one at a time, the player taps
 // through them and lands on the main screen, with the purse and the cards as the server has them.
 
-#include "display/components/gpu/textArea/NativeTextArea.h"
 #include "game/data/Player.h"
 #include "game/lib/AdaptedLibraries.h"
 #include "game/lib/ChestLibrary.h"
@@ -10,13 +9,10 @@
 #include "game/screens/battleChoice/chests/ChestsOpenPanel.h"
 #include "game/screens/battleChoice/chests/FreeChestsPanel.h"
 #include "game/screens/chestInfo/ButtonPanel.h"
-#include "game/screens/drop/ChestInDropItem.h"
-#include "game/screens/drop/DropScreen.h"
-#include "game/screens/drop/ui/DropItem.h"
 #include "game/view/BackStackManager.h"
 #include "localserver/ApiError.h"
 #include "platform/core/Json.h"
-#include "tests/support/game/Journey.h"
+#include "tests/journeys/RevealJourney.h"
 
 #include <fmt/format.h>
 
@@ -32,48 +28,8 @@ constexpr int GOLD_CHEST = 3;
 constexpr int LEGENDARY_CARD = 25;
 constexpr double HOUR = 3'600'000;
 
-struct RewardReveal : Journey {
-    static Ref<DropScreenUI> reveal() { return find<DropScreenUI>(); }
-    static Ref<DropItem> item() { return reveal() ? reveal()->dropItem() : nullptr; }
+struct RewardReveal : RevealJourney<Journey> {
     static Ref<PlayerChestView> slot(int index) { return find<ChestsOpenPanel>()->getChestAt(index - 1); }
-    static bool isOnReveal() { return currentScreen() && currentScreen()->kind() == ScreenKind::Drop; }
-
-    static std::string itemsLeft() { return reveal()->chestView()->counterLabel()->text(); }
-    /// The name of the reward on show.
-    static std::string shownName()
-    {
-        const auto texts = shownTexts(item()->information());
-        return texts.empty() ? "" : texts.front();
-    }
-
-    void tapScreen() { tap(centerOf(reveal())); }
-
-    /// Until the next reward is out of the chest and its entrance runs.
-    void waitForEntrance()
-    {
-        waitUntil([] { return item() && isShown(item()) && !item()->animComplete(); }, "a reward to come out");
-    }
-
-    /// Taps through whatever is left, one reward at a time, and gives the names shown and the counts left.
-    std::vector<std::pair<std::string, std::string>> tapThrough()
-    {
-        std::vector<std::pair<std::string, std::string>> shown;
-        while (isOnReveal()) {
-            waitUntil(
-                [] {
-                    return !isOnReveal() ||
-                           (isShown(item()->information()) && item()->animComplete() && item()->progressEnded());
-                },
-                "a reward to be counted");
-            if (!isOnReveal())
-                break;
-            shown.emplace_back(shownName(), itemsLeft());
-            tapScreen();
-            waitUntil([] { return !isOnReveal() || !item()->animComplete(); }, "the next reward or the way out");
-        }
-        waitForScreen(ScreenKind::BattleChoice);
-        return shown;
-    }
 
     void waitUntilPurseIsTheServers()
     {

@@ -290,6 +290,26 @@ TEST_F(Protocol, AccountsAndSessionsSurviveARestart)
     EXPECT_EQ(call("user.get", R"({"pid": null})")["name"], "'); DROP--");
 }
 
+TEST_F(Protocol, TheReconnectTellsTheLatestRewardUnderItsTicketAlsoAfterARestart)
+{
+    edit([](server::Account& player) {
+        player.crystals = 1000;
+        player.level = 5;
+    });
+    const Value drop = call("chest.buy", R"({"id": 6, "ticket": "17.1"})")["drop"];
+    local.restart();
+    client.connect();
+    client.logIn();
+    const Value told = call("reconnect")["lastDrop"];
+    EXPECT_EQ(told, Value::object({{"chest", 6}, {"drop", drop}, {"ticket", "17.1"}}));
+
+    call("market.buy", R"({"id": 1, "ticket": "17.2"})");
+    EXPECT_EQ(call("reconnect")["lastDrop"], Value::object({{"market", 1}, {"ticket", "17.2"}}));
+    // A client that sends no ticket asks for nothing to be kept.
+    call("chest.buy", R"({"id": 6})");
+    EXPECT_TRUE(call("reconnect")["lastDrop"].isAbsent());
+}
+
 TEST(Store, AnAnsweredActionOutlivesAKilledServer)
 {
     server::Options options = LocalServer::defaults();

@@ -18,7 +18,7 @@ struct Sender {
 const Sender SENDERS[] = {
     // Every request is built as one of these, wherever it is sent from.
     {"SAPIRequest", {0}},      {"sendRequest", {0}},       {"sendFallibleRequest", {0}}, {"sendGuarded", {1}},
-    {"sendChestOpening", {1}}, {"SoloBattleFlow", {0, 1}}, {"flipVolume", {2}},
+    {"sendChestOpening", {2}}, {"SoloBattleFlow", {0, 1}}, {"flipVolume", {2}},
 };
 
 /// An argument of a sender that is no literal, and where its names are written instead: matches of `pattern` in

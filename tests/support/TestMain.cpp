@@ -16,6 +16,30 @@ namespace {
 /// 2030-01-01 12:00 UTC.
 constexpr std::int64_t START_OF_TESTS = 1'893'499'200'000;
 
+/// Gives each test a home of its own inside the process's, so that what one test stores (a server's state, the
+/// device's files) never reaches the next one run by the same process.
+class FreshHome : public testing::EmptyTestEventListener {
+public:
+    explicit FreshHome(std::filesystem::path root) : _root(std::move(root)) {}
+
+private:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        runtime::settings().home = _root / std::to_string(++_count);
+        std::filesystem::create_directories(runtime::settings().home);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtime::settings().home, ignored);
+        runtime::settings().home = _root;
+    }
+
+    std::filesystem::path _root;
+    int _count = 0;
+};
+
 class UncaughtErrorCheck : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
@@ -35,6 +59,7 @@ int runTests(int argc, char** argv)
     collectUncaughtErrors();
 
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshHome(home));
     testing::UnitTest::GetInstance()->listeners().Append(new UncaughtErrorCheck);
     const int status = RUN_ALL_TESTS();
     std::filesystem::remove_all(home);

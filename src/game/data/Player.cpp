@@ -60,6 +60,9 @@ void Player::resync(const DataProxy& game)
     chests.resync(game);
     controller.onCardsChange.send();
     clan.resyncDonations(game);
+    nameData.resync(game);
+    achievements.resync(game);
+    pveData.resync(game.getChild("pve"));
     if (clan.hasClan() || game.getValue("clan.id").toInt() > 0)
         controller.loadPlayerClanInfo();
 }

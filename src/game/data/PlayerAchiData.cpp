@@ -41,6 +41,27 @@ void PlayerAchiData::load(const DataProxy& source)
     onDropCountChanged.send();
 }
 
+void PlayerAchiData::resync(const DataProxy& game)
+{
+    std::vector<int> claimed;
+    for (const DataProxy& pair : game.getList("achievement.storage")) {
+        const Ref<AchiLibItem> item = AchiLibrary::instance()->getItemByAction(pair.getString("0"));
+        const Ref<AchiData> data = item ? getItem(item->id) : nullptr;
+        if (!data)
+            continue;
+        const int dropped = data->dropped;
+        data->load(pair.getChild("1"), item);
+        if (data->dropped > dropped)
+            claimed.push_back(item->id);
+    }
+    _availableDropsCount = 0;
+    for (const Ref<AchiData>& data : _dataList)
+        _availableDropsCount += data->dropvsAvailableCount;
+    onDropCountChanged.send();
+    for (const int id : claimed)
+        onDropDroppped.send(id);
+}
+
 void PlayerAchiData::add(const DataProxy& progress, const Ref<AchiLibItem>& item)
 {
     const auto data = create<AchiData>();

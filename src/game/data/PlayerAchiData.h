@@ -28,6 +28,9 @@ class PlayerAchiData : public Object {
 public:
     /// Takes the list of (action, progress) pairs, or a record that holds it under "achievement.storage".
     void load(const DataProxy& source);
+    /// Takes up the progress of the `game` record after a reconnect into the achievements held, which the screens
+    /// keep, and tells of each reward that was claimed meanwhile as a claim does.
+    void resync(const DataProxy& game);
 
     void onAchievementAchieved();
     void notifyDropDroppped(int id);

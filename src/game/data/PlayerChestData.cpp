@@ -61,7 +61,11 @@ void PlayerChestData::resync(const DataProxy& game)
     for (int index = 0; index < NUM_SLOTS; ++index) {
         const Ref<DefaultChest> held = defaultChestSlots[index];
         const std::optional<DataProxy>& record = records[index];
-        if (held && (!record || record->getInt("id") != held->id)) {
+        const double stamp = record ? record->getNumber("stamp", true, NaN) : NaN;
+        const bool isStarted = !std::isnan(stamp) && stamp > 0;
+        // A chest never stops unlocking: a held one that has begun, where the server's has not, was opened and
+        // another of its kind took the slot.
+        if (held && (!record || record->getInt("id") != held->id || (held->isStarted() && !isStarted))) {
             // Whether it was opened once unlocked or opened at once, it is gone; this also stops its countdown.
             notifyChestForced(held);
             defaultChestSlots[index].reset();
@@ -69,13 +73,15 @@ void PlayerChestData::resync(const DataProxy& game)
         if (!record)
             continue;
         if (!defaultChestSlots[index] && addDefaultChest(record->getInt("id"), index))
-            defaultChestSlots[index]->stamp = record->getNumber("stamp", true, NaN);
+            defaultChestSlots[index]->stamp = stamp;
         const Ref<DefaultChest>& chest = defaultChestSlots[index];
-        const double stamp = record->getNumber("stamp", true, NaN);
-        if (chest && !chest->isStarted() && !std::isnan(stamp) && stamp > 0) {
-            chest->stamp = stamp;
+        if (!chest || !isStarted)
+            continue;
+        // The server's stamp holds also for a chest that was seen unlocking: it is the one that the server counts.
+        const bool wasStarted = chest->isStarted();
+        chest->stamp = stamp;
+        if (!wasStarted)
             notifyChestStarted(chest);
-        }
     }
 
     const double freeStamp = game.getNumber("freeChest.stamp", true, NaN);

@@ -11,6 +11,7 @@
 #include "game/lib/RarityLibrary.h"
 #include "game/model/drop/DropFactory.h"
 #include "root/LaunchConfig.h"
+#include "util/log/ILogger.h"
 
 #include <fmt/format.h>
 
@@ -50,7 +51,10 @@ Ref<PlayerController::Hold> PlayerController::beginAction()
 Ref<PlayerController::Hold> PlayerController::holdBusyFlag()
 {
     _actionInProgress = true;
-    return create<Hold>(Handler<>(this, [this] { _actionInProgress = false; }));
+    return create<Hold>(Handler<>(this, [this] {
+        _actionInProgress = false;
+        onActionEnded.send();
+    }));
 }
 
 Ref<PlayerController::Hold> PlayerController::blockInput(const std::string& reason)
@@ -213,7 +217,22 @@ void PlayerController::marketGoldBuy(const Ref<MarketLibItem>& marketItem)
         applyPromise(marketItem->drop);
         GameSYS::playerFeedback->showGoldReward(trunc32(marketItem->drop->getGoldPromise()->value));
     };
-    sendRequest("market.buy", Value::object({{"id", marketItem->id}}), {this, onAnswer});
+    const std::string ticket = newTicket();
+    const Handler<> onDropped(
+        this, [this, marketItem, ticket] { _unansweredDrop = UnansweredDrop{.ticket = ticket, .pack = marketItem}; });
+    sendRequest("market.buy", Value::object({{"id", marketItem->id}, {"ticket", ticket}}), {this, onAnswer}, onDropped);
+}
+
+void PlayerController::takeUpLastDrop(const Value& lastDrop)
+{
+    const std::optional<UnansweredDrop> lost = std::exchange(_unansweredDrop, std::nullopt);
+    if (!lost || lastDrop["ticket"].toString() != lost->ticket)
+        return;
+    logger().log(fmt::format("The reward of {} was granted without an answer", lost->ticket));
+    if (lost->pack)
+        GameSYS::playerFeedback->showGoldReward(trunc32(lost->pack->drop->getGoldPromise()->value));
+    else
+        onLostChestDropFound.send(lost->chestId, DropFactory::parseDrop(lastDrop["drop"]));
 }
 
 void PlayerController::hack(int id, const Handler<>& callback)

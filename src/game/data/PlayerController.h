@@ -5,6 +5,9 @@
 #include "game/model/drop/IAccount.h"
 #include "util/calls/IDelayedCallManager.h"
 
+#include <optional>
+#include <string>
+
 namespace mq::sapi {
 struct SAPIResult;
 }
@@ -33,6 +36,8 @@ public:
 
     /// Subscribes to the model and the server, and starts polling the replay TV.
     void load();
+    /// A guarded action waits for its answer; `onActionEnded` follows when it no longer does.
+    bool isActionUnderWay() const { return _actionInProgress; }
 
     // Rewards and prices. `card` is the one whose copies a price asks for.
     bool isAffordable(const Ref<BasePriceItem>& price, const Ref<CardData>& card = {}) const;
@@ -75,6 +80,10 @@ public:
     void startDefaultChest(const Ref<DefaultChest>& chest);
     void openDefaultChest(Ref<DefaultChest> chest);
     void forceOpen(Ref<DefaultChest> chest);
+    /// After a reconnect, with the "lastDrop" of its answer: when that is the opening or gold pack whose answer the
+    /// connection lost, shows its reward, which the server's state has already credited. Either way, the lost answer
+    /// is then forgotten, so a reward is shown once.
+    void takeUpLastDrop(const Value& lastDrop);
 
     // The clan. Callbacks run on success only, unless they say otherwise. The server keeps no regions: it is sent 0.
     using ClanList = std::vector<Ref<ClanData>>;
@@ -141,11 +150,14 @@ public:
     Signal onChestDropCanceled;
     /// After the drop has been applied.
     SignalAny<const Ref<BaseDropItem>&> onChestDropReceived;
+    /// A chest whose answer was lost, and its drop as the server granted and credited it.
+    SignalAny<int, const Ref<BaseDropItem>&> onLostChestDropFound;
     Signal onMessageListChange;
     Signal onShareRepeatBlockChange;
     Signal onDeckCopySuccess;
     Signal onCardsChange;
     Signal onFreeChestOpened;
+    Signal onActionEnded;
     /// The screens send these two to each other.
     Signal1<bool> onAppRateWindow;
     Signal canRequest;
@@ -182,10 +194,19 @@ private:
     void refreshMarket();
     Ref<ChestLibItem> arenaChest(std::string_view type) const;
     void receiveChestDrop(const Result& result);
-    /// A guarded opening whose failure, left to the server API, also cancels the reveal that waits for it, after
-    /// `onRefused`.
-    void sendChestOpening(const Ref<Hold>& action, const char* method, Value params,
+    /// A guarded opening of the chest of that library id whose failure, left to the server API, also cancels the
+    /// reveal that waits for it, after `onRefused`.
+    void sendChestOpening(const Ref<Hold>& action, int chestId, const char* method, Value params,
                           const Handler<const Result&>& onAnswer, const Handler<>& onRefused = {});
+
+    /// An opening or a gold pack whose answer never came: the server may have granted it all the same.
+    struct UnansweredDrop {
+        std::string ticket;
+        int chestId = 0;
+        Ref<MarketLibItem> pack;
+    };
+    /// Names a request that grants a reward, so that the reconnect can tell whether the server granted it.
+    std::string newTicket();
 
     bool canChangeRank(Uid uid, int change) const;
     void sendClanSearch(Value params, const Handler<const ClanList&>& callback);
@@ -200,6 +221,8 @@ private:
     DelayedCallHandle _replayesTween = 0;
     /// Only the answer to the latest start may schedule the next poll.
     int _pollNumber = 0;
+    int _ticketCount = 0;
+    std::optional<UnansweredDrop> _unansweredDrop;
 };
 
 } // namespace mq::game

@@ -107,14 +107,23 @@ void PlayerController::receiveChestDrop(const Result& result)
     onChestDropReceived.send(drop);
 }
 
-void PlayerController::sendChestOpening(const Ref<Hold>& action, const char* method, Value params,
+std::string PlayerController::newTicket()
+{
+    // The server keeps the latest across restarts of the game, whose count starts again: the clock tells them apart.
+    return fmt::format("{:.0f}.{}", serverNow(), ++_ticketCount);
+}
+
+void PlayerController::sendChestOpening(const Ref<Hold>& action, int chestId, const char* method, Value params,
                                         const Handler<const Result&>& onAnswer, const Handler<>& onRefused)
 {
     const sapi::SAPICallback callback(this, [action, onAnswer](const Result& result) {
         onAnswer(result);
         action->release();
     });
-    const Handler<> onDropped(this, [this, onRefused] {
+    const std::string ticket = newTicket();
+    params.set("ticket", ticket);
+    const Handler<> onDropped(this, [this, onRefused, chestId, ticket] {
+        _unansweredDrop = UnansweredDrop{.ticket = ticket, .chestId = chestId};
         onRefused();
         onChestDropCanceled.send();
     });
@@ -133,7 +142,7 @@ void PlayerController::buyChest(const Ref<ChestLibItem>& chest)
         throw Error(fmt::format("Can't buy chest {}", id));
     const Charge taken = charge(chest->price);
     onChestDropRequested.send(id);
-    sendChestOpening(action, "chest.buy", Value::object({{"id", id}}), {this, &PlayerController::receiveChestDrop},
+    sendChestOpening(action, id, "chest.buy", Value::object({{"id", id}}), {this, &PlayerController::receiveChestDrop},
                      {this, [this, taken] { giveBack(taken); }});
 }
 
@@ -145,7 +154,7 @@ void PlayerController::openFreeChest()
     if (!canOpenFreeChest())
         throw Error("Can't open free chest");
     onChestDropRequested.send(freeChest()->id);
-    sendChestOpening(action, "chest.freeOpen", Value::object(),
+    sendChestOpening(action, freeChest()->id, "chest.freeOpen", Value::object(),
                      {this, [this](const Result& result) {
                           receiveChestDrop(result);
                           const double stamp = result.data.getNumber("stamp");
@@ -164,7 +173,7 @@ void PlayerController::openKingChest()
     if (!canOpenKingChest())
         throw Error("Can't open sphere chest");
     onChestDropRequested.send(kingChest()->id);
-    sendChestOpening(action, "chest.kingOpen", Value::object(),
+    sendChestOpening(action, kingChest()->id, "chest.kingOpen", Value::object(),
                      {this, [this](const Result& result) {
                           receiveChestDrop(result);
                           const double stamp = result.data.getNumber("stamp");
@@ -199,10 +208,11 @@ void PlayerController::openDefaultChest(Ref<DefaultChest> chest)
         throw Error(fmt::format("Can't open default chest,{},{},{},{:.0f}", chest->id, chest->index,
                                 numberToString(chest->stamp), serverNow()));
     onChestDropRequested.send(chest->lib->id);
-    sendChestOpening(action, "chest.open", slotParams(*chest), {this, [this, chest](const Result& result) {
-                                                                    receiveChestDrop(result);
-                                                                    _player.chests.notifyChestOpened(chest);
-                                                                }});
+    sendChestOpening(action, chest->lib->id, "chest.open", slotParams(*chest),
+                     {this, [this, chest](const Result& result) {
+                          receiveChestDrop(result);
+                          _player.chests.notifyChestOpened(chest);
+                      }});
 }
 
 void PlayerController::forceOpen(Ref<DefaultChest> chest)
@@ -215,11 +225,14 @@ void PlayerController::forceOpen(Ref<DefaultChest> chest)
         throw Error(fmt::format("Can't force open chest,{},{},{}", chest->id, price, _player.money.hard.intValue()));
     onChestDropRequested.send(chest->lib->id);
 
-    const auto onAnswer = [this, action, chest, price](const Result& result) {
+    const std::string ticket = newTicket();
+    const auto onAnswer = [this, action, chest, price, ticket](const Result& result) {
         if (const auto& error = result.error) {
             onChestDropCanceled.send();
             const bool isAlreadyOpen = error->code == "511" && error->type == "UserError.ChestAlreadyOpen";
-            if (!isAlreadyOpen && !isLostWithConnection(*error))
+            if (isLostWithConnection(*error))
+                _unansweredDrop = UnansweredDrop{.ticket = ticket, .chestId = chest->lib->id};
+            else if (!isAlreadyOpen)
                 raiseFatalError(error->toString());
         } else {
             _player.chests.notifyChestForced(chest);
@@ -229,7 +242,9 @@ void PlayerController::forceOpen(Ref<DefaultChest> chest)
         }
         action->release();
     };
-    sendFallibleRequest("chest.forceOpen", slotParams(*chest), {this, onAnswer});
+    Value params = slotParams(*chest);
+    params.set("ticket", ticket);
+    sendFallibleRequest("chest.forceOpen", std::move(params), {this, onAnswer});
 }
 
 } // namespace mq::game

@@ -20,6 +20,12 @@ void PlayerPVEData::load(const DataProxy& pve)
     serverEvents().onPVEEnergy.addHandlerIfNotExists({this, &PlayerPVEData::onEnergyEvent});
 }
 
+void PlayerPVEData::resync(const DataProxy& pve)
+{
+    load(pve);
+    onResynced.send();
+}
+
 void PlayerPVEData::updateData(const Ref<BasePriceItem>& price, const Handler<>& callback, const Handler<>& onFailed)
 {
     const auto onAnswer = [this, price, callback](const sapi::SAPIResult& result) {

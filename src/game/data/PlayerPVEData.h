@@ -11,6 +11,8 @@ struct BasePriceItem;
 class PlayerPVEData : public Object {
 public:
     void load(const DataProxy& pve);
+    /// The same after a reconnect, and then `onResynced`: the bosses shown may have moved on.
+    void resync(const DataProxy& pve);
     /// Asks the server to open the next arena; the price is taken when it has agreed. `onFailed` comes instead of the
     /// callback when the server API's error path has taken the call.
     void updateData(const Ref<BasePriceItem>& price, const Handler<>& callback = {}, const Handler<>& onFailed = {});
@@ -32,6 +34,7 @@ public:
     /// One of the two is sent whenever the server states the energy.
     Signal onEnergyChanged;
     Signal onFullEnergy;
+    Signal onResynced;
 
 private:
     void announceEnergy();

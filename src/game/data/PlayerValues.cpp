@@ -65,6 +65,14 @@ void PlayerNameData::load(const DataProxy& game)
     _countChangeName = game.getInt("settings.nameChangedTimes");
 }
 
+void PlayerNameData::resync(const DataProxy& game)
+{
+    const std::string before = std::exchange(_name, game.getString("name"));
+    _countChangeName = game.getInt("settings.nameChangedTimes");
+    if (_name != before)
+        onNameChanged.send();
+}
+
 void PlayerNameData::setName(std::string name)
 {
     _name = std::move(name);

@@ -53,6 +53,8 @@ private:
 class PlayerNameData {
 public:
     void load(const DataProxy& game);
+    /// The same after a reconnect, telling of a change.
+    void resync(const DataProxy& game);
 
     /// Empty until the player has one.
     const std::string& name() const { return _name; }

@@ -260,13 +260,29 @@ void MainGameManager::sendReconnectNotice()
     sendFallibleRequest("reconnect", Value::object(), {this, onAnswer}, {this, release});
 }
 
+void MainGameManager::askForServerStateAgain()
+{
+    sendFallibleRequest("reconnect", Value::object(), {this, [this](const sapi::SAPIResult& answer) {
+                                                           if (!answer.error)
+                                                               takeUpServerState(answer.data);
+                                                       }});
+}
+
 void MainGameManager::takeUpServerState(const DataProxy& answer)
 {
     // A server that says nothing more than that it has heard is taken at its word.
     if (!answer.hasPath("game") || !Player::instance())
         return;
     const DataProxy game = answer.getChild("game");
+    PlayerController& controller = Player::instance()->controller;
     Player::instance()->resync(game);
+    controller.takeUpLastDrop(answer.getValue("lastDrop", true));
+    // A drag or a tap begun before the input block can end under it, and its request then goes out after the
+    // notice: the state that came back lacks what it changed, so it is asked for again once that is answered.
+    const Handler<> askAgain(this, &MainGameManager::askForServerStateAgain);
+    controller.onActionEnded.removeHandler(askAgain);
+    if (controller.isActionUnderWay())
+        controller.onActionEnded.addOnce(askAgain);
     if (_modes.battle && _currentModeManager == _modes.battle)
         _modes.battle->checkServerBattle(game.getValue("battle"));
 }

@@ -65,6 +65,7 @@ private:
     void initFirstManager(const Handler<>& done);
     void onReconnected();
     void sendReconnectNotice();
+    void askForServerStateAgain();
     /// The "reconnect" answer holds the player's state as the server has it.
     void takeUpServerState(const DataProxy& answer);
     void onLoginOnOtherDevice();

@@ -87,6 +87,7 @@ void MainModeManager::activate()
     Player& player = *Player::instance();
     BackStackManager::instance()->removeCurrentObjectFromTurn();
     player.controller.onChestDropRequested.addHandlerIfNotExists({this, &MainModeManager::onChestDropRequested});
+    player.controller.onLostChestDropFound.addHandlerIfNotExists({this, &MainModeManager::openChest});
 
     openFirstScreen();
     if (player.clan.presentedPlayerCardData)
@@ -104,6 +105,7 @@ void MainModeManager::deactivate()
 {
     Player& player = *Player::instance();
     player.controller.onChestDropRequested.removeHandler({this, &MainModeManager::onChestDropRequested});
+    player.controller.onLostChestDropFound.removeHandler({this, &MainModeManager::openChest});
     player.level.level.onChange.removeHandler({this, &MainModeManager::onLevelChanged});
     GameView::instance()->onSwitchAbandoned.removeHandler({this, &MainModeManager::onSwitchAbandoned});
     if (_currentScreen)

@@ -208,10 +208,13 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
 
     Renderer& renderer = Renderer::instance();
     for (MeshQuad quad : quads) {
-        if ((texture && !aimAtRoot(quad, *texture)) || !overlaps(matrix.transformBounds(quad.place), look.clip))
+        if (texture && !aimAtRoot(quad, *texture))
+            continue;
+        const Rectangle bounds = matrix.transformBounds(quad.place);
+        if (!overlaps(bounds, look.clip))
             continue;
         const float level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
-        writeCorners(renderer.addQuad(look, level > 0), quad, matrix, vertexColor(quad.color, alpha), level);
+        writeCorners(renderer.addQuad(look, level > 0, bounds), quad, matrix, vertexColor(quad.color, alpha), level);
     }
 }
 

@@ -5,7 +5,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
+#include <span>
 
 namespace mq::gpu {
 
@@ -13,6 +17,18 @@ namespace {
 
 /// As many as 16-bit indices can address.
 constexpr std::size_t MAX_QUADS = 16384;
+/// The queue starts with room for this many and doubles when it needs more.
+constexpr std::size_t QUADS_AT_FIRST = 1024;
+
+/// How many waiting runs a quad may pass to reach one of its look, and how many quads it may be compared with on the
+/// way. Both keep the cost of a quad small however crowded the frame is.
+constexpr std::size_t LOOK_BACK = 64;
+constexpr int OVERLAP_TESTS = 256;
+/// The share of the target above which a quad keeps its run to one texture.
+constexpr double LARGE_SHARE = 1.0 / 16;
+/// In pixels around a quad's bounds: far more than the rounding of corners onto the rasteriser's grid, so that two
+/// quads that are taken to be apart cannot reach one pixel.
+constexpr double OVERLAP_MARGIN = 1.0 / 16;
 
 /// A software renderer compiles its mipmap reduction anew for each combination of sides that are and are not powers of
 /// two, which holds the frame that first shrinks such a picture by 60 to 100 ms. Reducing one small picture of each
@@ -29,12 +45,20 @@ template <class T> std::optional<T> copyOf(const T* value)
     return value ? std::optional(*value) : std::nullopt;
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
-                          // GL takes the offset into the bound buffer in the place of a pointer.
-                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+    if (type == GL_SHORT)
+        glVertexAttribIPointer(location, count, type, sizeof(Renderer::Vertex), bufferOffset(offset));
+    else
+        glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Renderer::Vertex),
+                              bufferOffset(offset));
 }
 
 } // namespace
@@ -51,6 +75,8 @@ void Renderer::describeVertices()
     describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, mipmapLevel));
+    static_assert(offsetof(Vertex, colorMatrix) == offsetof(Vertex, textureSlot) + sizeof(Vertex::textureSlot));
+    describeAttribute(4, 2, GL_SHORT, offsetof(Vertex, textureSlot));
 }
 
 Renderer::Target Renderer::setTarget(const Target& target)
@@ -84,44 +110,128 @@ BitmapData Renderer::readPixels()
     return bitmap;
 }
 
-Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified)
+Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified, const Rectangle& bounds)
 {
-    if (_quadCount == 0) {
-        beginBatch(look);
-    } else if (const std::optional<BatchBreak> cause = breakBefore(look)) {
-        ++_batchBreaks[static_cast<std::size_t>(*cause)];
-        beginBatch(look);
+    if (_quadCount == MAX_QUADS) {
+        ++_batchBreaks[static_cast<std::size_t>(BatchBreak::Full)];
+        flush();
     }
-    _isMinified |= minified;
-    return &_vertices[4 * _quadCount++];
+    const Rectangle covered = bounds.intersection(look.clip);
+    const Box box{static_cast<float>(covered.x - OVERLAP_MARGIN), static_cast<float>(covered.y - OVERLAP_MARGIN),
+                  static_cast<float>(covered.right() + OVERLAP_MARGIN),
+                  static_cast<float>(covered.bottom() + OVERLAP_MARGIN)};
+    const bool large = isLarge(box);
+    Batch* batch = batchFor(look, box, large);
+    if (!batch) {
+        if (_batchCount > 0)
+            ++_batchBreaks[static_cast<std::size_t>(*breakBefore(_batches[_batchCount - 1], look, large))];
+        batch = &beginBatch(look);
+        batch->bounds = box;
+    }
+    batch->hasLargeQuad |= large;
+    batch->bounds = {std::min(batch->bounds[0], box[0]), std::min(batch->bounds[1], box[1]),
+                     std::max(batch->bounds[2], box[2]), std::max(batch->bounds[3], box[3])};
+    batch->quads.push_back(static_cast<std::uint32_t>(_quadCount));
+    const int slot = look.texture ? slotIn(*batch, look.texture) : 0;
+    batch->isMinified[slot] |= minified;
+    const int matrix = look.colorMatrix ? matrixIn(*batch, *look.colorMatrix) : -1;
+
+    if (_queued.size() < 4 * (_quadCount + 1)) {
+        _queued.resize(std::min(2 * _queued.size() + 4 * QUADS_AT_FIRST, 4 * MAX_QUADS));
+        _boxes.resize(_queued.size() / 4);
+        _indicesOf.resize(_queued.size() / 4);
+    }
+    _boxes[_quadCount] = box;
+    _indicesOf[_quadCount] = {static_cast<std::int16_t>(slot), static_cast<std::int16_t>(matrix)};
+    return &_queued[4 * _quadCount++];
 }
 
-std::optional<Renderer::BatchBreak> Renderer::breakBefore(const Look& look) const
+bool Renderer::isLarge(const Box& box) const
 {
-    if (_texture != look.texture)
+    return (box[2] - box[0]) * (box[3] - box[1]) > LARGE_SHARE * _target.width * _target.height;
+}
+
+std::optional<Renderer::BatchBreak> Renderer::breakBefore(const Batch& batch, const Look& look, bool isLarge)
+{
+    const auto begin = batch.textures.begin();
+    const bool hasTexture = std::find(begin, begin + batch.textureCount, look.texture) != begin + batch.textureCount;
+    const bool sharesSlots = look.texture && batch.textureCount > 0 && !batch.distanceField && !look.distanceField &&
+                             !isLarge && !batch.hasLargeQuad;
+    if (!(hasTexture || (!look.texture && batch.textureCount == 0) ||
+          (sharesSlots && batch.textureCount < ShaderProgram::TEXTURE_SLOTS)))
         return BatchBreak::Texture;
-    if (_blendMode != look.blendMode)
+    if (batch.blendMode != look.blendMode)
         return BatchBreak::BlendMode;
-    if (_clip != look.clip)
+    if (batch.clip != look.clip)
         return BatchBreak::Clip;
-    if (!same(_colorMatrix, look.colorMatrix))
+    if (look.colorMatrix && std::ssize(batch.colorMatrices) == ShaderProgram::COLOR_MATRICES &&
+        std::ranges::find(batch.colorMatrices, *look.colorMatrix) == batch.colorMatrices.end())
         return BatchBreak::ColorMatrix;
-    if (!same(_distanceField, look.distanceField))
+    if (!same(batch.distanceField, look.distanceField))
         return BatchBreak::DistanceField;
-    if (_quadCount == MAX_QUADS)
-        return BatchBreak::Full;
     return std::nullopt;
 }
 
-void Renderer::beginBatch(const Look& look)
+Renderer::Batch* Renderer::batchFor(const Look& look, const Box& box, bool isLarge)
 {
-    flush();
-    _texture = look.texture;
-    _blendMode = look.blendMode;
-    _clip = look.clip;
-    _colorMatrix = copyOf(look.colorMatrix);
-    _distanceField = copyOf(look.distanceField);
-    _isMinified = false;
+    int budget = OVERLAP_TESTS;
+    const std::size_t reach = std::min(_batchCount, LOOK_BACK);
+    for (std::size_t i = _batchCount; i > _batchCount - reach; --i) {
+        Batch& batch = _batches[i - 1];
+        if (!breakBefore(batch, look, isLarge))
+            return &batch;
+        if (overlaps(batch, box, budget))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+/// True, to be safe, once the budget of tests is spent.
+bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget) const
+{
+    const auto meet = [&box](const Box& other) {
+        return box[0] < other[2] && other[0] < box[2] && box[1] < other[3] && other[1] < box[3];
+    };
+    if (!meet(batch.bounds))
+        return false;
+    for (const std::uint32_t quad : batch.quads)
+        if (--budget < 0 || meet(_boxes[quad]))
+            return true;
+    return false;
+}
+
+int Renderer::slotIn(Batch& batch, RootTexture* texture)
+{
+    for (int slot = 0; slot < batch.textureCount; ++slot)
+        if (batch.textures[slot] == texture)
+            return slot;
+    batch.textures[batch.textureCount] = texture;
+    batch.isMinified[batch.textureCount] = false;
+    return batch.textureCount++;
+}
+
+int Renderer::matrixIn(Batch& batch, const ColorMatrix& matrix)
+{
+    std::vector<ColorMatrix>& matrices = batch.colorMatrices;
+    // The quads of one sprite follow each other, so the latest matrix is the likeliest.
+    for (auto index = std::ssize(matrices) - 1; index >= 0; --index)
+        if (matrices[index] == matrix)
+            return static_cast<int>(index);
+    matrices.push_back(matrix);
+    return static_cast<int>(matrices.size()) - 1;
+}
+
+Renderer::Batch& Renderer::beginBatch(const Look& look)
+{
+    if (_batches.size() == _batchCount)
+        _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.textureCount = 0;
+    batch.hasLargeQuad = false;
+    batch.blendMode = look.blendMode;
+    batch.clip = look.clip;
+    batch.distanceField = copyOf(look.distanceField);
+    return batch;
 }
 
 void Renderer::flush()
@@ -130,26 +240,51 @@ void Renderer::flush()
     if (quads == 0)
         return;
 
-    if (_texture)
-        _texture->bind(_isMinified);
-    useProgram();
-    applyClip();
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, _blendMode == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
-
+    _vertices.resize(4 * quads);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < _batchCount; ++i) {
+        for (const std::uint32_t quad : _batches[i].quads) {
+            std::copy_n(&_queued[4 * quad], 4, &_vertices[4 * next]);
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                _vertices[4 * next + corner].textureSlot = _indicesOf[quad][0];
+                _vertices[4 * next + corner].colorMatrix = _indicesOf[quad][1];
+            }
+            ++next;
+        }
+    }
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(4 * quads * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_SHORT, nullptr);
+
+    std::size_t firstQuad = 0;
+    const std::size_t batches = std::exchange(_batchCount, 0);
+    for (std::size_t i = 0; i < batches; ++i) {
+        Batch& batch = _batches[i];
+        draw(batch, firstQuad);
+        firstQuad += batch.quads.size();
+        for (int slot = 0; slot < batch.textureCount; ++slot)
+            batch.textures[slot].reset();
+        batch.quads.clear();
+        batch.colorMatrices.clear();
+    }
+}
+
+void Renderer::draw(const Batch& batch, std::size_t firstQuad)
+{
+    bindTextures(batch);
+    useProgram(batch);
+    applyClip(batch.clip);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, batch.blendMode == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT,
+                   bufferOffset(6 * firstQuad * sizeof(GLushort)));
     ++_drawCalls;
-    _texture.reset();
 }
 
 void Renderer::createBuffers()
 {
-    _vertices.resize(4 * MAX_QUADS);
     std::vector<GLushort> indices;
     indices.reserve(6 * MAX_QUADS);
     for (std::size_t quad = 0; quad < MAX_QUADS; ++quad)
@@ -177,27 +312,41 @@ void Renderer::warmUpMipmaps(std::pair<int, int> size)
     Texture::empty(size.first, size.second)->bind(true);
 }
 
-void Renderer::useProgram()
+void Renderer::bindTextures(const Batch& batch)
 {
-    const ShaderFeatures features{.textured = static_cast<bool>(_texture),
-                                  .mipmapped = _texture && _isMinified,
-                                  .colorMatrix = _colorMatrix.has_value(),
-                                  .distanceField = _texture && _distanceField,
-                                  .intoTexture = _target.texture != 0};
+    for (int slot = batch.textureCount - 1; slot >= 0; --slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        batch.textures[slot]->bind(batch.isMinified[slot]);
+    }
+    // Uploads and everything else bind on the first unit.
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::useProgram(const Batch& batch)
+{
+    const bool textured = batch.textureCount > 0;
+    const auto minified = std::span(batch.isMinified).first(batch.textureCount);
+    // Powers of two, so that few programs serve every count.
+    const ShaderFeatures features{
+        .textures = textured ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(batch.textureCount))) : 0,
+        .mipmapped = std::ranges::any_of(minified, std::identity()),
+        .colorMatrix = !batch.colorMatrices.empty(),
+        .distanceField = textured && batch.distanceField,
+        .intoTexture = _target.texture != 0};
     const ShaderProgram& program = _programs.try_emplace(features, features).first->second;
     program.use(_target.width, _target.height);
     if (features.colorMatrix)
-        program.setColorMatrix(*_colorMatrix);
+        program.setColorMatrices(batch.colorMatrices);
     if (features.distanceField)
-        program.setDistanceField(*_distanceField, {_texture->width(), _texture->height()});
+        program.setDistanceField(*batch.distanceField, {batch.textures[0]->width(), batch.textures[0]->height()});
 }
 
-void Renderer::applyClip() const
+void Renderer::applyClip(const Rectangle& clip) const
 {
-    const int left = trunc32(std::round(_clip.x));
-    const int top = trunc32(std::round(_clip.y));
-    const int right = trunc32(std::round(_clip.right()));
-    const int bottom = trunc32(std::round(_clip.bottom()));
+    const int left = trunc32(std::round(clip.x));
+    const int top = trunc32(std::round(clip.y));
+    const int right = trunc32(std::round(clip.right()));
+    const int bottom = trunc32(std::round(clip.bottom()));
     glEnable(GL_SCISSOR_TEST);
     // A window's rows count from the bottom.
     glScissor(left, _target.texture ? top : _target.height - bottom, right - left, bottom - top);

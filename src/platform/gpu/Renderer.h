@@ -9,6 +9,9 @@
 namespace mq::gpu {
 
 /// Collects quads, and draws each run of them that shares one look with a single GL call.
+///
+/// Quads wait until a flush. One that cannot join the latest run may join an earlier run of its look, provided that it
+/// overlaps none of the quads queued since that run: a picture comes out as if every quad were drawn in its turn.
 class Renderer {
 public:
     struct Vertex {
@@ -18,6 +21,10 @@ public:
         std::uint32_t color;
         /// 0 samples the full picture, 1 its half-size copy, 2 its quarter-size one.
         float mipmapLevel = 0;
+        /// Which of its run's textures the quad shows, and which of its colour matrices recolours it, or -1. The
+        /// renderer sets both.
+        std::int16_t textureSlot = 0;
+        std::int16_t colorMatrix = -1;
     };
 
     /// Everything that the quads of one batch have in common.
@@ -49,13 +56,15 @@ public:
     BitmapData readPixels();
 
     /// Room for the corners of one quad, in the target's pixels: top left, top right, bottom left, bottom right.
-    /// `minified` says that their mipmap level is above 0.
-    Vertex* addQuad(const Look& look, bool minified);
+    /// `minified` says that their mipmap level is above 0; `bounds` holds every pixel that the quad may cover.
+    Vertex* addQuad(const Look& look, bool minified, const Rectangle& bounds);
+    /// Draws every quad that waits.
     void flush();
 
     /// Since the process started.
     std::int64_t drawCalls() const { return _drawCalls; }
-    /// Since the process started; a flush between quads, by a change of target or of a texture's pixels, is none.
+    /// Since the process started: the quads that could join no waiting run, by what parted them from the latest.
+    /// A flush between quads, by a change of target or of a texture's pixels, is none.
     std::int64_t batchBreaks(BatchBreak cause) const { return _batchBreaks[static_cast<std::size_t>(cause)]; }
 
     /// From now on the drawing passes prepare, one a pass, the code that a software renderer compiles when it first
@@ -63,24 +72,55 @@ public:
     void allowWarmUps() { _allowsWarmUps = true; }
 
 private:
-    /// Empty when the quad can join the batch.
-    std::optional<BatchBreak> breakBefore(const Look& look) const;
-    void beginBatch(const Look& look);
+    /// Left, top, right, bottom: cheaper to compare than a Rectangle.
+    using Box = std::array<float, 4>;
+
+    struct Batch {
+        /// None for plain colour.
+        std::array<Ref<RootTexture>, ShaderProgram::TEXTURE_SLOTS> textures;
+        std::array<bool, ShaderProgram::TEXTURE_SLOTS> isMinified{};
+        int textureCount = 0;
+        /// A large quad has its texture to itself, so that its many pixels are sampled once each.
+        bool hasLargeQuad = false;
+        BlendMode blendMode = BlendMode::Normal;
+        Rectangle clip;
+        std::optional<DistanceField> distanceField;
+        /// Of all its quads.
+        Box bounds{};
+        /// In the order that they came.
+        std::vector<std::uint32_t> quads;
+        std::vector<ColorMatrix> colorMatrices;
+    };
+
+    /// Why a quad of `look` cannot join `batch`, if it cannot.
+    static std::optional<BatchBreak> breakBefore(const Batch& batch, const Look& look, bool isLarge);
+    /// The waiting run that a quad of `look` covering `box` may join without changing the picture, if any is near.
+    Batch* batchFor(const Look& look, const Box& box, bool isLarge);
+    bool isLarge(const Box& box) const;
+    /// Its slot in the batch, which takes it in when it is new.
+    static int slotIn(Batch& batch, RootTexture* texture);
+    bool overlaps(const Batch& batch, const Box& box, int& budget) const;
+    /// Its index among the batch's matrices, which takes it in when it is new.
+    static int matrixIn(Batch& batch, const ColorMatrix& matrix);
+    Batch& beginBatch(const Look& look);
+    void draw(const Batch& batch, std::size_t firstQuad);
     void createBuffers();
     void warmUpMipmaps(std::pair<int, int> size);
-    void useProgram();
-    void applyClip() const;
+    static void bindTextures(const Batch& batch);
+    void useProgram(const Batch& batch);
+    void applyClip(const Rectangle& clip) const;
 
     Target _target;
+    /// As the quads came, then in the order of their runs.
+    std::vector<Vertex> _queued;
     std::vector<Vertex> _vertices;
+    std::vector<Box> _boxes;
+    /// Of each queued quad: its slot and its colour matrix in its run.
+    std::vector<std::array<std::int16_t, 2>> _indicesOf;
     std::size_t _quadCount = 0;
-
-    Ref<RootTexture> _texture;
-    BlendMode _blendMode = BlendMode::Normal;
-    Rectangle _clip;
-    std::optional<ColorMatrix> _colorMatrix;
-    std::optional<DistanceField> _distanceField;
-    bool _isMinified = false;
+    /// The first _batchCount are in use; the rest keep their memory for the next frame.
+    std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;

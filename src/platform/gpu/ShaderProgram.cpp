@@ -5,6 +5,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace mq::gpu {
 
 namespace {
@@ -14,10 +17,13 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoords;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float mipmapLevel;
+layout(location = 4) in ivec2 indices;
 uniform vec2 pixelSize;
 out vec2 uv;
 flat out vec4 tint;
 flat out float level;
+flat out int slot;
+flat out int matrix;
 
 void main()
 {
@@ -28,27 +34,44 @@ void main()
     uv = texCoords;
     tint = color;
     level = mipmapLevel;
+    slot = indices.x;
+    matrix = indices.y;
 }
 )";
 
-// Textures hold blue first, as bitmaps do, so that pixels go up and come back without conversion.
+// Textures hold blue first, as bitmaps do, so that pixels go up and come back without conversion. An array of samplers
+// may only be indexed by constants, hence the cases.
 constexpr const char* FRAGMENT_SHADER = R"(
+#if TEXTURES > 1
+uniform sampler2D pictures[TEXTURES];
+#else
 uniform sampler2D picture;
-uniform vec4 colorRows[3];
+#endif
+uniform vec4 colorRows[3 * COLOR_MATRICES];
 uniform vec4 edges;
 uniform vec4 outerColor;
 uniform vec2 outerOffset;
 in vec2 uv;
 flat in vec4 tint;
 flat in float level;
+flat in int slot;
+flat in int matrix;
 out vec4 result;
+
+#if MIPMAPPED
+#define SAMPLE(source) textureLod(source, at, level).bgra
+#else
+#define SAMPLE(source) texture(source, at).bgra
+#endif
 
 vec4 texel(vec2 at)
 {
-#if MIPMAPPED
-    return textureLod(picture, at, level).bgra;
+#if TEXTURES > 1
+    switch (slot) {
+    SLOT_CASES
+    }
 #else
-    return texture(picture, at).bgra;
+    return SAMPLE(picture);
 #endif
 }
 
@@ -58,14 +81,18 @@ void main()
     float inner = smoothstep(edges.x, edges.y, texel(uv).a);
     float outer = smoothstep(edges.z, edges.w, texel(uv - outerOffset).a);
     result = tint * inner + outerColor * (outer * tint.a * (1.0 - inner));
-#elif TEXTURED
+#elif TEXTURES
     result = texel(uv) * tint;
 #else
     result = tint;
 #endif
 #if COLOR_MATRIX
-    vec3 mixed = vec3(dot(colorRows[0], result), dot(colorRows[1], result), dot(colorRows[2], result));
-    result.rgb = clamp(mixed, 0.0, result.a);
+    if (matrix >= 0) {
+        vec4 red = colorRows[3 * matrix];
+        vec4 green = colorRows[3 * matrix + 1];
+        vec4 blue = colorRows[3 * matrix + 2];
+        result.rgb = clamp(vec3(dot(red, result), dot(green, result), dot(blue, result)), 0.0, result.a);
+    }
 #endif
 #if INTO_TEXTURE
     result = result.bgra;
@@ -73,14 +100,25 @@ void main()
 }
 )";
 
+/// The last slot is the default, so that every path returns.
+std::string slotCases(int textures)
+{
+    std::string cases;
+    for (int slot = 0; slot + 1 < textures; ++slot)
+        cases += fmt::format("case {0}: return SAMPLE(pictures[{0}]);\n    ", slot);
+    return cases + fmt::format("default: return SAMPLE(pictures[{}]);", std::max(textures, 1) - 1);
+}
+
 void attachShader(GLuint program, GLenum kind, ShaderFeatures features, const char* body)
 {
-    const std::string source = fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n"
-                                           "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
-                                           "#define INTO_TEXTURE {:d}\nprecision highp float;\n"
-                                           "precision highp sampler2D;\n{}",
-                                           features.textured, features.mipmapped, features.colorMatrix,
-                                           features.distanceField, features.intoTexture, body);
+    std::string source = fmt::format("#version 300 es\n#define TEXTURES {}\n#define MIPMAPPED {:d}\n"
+                                     "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
+                                     "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n"
+                                     "precision highp float;\nprecision highp sampler2D;\n{}",
+                                     features.textures, features.mipmapped, features.colorMatrix,
+                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES, body);
+    if (const std::size_t at = source.find("SLOT_CASES"); at != std::string::npos)
+        source.replace(at, std::string_view("SLOT_CASES").size(), slotCases(features.textures));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -103,6 +141,11 @@ GLuint buildProgram(ShaderFeatures features)
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
         glDeleteProgram(program);
         throw Error(fmt::format("The graphics driver refused a shader: {}", log));
+    }
+    if (features.textures > 1) {
+        glUseProgram(program);
+        for (int slot = 0; slot < features.textures; ++slot)
+            glUniform1i(glGetUniformLocation(program, fmt::format("pictures[{}]", slot).c_str()), slot);
     }
     return program;
 }
@@ -132,9 +175,13 @@ void ShaderProgram::use(int targetWidth, int targetHeight) const
     setUniform(_pixelSize, 2.0 / targetWidth, 2.0 / targetHeight);
 }
 
-void ShaderProgram::setColorMatrix(const ColorMatrix& matrix) const
+void ShaderProgram::setColorMatrices(std::span<const ColorMatrix> matrices) const
 {
-    glUniform4fv(_colorRows, 3, matrix.rows[0].data());
+    std::array<std::array<float, 4>, 3 * COLOR_MATRICES> rows{};
+    const std::size_t count = std::min(matrices.size(), static_cast<std::size_t>(COLOR_MATRICES));
+    for (std::size_t i = 0; i < count; ++i)
+        std::copy_n(matrices[i].rows.begin(), 3, &rows[3 * i]);
+    glUniform4fv(_colorRows, static_cast<GLsizei>(3 * count), rows[0].data());
 }
 
 void ShaderProgram::setDistanceField(const DistanceField& field, Point textureSize) const

@@ -3,12 +3,14 @@
 #include "platform/gpu/MeshStyle.h"
 
 #include <compare>
+#include <span>
 
 namespace mq::gpu {
 
 /// Each combination is a program of its own, so that a software renderer pays only for what a batch uses.
 struct ShaderFeatures {
-    bool textured = false;
+    /// How many textures one draw samples from: 0, 1, or a larger power of two up to ShaderProgram::TEXTURE_SLOTS.
+    int textures = 0;
     bool mipmapped = false;
     bool colorMatrix = false;
     bool distanceField = false;
@@ -20,11 +22,18 @@ struct ShaderFeatures {
 /// A compiled GL program for the renderer's vertices. It lasts as long as the context.
 class ShaderProgram {
 public:
+    /// How many textures and colour matrices one draw can choose from, quad by quad. A software renderer samples
+    /// every texture of a draw for each of its pixels: in a crowded battle two textures a draw halved the draws but
+    /// made whole frames a seventh slower, and four a half, so a draw keeps to one.
+    static constexpr int TEXTURE_SLOTS = 1;
+    static constexpr int COLOR_MATRICES = 16;
+
     /// Throws with the driver's message when it does not compile.
     explicit ShaderProgram(ShaderFeatures features);
 
     void use(int targetWidth, int targetHeight) const;
-    void setColorMatrix(const ColorMatrix& matrix) const;
+    /// At most COLOR_MATRICES; a vertex names its own by index.
+    void setColorMatrices(std::span<const ColorMatrix> matrices) const;
     void setDistanceField(const DistanceField& field, Point textureSize) const;
 
 private:

@@ -227,6 +227,43 @@ TEST_F(GpuDrawing, OneAtlasMakesOneDrawCallAndALayerGathersWhatIsInterleaved)
     EXPECT_EQ(drawCallsOfAFrame(), 2);
 }
 
+TEST_F(GpuDrawing, WhatNothingCoversSharesADrawCallAcrossPicturesAndRecolourings)
+{
+    const auto pictures = redAndBlue();
+    const auto green = Texture::fromBitmapData(BitmapData(16, 16, OPAQUE | GREEN));
+    for (int i = 0; i < 4; ++i)
+        root->addChild(create<Image>(i % 2 ? green : pictures))->setX(17 * i);
+    addQuad({0, 20, 8, 8}, RED)->setFilter(ColorMatrix::fromTransform({.redMultiplier = 0, .blueOffset = 255}));
+    addQuad({10, 20, 8, 8}, RED);
+    addQuad({20, 20, 8, 8}, RED)->setFilter(ColorMatrix::fromTransform({.redMultiplier = 0, .greenOffset = 255}));
+    EXPECT_EQ(drawCallsOfAFrame(), 3);
+    EXPECT_THAT(colorAt(4, 4), IsColor(RED));
+    EXPECT_THAT(colorAt(20, 4), IsColor(GREEN));
+    EXPECT_THAT(colorAt(46, 4), IsColor(BLUE));
+    EXPECT_THAT(colorAt(4, 24), IsColor(BLUE));
+    EXPECT_THAT(colorAt(14, 24), IsColor(RED));
+    EXPECT_THAT(colorAt(24, 24), IsColor(GREEN));
+
+    // On the green picture, a red one drawn after it keeps its turn.
+    root->addChild(create<Image>(pictures))->setX(24);
+    EXPECT_EQ(drawCallsOfAFrame(), 4);
+    EXPECT_THAT(colorAt(20, 4), IsColor(GREEN));
+    EXPECT_THAT(colorAt(28, 4), IsColor(RED));
+    EXPECT_THAT(colorAt(36, 4), IsColor(BLUE));
+}
+
+TEST_F(GpuDrawing, ADrawCallHoldsSixteenRecolouringsAndTheNextStartsAnother)
+{
+    constexpr int QUADS = 17;
+    const auto blueOf = [](int quad) { return static_cast<std::uint32_t>(15 * quad); };
+    for (int quad = 0; quad < QUADS; ++quad)
+        addQuad({8.0 * (quad % 8), 8.0 * (quad / 8), 6, 6}, RED)
+            ->setFilter(ColorMatrix::fromTransform({.redMultiplier = 0, .blueOffset = 15.0 * quad}));
+    EXPECT_EQ(drawCallsOfAFrame(), 2);
+    for (int quad = 0; quad < QUADS; ++quad)
+        EXPECT_THAT(colorAt(8 * (quad % 8) + 3, 8 * (quad / 8) + 3), IsColor(blueOf(quad))) << quad;
+}
+
 TEST_F(GpuDrawing, ARenderTextureKeepsItsDrawingsUprightAndOutlivesThem)
 {
     const auto texture = create<RenderTexture>(32, 32);

@@ -153,9 +153,9 @@ void TargetRoster::Enemies::moved(std::size_t index)
 std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
 {
     const std::vector<std::string>& players = logic.worldState->players;
-    if (players[0] == owner)
+    if (isSamePlayer(players[0], owner))
         return 0;
-    return players[1] == owner ? 1 : NO_SEAT;
+    return isSamePlayer(players[1], owner) ? 1 : NO_SEAT;
 }
 
 void TargetRoster::checkPlaces() const

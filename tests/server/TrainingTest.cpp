@@ -1,0 +1,169 @@
+#include "game/logicServer/commands/Commands.h"
+#include "game/logicServer/state/PlayerAbilityStates.h"
+#include "game/model/IBattleInput.h"
+#include "game/module/modeManagers/TutorialAI.h"
+#include "localserver/battle/Match.h"
+#include "localserver/model/Account.h"
+#include "localserver/model/Content.h"
+#include "tests/support/Paths.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace mq::test {
+
+namespace {
+
+using namespace server;
+
+constexpr int BATTLES_PER_OPPONENT = 40;
+constexpr double FRAME = 1000.0 / 30;
+constexpr const char* BOT_ID = "check";
+constexpr const char* PLAYER_ID = "player";
+
+/// What the training battle's own input does with the opponent's plays: it hands them to the battle at once, as the
+/// player's commands that name the opponent.
+struct MatchInput : game::IBattleInput {
+    Match* match = nullptr;
+    double time = 0;
+
+    void pushInput(const Ref<battle::BaseCommand>& command, const Handler<>&) override
+    {
+        match->submit(command, PLAYER_ID, time);
+    }
+    bool hasTrouble() const override { return false; }
+};
+
+/// A new player who knows nothing of the game: it drops a random card of its hand anywhere in its half as soon as it
+/// can pay for it.
+class RandomCardPlayer {
+public:
+    explicit RandomCardPlayer(int seed) : _random(seed) {}
+
+    void play(Match& match, const battle::BattleLibs& libraries, double time)
+    {
+        const battle::PlayerData& me = match.state().gameState->requirePlayer(PLAYER_ID);
+        if (!_wanted)
+            _wanted = me.nextCards.at(_random.getInt(0, 3));
+        if (me.mana < libraries.card->require(*_wanted).mana || me.scheduledCommand)
+            return;
+        // The second side's home is at small y.
+        const double x = _random.getInt(2, 21) + 0.5;
+        const double y = _random.getInt(2, 16) + 0.5;
+        match.submit(create<battle::UseCommand>(x, y, *std::exchange(_wanted, std::nullopt)), PLAYER_ID, time);
+    }
+
+private:
+    Random _random;
+    std::optional<double> _wanted;
+};
+
+/// Who plays a side. The arena's bot plays the side itself, inside the match.
+enum class Brain { Training, Arena, Random };
+
+Seats trainingSeats(const Content& content, const game::TutorialLibItemBotStruct& bot, Brain opponent, Brain player)
+{
+    Seat opponentSeat{.pid = BOT_ID, .isBot = opponent == Brain::Arena, .name = bot.name, .level = bot.level};
+    for (const battle::CardData& card : bot.cards)
+        opponentSeat.cards.push_back({static_cast<int>(card.id), static_cast<int>(card.level)});
+
+    Seat playerSeat{.pid = PLAYER_ID, .isBot = player == Brain::Arena};
+    for (const int cardId : Account::forNewPlayer(content, 1, PLAYER_ID).deckCards())
+        playerSeat.cards.push_back({cardId});
+    const auto headStart = create<battle::CustomManaregenState>();
+    headStart->myMultiplier = content.control.tutorialManaRegenCoef;
+    headStart->opponentMultiplier = 1;
+    playerSeat.abilities = Value::array({headStart->toJSON()});
+    return {opponentSeat, playerSeat};
+}
+
+struct Outcome {
+    /// Of the opponent.
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    /// Of the battles that the opponent lost, those by three crowns.
+    int whitewashes = 0;
+    std::vector<double> lengths;
+
+    double medianSeconds() const
+    {
+        std::vector<double> sorted = lengths;
+        std::ranges::sort(sorted);
+        return sorted.at(sorted.size() / 2) / 1000;
+    }
+};
+
+/// The opponent's results against the player, both played as told.
+Outcome fight(const Content& content, const Ref<const game::TutorialLibItemBotStruct>& bot, Brain opponentBrain,
+              Brain playerBrain, Random& random)
+{
+    Outcome outcome;
+    for (int round = 0; round < BATTLES_PER_OPPONENT; ++round) {
+        Match match(content.battle, trainingSeats(content, *bot, opponentBrain, playerBrain),
+                    content.arenas.getTrainingArena()->id, random);
+        const auto input = create<MatchInput>();
+        input->match = &match;
+        std::optional<game::TutorialAI> opponent;
+        if (opponentBrain == Brain::Training)
+            opponent.emplace(BOT_ID, input, bot);
+        RandomCardPlayer player(random.getSeed());
+        for (double time = 0; !match.hasEnded(); time += FRAME) {
+            input->time = time;
+            match.advanceTo(time);
+            if (opponent)
+                opponent->onNewState(match.state());
+            if (playerBrain == Brain::Random)
+                player.play(match, content.battle, time);
+        }
+        const std::optional<std::size_t> winner = match.winner();
+        ++(!winner ? outcome.draws : *winner == 0 ? outcome.wins : outcome.losses);
+        outcome.whitewashes += winner == 1 && match.score(1) == 3;
+        outcome.lengths.push_back(match.state().timeStamp);
+    }
+    return outcome;
+}
+
+void print(const std::string& title, const Outcome& outcome)
+{
+    fmt::print("{:32} wins {:2} draws {:2} losses {:2}, of them 3-0 {:2}, median {:3.0f} s\n", title, outcome.wins,
+               outcome.draws, outcome.losses, outcome.whitewashes, outcome.medianSeconds());
+}
+
+} // namespace
+
+// The measure of the training opponents, one row a level: how they fare against a player who drops random cards,
+// beside the arena's bot with the same deck against that player, and against a player who plays as the arena's bot
+// does. The player has the training's extra mana throughout.
+TEST(Training, OpponentsGrowTowardTheArenasStrengthAndASensiblePlayerBeatsThemAll)
+{
+    const Content content(sourceFolder() / "content");
+    Random random(20300101);
+    int level = 0;
+    for (const auto& step : content.tutorial.items()) {
+        if (!step->botStruct)
+            continue;
+        ++level;
+        const std::string& name = step->botStruct->name;
+        const Outcome outcome = fight(content, step->botStruct, Brain::Training, Brain::Random, random);
+        const Outcome arena = fight(content, step->botStruct, Brain::Arena, Brain::Random, random);
+        const Outcome sensible = fight(content, step->botStruct, Brain::Training, Brain::Arena, random);
+        print(name + " / random", outcome);
+        print("  arena's bot / random", arena);
+        print("  " + name + " / sensible", sensible);
+        // The player has more mana than its opponent, so a lost training is fair; one over in a minute or two is not.
+        EXPECT_GT(outcome.medianSeconds(), 150) << name;
+        // A newcomer's first battles are gentle; from the third on, dropping cards at random loses often.
+        if (level <= 2)
+            EXPECT_LE(outcome.wins, BATTLES_PER_OPPONENT / 10) << name;
+        else
+            EXPECT_GE(outcome.wins, BATTLES_PER_OPPONENT / 3) << name;
+        // None is stronger than the arena's bot would be with its deck.
+        EXPECT_LE(outcome.wins, arena.wins) << name;
+        // The tutorial's own journey plays as the arena's bot does and must get through all of them.
+        EXPECT_GE(sensible.losses, BATTLES_PER_OPPONENT * 9 / 10) << name;
+    }
+    EXPECT_EQ(level, 5);
+}
+
+} // namespace mq::test

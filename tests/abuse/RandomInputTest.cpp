@@ -23,7 +23,9 @@
 #include "app/project/MainPreloadScreen.h"
 #include "frameworks/gpu/StarSYS.h"
 #include "game/GameSYS.h"
+#include "game/model/IServerManager.h"
 #include "game/screens/BaseScreen.h"
+#include "game/screens/battle/BattleScreen.h"
 #include "game/uiComponents/button/BaseButton.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/BackStackManager.h"
@@ -484,8 +486,14 @@ private:
                 since = now;
             return since ? now - *since : 0;
         };
-        if (const auto battle = lasted(_battleSince, isScreen(currentScreen(), game::ScreenKind::Battle));
-            battle > LONGEST_LEGITIMATE_BATTLE)
+        // A lost first battle of the tutorial is fought again on the same screen: each battle has its own length.
+        const bool inBattle = isScreen(currentScreen(), game::ScreenKind::Battle);
+        if (const auto* screen = inBattle ? game::BattleScreen::instance().get() : nullptr;
+            screen && screen->server() != _battleShown) {
+            _battleShown = screen->server();
+            _battleSince.reset();
+        }
+        if (const auto battle = lasted(_battleSince, inBattle); battle > LONGEST_LEGITIMATE_BATTLE)
             giveUp(fmt::format("The battle has gone on for {} s, since {} s of game time", battle / 1000,
                                *_battleSince / 1000));
         const bool loading = !endedInTheErrorBox() && (!currentScreen() || onStage<app::MainPreloadScreen>());
@@ -583,6 +591,8 @@ private:
     std::map<std::string, int> _inputsByScreen;
     std::optional<std::int64_t> _blockedSince;
     std::optional<std::int64_t> _battleSince;
+    /// Held, so that the next battle's cannot take its address.
+    Ref<game::IServerManager> _battleShown;
     std::optional<std::int64_t> _loadingSince;
     bool _withServerFaults = false;
     std::map<Fault, int> _faults;

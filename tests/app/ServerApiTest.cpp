@@ -29,14 +29,39 @@ TEST_F(GameServerApi, ACallWaitsWhileTheOpeningIsTriedAgain)
 
 TEST_F(GameServerApi, TheFourthFailedOpeningIsFatal)
 {
-    answers["ping"] = "null";
+    socket.setListening(false);
     start<KvrSAPI>();
-    runtime::runFor(42'000);
-    EXPECT_THAT(fatal->errors, IsEmpty());
-    runtime::runFor(20'000);
-    EXPECT_EQ(socket.connectionsAccepted(), 4);
+    runtime::runFor(10'000);
+    EXPECT_EQ(socket.connectionsAccepted(), 0);
     ASSERT_EQ(fatal->errors.size(), 1u);
     EXPECT_EQ(fatal->errors[0].getMessage(), "Failed to connect socket " + http.host());
+}
+
+TEST_F(GameServerApi, OpeningsThatAreNeverAnsweredAreFatalOnceTheResendPeriodIsSpent)
+{
+    answers["ping"] = "null";
+    start<KvrSAPI>();
+    runtime::runFor(sapi::BaseSAPI::RESEND_PERIOD - 100);
+    EXPECT_THAT(fatal->errors, IsEmpty());
+    runtime::runFor(200);
+    ASSERT_EQ(fatal->errors.size(), 1u);
+    EXPECT_EQ(fatal->errors[0].getMessage(), "Failed to connect socket " + http.host());
+    // The third opening, cut short, does not lead to a fourth.
+    runtime::runFor(30'000);
+    EXPECT_EQ(socket.connectionsAccepted(), 3);
+    EXPECT_EQ(fatal->errors.size(), 1u);
+}
+
+TEST_F(GameServerApi, AnOpeningAnsweredInTimeIsNotCutShortLater)
+{
+    socket.setListening(false);
+    start<KvrSAPI>();
+    push("lib");
+    runtime::runFor(2500);
+    socket.setListening(true);
+    runtime::runFor(sapi::BaseSAPI::RESEND_PERIOD);
+    EXPECT_THAT(methodsCalled(), ElementsAre("ping", "lib"));
+    EXPECT_THAT(fatal->errors, IsEmpty());
 }
 
 TEST_F(GameServerApi, OnlyEnabledTypesOfErrorAreReported)

@@ -17,8 +17,6 @@ using namespace testing;
 
 /// Of virtual time, from the launch.
 constexpr int HALF_A_MINUTE = 30'000;
-/// A socket whose session never opens is given up on after four openings of 10 s each, a second apart: at 43 s.
-constexpr int FOUR_OPENINGS = 60'000;
 
 /// What the game logs of the faults on its way, none of which may end the journey by itself.
 constexpr const char* FAULT_NOTES[] = {"SOCKET",
@@ -144,9 +142,7 @@ TEST_P(StartFaultsOnTheSocket, AlwaysEndsInTheErrorBoxWithinHalfAMinuteUnlessThe
     breakAnswers(FaultRelay::ALWAYS);
     // The game itself says "ping" once it runs, and no call may be sent round for ever.
     if (request().isNeeded || fault() == AnswerFault::Redirect) {
-        const bool isOpeningStalled = request().name == "opening" && fault() == AnswerFault::Stall;
-        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name,
-                                                                 isOpeningStalled ? FOUR_OPENINGS : HALF_A_MINUTE)));
+        RecordProperty("virtualMs", std::to_string(reachErrorBox(player, "start-fault-" + request().name)));
     } else {
         RecordProperty("virtualMs", std::to_string(reachMainScreen(player)));
         wait(HALF_A_MINUTE);

@@ -8,8 +8,8 @@ namespace mq::display {
 
 namespace {
 
-/// The side of the pages that dialogs and labels open and close all the time. A software driver does not give all
-/// of a deleted page's memory back, so such pages are kept for the next cache rather than deleted and made again.
+/// The side of the pages that dialogs open and close all the time. Each is some 5 MB in the driver, which a software
+/// driver does not always give back when the page is deleted, so such pages are kept for the next cache instead.
 constexpr int SPARE_PAGE_SIDE = 1024;
 constexpr std::size_t SPARE_PAGES = 2;
 

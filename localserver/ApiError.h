@@ -22,10 +22,15 @@ private:
 };
 
 /// Refuses a request that breaks a rule of the game, which an honest client checks before it asks.
+[[noreturn]] inline void refuse(const char* why)
+{
+    throw ApiError("UserError.NotAllowed", why);
+}
+
 inline void require(bool holds, const char* otherwise)
 {
     if (!holds)
-        throw ApiError("UserError.NotAllowed", otherwise);
+        refuse(otherwise);
 }
 
 } // namespace mq::server

@@ -28,7 +28,8 @@ Ref<BaseCommand> admitEmote(const Ref<BaseCommand>& command)
     if (const std::optional<int> emoji = emote->emoji())
         return create<SmileCommand>(*emoji, true);
     const std::optional<std::string> phrase = emote->phrase();
-    require(phrase && phrase->size() <= MAX_PHRASE_BYTES, "There is no such emote");
+    if (!phrase || phrase->size() > MAX_PHRASE_BYTES)
+        refuse("There is no such emote");
     return create<SmileCommand>(*phrase, false);
 }
 

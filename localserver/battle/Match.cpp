@@ -91,8 +91,8 @@ Value Match::statesEvery(double period) const
 {
     Value states = Value::array();
     battle::LogicCore core = rewound();
-    for (double time = 0; time < state().timeStamp; time += period) {
-        core.advanceTo(time);
+    for (int index = 0; index * period < state().timeStamp; ++index) {
+        core.advanceTo(index * period);
         states.push(recordOf(*core.world->state));
     }
     states.push(stateRecord());

@@ -31,7 +31,9 @@ void changeDeck(Call& call)
     const int cardId = call.params.getInt("cardId");
     require(player.cards.contains(cardId), NOT_OWNED);
     // A card that is in the deck already trades places, so that it is never there twice.
-    std::ranges::replace(deck, cardId, int(slot));
+    // By value: the slot is in the deck, and would change under the replacing.
+    const int previous = slot;
+    std::ranges::replace(deck, cardId, previous);
     slot = cardId;
 }
 

@@ -17,8 +17,8 @@ namespace mq::server {
 namespace {
 
 constexpr std::size_t SECRET_LENGTH = 64;
-constexpr long SECONDS_PER_DAY = 24 * 60 * 60;
-constexpr long CERTIFICATE_DAYS = 20 * 365;
+constexpr long SECONDS_PER_DAY = 24L * 60 * 60;
+constexpr long CERTIFICATE_DAYS = 20L * 365;
 
 template <class T> using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -67,6 +67,7 @@ Owned<X509> makeCertificate(EVP_PKEY& key, const std::vector<std::string>& hosts
     X509_set_issuer_name(certificate.get(), name);
 
     std::vector<std::string> names;
+    names.reserve(hosts.size());
     for (const std::string& host : hosts)
         names.push_back((isAddress(host) ? "IP:" : "DNS:") + host);
     addExtension(*certificate, NID_subject_alt_name, join(names, ","));

@@ -95,7 +95,7 @@ public:
     {
         if (_deadline && now > *_deadline) {
             Status ignored;
-            _stream.next_layer().close(ignored);
+            (void)_stream.next_layer().close(ignored);
             _deadline.reset();
         }
     }
@@ -200,7 +200,7 @@ struct Network::Listener {
             if (status)
                 return;
             Status ignored;
-            socket.set_option(Tcp::no_delay(true), ignored);
+            (void)socket.set_option(Tcp::no_delay(true), ignored);
             onAccepted(std::move(socket));
         });
     }
@@ -256,7 +256,7 @@ public:
     void close()
     {
         Status ignored;
-        _socket.close(ignored);
+        (void)_socket.close(ignored);
     }
 
     void markLoggedIn() { _isLoggedIn = true; }

@@ -70,7 +70,7 @@ void EventReceiverImplementation::mapEventsToSignals()
 
 void EventReceiverImplementation::recieveEvent(const Value& message)
 {
-    const Value response = message["response"];
+    const Value& response = message["response"];
     if (response["__id"].hasValue())
         _receivedEvents.insert(eventId(message));
 

@@ -1,5 +1,7 @@
 #include "util/ShowingScope.h"
 
+#include "platform/gpu/DisplayObjectContainer.h"
+
 #include <algorithm>
 
 namespace mq {
@@ -10,6 +12,8 @@ void ShowingScope::close()
     // the next showing, or close the scope again.
     _token = nullptr;
     _subscriptions.clear();
+    for (tween::DelayedCall& call : std::exchange(_calls, {}))
+        call.kill();
     std::vector<Handler<>> endings = std::exchange(_endings, {});
     for (auto ending = endings.rbegin(); ending != endings.rend(); ++ending)
         (*ending)();
@@ -21,8 +25,8 @@ const Ref<Object>& ShowingScope::token()
         return _token;
     _token = create<Object>();
     // Owned by this opening, so that the outer scope never reaches a closed or destroyed inner one.
-    if (_within)
-        _within->atClose({_token, [this] { close(); }});
+    if (ShowingScope* within = _part ? ShowingHolder::around(*_part) : _within)
+        within->atClose({_token, [this] { close(); }});
     return _token;
 }
 
@@ -40,6 +44,15 @@ void ShowingScope::forget(const void* signal, const HandlerBase& handler)
         std::erase_if(_subscriptions, [found](const Subscription& held) { return &held == found; });
 }
 
+ShowingScope* ShowingHolder::around(const gpu::DisplayObject& part)
+{
+    for (gpu::DisplayObjectContainer* above = part.parent(); above; above = above->parent()) {
+        if (auto* holder = dynamic_cast<ShowingHolder*>(above))
+            return &holder->showing();
+    }
+    return nullptr;
+}
+
 void ShowingScope::play(const Ref<tween::Animation>& animation)
 {
     atClose(unowned([animation = Weak(animation)] {
@@ -48,9 +61,19 @@ void ShowingScope::play(const Ref<tween::Animation>& animation)
     }));
 }
 
+tween::DelayedCall ShowingScope::delayedCall(double seconds, const Handler<>& handler)
+{
+    std::erase_if(_calls, [](const tween::DelayedCall& call) { return !call.isPending(); });
+    _calls.push_back(tween::delayedCall(seconds, guard(handler)));
+    return _calls.back();
+}
+
 void ShowingScope::atClose(const Handler<>& ending)
 {
     token();
+    // The endings of inner scopes that have closed already are silent: a panel loaded again and again in one showing
+    // leaves one at a time.
+    std::erase_if(_endings, [](const Handler<>& held) { return !held; });
     _endings.push_back(ending);
 }
 

@@ -3,8 +3,13 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/Event.h"
 #include "platform/tween/Animation.h"
+#include "platform/tween/DelayedCall.h"
 
 #include <vector>
+
+namespace mq::gpu {
+class DisplayObject;
+}
 
 namespace mq {
 
@@ -22,6 +27,9 @@ public:
     ShowingScope() = default;
     /// A wait inside a longer showing, such as a touch awaited once: it ends by itself or with `within`.
     explicit ShowingScope(ShowingScope& within) : _within(&within) {}
+    /// The showing of a part of the display, which also ends with the showing of the nearest `ShowingHolder` above
+    /// `part` at the time it opens (none when the part is not shown in one then).
+    explicit ShowingScope(const gpu::DisplayObject& part) : _part(&part) {}
     ShowingScope(const ShowingScope&) = delete;
     ShowingScope& operator=(const ShowingScope&) = delete;
     ~ShowingScope() { close(); }
@@ -81,6 +89,8 @@ public:
 
     /// An animation that the end of the showing stops where it is.
     void play(const Ref<tween::Animation>& animation);
+    /// A delayed call that the end of the showing cancels; its handle can cancel it sooner.
+    tween::DelayedCall delayedCall(double seconds, const Handler<>& handler);
 
     /// Runs `ending` when the showing ends: the way to tie to a showing what is neither a signal nor a listener.
     void atClose(const Handler<>& ending);
@@ -124,9 +134,44 @@ private:
     }
 
     ShowingScope* _within = nullptr;
+    const gpu::DisplayObject* _part = nullptr;
     Ref<Object> _token;
     std::vector<Subscription> _subscriptions;
     std::vector<Handler<>> _endings;
+    /// Only those still pending are kept, so that a call that reschedules itself all through a showing takes one.
+    std::vector<tween::DelayedCall> _calls;
+};
+
+/// A screen's UI, a dialog or a panel: what has a showing that the panels shown inside it join.
+class ShowingHolder {
+public:
+    virtual ShowingScope& showing() = 0;
+    /// The showing of the nearest holder that `part` is shown in, or null.
+    static ShowingScope* around(const gpu::DisplayObject& part);
+
+protected:
+    ~ShowingHolder() = default;
+};
+
+/// A panel with a load and a clear of its own, shown in a screen, a dialog or another panel. Its showing ends at its
+/// clear(), in the middle of its holder's showing too, and with its holder's showing, so a panel that nobody clears
+/// stops with the screen or dialog around it. Subclasses release their content in clearPanel().
+template <class Base> class ShowingPanel : public Base, public ShowingHolder {
+public:
+    using Base::Base;
+
+    ShowingScope& showing() final { return _showing; }
+    void clear()
+    {
+        _showing.close();
+        clearPanel();
+    }
+
+protected:
+    virtual void clearPanel() {}
+
+private:
+    ShowingScope _showing{static_cast<const gpu::DisplayObject&>(*this)};
 };
 
 namespace detail {

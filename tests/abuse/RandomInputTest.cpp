@@ -141,6 +141,16 @@ void printLastInputs()
 
 class RandomInput : public Journey {
 protected:
+    /// A nameless player who has done that many of the tutorial's steps, and is in the midst of the rest.
+    void startInTheTutorialAfter(std::size_t steps)
+    {
+        startOn(local.seed([steps](server::Account& account) {
+            account.name.clear();
+            account.nameChangedTimes = 0;
+            account.tutorialSteps.resize(steps);
+        }));
+    }
+
     /// Rated into the fifth arena, with a clan, most cards, gold, crystals and chests.
     void startAsAdvancedPlayer()
     {
@@ -586,14 +596,53 @@ private:
     int _lastCut = std::numeric_limits<int>::min() / 2;
 };
 
+// Without faults, each player's slice is cut in parts of a seed each, so that no test runs long: the new player's
+// parts begin at different steps of the tutorial, to get as deep into it as one long run would. The first part of
+// each takes the seed and count of the environment, and so is the long run.
+
 TEST_F(RandomInput, AsANewPlayer)
 {
-    run(sliceFromEnvironment({.seed = 1, .inputs = 3000}), [this] { startAsNewPlayer(); });
+    run(sliceFromEnvironment({.seed = 1, .inputs = 600}), [this] { startAsNewPlayer(); });
+}
+
+TEST_F(RandomInput, AsANewPlayerAfterTheFirstBattleAndTheUpgrade)
+{
+    run({.seed = 5, .inputs = 600}, [this] { startInTheTutorialAfter(2); });
+}
+
+TEST_F(RandomInput, AsANewPlayerAfterTheFirstTrainingBattle)
+{
+    run({.seed = 10, .inputs = 600}, [this] { startInTheTutorialAfter(3); });
+}
+
+TEST_F(RandomInput, AsANewPlayerAfterTheSecondTrainingBattle)
+{
+    run({.seed = 6, .inputs = 600}, [this] { startInTheTutorialAfter(4); });
+}
+
+TEST_F(RandomInput, AsANewPlayerBeforeTheLastTrainingBattle)
+{
+    run({.seed = 7, .inputs = 600}, [this] { startInTheTutorialAfter(5); });
 }
 
 TEST_F(RandomInput, AsAnAdvancedPlayer)
 {
-    run(sliceFromEnvironment({.seed = 2, .inputs = 3000}), [this] { startAsAdvancedPlayer(); });
+    run(sliceFromEnvironment({.seed = 2, .inputs = 750}), [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerAgain)
+{
+    run({.seed = 8, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerOnceMore)
+{
+    run({.seed = 9, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerForTheLastTime)
+{
+    run({.seed = 11, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
 }
 
 TEST_F(RandomInput, AsANewPlayerWithServerFaults)

@@ -398,6 +398,44 @@ TEST_F(Combat, OverlappingUnitsShareThePushUnlessTheyAreOverTwoApart)
     }
 }
 
+TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
+{
+    addKind(31, UnitTypeLibrary::WEAK, 1.5);
+    // A few bodies, some dozens and over a thousand find their pairs in three different ways. The far ones touch
+    // nobody and stand between the near ones in the list, so that those are split between words of 64 bodies.
+    std::vector<std::vector<double>> outcomes;
+    std::vector<double> starts;
+    for (const int farAway : {0, 60, 1100}) {
+        start();
+        RandomInstance random;
+        random.seed = 11;
+        std::vector<Ref<Unit>> near;
+        for (int i = 0; i < 24; ++i) {
+            for (int j = 0; i == 12 && j < farAway; ++j)
+                spawn(DUMMY, "b", 100 + 3 * (j % 40), 100 + 3 * (j / 40));
+            const Ref<Unit> unit = spawn(i % 5 == 0 ? 31 : DUMMY, i % 3 == 0 ? "a" : "b",
+                                         random.getNumberBetween(10, 13), random.getNumberBetween(17, 20));
+            unit->isHeavy = i % 4 == 0;
+            near.push_back(unit);
+        }
+        if (farAway == 0) {
+            for (const Ref<Unit>& unit : near)
+                starts.insert(starts.end(), {unit->x, unit->y});
+        }
+        step(3);
+        std::vector<double> outcome;
+        for (const Ref<Unit>& unit : near)
+            outcome.insert(outcome.end(), {unit->x, unit->y, unit->isNudged ? 1.0 : 0.0});
+        outcomes.push_back(outcome);
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+    EXPECT_EQ(outcomes[2], outcomes[0]);
+    // Crowded as they were, they have all been pushed, and the light allies of heavy ones have circled them.
+    for (std::size_t i = 0; i < 24; ++i)
+        EXPECT_FALSE(outcomes[0][3 * i] == starts[2 * i] && outcomes[0][3 * i + 1] == starts[2 * i + 1]) << i;
+    EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
+}
+
 TEST_F(Combat, AWeightlessHeavyUnitIsCircledWithoutBeingPushed)
 {
     start();

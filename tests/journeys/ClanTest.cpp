@@ -1,5 +1,7 @@
 // The clan tab: the search, founding a clan, the chat, card requests and gifts, friendly battles and the settings.
 
+#include "app/AppSYS.h"
+#include "app/locale/ILocale.h"
 #include "app/project/App.h"
 #include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
 #include "frameworks/gpu/StarSYS.h"
@@ -686,6 +688,15 @@ TEST_F(ClanTab, AMemberMayNotExpelTheFounderWhoMayExpelThem)
     typeInto(search()->searchPanel()->nameBox(), "crew");
     tapText(text("screens.Clans.search"));
     waitUntil([&] { return search()->resultPanel() && !search()->resultPanel()->rows().empty(); }, "the clans");
+}
+
+TEST_F(ClanTab, AnExpulsionByANamelessLeaderNamesHimByHisDefaultName)
+{
+    startWithMate(server::Clan::FOUNDER, [](server::Account& account) { account.name.clear(); });
+    openChat();
+    Player::instance()->controller.kick(mateUid);
+    const std::string leader = text("defaultName") + " " + std::to_string(Player::instance()->uid());
+    waitForText(AppSYS::locale->text("Clans.systemMessage.leave.message", {{"playerName", leader}}), chat());
 }
 
 TEST_F(ClanTab, WhatHappensWhileTheTabIsHiddenShowsOnReturn)

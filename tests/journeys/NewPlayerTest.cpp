@@ -123,7 +123,7 @@ struct NewPlayer : BattleJourney {
         waitForScreen(ScreenKind::ChestInfo);
         tapText("Start unlock");
         waitForScreen(ScreenKind::BattleChoice);
-        skip(unlockMilliseconds);
+        waitAway(unlockMilliseconds);
         tapText("Tap to open", tile);
         tapThroughReveal();
     }
@@ -151,10 +151,64 @@ struct NewPlayer : BattleJourney {
                               {"cards", cards}});
     }
 
-    void playTheTutorialAndARatedBattle(const Device& newcomer);
+    void winTheFirstBattleAndUpgradeACard(const Device& newcomer);
+    void fightTheTrainingBattlesAndChooseAName();
+    void winARatedBattleAndOpenItsChest();
+
+    /// Plays `road` in a child process, as the first run of the game on `player`'s device, then starts the game again
+    /// in this one, which has not launched it yet, on the server's stored state: nothing may be missing.
+    void playThenRestart(const Device& player, const std::function<void()>& road)
+    {
+        const ChildRun first = runInChildProcess([&] {
+            startOn(player);
+            road();
+            return kept();
+        });
+        ASSERT_TRUE(first.succeeded) << "the first run failed";
+
+        local.restart();
+        startOn(player);
+        waitForScreen(ScreenKind::BattleChoice);
+        wait(1000);
+        saveScreenshot("new-player-restarted");
+        EXPECT_EQ(toJson(kept()), toJson(first.report));
+        EXPECT_FALSE(find<ChangeNameWindow>());
+        EXPECT_FALSE(findTexture(CURSOR));
+        EXPECT_TRUE(findText(NAME));
+        expectThePlayerAsTheServerHasHim();
+    }
+
+    /// A named player past the tutorial, with the cards that its chests give. A rated battle is fought here without
+    /// the tutorial before it, so chance is not as it was for a player who came through it: his deck is upgraded to
+    /// beat the bots of the lowest ratings in a few tries.
+    Device seedATutorialGraduate()
+    {
+        static constexpr std::pair<int, int> CARD_COUNTS[] = {{5, 6},  {6, 8},  {7, 14}, {8, 2}, {9, 3},
+                                                              {11, 1}, {14, 1}, {39, 1}, {40, 2}};
+        static constexpr int DECK[] = {5, 6, 7, 8, 9, 11, 39, 40};
+        static constexpr int DECK_LEVEL = 3;
+        return local.seed([](server::Account& account) {
+            account.name = NAME;
+            account.cards.clear();
+            for (const auto& [cardId, count] : CARD_COUNTS)
+                account.cards[cardId] = {.count = count,
+                                         .level = std::ranges::find(DECK, cardId) != std::end(DECK) ? DECK_LEVEL : 1};
+            account.decks[account.currentDeck].assign(std::begin(DECK), std::end(DECK));
+        });
+    }
+
+    /// A nameless player whose first two steps of the tutorial, its first battle and the upgrade, are done.
+    Device seedAfterTheFirstSteps()
+    {
+        return local.seed([](server::Account& account) {
+            account.name.clear();
+            account.nameChangedTimes = 0;
+            account.tutorialSteps.resize(2);
+        });
+    }
 };
 
-void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
+void NewPlayer::winTheFirstBattleAndUpgradeACard(const Device& newcomer)
 {
     startOn(newcomer);
     for (int battles = 0; step() == 1 && battles < 5; ++battles)
@@ -221,8 +275,12 @@ void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
     waitForScreen(ScreenKind::Cards);
     EXPECT_EQ(upgraded->level.value(), levelBefore + 1);
     expectThePlayerAsTheServerHasHim();
-
     tapTexture(BATTLE_TAB);
+    waitForScreen(ScreenKind::BattleChoice);
+}
+
+void NewPlayer::fightTheTrainingBattlesAndChooseAName()
+{
     waitForScreen(ScreenKind::BattleChoice);
     // A lost tutorial battle is fought again, as the game offers it.
     int won = 1;
@@ -249,7 +307,10 @@ void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
     while (const auto tile = tileOfChest(TUTORIAL_CHEST))
         unlockAndOpen(tile, 10'000);
     expectThePlayerAsTheServerHasHim();
+}
 
+void NewPlayer::winARatedBattleAndOpenItsChest()
+{
     // A player who loses searches again; the bots of the lowest ratings are no pushovers.
     const auto chestsBefore = account().chests;
     for (int battles = 0; account().chests.size() == chestsBefore.size() && battles < 5; ++battles) {
@@ -271,29 +332,24 @@ void NewPlayer::playTheTutorialAndARatedBattle(const Device& newcomer)
     expectThePlayerAsTheServerHasHim();
 }
 
-TEST_F(NewPlayer, GoesThroughTheTutorialByTouchAndFindsItAllAfterARestart)
-{
-    // The restarted game must be a fresh process, as it is for a player, so the first run plays in a child of this
-    // one; this process, which has not yet launched the game, then starts it again on the server's stored state.
-    // As long as the ids that the server gives out.
-    const std::string id = "5a0c3f9e7b21d84e";
-    const Device newcomer{id, local->api.signDevice(id)};
-    const ChildRun first = runInChildProcess([&] {
-        playTheTutorialAndARatedBattle(newcomer);
-        return kept();
-    });
-    ASSERT_TRUE(first.succeeded) << "the first run failed";
+// The road is played in three parts, each from where the last left the player, so that none takes long.
 
-    local.restart();
-    startOn(newcomer);
-    waitForScreen(ScreenKind::BattleChoice);
-    wait(1000);
-    saveScreenshot("new-player-restarted");
-    EXPECT_EQ(toJson(kept()), toJson(first.report));
-    EXPECT_FALSE(find<ChangeNameWindow>());
-    EXPECT_FALSE(findTexture(CURSOR));
-    EXPECT_TRUE(findText(NAME));
-    expectThePlayerAsTheServerHasHim();
+TEST_F(NewPlayer, WinsTheFirstBattleOpensTheTutorialsChestAndUpgradesACardByTouch)
+{
+    winTheFirstBattleAndUpgradeACard(local.newDevice());
+}
+
+TEST_F(NewPlayer, FightsTheTrainingBattlesByTouchChoosesANameAndFindsItAllAfterARestart)
+{
+    playThenRestart(seedAfterTheFirstSteps(), [&] { fightTheTrainingBattlesAndChooseAName(); });
+}
+
+TEST_F(NewPlayer, WinsARatedBattleAfterTheTutorialAndFindsItsChestAfterARestart)
+{
+    playThenRestart(seedATutorialGraduate(), [&] {
+        waitForScreen(ScreenKind::BattleChoice);
+        winARatedBattleAndOpenItsChest();
+    });
 }
 
 TEST_F(NewPlayer, SkippingTheTutorialNamesAPlayerByHisDefaultNameAndNotHisId)

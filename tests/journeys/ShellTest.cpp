@@ -261,7 +261,7 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenPutsTheGameAway)
     navigation().gotoBoss();
     navigation().gotoBoss();
     pressBack();
-    ASSERT_FALSE(runtime::isQuitting()) << "a key pressed during a switch is swallowed";
+    ASSERT_TRUE(runtime::Stage::instance().isActive()) << "a key pressed during a switch is swallowed";
     waitForScreen(ScreenKind::Boss);
     EXPECT_FALSE(isShown(view().getMainButtonsPanel()));
 
@@ -281,7 +281,7 @@ TEST_F(Shell, TheBackKeyRetracesScreensAndDialogsAndThenPutsTheGameAway)
     EXPECT_THAT(thrownBy([] { BackStackManager::instance()->removeBlock(); }), "Что-то не так");
     BackStackManager::instance()->addBlock();
     pressBack();
-    ASSERT_FALSE(runtime::isQuitting()) << "a surplus removal leaves no block owing";
+    ASSERT_TRUE(runtime::Stage::instance().isActive()) << "a surplus removal leaves no block owing";
     BackStackManager::instance()->removeBlock();
     ASSERT_TRUE(runtime::Stage::instance().isActive());
     pressBack();

@@ -236,6 +236,18 @@ TEST_F(Transitions, AFoundBattleOpensWithItsBannersAndLeavesNoneOfThem)
     EXPECT_EQ(screen->numChildren() + hud->numChildren(), children);
 }
 
+TEST_F(Transitions, ANamelessPlayersBannerCallsHimByHisDefaultName)
+{
+    start([](server::Account& account) { account.name.clear(); });
+    tapText("Battle!");
+    waitUntil([] { return currentScreen()->kind() == ScreenKind::Battle; }, "the battle");
+    wait(750);
+    EXPECT_TRUE(findText(text("battle.defender")));
+    EXPECT_TRUE(findText(text("defaultName") + " " + std::to_string(account().uid)));
+    EXPECT_FALSE(findText("#Не редиска"));
+    saveScreenshot("battle-transition-nameless");
+}
+
 TEST_F(Transitions, TheBattleOpensPieceByPieceOnItsOwnSchedule)
 {
     start();

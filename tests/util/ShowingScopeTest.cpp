@@ -148,6 +148,36 @@ TEST_F(Showings, AnAnimationStopsWhereItIsWhenTheShowingEnds)
     EXPECT_EQ(panel->x(), halfway);
 }
 
+TEST_F(Showings, ADelayedCallIsCancelledByTheEndOfItsShowingOrByItsHandle)
+{
+    int ticks = 0;
+    Handler<> tick;
+    tick = {this, [&] {
+                ++ticks;
+                showing.delayedCall(1, tick);
+            }};
+    showing.delayedCall(1, tick);
+    runtime::runFor(3500);
+    EXPECT_EQ(ticks, 3);
+    showing.close();
+    runtime::runFor(3000);
+    EXPECT_EQ(ticks, 3);
+
+    // What a cancelled call holds is let go at once, not when it would have been due.
+    Ref<Object> held = create<Object>();
+    const Weak<Object> watched = held;
+    showing.delayedCall(60, {this, [held] {}});
+    held = nullptr;
+    showing.close();
+    EXPECT_FALSE(watched.lock());
+
+    tween::DelayedCall once = showing.delayedCall(1, mark('o'));
+    EXPECT_TRUE(once.isPending());
+    once.kill();
+    runtime::runFor(2000);
+    EXPECT_EQ(trace, "");
+}
+
 TEST_F(Showings, ListenersLeaveTheirObjectsAndForgetTheDeadOnes)
 {
     const Ref<gpu::Sprite> kept = create<gpu::Sprite>();
@@ -160,6 +190,69 @@ TEST_F(Showings, ListenersLeaveTheirObjectsAndForgetTheDeadOnes)
     dropped = nullptr;
     showing.close();
     EXPECT_FALSE(kept->hasEventListener(gpu::ADDED_TO_STAGE));
+}
+
+/// A screen or dialog around the panels: a holder whose showing the panels shown in it join.
+class Holder final : public gpu::Sprite, public ShowingHolder {
+public:
+    ShowingScope& showing() override { return _showing; }
+
+private:
+    ShowingScope _showing;
+};
+
+/// A panel that subscribes in its load and counts its clears.
+class Panel final : public ShowingPanel<gpu::Sprite> {
+public:
+    int cleared = 0;
+
+    void load(Signal& signal, const Handler<>& heard) { showing().on(signal, heard); }
+
+private:
+    void clearPanel() override { ++cleared; }
+};
+
+TEST_F(Showings, APanelStopsAtItsOwnClearAndWithTheShowingAroundIt)
+{
+    const Ref<Holder> holder = create<Holder>();
+    const Ref<gpu::Sprite> between = holder->addChild(create<gpu::Sprite>());
+    const Ref<Panel> panel = between->addChild(create<Panel>());
+    const auto sendPing = [&] { ping.send(); };
+
+    panel->load(ping, mark('p'));
+    EXPECT_TRUE(holder->showing().isOpen());
+    EXPECT_EQ(traceOf(sendPing), "p");
+    panel->clear();
+    EXPECT_EQ(panel->cleared, 1);
+    EXPECT_EQ(traceOf(sendPing), "");
+    EXPECT_TRUE(holder->showing().isOpen());
+
+    // Loaded again in the same showing, it hears again, until the showing around it ends without clearing it.
+    panel->load(ping, mark('q'));
+    EXPECT_EQ(traceOf(sendPing), "q");
+    holder->showing().close();
+    EXPECT_FALSE(panel->showing().isOpen());
+    EXPECT_EQ(traceOf(sendPing), "");
+    EXPECT_EQ(panel->cleared, 1);
+}
+
+TEST_F(Showings, APanelJoinsTheNearestHolderWhenItOpensAndNoneOutsideOne)
+{
+    const Ref<Holder> outer = create<Holder>();
+    const Ref<Panel> inner = outer->addChild(create<Panel>());
+    const Ref<Panel> innermost = inner->addChild(create<Panel>());
+    innermost->load(ping, mark('i'));
+    inner->clear();
+    EXPECT_EQ(traceOf([&] { ping.send(); }), "");
+
+    // Not yet shown in a holder when it opened: only its own clear ends it.
+    const Ref<Panel> loose = create<Panel>();
+    loose->load(ping, mark('l'));
+    outer->addChild(loose);
+    outer->showing().close();
+    EXPECT_EQ(traceOf([&] { ping.send(); }), "l");
+    loose->clear();
+    EXPECT_FALSE(ping.hasHandlers());
 }
 
 } // namespace

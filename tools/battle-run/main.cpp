@@ -56,7 +56,7 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-        if (!(std::cout << toJson(statesAt(readRecord(path), stamps)) << std::endl))
+        if (!(std::cout << toJson(statesAt(readRecord(path), stamps)) << '\n' << std::flush))
             throw Error("cannot write the states");
         return 0;
     } catch (const CLI::Success& help) {

@@ -55,10 +55,11 @@ std::optional<Rectangle> GridTextureCacheData::place(const gpu::BitmapData& bitm
 
 Rectangle GridTextureCacheData::cellRect(int cell) const
 {
-    const double column = cell % _fixedSizeElementsPerX;
-    const double row = cell / _fixedSizeElementsPerX;
-    return {column * (_cellWidth + _elementsPadding), row * (_cellHeight + _elementsPadding),
-            static_cast<double>(_cellWidth), static_cast<double>(_cellHeight)};
+    const int column = cell % _fixedSizeElementsPerX;
+    const int row = cell / _fixedSizeElementsPerX;
+    return {static_cast<double>(column * (_cellWidth + _elementsPadding)),
+            static_cast<double>(row * (_cellHeight + _elementsPadding)), static_cast<double>(_cellWidth),
+            static_cast<double>(_cellHeight)};
 }
 
 void GridTextureCacheData::onPlaceFreed(const Rectangle& place, std::size_t atlas)

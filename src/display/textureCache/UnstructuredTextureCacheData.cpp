@@ -68,6 +68,7 @@ std::optional<Point> UnstructuredTextureCacheData::advanceCursor(Fill& fill, int
 void UnstructuredTextureCacheData::defragmentateTexture(Atlas& atlas, Fill& fill)
 {
     std::vector<Rectangle> regions;
+    regions.reserve(atlas.elements.size());
     for (const Ref<TextureCacheElement>& element : atlas.elements)
         regions.push_back(element->textureRect());
     const std::optional<Rectangle> block = RectPackUtil::packRects(regions, _elementsPadding, _sizeX, false, false);

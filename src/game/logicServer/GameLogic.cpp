@@ -9,6 +9,8 @@
 #include "game/logicServer/rules/ProjectileLogic.h"
 #include "platform/core/Error.h"
 
+#include <bit>
+
 namespace mq::battle {
 
 namespace {
@@ -222,9 +224,9 @@ const TowerSlots& GameLogic::enemyTowersOf(std::string_view playerId) const
 
 double GameLogic::directionYByPlayer(std::string_view playerId) const
 {
-    if (playerId == player1)
+    if (isSamePlayer(playerId, player1))
         return -1;
-    return playerId == player2 ? 1 : NaN;
+    return isSamePlayer(playerId, player2) ? 1 : NaN;
 }
 
 int GameLogic::getStatAtLevel(double value, double level, double multiplier)
@@ -234,7 +236,14 @@ int GameLogic::getStatAtLevel(double value, double level, double multiplier)
 
 int GameLogic::getStatAtLevel(double value, double level) const
 {
-    return getStatAtLevel(value, level, balance().unitStrengthPerLevel);
+    const double multiplier = balance().unitStrengthPerLevel;
+    if (!(level >= 0 && level < LEVEL_POWERS && level == std::trunc(level)))
+        return getStatAtLevel(value, level, multiplier);
+    // By its bits, since the power of a negative zero differs from that of zero.
+    LevelPower& cached = _levelPowers[static_cast<std::size_t>(level)];
+    if (!cached.isKnown || cached.multiplierBits != std::bit_cast<std::uint64_t>(multiplier))
+        cached = {true, std::bit_cast<std::uint64_t>(multiplier), exact::pow(multiplier, level - 1)};
+    return trunc32(value * cached.power);
 }
 
 double GameLogic::getUnitSpeedMulti(const Unit& unit) const
@@ -257,7 +266,7 @@ Ref<Unit> GameLogic::findBuilding(int kind, std::string_view owner, bool inLeftH
 {
     for (const Ref<Unit>& building : gameState->buildings) {
         if (building->libId == kind && (field.isOnLeftLane(*building) ? inLeftHalf : inRightHalf) &&
-            building->owner == owner)
+            isSamePlayer(building->owner, owner))
             return building;
     }
     return nullptr;

@@ -6,6 +6,8 @@
 #include "game/logicServer/rules/TargetRoster.h"
 #include "game/logicServer/state/WorldState.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace mq::battle {
@@ -52,7 +54,7 @@ public:
     int getScore(std::string_view playerId);
     /// The first player, unless the id is that one's.
     Ref<PlayerData> getTheOtherPlayer(std::string_view playerId) const;
-    bool isFirstPlayer(std::string_view playerId) const { return worldState->players[0] == playerId; }
+    bool isFirstPlayer(std::string_view playerId) const { return isSamePlayer(worldState->players[0], playerId); }
     const TowerSlots& enemyTowersOf(std::string_view playerId) const;
     /// Where the player's units head along y: -1 for the first player, 1 for the second. NaN for anybody else, and
     /// before the first logic step.
@@ -127,6 +129,15 @@ private:
     /// Caches of the step, which const questions fill too.
     mutable TargetRoster _targets;
     CollisionScratch _collisionScratch;
+    /// multiplier^(level − 1) of the usual levels, for the multiplier that it was raised from: units ask for their
+    /// stats at every hit and tick.
+    struct LevelPower {
+        bool isKnown = false;
+        std::uint64_t multiplierBits = 0;
+        double power = 0;
+    };
+    static constexpr std::size_t LEVEL_POWERS = 32;
+    mutable std::array<LevelPower, LEVEL_POWERS> _levelPowers{};
 };
 
 template <class Visitor>

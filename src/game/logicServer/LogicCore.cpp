@@ -10,6 +10,7 @@ void LogicCore::load(const Value& stateTree, BattleLibs libs, CommandList comman
 {
     libraries = std::move(libs);
     inputs = std::move(commands);
+    _found = {};
     world = create<WorldLogic>();
     world->init(WorldState::parse(stateTree), libraries);
 }
@@ -29,7 +30,8 @@ void LogicCore::addInput(const Value& commandTree)
 
 void LogicCore::advance(double stepLength)
 {
-    world->advance(stepLength, inputsForAdvance(inputs, *world->state, stepLength));
+    const WorldState& state = *world->state;
+    world->advance(stepLength, inputsForAdvance(inputs, nextInput(state), state, stepLength));
 }
 
 void LogicCore::advanceTo(double timeStamp)
@@ -50,11 +52,29 @@ std::size_t LogicCore::nextInputIndex(const CommandList& commands, const WorldSt
 
 CommandList LogicCore::inputsForAdvance(const CommandList& commands, const WorldState& state, double stepLength)
 {
+    return inputsForAdvance(commands, nextInputIndex(commands, state), state, stepLength);
+}
+
+CommandList LogicCore::inputsForAdvance(const CommandList& commands, std::size_t next, const WorldState& state,
+                                        double stepLength)
+{
     const double reached = state.timeStamp + stepLength;
     CommandList due;
-    for (std::size_t i = nextInputIndex(commands, state); i < commands.size() && commands[i]->timeStamp <= reached; ++i)
+    for (std::size_t i = next; i < commands.size() && commands[i]->timeStamp <= reached; ++i)
         due.push_back(commands[i]);
     return due;
+}
+
+std::size_t LogicCore::nextInput(const WorldState& state)
+{
+    // Compared as nextInputIndex compares, so that an id that is not a number is never found.
+    if (!(state.lastInput == _found.lastInput) || _found.checked > inputs.size())
+        _found = {.lastInput = state.lastInput};
+    for (; _found.next == 0 && _found.checked < inputs.size(); ++_found.checked) {
+        if (inputs[_found.checked]->id == _found.lastInput)
+            _found.next = _found.checked + 1;
+    }
+    return _found.next;
 }
 
 } // namespace mq::battle

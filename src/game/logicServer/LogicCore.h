@@ -10,7 +10,7 @@ class LogicCore {
 public:
     BattleLibs libraries;
     Ref<WorldLogic> world;
-    /// In the order added, which must be the order of their stamps.
+    /// In the order added, which must be the order of their stamps. It grows only at its end.
     CommandList inputs;
 
     void load(const Value& stateTree, BattleLibs libs, CommandList commands = {});
@@ -26,6 +26,20 @@ public:
     static std::size_t nextInputIndex(const CommandList& commands, const WorldState& state);
     /// The commands that an advance of that length has to hand to a world in that state.
     static CommandList inputsForAdvance(const CommandList& commands, const WorldState& state, double stepLength);
+
+private:
+    static CommandList inputsForAdvance(const CommandList& commands, std::size_t next, const WorldState& state,
+                                        double stepLength);
+    /// `nextInputIndex` of `inputs`, found again only when the state's last command changes or commands are added.
+    std::size_t nextInput(const WorldState& state);
+
+    /// What `nextInput` last found: the position after the first command with the id `lastInput` among the first
+    /// `checked` commands, or 0 for none.
+    struct {
+        double lastInput = NaN;
+        std::size_t checked = 0;
+        std::size_t next = 0;
+    } _found;
 };
 
 } // namespace mq::battle

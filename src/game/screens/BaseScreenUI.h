@@ -23,7 +23,7 @@ struct ScreenLabels;
 /// What a screen shows, in design units. A subclass builds its lasting parts in init(), fills them in load(), places
 /// them in updateLayout() and lets go in clear(). What it subscribes or asks for in a showing goes through
 /// showing(), which ends it all when the screen is hidden, before clear().
-class BaseScreenUI : public gpu::Sprite, public ILayoutMeasurable {
+class BaseScreenUI : public gpu::Sprite, public ILayoutMeasurable, public ShowingHolder {
 public:
     static constexpr Point UI_SIZE = game::UI_SIZE;
 
@@ -51,7 +51,7 @@ public:
     void setVisibleBackBtn(bool visible);
 
     /// The showing under way, from load() (or whatever comes first) to the screen's hiding.
-    ShowingScope& showing() { return _showing; }
+    ShowingScope& showing() final { return _showing; }
 
 protected:
     /// Places the back button; overrides call it first.

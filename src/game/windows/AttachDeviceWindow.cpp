@@ -61,7 +61,7 @@ void AttachDeviceWindow::init()
     column.arrangeInVerticalLineWithSpacing(35);
     column.arrangeToSameCenterX();
     LayoutUtil::moveBelow(column, _titleBg, 35);
-    LayoutUtil::moveToCenterX(column, WIDTH / 2);
+    LayoutUtil::moveToCenterX(column, WIDTH / 2.0);
 }
 
 void AttachDeviceWindow::load(const Handler<>& onOldDevice, const Handler<>& onNewDevice)
@@ -140,9 +140,9 @@ void AttachGenerateKeyWindow::load()
 void AttachGenerateKeyWindow::layOut()
 {
     using namespace LayoutUtil;
-    moveToCenterX(_description, WIDTH / 2);
+    moveToCenterX(_description, WIDTH / 2.0);
     moveBelow(_description, _titleBg, 15);
-    moveToCenterX(_generateButton, WIDTH / 2);
+    moveToCenterX(_generateButton, WIDTH / 2.0);
     moveBelow(_generateButton, _titleBg, 165);
 
     moveRightOf(_clock, _resetTime, 10);
@@ -153,16 +153,16 @@ void AttachGenerateKeyWindow::layOut()
     moveBelow(line, _key, 10);
     moveToSameCenterX(_key, line);
     moveToPosition(LayoutGroup(_key, line), 0, 0);
-    moveToCenterX(_keyPanel, WIDTH / 2);
+    moveToCenterX(_keyPanel, WIDTH / 2.0);
     moveBelow(_keyPanel, _generateButton, 26);
 
-    moveToCenterX(_closeButton, WIDTH / 2);
+    moveToCenterX(_closeButton, WIDTH / 2.0);
     moveToBottomBound(_closeButton, KEY_WINDOW_HEIGHT - 40);
 }
 
 void AttachGenerateKeyWindow::generate()
 {
-    Player::instance()->controller.generateAttachKey({this, &AttachGenerateKeyWindow::onKey});
+    Player::instance()->controller.generateAttachKey(showing().guard(this, &AttachGenerateKeyWindow::onKey));
 }
 
 void AttachGenerateKeyWindow::onKey(const std::string& code)
@@ -215,14 +215,14 @@ void AttachSendKeyWindow::init()
     using namespace LayoutUtil;
     const auto description = addPlainLabel(textIn(SEND_TEXTS, "description"), 32);
     wrapAt(*description, DESCRIPTION_WIDTH);
-    moveToCenterX(description, WIDTH / 2);
+    moveToCenterX(description, WIDTH / 2.0);
     moveBelow(description, _titleBg, 15);
 
     const auto caption = addPlainLabel(textIn(SEND_TEXTS, "enterKey"), 32);
     caption->setColor(GREY);
     _input = addChild(create<LabeledInput>(Point{690, 62}, Point{692, 62},
                                            display::VivarLabelFactory::getDefaultLabel(_cache), MAX_KEY_CHARS));
-    moveToCenterX(_input, WIDTH / 2);
+    moveToCenterX(_input, WIDTH / 2.0);
     moveBelow(caption, _titleBg, 204);
     moveToSameLeft(caption, _input, 6);
     moveBelow(_input, caption, 20);
@@ -235,7 +235,7 @@ void AttachSendKeyWindow::init()
     buttons.arrangeInHorizontalLineWithSpacing(40);
     buttons.arrangeToSameTop();
     moveBelow(buttons, _input, 86);
-    moveToCenterX(buttons, WIDTH / 2);
+    moveToCenterX(buttons, WIDTH / 2.0);
 }
 
 void AttachSendKeyWindow::load()
@@ -245,7 +245,7 @@ void AttachSendKeyWindow::load()
 
 void AttachSendKeyWindow::send()
 {
-    Player::instance()->controller.sendAttachKey(_input->text(), {this, &AttachSendKeyWindow::onAnswer});
+    Player::instance()->controller.sendAttachKey(_input->text(), showing().guard(this, &AttachSendKeyWindow::onAnswer));
 }
 
 void AttachSendKeyWindow::onAnswer(bool isLinked, int reason)

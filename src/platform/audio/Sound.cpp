@@ -79,7 +79,8 @@ Samples decodeMp3(ByteView mp3, std::string_view name)
 /// In milliseconds.
 double lengthOf(const Samples& samples)
 {
-    return 1000.0 * static_cast<double>(samples.size() / STEREO) / SAMPLE_RATE;
+    const std::size_t frames = samples.size() / STEREO;
+    return 1000.0 * static_cast<double>(frames) / SAMPLE_RATE;
 }
 
 /// The first sample of the frame at `start` milliseconds, which lie within the sound.

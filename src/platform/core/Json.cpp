@@ -130,7 +130,7 @@ private:
     void startLine(int depth)
     {
         if (_indent > 0)
-            text.append(1, '\n').append(static_cast<std::size_t>(depth * _indent), ' ');
+            text.append(1, '\n').append(static_cast<std::size_t>(depth) * static_cast<std::size_t>(_indent), ' ');
     }
 
     void writeNumber(double number)

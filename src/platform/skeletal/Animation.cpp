@@ -23,7 +23,7 @@ double withoutDrift(double milliseconds)
 AnimationState::AnimationState(Ref<const AnimationData> data, const PlayOptions& options)
     : _data(std::move(data)), _playTimes(options.playTimes.value_or(_data->playTimes))
 {
-    if (options.duration > 0.0)
+    if (options.duration && *options.duration > 0.0)
         _speed = totalTime() / *options.duration;
 }
 

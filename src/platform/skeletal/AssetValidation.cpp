@@ -8,7 +8,7 @@ namespace mq::skeletal {
 namespace {
 
 constexpr int MAX_PICTURE_SIDE = 16384;
-constexpr std::int64_t MAX_DURATION = 24 * 60 * 60 * 1000;
+constexpr std::int64_t MAX_DURATION = std::int64_t{24} * 60 * 60 * 1000;
 /// Building an armature builds all that is nested in it, so a small file could otherwise ask for any amount of work.
 constexpr int MAX_NESTING = 16;
 constexpr int MAX_NESTED_ARMATURES = 4096;

@@ -75,6 +75,7 @@ bool MouseDispatcher::handle(const runtime::MouseEvent& event)
 void MouseDispatcher::hover(const Ref<InteractiveObject>& target)
 {
     std::vector<Ref<InteractiveObject>> before;
+    before.reserve(_hovered.size());
     for (const Weak<InteractiveObject>& object : _hovered)
         before.push_back(object.lock());
     const auto now = target ? target->pathToTop() : std::vector<Ref<InteractiveObject>>();

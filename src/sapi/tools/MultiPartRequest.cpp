@@ -38,7 +38,7 @@ net::HttpRequest MultiPartRequest::getRequest(std::string url) const
     std::string body;
     for (const std::vector<std::string>* parts : {&_fields, &_files})
         for (const std::string& part : *parts)
-            body += "--" + boundary + "\r\n" + part;
+            body.append("--").append(boundary).append("\r\n").append(part);
     body += "--" + boundary + "--\r\n";
     return {std::move(url), std::move(body), {{"Content-type", "multipart/form-data; boundary=" + boundary}}};
 }

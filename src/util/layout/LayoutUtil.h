@@ -13,6 +13,12 @@
 /// An offset is added to the reference's coordinate, so a gap to the left or above is negative.
 namespace mq::LayoutUtil {
 
+/// Half a length in whole pixels, as the screens place things: half of an odd one is rounded toward zero.
+constexpr int halfOf(int length)
+{
+    return length / 2;
+}
+
 // To a coordinate.
 
 void moveToLeftBound(const LayoutObject& object, Pixels left);

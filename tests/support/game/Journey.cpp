@@ -36,6 +36,9 @@ using game::GameView;
 /// Just under the frame rate's, so that waiting this long runs exactly one frame.
 constexpr int FRAME_TIME = 16;
 
+/// How much time a frame of waitAway() stands for.
+constexpr int AWAY_STRIDE = 5000;
+
 /// Characters of a faulty note's content that its message shows.
 constexpr std::size_t MAX_CONTENT_SHOWN = 2000;
 
@@ -171,6 +174,14 @@ void Journey::wait(int milliseconds)
 {
     for (const auto end = runtime::getTimer() + milliseconds; runtime::getTimer() < end;)
         step();
+}
+
+void Journey::waitAway(int milliseconds)
+{
+    for (int left = milliseconds; left > 0; left -= AWAY_STRIDE) {
+        runtime::advanceVirtualTime(std::max(0, std::min(left, AWAY_STRIDE) - FRAME_TIME));
+        step();
+    }
 }
 
 void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what, int patience)

@@ -65,6 +65,9 @@ protected:
 
     // Time.
     void wait(int milliseconds);
+    /// Lets a long time go by, as a player leaves a chest to unlock: a frame every few seconds of it, since nothing
+    /// that long is a motion to follow. Not for a battle, whose every turn matters.
+    void waitAway(int milliseconds);
     void waitUntil(const std::function<bool()>& condition, const std::string& what = "a condition",
                    int patience = PATIENCE);
     /// Until the player could touch again: no screen switch, dialog effect or input block is under way.

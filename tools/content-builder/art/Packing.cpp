@@ -39,6 +39,7 @@ void place(Box& box, std::vector<int>& skyline)
 Box packBoxes(std::vector<Box>& boxes)
 {
     std::vector<Box*> tallestFirst;
+    tallestFirst.reserve(boxes.size());
     for (Box& box : boxes)
         tallestFirst.push_back(&box);
     std::ranges::stable_sort(tallestFirst, std::greater(), &Box::height);

@@ -34,7 +34,7 @@ std::optional<Paths> upToDateFiles(const fs::path& stampFile, const std::string&
     const auto stamp = nlohmann::json::parse(readFile(stampFile), nullptr, false);
     if (!stamp.is_object() || stamp.value("key", "") != key)
         return std::nullopt;
-    const Paths paths = stamp.at("files");
+    Paths paths = stamp.at("files");
     for (const auto& path : paths) {
         if (!fs::exists(output / path))
             return std::nullopt;

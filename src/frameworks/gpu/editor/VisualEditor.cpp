@@ -68,8 +68,12 @@ std::string className(const gpu::DisplayObject& object)
 std::string fullName(const gpu::DisplayObjectContainer* container)
 {
     std::string name;
-    for (const gpu::DisplayObject* object = container; object && object != &root(); object = object->parent())
-        name = VisualEditor::nameOf(*object) + (name.empty() ? "" : "/" + name);
+    for (const gpu::DisplayObject* object = container; object && object != &root(); object = object->parent()) {
+        std::string outer = VisualEditor::nameOf(*object);
+        if (!name.empty())
+            outer.append("/").append(name);
+        name = std::move(outer);
+    }
     return name;
 }
 

@@ -14,7 +14,11 @@ namespace mq::game {
 /// A dialog overrides init(), calls this one first, builds itself in design units and sets `_baseWidth` and
 /// `_baseHeight`. What it subscribes or asks for while it is open goes through showing(), which ends it all when the
 /// close effect has finished.
-class GpuWindow : public gpu::Sprite, public IWindow, public ILayoutMeasurable, public IBackStackObject {
+class GpuWindow : public gpu::Sprite,
+                  public IWindow,
+                  public ILayoutMeasurable,
+                  public IBackStackObject,
+                  public ShowingHolder {
 public:
     Signal onInitialize;
     bool canCloseByBackButton = false;
@@ -23,7 +27,7 @@ public:
     virtual void close();
     bool tryBack() override { return canCloseByBackButton; }
     /// From its loading or opening to the end of its close.
-    ShowingScope& showing() { return _showing; }
+    ShowingScope& showing() final { return _showing; }
 
     int baseWidth() const override { return trunc32(_baseWidth); }
     int baseHeight() const override { return trunc32(_baseHeight); }

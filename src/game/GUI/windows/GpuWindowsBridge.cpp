@@ -85,7 +85,8 @@ void GpuWindowsBridge::layOut(const ShownWindow& shown)
 void GpuWindowsBridge::forget(const gpu::DisplayObject* view)
 {
     const auto found = std::ranges::find_if(_windows, [view](const ShownWindow& shown) { return shown.view == view; });
-    const ShownWindow shown = *found;
+    // Taken out before the erasing, which ends the one in the list.
+    const ShownWindow shown = std::move(*found);
     _windows.erase(found);
     // The bridge outlives every showing and is what ends a window's: it stops watching the window as it lets go of it.
     shown.view->removeEventListener(gpu::REMOVED_FROM_STAGE, {this, &GpuWindowsBridge::window_removedFromStageHandler});

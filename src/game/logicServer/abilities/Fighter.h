@@ -24,7 +24,7 @@ struct Fighter {
     /// Whether the other unit is an enemy of a kind that this attack is for.
     bool canAttack(const Unit& other, const UnitLibItem& otherKind) const
     {
-        return other.owner != unit.owner && isAttackedKind(otherKind);
+        return !isSamePlayer(other.owner, unit.owner) && isAttackedKind(otherKind);
     }
     /// Whether this attack is for units of that kind.
     bool isAttackedKind(const UnitLibItem& otherKind) const

@@ -20,7 +20,9 @@ void summonGroup(const Unit& summoner, const SummonAbilityLibItem& item, GameLog
 {
     const double count = item.count;
     const double level = item.levelDelta + summoner.level;
-    for (double i = 0; i < count; ++i) {
+    for (int index = 0; index < count; ++index) {
+        // The unit's place in the wedge, from 0 on its left.
+        const double i = index;
         const Ref<Unit> unit = logic.libraries.unit->getUnit(item.unitId);
         unit->owner = summoner.owner;
         unit->x = summoner.x;

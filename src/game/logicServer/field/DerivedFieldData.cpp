@@ -96,7 +96,7 @@ void DerivedFieldData::findBuildings(const WorldState& state)
 const TowerSlots& DerivedFieldData::buildingsByPlayer(std::string_view playerId) const
 {
     for (const PlayerTowers& towers : _towers) {
-        if (towers.playerId == playerId)
+        if (isSamePlayer(towers.playerId, playerId))
             return towers.slots;
     }
     throw Error("Unknown player id=" + std::string(playerId));

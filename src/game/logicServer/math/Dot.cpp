@@ -24,7 +24,7 @@ double Dot::angle() const
 Dot Dot::rotate(double radians) const
 {
     const auto [cosine, sine] = fromAngle(radians);
-    return {x * cosine - y * sine, x * sine + y * cosine};
+    return rotate(cosine, sine);
 }
 
 Dot& Dot::scaleToLength(double length)

@@ -29,6 +29,11 @@ struct Dot {
     [[nodiscard]] Dot subtract(const Dot& other) const { return {x - other.x, y - other.y}; }
     [[nodiscard]] Dot multiply(double k) const { return {k * x, k * y}; }
     [[nodiscard]] Dot rotate(double radians) const;
+    /// The same turn, given the cosine and the sine of its angle.
+    [[nodiscard]] Dot rotate(double cosine, double sine) const
+    {
+        return {x * cosine - y * sine, x * sine + y * cosine};
+    }
 
     Dot& setTo(double newX, double newY) { return *this = Dot(newX, newY); }
     Dot& setTo(const Dot& place) { return *this = place; }

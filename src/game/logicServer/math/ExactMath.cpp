@@ -20,9 +20,8 @@ template <auto twoLanes, class... Args> double inFirstLane(Args... args)
     return _mm_cvtsd_f64(twoLanes(_mm_set1_pd(args)...));
 }
 
-template <auto twoLanes> std::pair<double, double> inBothLanes(double first, double second)
+std::pair<double, double> bothLanes(__m128d results)
 {
-    const __m128d results = twoLanes(_mm_set_pd(second, first));
     return {_mm_cvtsd_f64(results), _mm_cvtsd_f64(_mm_unpackhi_pd(results, results))};
 }
 
@@ -55,12 +54,17 @@ double exact::pow(double base, double exponent)
 
 std::pair<double, double> exact::cosOfBoth(double first, double second)
 {
-    return inBothLanes<Sleef_cinz_cosd2_u10sse2>(first, second);
+    return bothLanes(Sleef_cinz_cosd2_u10sse2(_mm_set_pd(second, first)));
 }
 
 std::pair<double, double> exact::sinOfBoth(double first, double second)
 {
-    return inBothLanes<Sleef_cinz_sind2_u10sse2>(first, second);
+    return bothLanes(Sleef_cinz_sind2_u10sse2(_mm_set_pd(second, first)));
+}
+
+std::pair<double, double> exact::atan2OfBoth(double firstY, double firstX, double secondY, double secondX)
+{
+    return bothLanes(Sleef_cinz_atan2d2_u10sse2(_mm_set_pd(secondY, firstY), _mm_set_pd(secondX, firstX)));
 }
 
 #else
@@ -98,6 +102,11 @@ std::pair<double, double> exact::cosOfBoth(double first, double second)
 std::pair<double, double> exact::sinOfBoth(double first, double second)
 {
     return {sin(first), sin(second)};
+}
+
+std::pair<double, double> exact::atan2OfBoth(double firstY, double firstX, double secondY, double secondX)
+{
+    return {atan2(firstY, firstX), atan2(secondY, secondX)};
 }
 
 #endif

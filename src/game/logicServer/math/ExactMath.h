@@ -17,6 +17,7 @@ double pow(double base, double exponent);
 /// The cosines, or the sines, of two angles, for little more than the price of one: the same bits as one at a time.
 std::pair<double, double> cosOfBoth(double first, double second);
 std::pair<double, double> sinOfBoth(double first, double second);
+std::pair<double, double> atan2OfBoth(double firstY, double firstX, double secondY, double secondX);
 
 } // namespace exact
 

@@ -6,7 +6,14 @@
 #include "game/logicServer/math/Nearest.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <numbers>
+#include <tuple>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mq::battle {
 
@@ -53,37 +60,121 @@ public:
     {
         std::vector<Body> bodies = collectBodies();
         // The pairs in the order of the units list, as though every pair were tried: that order decides the draws.
-        if (bodies.size() <= FEW_BODIES) {
+        if (bodies.size() <= VERY_FEW_BODIES) {
+            // Too few contacts to be worth gathering: each is settled at once.
             for (std::size_t a = 0; a < bodies.size(); ++a) {
                 for (std::size_t b = a + 1; b < bodies.size(); ++b) {
-                    if (mayCollide(bodies[a], bodies[b]))
-                        collide(bodies[a], bodies[b]);
+                    if (mayCollide(bodies[a], bodies[b]) && touch(bodies, a, b))
+                        settleContacts(bodies);
                 }
             }
         } else {
-            placeBodies(bodies);
-            for (std::size_t a = 0; a < bodies.size(); ++a) {
-                findPartners(bodies, a);
-                _scratch.partners.takeEach([&](std::size_t b) { collide(bodies[a], bodies[b]); });
-            }
+            gatherContacts(bodies);
+            settleContacts(bodies);
         }
         for (Body& body : bodies)
             applyPush(body);
     }
 
 private:
-    /// Up to so many, trying every pair costs less than placing them on a grid.
-    static constexpr std::size_t FEW_BODIES = 100;
+    /// Up to so many, trying every pair costs less than placing them on a grid; and up to the first, less than
+    /// lining them up to try several at once.
+    static constexpr std::size_t VERY_FEW_BODIES = 32;
+    static constexpr std::size_t FEW_BODIES = 1000;
     /// Cells wider than the largest distance of a pair, so that a pair stands in neighbouring cells.
     static constexpr double CELL_SIZE = 2.5;
     /// The half side of the square around a body that holds every partner, with room for the rounding.
     static constexpr double PARTNER_HALF_SIDE = 2.001;
     static_assert(PARTNER_HALF_SIDE * PARTNER_HALF_SIDE > MAX_SQ_COLLISION_DISTANCE);
+    /// Far more than the rounding of a square can come to.
+    static constexpr double SQUARE_ROUNDING = 1e-9;
 
     static bool mayCollide(const Body& a, const Body& b)
     {
         const Dot offset = a.position.subtract(b.position);
         return !(offset.dotProduct(offset) > MAX_SQ_COLLISION_DISTANCE) && a.isFlying == b.isFlying;
+    }
+
+    void gatherContacts(std::vector<Body>& bodies)
+    {
+        if (bodies.size() <= FEW_BODIES) {
+            lineUpBodies(bodies);
+            for (std::size_t a = 0; a < bodies.size(); ++a)
+                forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
+        } else {
+            placeBodies(bodies);
+            for (std::size_t a = 0; a < bodies.size(); ++a) {
+                findPartners(bodies, a);
+                _scratch.partners.takeEach([&](std::size_t b) { touch(bodies, a, b); });
+            }
+        }
+    }
+
+    void settleContacts(std::vector<Body>& bodies)
+    {
+        findAngles(bodies);
+        for (const Contact& contact : _scratch.contacts)
+            collide(bodies, contact);
+        _scratch.contacts.clear();
+    }
+
+    void lineUpBodies(const std::vector<Body>& bodies)
+    {
+        // Whole words of 64, so that each word of partners is made in one go; the rest is never looked at.
+        const std::size_t words = (bodies.size() + 63) / 64;
+        _scratch.xs.assign(words * 64, 0);
+        _scratch.ys.assign(words * 64, 0);
+        _scratch.flying.assign(words, 0);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            _scratch.xs[i] = bodies[i].position.x;
+            _scratch.ys[i] = bodies[i].position.y;
+            _scratch.flying[i / 64] |= std::uint64_t{bodies[i].isFlying} << (i % 64);
+        }
+    }
+
+    /// Calls `visit(std::size_t b)`, in order, for each later body that passes the test of `mayCollide` with body
+    /// `a`. The test is the same, but made of two bodies at once where the processor can.
+    template <class Visit> void forEachPartner(std::size_t count, std::size_t a, Visit visit) const
+    {
+        const std::uint64_t everyone = ~std::uint64_t{0};
+        const std::uint64_t sameKind = (_scratch.flying[a / 64] >> (a % 64)) & 1 ? 0 : everyone;
+        for (std::size_t word = (a + 1) / 64; word * 64 < count; ++word) {
+            const std::uint64_t later = word == a / 64 ? ~((std::uint64_t{2} << (a % 64)) - 1) : everyone;
+            const std::uint64_t present = count - word * 64 >= 64 ? everyone : (std::uint64_t{1} << (count % 64)) - 1;
+            const std::size_t from = word == a / 64 ? a % 64 + 1 : 0;
+            const std::size_t to = std::min<std::size_t>(count - word * 64, 64);
+            std::uint64_t bits = near(a, word, from, to) & later & present & ~(_scratch.flying[word] ^ ~sameKind);
+            for (; bits != 0; bits &= bits - 1)
+                visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        }
+    }
+
+    /// Bit i tells whether body 64 × `word` + i is near enough to body `a`, for i from `from` to before `to`; the
+    /// others may be anything.
+    std::uint64_t near(std::size_t a, std::size_t word, std::size_t from, std::size_t to) const
+    {
+        const double* xs = _scratch.xs.data() + word * 64;
+        const double* ys = _scratch.ys.data() + word * 64;
+        std::uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128d ax = _mm_set1_pd(_scratch.xs[a]);
+        const __m128d ay = _mm_set1_pd(_scratch.ys[a]);
+        const __m128d limit = _mm_set1_pd(MAX_SQ_COLLISION_DISTANCE);
+        for (std::size_t i = from & ~std::size_t{1}; i < to; i += 2) {
+            const __m128d dx = _mm_sub_pd(ax, _mm_loadu_pd(xs + i));
+            const __m128d dy = _mm_sub_pd(ay, _mm_loadu_pd(ys + i));
+            const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+            // "Not greater", so that a distance that is not a number passes, as in `mayCollide`.
+            bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, limit))) << i;
+        }
+#else
+        for (std::size_t i = from; i < to; ++i) {
+            const double dx = _scratch.xs[a] - xs[i];
+            const double dy = _scratch.ys[a] - ys[i];
+            bits |= std::uint64_t{!(dx * dx + dy * dy > MAX_SQ_COLLISION_DISTANCE)} << i;
+        }
+#endif
+        return bits;
     }
 
     void placeBodies(const std::vector<Body>& bodies)
@@ -134,20 +225,91 @@ private:
     }
 
     // Called from both ways of finding pairs, but worth its place in each.
-    [[gnu::always_inline]] void collide(Body& a, Body& b)
+    /// Notes a contact when the two bodies overlap, and says whether they do.
+    [[gnu::always_inline]] bool touch(std::vector<Body>& bodies, std::size_t indexA, std::size_t indexB)
     {
+        Body& a = bodies[indexA];
+        Body& b = bodies[indexB];
         const Dot offset = a.position.subtract(b.position);
-        const double overlap = a.radius + b.radius - offset.getLength();
+        const double contactDistance = a.radius + b.radius;
+        // The length as `Dot::getLength` takes it. Beyond the contact distance with room for the rounding of the
+        // square, the length could only make the overlap negative, so its root is not taken.
+        const double squared = offset.x * offset.x + offset.y * offset.y;
+        const double surelyApart = contactDistance * contactDistance * (1 + SQUARE_ROUNDING);
+        if (squared > surelyApart && surelyApart < Infinity && surelyApart >= std::numeric_limits<double>::min())
+            return false;
+        const double overlap = contactDistance - std::sqrt(squared);
         if (overlap <= 0)
-            return;
+            return false;
         a.push = a.push.value_or(Dot());
         b.push = b.push.value_or(Dot());
-        if (a.unit.isHeavy == b.unit.isHeavy || a.unit.owner != b.unit.owner)
-            pushApart(a, b, offset.angle(), overlap);
-        else if (a.unit.isHeavy)
-            circle(b, a, overlap);
-        else
-            circle(a, b, overlap);
+        Contact::Kind kind = Contact::PUSH;
+        if (a.unit.isHeavy != b.unit.isHeavy && isSamePlayer(a.unit.owner, b.unit.owner))
+            kind = a.unit.isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
+        _scratch.contacts.push_back({indexA, indexB, offset, overlap, kind});
+        return true;
+    }
+
+    /// The angle of each push, and the turn of each circling, two at a time: the functions give the same bits so,
+    /// for little more than the price of one.
+    void findAngles(const std::vector<Body>& bodies)
+    {
+        Contact* pending[2] = {};
+        std::size_t pendingPushes = 0;
+        Contact* pendingTurns[2] = {};
+        std::size_t turns = 0;
+        for (Contact& contact : _scratch.contacts) {
+            if (contact.kind == Contact::PUSH) {
+                pending[pendingPushes++] = &contact;
+                if (pendingPushes == 2) {
+                    std::tie(pending[0]->angle, pending[1]->angle) = exact::atan2OfBoth(
+                        pending[0]->offset.y, pending[0]->offset.x, pending[1]->offset.y, pending[1]->offset.x);
+                    pendingPushes = 0;
+                }
+            } else if (const auto turn = turnOf(bodies, contact)) {
+                contact.angle = *turn;
+                pendingTurns[turns++] = &contact;
+                if (turns == 2) {
+                    std::tie(pendingTurns[0]->cosine, pendingTurns[1]->cosine) =
+                        exact::cosOfBoth(pendingTurns[0]->angle, pendingTurns[1]->angle);
+                    std::tie(pendingTurns[0]->sine, pendingTurns[1]->sine) =
+                        exact::sinOfBoth(pendingTurns[0]->angle, pendingTurns[1]->angle);
+                    turns = 0;
+                }
+            } else {
+                contact.kind = Contact::NOTHING;
+            }
+        }
+        if (pendingPushes == 1)
+            pending[0]->angle = pending[0]->offset.angle();
+        if (turns == 1) {
+            pendingTurns[0]->cosine = exact::cos(pendingTurns[0]->angle);
+            pendingTurns[0]->sine = exact::sin(pendingTurns[0]->angle);
+        }
+    }
+
+    /// The angle by which the light unit of a contact turns around the heavy one; nothing for one that goes nowhere.
+    std::optional<double> turnOf(const std::vector<Body>& bodies, const Contact& contact) const
+    {
+        const bool aIsLight = contact.kind == Contact::A_CIRCLES;
+        const Body& light = bodies[aIsLight ? contact.a : contact.b];
+        const Body& heavy = bodies[aIsLight ? contact.b : contact.a];
+        if (std::isnan(light.unit.targetX))
+            return std::nullopt;
+        const double turn = contact.overlap / (light.radius + heavy.radius) * _logic.balance().circlingSpeedMulti;
+        return std::fmod(light.unit.id, 2) == 0 ? -turn : turn;
+    }
+
+    void collide(std::vector<Body>& bodies, const Contact& contact)
+    {
+        Body& a = bodies[contact.a];
+        Body& b = bodies[contact.b];
+        if (contact.kind == Contact::PUSH)
+            pushApart(a, b, contact.angle, contact.overlap);
+        else if (contact.kind == Contact::B_CIRCLES)
+            circle(b, a, contact);
+        else if (contact.kind == Contact::A_CIRCLES)
+            circle(a, b, contact);
     }
 
     void pushApart(Body& a, Body& b, double angleToA, double overlap)
@@ -161,24 +323,21 @@ private:
             share *= _logic.balance().heavyUnitsCollisionMulti;
         const auto [cosineA, cosineB] = exact::cosOfBoth(angleA, angleB);
         const auto [sineA, sineB] = exact::sinOfBoth(angleA, angleB);
-        // collide() has given both a push.
+        // touch() has given both a push.
         a.push->moveBy(Dot(cosineA, sineA).multiply(b.unit.collisionWeight).multiply(share)); // NOLINT
         b.push->moveBy(Dot(cosineB, sineB).multiply(a.unit.collisionWeight).multiply(share)); // NOLINT
     }
 
-    void circle(Body& light, Body& heavy, double overlap) const
+    void circle(Body& light, Body& heavy, const Contact& contact) const
     {
-        if (std::isnan(light.unit.targetX))
-            return;
         const double contactDistance = light.radius + heavy.radius;
-        const double turn = overlap / contactDistance * _logic.balance().circlingSpeedMulti;
-        const bool hasEvenId = std::fmod(light.unit.id, 2) == 0;
         const Dot orbit =
-            light.position.subtract(heavy.position).rotate(hasEvenId ? -turn : turn).scaleToLength(contactDistance);
-        light.push->moveBy(heavy.position.add(orbit).subtract(light.position)); // NOLINT: collide() gave it one
+            light.position.subtract(heavy.position).rotate(contact.cosine, contact.sine).scaleToLength(contactDistance);
+        light.push->moveBy(heavy.position.add(orbit).subtract(light.position)); // NOLINT: touch() gave it one
 
         if (heavy.unit.collisionWeight != 0) {
-            const double recoil = overlap * _restitution * light.unit.collisionWeight / heavy.unit.collisionWeight;
+            const double recoil =
+                contact.overlap * _restitution * light.unit.collisionWeight / heavy.unit.collisionWeight;
             heavy.push->moveBy(heavy.position.subtract(light.position).scaleToLength(recoil)); // NOLINT: as above
         }
         heavy.unit.isNudged = true;

@@ -9,12 +9,34 @@ class GameLogic;
 /// Units whose centres are farther apart than the root of this never collide, whatever their radii.
 inline constexpr double MAX_SQ_COLLISION_DISTANCE = 4;
 
-/// What the collision phase reuses from one step to the next for finding the pairs; it carries no state of the battle.
+/// Two bodies that overlap, in the order in which the pairs are taken, with what their collision needs.
+struct Contact {
+    enum Kind : std::uint8_t { PUSH, A_CIRCLES, B_CIRCLES, NOTHING };
+
+    std::size_t a;
+    std::size_t b;
+    /// From b to a.
+    Dot offset;
+    double overlap;
+    Kind kind;
+    /// Of the offset for a push, of the turn for a circling.
+    double angle = 0;
+    double cosine = 0;
+    double sine = 0;
+};
+
+/// What the collision phase reuses from one step to the next; it carries no state of the battle.
 struct CollisionScratch {
+    std::vector<Contact> contacts;
     std::vector<Dot> places;
     UnitGrid grid;
     OrderedIndices partners;
     std::vector<std::size_t> unplaced;
+    /// The bodies' places and kinds side by side, so that a few of them are tried against the others several at once.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    /// A bit set by body of those that fly.
+    std::vector<std::uint64_t> flying;
 };
 
 /// The last phase of a logic step: overlapping units push each other apart, and a light unit is turned around a heavy

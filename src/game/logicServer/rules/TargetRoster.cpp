@@ -4,7 +4,8 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace mq::battle {
 
@@ -153,9 +154,9 @@ void TargetRoster::Enemies::moved(std::size_t index)
 std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
 {
     const std::vector<std::string>& players = logic.worldState->players;
-    if (players[0] == owner)
+    if (isSamePlayer(players[0], owner))
         return 0;
-    return players[1] == owner ? 1 : NO_SEAT;
+    return isSamePlayer(players[1], owner) ? 1 : NO_SEAT;
 }
 
 void TargetRoster::checkPlaces() const
@@ -166,8 +167,9 @@ void TargetRoster::checkPlaces() const
             const Unit& unit = *_entries[place.entry].unit;
             const Place now = placeOf(unit, place.radius, place.entry);
             // Compared by bits: a position that is not a number is still the same position.
-            if (std::memcmp(&now.x, &place.x, sizeof(double)) != 0 ||
-                std::memcmp(&now.y, &place.y, sizeof(double)) != 0 || now.isUntargetable != place.isUntargetable)
+            const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+            if (bits(now.x) != bits(place.x) || bits(now.y) != bits(place.y) ||
+                now.isUntargetable != place.isUntargetable)
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
         }
     }

@@ -69,9 +69,16 @@ public:
         Enemies& enemies = _enemiesOf[seat];
         if (!enemies.isOnGrid) {
             for (const Entry& entry : enemies.entries) {
-                if (entry.unit->isUntargetable)
+                const Unit& unit = *entry.unit;
+                if (unit.isUntargetable)
                     continue;
-                const double distance = entry.unit->distanceTo(centre);
+                // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
+                const double dx = unit.x - centre.x;
+                const double dy = unit.y - centre.y;
+                const double squared = dx * dx + dy * dy;
+                if (!within.mayBeWithin(squared, entry.kind->collisionRadius, reachNow()))
+                    continue;
+                const double distance = std::sqrt(squared);
                 if ((centreToCentre ? distance : distance - entry.kind->collisionRadius) <= reach)
                     visit(*entry.unit, *entry.kind, distance);
             }
@@ -178,7 +185,7 @@ private:
     /// Far more than the rounding of a distance and a radius can come to, and far less than any distance on the field.
     static constexpr double SLACK = 1e-6;
     /// Up to so many, a walk through all costs less than a grid.
-    static constexpr std::size_t FEW_ENEMIES = 64;
+    static constexpr std::size_t FEW_ENEMIES = 160;
     /// About a third of a fighter's sight.
     static constexpr double CELL_SIZE = 2;
     static constexpr std::size_t SEATS = 2;

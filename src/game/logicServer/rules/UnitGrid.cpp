@@ -11,7 +11,7 @@ void UnitGrid::build(double sizeX, double sizeY, double cellSize, std::span<cons
     _perCell = 1 / cellSize;
     _columns = std::max(1, static_cast<int>(std::ceil(sizeX * _perCell)));
     _rows = std::max(1, static_cast<int>(std::ceil(sizeY * _perCell)));
-    _starts.assign(static_cast<std::size_t>(_columns * _rows + 1), 0);
+    _starts.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows) + 1, 0);
     _cellOf.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         _cellOf[i] = cellAt(points[i]);

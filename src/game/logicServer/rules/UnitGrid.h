@@ -40,7 +40,7 @@ public:
         const int bottom = row(centre.y + halfSide);
         for (int y = row(centre.y - halfSide); y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
-                const auto cell = static_cast<std::size_t>(y * _columns + x);
+                const std::size_t cell = index(x, y);
                 visit(std::span(_indices).subspan(static_cast<std::size_t>(_starts[cell]),
                                                   static_cast<std::size_t>(_starts[cell + 1] - _starts[cell])));
             }
@@ -52,6 +52,11 @@ private:
 
     int column(double x) const { return clampedCell(x * _perCell, _columns); }
     int row(double y) const { return clampedCell(y * _perCell, _rows); }
+    /// Of a cell that column() and row() gave, which are never negative.
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x);
+    }
     int cellAt(const Dot& at) const;
     /// Monotonic in `at`, so a point inside a square is never in a cell outside the square's cells.
     static int clampedCell(double at, int count);

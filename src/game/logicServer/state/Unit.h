@@ -5,9 +5,23 @@
 #include "platform/core/Numbers.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mq::battle {
+
+/// Whether two player ids are the same. They are short, and the rules compare them in their innermost loops, where a
+/// call into the C library costs more than the comparison.
+inline bool isSamePlayer(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
 
 /// A troop, spell, building or tower on the field. It is its own position.
 struct Unit : Dot {

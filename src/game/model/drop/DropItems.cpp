@@ -28,6 +28,7 @@ void DropCardItem::apply(IAccount& account) const
 std::vector<ShowDropStruct> DropCardItem::revealSteps() const
 {
     std::vector<ShowDropStruct> steps;
+    steps.reserve(items.size());
     for (const auto& item : items)
         steps.push_back({true, item.id, item.count});
     return steps;

@@ -75,16 +75,17 @@ bool WordStateComparer::compareDeep(const Value& a, const Value& b, const std::s
 
     const Value first = keyed(a);
     const Value second = keyed(b);
+    const auto pathOf = [&path](const std::string& key) { return fmt::format("{}.{}", path, key); };
     bool equal = true;
     for (const auto& [key, value] : first.members()) {
         if (value.isObject() || value.isArray())
-            equal = equal && compareDeep(value, second[key], path + "." + key);
+            equal = equal && compareDeep(value, second[key], pathOf(key));
         else
-            equal &= compareLeaf(value, second[key], path + "." + key);
+            equal &= compareLeaf(value, second[key], pathOf(key));
     }
     for (const auto& [key, value] : second.members())
         if (!first.has(key))
-            equal &= compareLeaf({}, value, path + "." + key);
+            equal &= compareLeaf({}, value, pathOf(key));
     return equal;
 }
 

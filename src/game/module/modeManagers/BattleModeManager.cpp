@@ -207,6 +207,8 @@ void BattleModeManager::showResult(const Ref<battle::WorldState>& endState)
     if (_chest != 0)
         player.controller.onChestDroppped(_chest, _chestIndex);
 
+    if (!_lastBattleType)
+        throw Error("A battle's result came before the battle");
     stopRunning();
     _server->getWorldLogic()->state = endState;
     WindowsHelper::showBattleResult(endState, _server->getWorldLogic(), _chest, _rateDiff, *_lastBattleType,
@@ -258,7 +260,7 @@ void BattleModeManager::onBattleFinished()
 
 void BattleModeManager::reportEarlyExit()
 {
-    if (!_lastState || _lastState->gameState->gameEnded)
+    if (!_lastState || !_lastBattleType || _lastState->gameState->gameEnded)
         return;
     if (isPVE(*_lastBattleType))
         sendRequest("pve.battle.exit", {});

@@ -11,6 +11,7 @@
 #include "game/screens/battle/BattleScreen.h"
 #include "game/utils/EnterFramer.h"
 #include "game/view/GameView.h"
+#include "util/calls/CallUtil.h"
 #include "util/process/SerialProcess.h"
 
 namespace mq::game {
@@ -48,13 +49,16 @@ void ReplayModeManager::prepare(const Handler<>& callback)
     const auto loadBattle = [initialState](const Handler<>& done) {
         GameSYS::preloadManager->loadBattle(*initialState, done);
     };
-    const auto onLoaded = [this, initialState, callback] {
+    // The last assets arrive, the battle screen is first built and the battle is first drawn in three frames of
+    // their own: any two together stall the picture for a moment that shows.
+    const auto takeScreen = [this, initialState, callback] {
         // The first player's side is shown as the own one, whoever watches.
         GameSYS::playerId = initialState->players.at(0);
         GameSYS::opponentId = initialState->players.at(1);
         _screen = BattleScreen::instance();
-        callback();
+        CallUtil::applyOnNextFrame(callback);
     };
+    const auto onLoaded = [this, takeScreen] { CallUtil::applyOnNextFrame({this, takeScreen}); };
     const auto chain = create<SerialProcess>();
     chain->addAsyncFunc([](const Handler<>& done) { GameSYS::preloadManager->preloadMainUI(done); });
     chain->addAsyncFunc({GameSYS::preloadManager, &PreloadManager::preloadBattleModels});

@@ -91,9 +91,9 @@ void TopScreenUI::updateLayout()
 {
     BaseScreenUI::updateLayout();
     _title->setY(TITLE_TOP);
-    LayoutUtil::moveToCenterX(_title, baseWidth() / 2);
+    LayoutUtil::moveToCenterX(_title, LayoutUtil::halfOf(baseWidth()));
     // By the lists' design width, which the rows do not fill.
-    _holder->setPosition((baseWidth() - TopScreenTitle::WIDTH) / 2, LayoutBox(_title).bottom());
+    _holder->setPosition(LayoutUtil::halfOf(baseWidth() - TopScreenTitle::WIDTH), LayoutBox(_title).bottom());
 }
 
 } // namespace mq::game

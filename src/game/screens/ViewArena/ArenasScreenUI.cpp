@@ -204,15 +204,15 @@ void ArenasScreenUI::onAnimationFinished()
 {
     hideCurrencyPanel();
     hideSettingsButton();
-    // The new arena's picture may come after the ladder has been left.
-    if (_animateFrom <= 0 || _animateTo <= 0 || _animateFrom == _animateTo || _change || !stage())
+    if (_animateFrom <= 0 || _animateTo <= 0 || _animateFrom == _animateTo || _change)
         return;
     const auto from = _arenasPanel->itemOf(_animateFrom);
     const auto to = _arenasPanel->itemOf(_animateTo);
     if (!from || !to)
         return;
     if (!to->isAnimationLoaded())
-        return to->loadAnimation({this, &ArenasScreenUI::onAnimationFinished});
+        // The new arena's picture may come after the ladder has been left, and is then not awaited any more.
+        return to->loadAnimation(showing().guard(this, &ArenasScreenUI::onAnimationFinished));
 
     BackStackManager::instance()->addBlock();
     GameView::instance()->holdTouches(TouchHold::ArenaChange);

@@ -75,7 +75,7 @@ void AchievementsUI::updateLayout()
     BaseScreenUI::updateLayout();
     LayoutUtil::setSize(_shade, baseWidth() + 1, baseHeight());
     _titlePlate->setY(TITLE_TOP);
-    LayoutUtil::moveToCenterX(_titlePlate, baseWidth() / 2);
+    LayoutUtil::moveToCenterX(_titlePlate, LayoutUtil::halfOf(baseWidth()));
     LayoutUtil::moveToSameCenter(_title, _titlePlate);
 
     double y = 0;
@@ -88,7 +88,7 @@ void AchievementsUI::updateLayout()
     const double room = (_backButton ? LayoutBox(_backButton).top() : baseHeight()) - top;
     _column->setScale(std::min(1.0, room / std::max(y - ITEM_GAP, 1.0)));
     _column->setY(top);
-    LayoutUtil::moveToCenterX(_column, baseWidth() / 2);
+    LayoutUtil::moveToCenterX(_column, LayoutUtil::halfOf(baseWidth()));
 }
 
 } // namespace mq::game

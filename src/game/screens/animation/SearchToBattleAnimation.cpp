@@ -4,6 +4,7 @@
 #include "app/locale/ILocale.h"
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
+#include "game/data/PlayerName.h"
 #include "game/gfx/Textures.h"
 #include "game/lib/ArenaLibrary.h"
 #include "game/logicServer/state/GameState.h"
@@ -11,6 +12,7 @@
 #include "game/screens/animation/Pose.h"
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/hud/BattleUI.h"
+#include "game/screens/battle/hud/PlayerLookups.h"
 #include "game/screens/battle/hud/ScorePanel.h"
 #include "game/screens/battle/hud/UserInfoPanel.h"
 #include "game/screens/battle/hud/hand/BattleCardsPanel.h"
@@ -46,14 +48,11 @@ constexpr int PLAYER_BELOW_CENTRE = 100;
 constexpr int FIGHT_SIZE = 80;
 constexpr int FIGHT_ABOVE_CENTRE = 100;
 
-/// The names that a nameless player goes by here.
-constexpr const char* NAMELESS_OPPONENT = "#Редиска";
-constexpr const char* NAMELESS_PLAYER = "#Не редиска";
-
-std::string nameOf(const battle::GameState* state, const std::string& playerId, const char* nameless)
+/// A nameless side goes by the default name here too, as on the HUD and the result behind the banners.
+std::string nameOf(const battle::GameState* state, const std::string& playerId)
 {
     const auto player = state ? state->playerById(playerId) : nullptr;
-    return player && player->name && !player->name->empty() ? *player->name : nameless;
+    return player ? displayNameOf(*player) : nameOrDefault("");
 }
 
 std::string rawText(std::string_view key)
@@ -115,8 +114,8 @@ void SearchToBattleAnimation::setTexts()
         _arenaTitle->setText(arena->title);
     }
     const battle::GameState* state = _screen->gameState.get();
-    _oponentName.name->setText(nameOf(state, GameSYS::opponentId, NAMELESS_OPPONENT));
-    _playerName.name->setText(nameOf(state, GameSYS::playerId, NAMELESS_PLAYER));
+    _oponentName.name->setText(nameOf(state, GameSYS::opponentId));
+    _playerName.name->setText(nameOf(state, GameSYS::playerId));
     _oponentName.caption->setText(rawText("battle.attacker"));
     _playerName.caption->setText(rawText("battle.defender"));
     _fight->setText(rawText("battle.fight"));

@@ -31,13 +31,13 @@ void ArenaDropInfoChestItem::load(const ChestLibItem& chest, int index)
     addPlate(*this, GameSYS::textures->bg.main_05_bg(), WIDTH, 300);
     const auto picture = addChild(create<gpu::Image>(chestTexture(chest.chestAsset)));
     picture->setScale(0.9);
-    LayoutUtil::moveToCenter(picture, WIDTH / 2, 112);
+    LayoutUtil::moveToCenter(picture, LayoutUtil::halfOf(WIDTH), 112);
 
     const int cards = chest.cardPromise ? chest.cardPromise->count : 0;
     LayoutGroup count(addCardBack(*this, true, 0.24), _labels.add(*this, "x" + std::to_string(cards), 42));
     count.arrangeInHorizontalLineWithSpacing(8);
     count.arrangeToSameCenterY();
-    LayoutUtil::moveToCenter(count, WIDTH / 2, 248);
+    LayoutUtil::moveToCenter(count, LayoutUtil::halfOf(WIDTH), 248);
 
     display::StarMouseUtil::addClickEventListener(this, {this, [this, index] { _onTap(index); }});
 }
@@ -48,7 +48,8 @@ void GiftLimitItem::init()
     constexpr int TEXT_X = 116;
     const bool isCommon = _rarity == RarityLibrary::COMMON_TYPE;
     addPlate(*this, GameSYS::textures->bg.bg_ability_txt_02(), 360, HEIGHT);
-    LayoutUtil::moveToCenter(addCardBack(*this, isCommon, 0.36), TEXT_X / 2, HEIGHT / 2);
+    LayoutUtil::moveToCenter(addCardBack(*this, isCommon, 0.36), LayoutUtil::halfOf(TEXT_X),
+                             LayoutUtil::halfOf(HEIGHT));
 
     const std::string& name = RarityLibrary::instance()->getItem(_rarity)->title;
     LayoutUtil::moveToPosition(_labels.add(*this, name, 32, isCommon ? 0x7FD4FF : 0xFFBF00), TEXT_X, 10);

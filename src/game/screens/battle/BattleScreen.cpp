@@ -193,7 +193,7 @@ void BattleScreen::onCardHover(int cardId, Point point, std::vector<battle::Dot>
 
 void BattleScreen::showUnAllowedZones()
 {
-    _forbiddenZone->setVisible(true);
+    _forbiddenZone->show();
 }
 
 void BattleScreen::hideUnAllowedZones()

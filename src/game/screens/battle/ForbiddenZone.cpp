@@ -31,6 +31,7 @@ void ForbiddenZone::init()
 
 void ForbiddenZone::update(const RenderInfo& renderInfo)
 {
+    drawWaiting();
     const battle::GameLogic& logic = *renderInfo.gameLogic;
     const battle::TowerSlots& towers = logic.enemyTowersOf(GameSYS::playerId);
     const int zoneCase = (towers.left ? 0 : 1) + (towers.right ? 0 : 2);
@@ -42,8 +43,28 @@ void ForbiddenZone::update(const RenderInfo& renderInfo)
     const auto& outlines =
         logic.isFirstPlayer(GameSYS::playerId) ? field->player0BadZoneCoordinates : field->player1BadZoneCoordinates;
     // A replay brings its own layouts, which need not have outlines.
-    if (zoneCase < std::ssize(outlines))
-        draw(outlines[zoneCase], *renderInfo.viewPort);
+    if (zoneCase >= std::ssize(outlines))
+        return;
+    std::vector<Point> corners;
+    for (const battle::Dot& corner : outlines[zoneCase])
+        corners.push_back(renderInfo.viewPort->dotToPoint(corner));
+    // Unseen, it waits for the next frame or for being shown: the first frame of a battle has enough to do.
+    if (visible())
+        draw(std::move(corners));
+    else
+        _waiting = std::move(corners);
+}
+
+void ForbiddenZone::show()
+{
+    setVisible(true);
+    drawWaiting();
+}
+
+void ForbiddenZone::invalidate()
+{
+    _drawnCase = -1;
+    _waiting.reset();
 }
 
 void ForbiddenZone::reset()
@@ -52,11 +73,14 @@ void ForbiddenZone::reset()
     invalidate();
 }
 
-void ForbiddenZone::draw(const battle::FieldLibItem::Outline& outline, const ViewPort& viewPort)
+void ForbiddenZone::drawWaiting()
 {
-    std::vector<Point> corners;
-    for (const battle::Dot& corner : outline)
-        corners.push_back(viewPort.dotToPoint(corner));
+    if (_waiting)
+        draw(*std::exchange(_waiting, std::nullopt));
+}
+
+void ForbiddenZone::draw(std::vector<Point> corners)
+{
     if (corners.empty() || corners == _corners)
         return;
     _corners = std::move(corners);

@@ -2,6 +2,9 @@
 
 #include "game/screens/battle/RenderInfo.h"
 
+#include <optional>
+#include <vector>
+
 namespace mq::display {
 class NativeSprite;
 }
@@ -14,14 +17,17 @@ class ForbiddenZone final : public gpu::Sprite {
 public:
     /// Cheap while the enemy's side towers are as they were.
     void update(const RenderInfo& renderInfo);
+    /// Shows it as the last update found it.
+    void show();
     /// The next update draws it anew.
-    void invalidate() { _drawnCase = -1; }
+    void invalidate();
     /// Hides it, and has the next update look at the towers anew.
     void reset();
 
 private:
     void init() override;
-    void draw(const battle::FieldLibItem::Outline& outline, const ViewPort& viewPort);
+    void drawWaiting();
+    void draw(std::vector<Point> corners);
 
     Ref<display::NativeSprite> _fill;
     Ref<display::NativeSprite> _border;
@@ -29,6 +35,8 @@ private:
     int _drawnCase = -1;
     /// Its corners in the view. Rollbacks ask for the same drawing again and again, and it is slow to rasterise.
     std::vector<Point> _corners;
+    /// The corners that an update found while it was hidden, not drawn yet.
+    std::optional<std::vector<Point>> _waiting;
 };
 
 } // namespace mq::game

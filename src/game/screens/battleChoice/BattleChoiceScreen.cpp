@@ -31,7 +31,7 @@ void BattleChoiceScreen::onShow()
     ui()->onShow();
     Player& player = *Player::instance();
     if (ControlLibrary::instance()->rateAppActive && player.controller.afterWonBattle)
-        player.controller.getUserData(player.pid(), {this, &BattleChoiceScreen::askForRating});
+        player.controller.getUserData(player.pid(), showing().guard(this, &BattleChoiceScreen::askForRating));
 }
 
 void BattleChoiceScreen::onHide()
@@ -42,9 +42,9 @@ void BattleChoiceScreen::onHide()
 
 void BattleChoiceScreen::askForRating(const Ref<UserData>& user)
 {
-    // When the player has moved on in the meantime, the question waits for the next visit.
+    // When the player has moved on in the meantime, the question waits for the next visit: the answer does not come.
     bool& afterWonBattle = Player::instance()->controller.afterWonBattle;
-    if (!isActive() || !afterWonBattle || !isRatingDue(user->statisticData.rateAppData))
+    if (!afterWonBattle || !isRatingDue(user->statisticData.rateAppData))
         return;
     WindowsHelper::showRateAppWindow();
     afterWonBattle = false;

@@ -84,8 +84,6 @@ void CardInfoScreenUI::load()
 
 void CardInfoScreenUI::clear()
 {
-    if (_card)
-        _card->level.onChange.removeHandler({this, &CardInfoScreenUI::onLevelChanged});
     tween::kill(_show);
     _levelUpContainer->clear();
     _statsPanel->clear();
@@ -109,7 +107,7 @@ void CardInfoScreenUI::layOutInfo()
     const int centre = baseWidth() / 2;
 
     _cardDescription->updateContentPosition(_cardContainer);
-    LayoutUtil::moveToPosition(_cardDescription, centre - CardInfoScreenDescription::BG_WIDTH / 2, TOP);
+    LayoutUtil::moveToPosition(_cardDescription, centre - CardInfoScreenDescription::BG_WIDTH / 2.0, TOP);
     _cardContainer->setPosition(_cardContainer->position() + _cardDescription->position());
 
     LayoutUtil::moveToCenterX(_statsPanel, centre);
@@ -154,7 +152,7 @@ void CardInfoScreenUI::startShow()
     constexpr double ROW_OVERSHOOT = 1.4;
 
     _levelUpContainer->load(_card, _statsPanel->statsItems());
-    _card->level.onChange.addHandlerIfNotExists({this, &CardInfoScreenUI::onLevelChanged});
+    showing().on(_card->level.onChange, {this, &CardInfoScreenUI::onLevelChanged});
     _levelUpContainer->setAlpha(0);
     _levelUpContainer->setVisible(true);
     const Point cardPlace = layOutLevelUp();

@@ -39,7 +39,7 @@ Ref<display::NativeTextArea> BaseChestTryOpenButtonPanel::addLine(const std::str
 {
     constexpr int LINE_HEIGHT = 62;
     auto line = ScreenLabels().add(*this, text, 42, color);
-    LayoutUtil::moveToCenter(line, WIDTH / 2, _linesHeight + LINE_HEIGHT / 2);
+    LayoutUtil::moveToCenter(line, WIDTH / 2.0, _linesHeight + LINE_HEIGHT / 2.0);
     _linesHeight += LINE_HEIGHT;
     return line;
 }
@@ -50,7 +50,7 @@ void BaseChestTryOpenButtonPanel::setButton(Ref<CustomButton> button)
     if (_button)
         _button->removeFromParent(true);
     _button = addChild(std::move(button));
-    LayoutUtil::moveToCenterX(_button, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_button, WIDTH / 2.0);
     LayoutUtil::moveToTopBound(_button, _linesHeight + GAP);
     _height = MeasureUtil::getBottom(_button);
 }
@@ -98,10 +98,10 @@ void ForceUnlockButtonPanel::refresh()
     if (!_chest->isRunning())
         return MainModeManager::instance()->goToPrevScreen();
     _countdown->setText(chestText("willUnlcok") + TimeUtil::getCountdown(_chest->timeLeft()));
-    LayoutUtil::moveToCenterX(_countdown, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_countdown, WIDTH / 2.0);
     if (const int price = forcePriceOf(_chest); std::exchange(_shownPrice, price) != price)
         showPrice(price, forceOpening(_chest));
-    _nextRefresh = tween::delayedCall(1, {this, &ForceUnlockButtonPanel::refresh});
+    showing().delayedCall(1, {this, &ForceUnlockButtonPanel::refresh});
 }
 
 void OtherChestUnlockedButtonPanel::load(const Ref<DefaultChest>& chest)

@@ -2,7 +2,7 @@
 
 #include "game/screens/ScreenLabels.h"
 #include "game/uiComponents/button/CustomButton.h"
-#include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -10,10 +10,8 @@ struct ChestLibItem;
 struct DefaultChest;
 
 /// The one action that a chest offers: some lines of text above a button, centred in a column of a fixed width.
-class BaseChestTryOpenButtonPanel : public gpu::Sprite, public ILayoutMeasurable {
+class BaseChestTryOpenButtonPanel : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
-    virtual void clear() {}
-
     int baseWidth() const override { return WIDTH; }
     int baseHeight() const override { return _height; }
 
@@ -49,7 +47,6 @@ public:
 class ForceUnlockButtonPanel final : public BaseChestTryOpenButtonPanel {
 public:
     void load(const Ref<DefaultChest>& chest);
-    void clear() override { _nextRefresh.kill(); }
 
 private:
     void refresh();
@@ -57,7 +54,6 @@ private:
     Ref<DefaultChest> _chest;
     Ref<display::NativeTextArea> _countdown;
     std::optional<int> _shownPrice;
-    tween::DelayedCall _nextRefresh;
 };
 
 /// For a closed chest while another one is unlocking.

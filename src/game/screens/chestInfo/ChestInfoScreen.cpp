@@ -55,7 +55,7 @@ void ChestInfoScreenUI::updateLayout()
     LayoutGroup blocks(_title, _description, _buttonPanel);
     blocks.arrangeInVerticalLineWithSpacing(60);
     blocks.arrangeToSameCenterX();
-    LayoutUtil::moveToCenter(blocks, baseWidth() / 2, baseHeight() / 2);
+    LayoutUtil::moveToCenter(blocks, LayoutUtil::halfOf(baseWidth()), LayoutUtil::halfOf(baseHeight()));
 }
 
 } // namespace mq::game

@@ -34,7 +34,7 @@ void PromiseDropItem::show(const Ref<gpu::Texture>& icon, std::string_view title
     addBackground(HEIGHT);
     const auto picture = addChild(create<gpu::Image>(icon));
     LayoutUtil::touchFromInside(picture, {0, 0, ICON_SIZE, ICON_SIZE});
-    LayoutUtil::moveToCenter(picture, TEXT_X / 2 + 4, HEIGHT / 2);
+    LayoutUtil::moveToCenter(picture, LayoutUtil::halfOf(TEXT_X) + 4, LayoutUtil::halfOf(HEIGHT));
     LayoutUtil::moveToPosition(_labels.addText(*this, titleKey, 34, TITLE_COLOR), TEXT_X, 20);
     LayoutUtil::moveToPosition(_labels.add(*this, value, 40), TEXT_X, 70);
 }
@@ -53,7 +53,8 @@ void CardsPromiceDropItem::load(int count)
 void RarityCardsPromiceDropItem::load(const std::vector<CardRarityPromiseStruct>& promises)
 {
     addBackground(220);
-    LayoutUtil::moveToCenter(_labels.addText(*this, "chests.rarityPromice", 34, TITLE_COLOR), WIDTH / 2, 38);
+    LayoutUtil::moveToCenter(_labels.addText(*this, "chests.rarityPromice", 34, TITLE_COLOR), LayoutUtil::halfOf(WIDTH),
+                             38);
     const double column = static_cast<double>(WIDTH) / static_cast<double>(promises.size());
     double x = column / 2;
     for (const CardRarityPromiseStruct& promise : promises) {

@@ -46,7 +46,7 @@ void ChooseClanLeaderScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     if (baseHeight() == 0)
         return;
-    LayoutUtil::moveToPosition(_searchPanel, (baseWidth() - _searchPanel->baseWidth()) / 2, TOP);
+    LayoutUtil::moveToPosition(_searchPanel, LayoutUtil::halfOf(baseWidth() - _searchPanel->baseWidth()), TOP);
     const double listTop = TOP + _searchPanel->baseHeight() + GAP;
     _resultPanel->setPosition(0, listTop);
     _resultPanel->setScreenHeight(baseHeight());

@@ -95,7 +95,7 @@ void RequestCardsUI::updateLayout()
     _cardsPanel->setHeight(_stageHeight);
     _cardsPanel->setHitAreaSize(baseHeight(), baseWidth());
     _titleBar->setY(TITLE_Y);
-    LayoutUtil::moveToCenterX(_titleBar, baseWidth() / 2);
+    LayoutUtil::moveToCenterX(_titleBar, LayoutUtil::halfOf(baseWidth()));
     LayoutUtil::moveToSameRight(_infoButton, _titleBar, -INFO_MARGIN);
     LayoutUtil::moveToSameCenterY(_infoButton, _titleBar);
     LayoutUtil::moveToSameCenter(_title, _titleBar);

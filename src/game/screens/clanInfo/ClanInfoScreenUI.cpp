@@ -74,7 +74,8 @@ void ClanInfoScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     if (baseHeight() == 0)
         return;
-    LayoutUtil::moveToPosition(_infoPanel, (baseWidth() - _infoPanel->baseWidth()) / 2, TOP);
+    const int infoLeft = (baseWidth() - _infoPanel->baseWidth()) / 2;
+    LayoutUtil::moveToPosition(_infoPanel, infoLeft, TOP);
     const double listTop = TOP + _infoPanel->baseHeight() + 10;
     _membersPanel->setPosition(0, listTop);
     _membersPanel->setHitAreaSize(baseWidth(), baseHeight() - listTop);
@@ -119,18 +120,19 @@ void ClanInfoScreenUI::leave()
                                    {this, onAnswer}, sourceText("yes"), sourceText("no"));
         return;
     }
-    Player::instance()->controller.kick({}, {this, [] { MainModeManager::instance()->goToPrevScreen(); }});
+    Player::instance()->controller.kick({},
+                                        showing().guard(this, [] { MainModeManager::instance()->goToPrevScreen(); }));
 }
 
 void ClanInfoScreenUI::join()
 {
     const auto goBack = [] { MainModeManager::instance()->goToPrevScreen(); };
     if (!_clan->isPrivate)
-        return Player::instance()->controller.joinClan(false, _clan->id, {}, {this, goBack});
+        return Player::instance()->controller.joinClan(false, _clan->id, {}, showing().guard(this, goBack));
 
     const auto onAnswer = [this, goBack](bool sent, const std::string& text) {
         if (sent)
-            Player::instance()->controller.joinClan(true, _clan->id, text, {this, goBack});
+            Player::instance()->controller.joinClan(true, _clan->id, text, showing().guard(this, goBack));
     };
     WindowsHelper::showJoinClanWindow(_clan->title, {this, onAnswer});
 }

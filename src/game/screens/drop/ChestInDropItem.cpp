@@ -74,8 +74,8 @@ void ChestInDropItem::startAnim(const Handler<>& onOpened, int itemCount)
     _shine->animation().gotoAndPlay(SHINE);
     _counter->setPosition(COUNTER_PLACE.x + COUNTER_SLIDE, COUNTER_PLACE.y);
     _counter->setAlpha(0);
-    _showing.play(tween::to(_counter, COUNTER_SLIDE_SECONDS).x(COUNTER_PLACE.x).alpha(1).tween());
-    EnterFramer::addEnterFrameUpdate(_showing, {this, &ChestInDropItem::advance});
+    showing().play(tween::to(_counter, COUNTER_SLIDE_SECONDS).x(COUNTER_PLACE.x).alpha(1).tween());
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &ChestInDropItem::advance});
 }
 
 void ChestInDropItem::showDrop(int itemsLeft, const Handler<>& onShown)
@@ -103,9 +103,8 @@ void ChestInDropItem::onChestComplete(skeletal::Armature& armature)
         std::exchange(_onOpened, {})();
 }
 
-void ChestInDropItem::clear()
+void ChestInDropItem::clearPanel()
 {
-    _showing.close();
     _counter->setVisible(false);
     _onOpened = {};
     _onShown = {};

@@ -20,7 +20,7 @@ struct EnterFrameEvent;
 
 /// The chest of a reveal: a still picture until the chest's own animation library is there, then the chest that opens
 /// and lets its rewards out one at a time, with the count of those still inside.
-class ChestInDropItem final : public gpu::Sprite {
+class ChestInDropItem final : public ShowingPanel<gpu::Sprite> {
 public:
     explicit ChestInDropItem(ScreenLabels labels) : _labels(std::move(labels)) {}
 
@@ -31,13 +31,14 @@ public:
     void startAnim(const Handler<>& onOpened, int itemCount);
     /// Lets one reward out; `onShown` comes when it leaves the chest.
     void showDrop(int itemsLeft, const Handler<>& onShown);
-    void clear();
 
     bool isBuilt() const { return static_cast<bool>(_chest); }
     const Ref<gpu::Sprite>& counter() const { return _counter; }
     const Ref<display::NativeTextArea>& counterLabel() const { return _countLabel; }
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void showCount(int count);
     void onChestEvent(const std::string& label);
@@ -54,8 +55,6 @@ private:
     Ref<display::NativeTextArea> _countLabel;
     Handler<> _onOpened;
     Handler<> _onShown;
-    /// From startAnim() to clear().
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

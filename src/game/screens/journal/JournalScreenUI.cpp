@@ -96,14 +96,14 @@ void JournalScreenUI::updateLayout()
     LayoutUtil::setSameWidth(_topShade, _shade);
 
     _title->setY(TITLE_TOP);
-    LayoutUtil::moveToCenterX(_title, baseWidth() / 2);
+    LayoutUtil::moveToCenterX(_title, LayoutUtil::halfOf(baseWidth()));
     _listArea->setY(LayoutBox(_title).bottom() - LIST_OVERLAP);
     // The list ends above the back button, which would otherwise cover the buttons of the item under it.
     const double listHeight = std::min<double>(LIST_HEIGHT, scrolledContentBottom() - _listArea->y());
     _listArea->setMask(Rectangle{0, 0, static_cast<double>(baseWidth()), listHeight});
     LayoutUtil::setSize(_hitArea, baseWidth(), baseHeight());
     _hitArea->setY(HIT_AREA_Y);
-    _content->setX((baseWidth() - _content->baseWidth()) / 2);
+    _content->setX(LayoutUtil::halfOf(baseWidth() - _content->baseWidth()));
 
     _scroller->bound =
         Rectangle{0, 0, static_cast<double>(baseWidth()), std::min<double>(baseHeight() - SCROLL_MARGIN, listHeight)};

@@ -123,7 +123,7 @@ void MarketScreenUI::updateLayout()
     moveBelow(_chestsPanel, _cardsPanel, PANELS_GAP);
     moveToSameCenterX(_goldPanel, _cardsPanel);
     moveBelow(_goldPanel, _chestsPanel, PANELS_GAP);
-    moveToCenterX(_content, baseWidth() / 2);
+    moveToCenterX(_content, LayoutUtil::halfOf(baseWidth()));
     moveToTopBound(_content, CONTENT_TOP);
     updateAlpha();
 

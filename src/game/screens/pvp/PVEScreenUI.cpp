@@ -314,8 +314,8 @@ void PVEScreenUI::onUnlockClick()
     if (_unlockCurrency > Player::instance()->money.soft.value())
         return MainModeManager::instance()->gotoBuyGold();
     _unlockButton->setIsDisabled(true);
-    progress().updateData(arena->priceForUnlock, {this, &PVEScreenUI::onRequestComplete},
-                          {this, &PVEScreenUI::onUnlockFailed});
+    progress().updateData(arena->priceForUnlock, showing().guard(this, &PVEScreenUI::onRequestComplete),
+                          showing().guard(this, &PVEScreenUI::onUnlockFailed));
 }
 
 void PVEScreenUI::onRequestComplete()

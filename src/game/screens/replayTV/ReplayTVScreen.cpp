@@ -103,7 +103,7 @@ void ReplayTVScreenUI::showCurrentContent(int arenaId)
         _holder->addChild(item);
         _shownItems.push_back(item);
     }
-    _holder->setPosition((baseWidth() - ReplayTVViewItem::WIDTH) / 2, 0);
+    _holder->setPosition(LayoutUtil::halfOf(baseWidth() - ReplayTVViewItem::WIDTH), 0);
     _scroller->refresh();
     checkVisibleItems();
     TextureCache::resumeAllCaches();
@@ -114,13 +114,13 @@ void ReplayTVScreenUI::updateLayout()
     BaseScreenUI::updateLayout();
     LayoutUtil::setSize(_shade, baseWidth() + 1, baseHeight());
     _title->setY(TITLE_TOP);
-    LayoutUtil::moveToCenterX(_title, baseWidth() / 2);
+    LayoutUtil::moveToCenterX(_title, LayoutUtil::halfOf(baseWidth()));
     _contentArea->setY(LayoutBox(_title).bottom() - CONTENT_OVERLAP);
     // The list ends above the back button, which would otherwise cover the buttons of the item under it.
     const double listHeight = std::min<double>(CONTENT_HEIGHT, scrolledContentBottom() - _contentArea->y());
     _contentArea->setMask(Rectangle{0, 0, static_cast<double>(baseWidth()), listHeight});
     LayoutUtil::setSize(_hitArea, baseWidth(), baseHeight());
-    _holder->setX((baseWidth() - ReplayTVViewItem::WIDTH) / 2);
+    _holder->setX(LayoutUtil::halfOf(baseWidth() - ReplayTVViewItem::WIDTH));
     _scroller->bound =
         Rectangle{0, 0, static_cast<double>(baseWidth()), std::min<double>(baseHeight() - SCROLL_MARGIN, listHeight)};
     _scroller->refresh();

@@ -93,7 +93,7 @@ void CardsViewPanel::load(const std::vector<Ref<CardData>>& cards, int arenaRate
         auto item = create<SimpleCardItem>();
         item->load(index++, card);
         item->setLayer(layer);
-        StarMouseUtil::addClickEventListener(_showing, item, {this, &CardsViewPanel::onCardTap});
+        StarMouseUtil::addClickEventListener(showing(), item, {this, &CardsViewPanel::onCardTap});
         _items.push_back(item);
     }
     if (!_items.empty()) {
@@ -103,9 +103,8 @@ void CardsViewPanel::load(const std::vector<Ref<CardData>>& cards, int arenaRate
     }
 }
 
-void CardsViewPanel::clear()
+void CardsViewPanel::clearPanel()
 {
-    _showing.close();
     for (const auto& item : std::exchange(_items, {})) {
         item->setLayer(nullptr);
         removeChild(item);

@@ -37,7 +37,7 @@ private:
 
 /// The cards that an arena unlocks, four a row, each row centred. A tap opens a card's info, once the player's arena
 /// reaches the panel's.
-class CardsViewPanel final : public gpu::Sprite, public ILayoutMeasurable {
+class CardsViewPanel final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int ITEMS_COUNT_IN_ROW = 4;
     static constexpr int CARD_WIDTH = 207;
@@ -49,7 +49,6 @@ public:
 
     /// A threshold of 0 lets every card open.
     void load(const std::vector<Ref<CardData>>& cards, int arenaRate = 0, const Ref<gpu::RenderLayer>& layer = {});
-    void clear();
     void setCardsLayer(const Ref<gpu::RenderLayer>& layer);
 
     /// In list order; empty before the first load and after clear().
@@ -60,6 +59,8 @@ public:
     int baseHeight() const override;
 
 private:
+    void clearPanel() override;
+
     void onCardTap(display::StarMouseEvent& event);
 
     std::vector<Ref<CardData>> _cards;
@@ -69,8 +70,6 @@ private:
     double _cardShowX = 0;
     int _baseWidth = 0;
     int _baseHeight = 0;
-    /// The cards' taps, until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

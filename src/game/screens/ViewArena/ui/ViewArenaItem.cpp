@@ -126,7 +126,7 @@ void ViewArenaItem::updateLayout()
     if (!_arena)
         return;
     using namespace LayoutUtil;
-    moveToCenter(_markerTF, CENTER_X, MARKER_LINE / 2);
+    moveToCenter(_markerTF, CENTER_X, LayoutUtil::halfOf(MARKER_LINE));
     moveToTopBound(_title, MARKER_LINE + 10);
     moveToCenterX(_title, CENTER_X);
     moveBelow(_rateItem, _title, -33);

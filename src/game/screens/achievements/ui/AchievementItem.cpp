@@ -132,7 +132,7 @@ void AchievementItem::load(Ref<AchiData> data)
     texts.arrangeToSameLeft();
     LayoutUtil::moveToPosition(texts, _rewardRow->x() + _rewardLabel->x(), TEXT_TOP);
 
-    _showing.on(Player::instance()->achievements.onDropDroppped, {this, &AchievementItem::onDropDroppped});
+    showing().on(Player::instance()->achievements.onDropDroppped, {this, &AchievementItem::onDropDroppped});
 }
 
 void AchievementItem::showLowerBand(AchievementState state)
@@ -175,12 +175,9 @@ void AchievementItem::showReward(const Ref<PromiseArrayItem>& reward)
     const LayoutBox stars(LayoutGroup(_stars[0], _stars[2]));
     _rewardRow->setPosition(0, 0);
     LayoutUtil::moveToLeftBound(row, stars.right() + REWARD_GAP);
-    LayoutUtil::moveToCenterY(row, LOWER_BAND_TOP + LOWER_BAND_HEIGHT / 2);
-}
-
-void AchievementItem::clear()
-{
-    _showing.close();
+    // The band is an odd number of units high: its middle is taken in whole units.
+    constexpr int LOWER_BAND_MIDDLE = LOWER_BAND_TOP + LOWER_BAND_HEIGHT / 2;
+    LayoutUtil::moveToCenterY(row, LOWER_BAND_MIDDLE);
 }
 
 void AchievementItem::onTake()

@@ -30,7 +30,7 @@ int shownAchievementCount(int achievementId, int count);
 
 /// One achievement: its stars, name and condition, and then the bar towards the next level, the button that claims a
 /// reward, or the word that all is done.
-class AchievementItem final : public gpu::Sprite, public ILayoutMeasurable {
+class AchievementItem final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int WIDTH = 1030;
 
@@ -41,7 +41,6 @@ public:
 
     /// Listens for its reward being taken until clear().
     void load(Ref<AchiData> data);
-    void clear();
 
     int baseWidth() const override { return WIDTH; }
     int baseHeight() const override;
@@ -71,8 +70,6 @@ private:
     Ref<display::BitmapTextArea> _xp;
     Ref<gpu::Image> _crystalIcon;
     Ref<display::BitmapTextArea> _crystals;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -57,7 +57,7 @@ void AchievementProgressItem::load(int progress, int maximum)
     _maximum->setText("/" + std::to_string(maximum));
     LayoutGroup numbers(_progress, _maximum);
     numbers.arrangeInHorizontalLineWithSpacing(0);
-    LayoutUtil::moveToCenter(numbers, WIDTH / 2, _empty->height() / 2 + NUMBERS_DROP);
+    LayoutUtil::moveToCenter(numbers, LayoutUtil::halfOf(WIDTH), _empty->height() / 2 + NUMBERS_DROP);
 }
 
 int AchievementProgressItem::baseHeight() const

@@ -44,12 +44,7 @@ void centerPair(const LayoutObject& left, const LayoutObject& right, int y)
 void BaseChestItem::load(const Ref<DefaultChest>& chest)
 {
     _chest = chest;
-    display::StarMouseUtil::addClickEventListener(_showing, this, {this, &BaseChestItem::onTap});
-}
-
-void BaseChestItem::clear()
-{
-    _showing.close();
+    display::StarMouseUtil::addClickEventListener(showing(), this, {this, &BaseChestItem::onTap});
 }
 
 void BaseChestItem::setChestPosition(const Ref<gpu::DisplayObject>& display)
@@ -113,12 +108,6 @@ void OpeningChestItem::load(const Ref<DefaultChest>& chest)
     tick();
 }
 
-void OpeningChestItem::clear()
-{
-    _nextTick.kill();
-    BaseChestItem::clear();
-}
-
 void OpeningChestItem::tick()
 {
     if (!_chest->isRunning())
@@ -127,7 +116,7 @@ void OpeningChestItem::tick()
     _price->setText(std::to_string(Player::instance()->chests.getChestForcePrice(_chest)));
     centerPair(_hourglass, _timer, 44);
     centerPair(_price, _crystal, 292);
-    _nextTick = tween::delayedCall(1, {this, &OpeningChestItem::tick});
+    showing().delayedCall(1, {this, &OpeningChestItem::tick});
 }
 
 void OpeningChestItem::onTap()

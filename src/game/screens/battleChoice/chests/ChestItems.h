@@ -11,7 +11,7 @@ namespace mq::game {
 struct DefaultChest;
 
 /// One of the four looks of a chest slot. The chest itself is drawn above it by the slot's view.
-class BaseChestItem : public gpu::Sprite {
+class BaseChestItem : public ShowingPanel<gpu::Sprite> {
 public:
     static constexpr int BG_WIDTH = 260;
     static constexpr int BG_HEIGTH = 328;
@@ -21,7 +21,6 @@ public:
 
     /// Taps count from load() to clear().
     virtual void load(const Ref<DefaultChest>& chest);
-    virtual void clear();
     virtual void setChestPosition(const Ref<gpu::DisplayObject>& display);
 
 protected:
@@ -32,8 +31,6 @@ protected:
     Ref<DefaultChest> _chest;
 
 private:
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 class EmptyChestItem final : public BaseChestItem {
@@ -65,7 +62,6 @@ public:
     using BaseChestItem::BaseChestItem;
 
     void load(const Ref<DefaultChest>& chest) override;
-    void clear() override;
 
     Handler<Ref<DefaultChest>> onOpenComplete;
 
@@ -79,7 +75,6 @@ private:
     Ref<gpu::Sprite> _offer;
     Ref<display::NativeTextArea> _price;
     Ref<gpu::Image> _crystal;
-    tween::DelayedCall _nextTick;
 };
 
 /// An unlocked chest.

@@ -36,10 +36,9 @@ void RecurringChestItem::showReady(bool isReady)
     _tapToOpen->setVisible(isReady);
 }
 
-void RecurringChestItem::clear()
+void RecurringChestItem::clearPanel()
 {
     _animation->stop();
-    _nextTick.kill();
 }
 
 void FreeChestItem::init()
@@ -65,7 +64,7 @@ void FreeChestItem::tick()
     if (!kind)
         return;
 
-    _nextTick = tween::delayedCall(1, {this, &FreeChestItem::tick});
+    showing().delayedCall(1, {this, &FreeChestItem::tick});
     const int count = player.controller.getNumFreeChestsAvailable();
     if (count == 0)
         _timer->updateTime(player.chests.freeChestStamp.value() + kind->time - serverNow(), kind->time);
@@ -111,14 +110,8 @@ void CrownChestItem::load()
     else
         _progress->load();
 
-    _showing.on(player.chests.onKingChestOpened, {this, &CrownChestItem::reload});
+    showing().on(player.chests.onKingChestOpened, {this, &CrownChestItem::reload});
     _chest->start();
-}
-
-void CrownChestItem::clear()
-{
-    _showing.close();
-    RecurringChestItem::clear();
 }
 
 void CrownChestItem::countDown()
@@ -128,7 +121,7 @@ void CrownChestItem::countDown()
     if (!kind || player.controller.isKingChestAvailable())
         return reload();
     _timer->updateTime(player.chests.kingChestStamp.value() + kind->time - serverNow(), kind->time);
-    _nextTick = tween::delayedCall(1, {this, &CrownChestItem::countDown});
+    showing().delayedCall(1, {this, &CrownChestItem::countDown});
 }
 
 void CrownChestItem::reload()

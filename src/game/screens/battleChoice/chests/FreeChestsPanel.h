@@ -9,23 +9,21 @@
 namespace mq::game {
 
 /// A tile with a chest that comes back after a period, and opens at a tap. In an arena without such a chest it hides.
-class RecurringChestItem : public gpu::Sprite, public ILayoutMeasurable {
+class RecurringChestItem : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     explicit RecurringChestItem(ScreenLabels labels) : _labels(std::move(labels)) {}
-
-    virtual void clear();
 
     int baseWidth() const override { return BaseChestItem::BG_WIDTH; }
     int baseHeight() const override { return BaseChestItem::BG_HEIGTH; }
 
 protected:
+    void clearPanel() override;
     void build(std::string_view titleKey, const Ref<AnimatedFigure>& figure);
     void showReady(bool isReady);
     virtual void onTap() = 0;
 
     ScreenLabels _labels;
     Ref<FreeChestItemTimer> _timer;
-    tween::DelayedCall _nextTick;
 
 private:
     Ref<gpu::Image> _background;
@@ -55,7 +53,6 @@ public:
     using RecurringChestItem::RecurringChestItem;
 
     void load();
-    void clear() override;
     const Ref<CrownChestItemProgress>& progress() const { return _progress; }
 
 private:
@@ -66,8 +63,6 @@ private:
 
     Ref<ChestFigure> _chest;
     Ref<CrownChestItemProgress> _progress;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 /// The free chest and the crown chest, side by side.

@@ -79,14 +79,13 @@ void LeftButtonsPanel::load()
 {
     Player& player = *Player::instance();
     updateJournalBadge();
-    _showing.on(player.clan.onCountNewJournalMessageChange, {this, &LeftButtonsPanel::updateJournalBadge});
+    showing().on(player.clan.onCountNewJournalMessageChange, {this, &LeftButtonsPanel::updateJournalBadge});
     updateAchievementBadge();
-    _showing.on(player.achievements.onDropCountChanged, {this, &LeftButtonsPanel::updateAchievementBadge});
+    showing().on(player.achievements.onDropCountChanged, {this, &LeftButtonsPanel::updateAchievementBadge});
 }
 
-void LeftButtonsPanel::clear()
+void LeftButtonsPanel::clearPanel()
 {
-    _showing.close();
     _fire->stop();
 }
 
@@ -121,12 +120,7 @@ void RightButtonsPanel::init()
 void RightButtonsPanel::load()
 {
     updateReplayBadge();
-    _showing.on(Player::instance()->replaysTV.countNewReplayesChange, {this, &RightButtonsPanel::updateReplayBadge});
-}
-
-void RightButtonsPanel::clear()
-{
-    _showing.close();
+    showing().on(Player::instance()->replaysTV.countNewReplayesChange, {this, &RightButtonsPanel::updateReplayBadge});
 }
 
 void RightButtonsPanel::updateReplayBadge()

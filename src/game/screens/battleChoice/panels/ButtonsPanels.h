@@ -43,10 +43,9 @@ private:
 };
 
 /// Achievements, journal and leaderboard. The badges follow the player from load() to clear().
-class LeftButtonsPanel final : public ButtonsColumn {
+class LeftButtonsPanel final : public ShowingPanel<ButtonsColumn> {
 public:
     void load();
-    void clear();
 
     const Ref<CustomButton>& achievementsBtn() const { return _achievementsBtn; }
     const Ref<CustomButton>& messageBtn() const { return _messageBtn; }
@@ -55,6 +54,8 @@ public:
     Ref<gpu::DisplayObject> fire() const { return _fire; }
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void updateAchievementBadge();
     void updateJournalBadge();
@@ -65,15 +66,12 @@ private:
     Ref<ButtonTopContent> _achievementBadge;
     Ref<ButtonTopContent> _journalBadge;
     Ref<AnimatedFigure> _fire;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 /// Training and replay TV, below a spare place.
-class RightButtonsPanel final : public ButtonsColumn {
+class RightButtonsPanel final : public ShowingPanel<ButtonsColumn> {
 public:
     void load();
-    void clear();
 
     /// The spare button, which is never shown.
     const Ref<CustomButton>& friendsBtn() const { return _testBtn; }
@@ -89,8 +87,6 @@ private:
     Ref<CustomButton> _traningBtn;
     Ref<CustomButton> _replayBtn;
     Ref<ButtonTopContent> _replayBadge;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

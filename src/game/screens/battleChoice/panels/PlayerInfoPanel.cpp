@@ -34,14 +34,9 @@ void PlayerInfoProgressItem::init()
 void PlayerInfoProgressItem::load()
 {
     PlayerLevelData& data = Player::instance()->level;
-    _showing.on(data.xp.onChange, {this, &PlayerInfoProgressItem::refresh});
-    _showing.on(data.level.onChange, {this, &PlayerInfoProgressItem::refresh});
+    showing().on(data.xp.onChange, {this, &PlayerInfoProgressItem::refresh});
+    showing().on(data.level.onChange, {this, &PlayerInfoProgressItem::refresh});
     refresh();
-}
-
-void PlayerInfoProgressItem::clear()
-{
-    _showing.close();
 }
 
 void PlayerInfoProgressItem::refresh()
@@ -74,7 +69,7 @@ void PlayerInfoPanel::init()
     _progress->setY(8);
     LayoutUtil::moveRightOf(playerButton, _progress, 16);
     LayoutUtil::moveToSameCenterY(playerButton, _progress);
-    LayoutUtil::moveToCenterX(LayoutGroup(_progress, playerButton), WIDTH / 2);
+    LayoutUtil::moveToCenterX(LayoutGroup(_progress, playerButton), WIDTH / 2.0);
     _userInfo->setPosition(_progress->x() + 15, _progress->y() + _progress->height() - 18);
     // A new player is shown by a long id; it must stay as far from the frame's right edge as it is from the left.
     _userInfo->setNameWidth(static_cast<int>(WIDTH - 2 * _userInfo->x()));
@@ -83,18 +78,17 @@ void PlayerInfoPanel::init()
 void PlayerInfoPanel::load()
 {
     Player& player = *Player::instance();
-    _showing.on(player.clan.onPlayerLeaveClan, {this, &PlayerInfoPanel::onClanLeft});
-    _showing.on(player.clan.onClanJoined, {this, &PlayerInfoPanel::onClanJoined});
-    _showing.on(player.nameData.onNameChanged, {this, &PlayerInfoPanel::onNameChanged});
+    showing().on(player.clan.onPlayerLeaveClan, {this, &PlayerInfoPanel::onClanLeft});
+    showing().on(player.clan.onClanJoined, {this, &PlayerInfoPanel::onClanJoined});
+    showing().on(player.nameData.onNameChanged, {this, &PlayerInfoPanel::onNameChanged});
 
     const Ref<ClanData>& clan = player.clan.clan;
     _userInfo->load(ownShownName(), clan ? clan->title : "", clan ? clan->clanIcon : 0, player.rate.rate.intValue());
     _progress->load();
 }
 
-void PlayerInfoPanel::clear()
+void PlayerInfoPanel::clearPanel()
 {
-    _showing.close();
     _progress->clear();
 }
 

@@ -10,10 +10,9 @@ namespace mq::game {
 class UserInfoPanel;
 
 /// The player's level and experience, followed from load() to clear().
-class PlayerInfoProgressItem final : public gpu::Sprite {
+class PlayerInfoProgressItem final : public ShowingPanel<gpu::Sprite> {
 public:
     void load();
-    void clear();
 
 private:
     void init() override;
@@ -23,18 +22,17 @@ private:
     Ref<gpu::Image> _badge;
     Ref<gpu::TextField> _level;
     Ref<gpu::TextField> _experience;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 /// The player's own card on the main screen: level, name, clan, rating and the way to the profile.
-class PlayerInfoPanel final : public FramedPanel {
+class PlayerInfoPanel final : public ShowingPanel<FramedPanel> {
 public:
     void load();
-    void clear();
     void loadPlayerClanImg();
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void onClanJoined();
     void onClanLeft();
@@ -42,8 +40,6 @@ private:
 
     Ref<PlayerInfoProgressItem> _progress;
     Ref<UserInfoPanel> _userInfo;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "game/screens/cardInfo/statsItems/CardStatsFactory.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
 
 /// Pooled stat rows in two columns, in reading order.
-class StatsGrid : public gpu::Sprite, public ILayoutMeasurable {
+class StatsGrid : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int ITEMS_COUNT_IN_ROW = 2;
     static constexpr int ITEM_WIDTH = 500;
     static constexpr int ITEM_X_PADDING = 30;
-
-    /// Gives the rows back to the pool.
-    virtual void clear() { CardStatsFactory::backCardStats(_statsItems); }
 
     const StatsRows& statsItems() const { return _statsItems; }
     /// How far both columns have moved outward.
@@ -25,6 +23,8 @@ public:
     int baseHeight() const override;
 
 protected:
+    /// Gives the rows back to the pool.
+    void clearPanel() override { CardStatsFactory::backCardStats(_statsItems); }
     /// Takes the rows over. `lineStep` is from the top of one line to the top of the next.
     void arrange(StatsRows rows, int lineStep);
 

@@ -31,17 +31,16 @@ void StatsPanel::load(const Ref<CardData>& card, bool readOnly)
     }
 }
 
-void StatsPanel::clear()
+void StatsPanel::clearPanel()
 {
     hideSummonPanel();
-    _showing.close();
     _summonStatsPanel->clear();
-    StatsGrid::clear();
+    StatsGrid::clearPanel();
 }
 
 void StatsPanel::attachSummonPanel(BaseStatsItem& troopRow)
 {
-    _showing.on(troopRow.buttonClick, {this, &StatsPanel::showSummonPanel});
+    showing().on(troopRow.buttonClick, {this, &StatsPanel::showSummonPanel});
     // Both grids are equally wide, so the panel reaches out evenly beyond either column.
     LayoutUtil::moveAbove(_summonStatsPanel, troopRow, 8);
     LayoutUtil::moveBelow(_hintArrow, _summonStatsPanel, -5);

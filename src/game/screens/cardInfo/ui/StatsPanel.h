@@ -11,9 +11,10 @@ namespace mq::game {
 class StatsPanel final : public StatsGrid {
 public:
     void load(const Ref<CardData>& card, bool readOnly);
-    void clear() override;
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void attachSummonPanel(BaseStatsItem& troopRow);
     void showSummonPanel();
@@ -23,8 +24,6 @@ private:
     Ref<SummonStatsPanel> _summonStatsPanel;
     Ref<gpu::Image> _hintArrow;
     tween::DelayedCall _autoClose;
-    /// The rows' buttons, until the rows are cleared.
-    ShowingScope _showing;
     /// The touch that closes the summon panel, while it is open.
     ShowingScope _summonShown;
 };

@@ -38,10 +38,10 @@ void BattleDeckCardsPanel::load()
         layOutTiles();
 }
 
-void BattleDeckCardsPanel::clear()
+void BattleDeckCardsPanel::clearPanel()
 {
     _deckChangeAnimation.checkKill();
-    CardSection::clear();
+    CardSection::clearPanel();
 }
 
 double BattleDeckCardsPanel::averageMana() const

@@ -18,7 +18,6 @@ public:
     using CardSection::CardSection;
 
     void load();
-    void clear() override;
     void updateContentPosition();
 
     /// Where each tile rests in cardsPanel().
@@ -33,6 +32,7 @@ public:
     BattleDeckChangeAnimation& deckChangeAnimation() { return _deckChangeAnimation; }
 
 private:
+    void clearPanel() override;
     void init() override;
     double averageMana() const;
     void layOutTiles();

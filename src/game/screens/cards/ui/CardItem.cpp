@@ -146,7 +146,7 @@ void CardItem::load()
 {
     setAlpha(1);
     _canUpdateAlpha = true;
-    _showing.on(_card->count.onChange, {this, &CardItem::load});
+    showing().on(_card->count.onChange, {this, &CardItem::load});
 
     showLook();
     if (!_card->playerHas)
@@ -156,10 +156,9 @@ void CardItem::load()
         showProgress();
 }
 
-void CardItem::clear()
+void CardItem::clearPanel()
 {
     setAlpha(1);
-    _showing.close();
 }
 
 void CardItem::showLook()

@@ -19,7 +19,7 @@ struct EnterFrameEvent;
 class ProgressBar;
 
 /// The tile of one card: its picture with cost, level and copies, or, while the player lacks it, where it is found.
-class CardItem final : public gpu::Sprite, public ILayoutMeasurable {
+class CardItem final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     /// The size of the outer frame.
     static constexpr int WIDTH = 260;
@@ -31,7 +31,6 @@ public:
 
     /// Shows the card as it is now, and follows its copies until clear().
     void load();
-    void clear();
     /// Without layers the tile draws itself whole.
     void setLayers(const CardLayers& layers = {});
     /// Only a tile that is on the stage catches fire.
@@ -50,6 +49,8 @@ public:
     Rectangle measure(const Matrix& matrix) const override { return matrix.transformBounds({0, 0, WIDTH, HEIGHT}); }
 
 private:
+    void clearPanel() override;
+
     using Label = Ref<display::TextArea>;
 
     void init() override;
@@ -91,8 +92,6 @@ private:
     std::vector<Ref<gpu::Image>> _content;
     std::vector<Label> _numbers;
     std::vector<Label> _labels;
-    /// Until the card is cleared.
-    ShowingScope _showing;
     /// While the flame burns.
     ShowingScope _burning;
 };

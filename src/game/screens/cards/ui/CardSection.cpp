@@ -10,7 +10,7 @@ void CardSection::borrow(CardItems tiles)
     for (const auto& tile : _cards) {
         tile->load();
         tile->setLayers(_layers);
-        _showing.on(tile->onCLick, {this, &CardSection::onTileClick});
+        showing().on(tile->onCLick, {this, &CardSection::onTileClick});
     }
 }
 
@@ -23,9 +23,8 @@ void CardSection::arrange(int itemWidth, int rowStep)
         {.intervalY = rowStep, .intervalX = ITEM_X_PADDING, .align = ItemArrangeUtilParams::ALIGN_LEFT});
 }
 
-void CardSection::clear()
+void CardSection::clearPanel()
 {
-    _showing.close();
     for (const auto& tile : std::exchange(_cards, {})) {
         tile->clear();
         _cardsPlace->removeChild(tile);

@@ -6,7 +6,7 @@
 namespace mq::game {
 
 /// A part of a card list that borrows tiles from CardsManager between its load and its clear, and shows them in rows.
-class CardSection : public gpu::Sprite {
+class CardSection : public ShowingPanel<gpu::Sprite> {
 public:
     static constexpr int PANEL_WIDTH = 1496;
     static constexpr int ITEMS_COUNT_IN_ROW = 4;
@@ -19,15 +19,15 @@ public:
 
     explicit CardSection(CardLayers layers) : _layers(std::move(layers)) {}
 
-    /// Gives the tiles back.
-    virtual void clear();
-
     /// In display order.
     const CardItems& cards() const { return _cards; }
     /// Holds the tiles.
     const Ref<gpu::Sprite>& cardsPanel() const { return _cardsPlace; }
 
 protected:
+    /// Gives the tiles back.
+    void clearPanel() override;
+
     /// Loads the tiles without showing them yet.
     void borrow(CardItems tiles);
     /// `rowStep` is from the top of one row to the top of the next.
@@ -41,8 +41,6 @@ private:
     void onTileClick(const Ref<CardItem>& tile) { onCardClick.send(tile); }
 
     CardItems _cards;
-    /// The tiles' taps, until the tiles are cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

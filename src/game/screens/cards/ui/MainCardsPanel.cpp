@@ -49,20 +49,19 @@ void MainCardsPanel::loadCardsPanels()
     _deck->load();
     _locked->load();
     _scroller->activate();
-    _showing.on(Player::instance()->cards.currentDeckIndex.onChange,
-                {this, &MainCardsPanel::onChangeDeckAndCollection});
+    showing().on(Player::instance()->cards.currentDeckIndex.onChange,
+                 {this, &MainCardsPanel::onChangeDeckAndCollection});
     removeOldUseCard();
     _lastScrollY = ABOVE_TOP_Y;
 }
 
-void MainCardsPanel::clearCardsPanels()
+void MainCardsPanel::clearPanel()
 {
     stopHolding();
     _collection->clear();
     _deck->clear();
     _locked->clear();
     _scroller->deactivate();
-    _showing.close();
 }
 
 void MainCardsPanel::onChangeDeckAndCollection()

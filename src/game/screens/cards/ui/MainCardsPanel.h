@@ -12,7 +12,7 @@ namespace mq::game {
 
 /// The scrolled list of the cards screen: its three sections, the pop-up over a tapped tile, and the use-card mode, in
 /// which a card waits below the deck for the player to give it a place.
-class MainCardsPanel final : public gpu::Sprite, public ITBScrollerReceiver {
+class MainCardsPanel final : public ShowingPanel<gpu::Sprite>, public ITBScrollerReceiver {
 public:
     /// Beyond the top of the scroll range, where the scroller's next refresh puts the list.
     static constexpr double ABOVE_TOP_Y = 300;
@@ -28,7 +28,7 @@ public:
     void setScrollLink(const Ref<TBScrollerGpu>& scroller);
     void loadCardsPanels();
     /// The pop-up and the use-card mode stay until the next load.
-    void clearCardsPanels();
+    void clearCardsPanels() { clear(); }
 
     void updateContentPosition();
     /// In pixels, for the fade.
@@ -53,6 +53,7 @@ public:
     const Ref<SelectedCardPanel>& selectedCard() const { return _selectedCard; }
 
 private:
+    void clearPanel() override;
     void init() override;
     void onChangeDeckAndCollection();
     void removeOldUseCard();
@@ -86,8 +87,6 @@ private:
     Weak<TBScrollerGpu> _scroller;
     int _stageHeight = 0;
     double _lastScrollY = ABOVE_TOP_Y;
-    /// From loadCardsPanels() to clearCardsPanels().
-    ShowingScope _showing;
     ShowingScope _selectedCardTouches;
     /// While the card of the use-card mode is held.
     ShowingScope _holding;

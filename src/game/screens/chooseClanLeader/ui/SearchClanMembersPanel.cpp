@@ -48,8 +48,9 @@ void SearchClanMembersPanel::init()
     _searchButton->setBaseHeight(BUTTON_SIZE.y);
 
     const int rowWidth = trunc32(PLATE_SIZE.x + GAP + BUTTON_SIZE.x);
-    LayoutUtil::moveToCenterX(_title, WIDTH / 2);
-    LayoutUtil::moveToPosition(_plate, (WIDTH - rowWidth) / 2, _title->height() + GAP);
+    LayoutUtil::moveToCenterX(_title, WIDTH / 2.0);
+    const int rowLeft = (WIDTH - rowWidth) / 2;
+    LayoutUtil::moveToPosition(_plate, rowLeft, _title->height() + GAP);
     LayoutUtil::moveToSameCenter(_input, _plate);
     LayoutUtil::moveToSameLeft(_label, _plate, INSET);
     LayoutUtil::moveToSameCenterY(_label, _plate);
@@ -59,14 +60,9 @@ void SearchClanMembersPanel::init()
 
 void SearchClanMembersPanel::load()
 {
-    _showing.on(_input->onFocusIn, {this, &SearchClanMembersPanel::onFocusIn});
-    _showing.on(_input->onFocusOut, {this, &SearchClanMembersPanel::onFocusOut});
+    showing().on(_input->onFocusIn, {this, &SearchClanMembersPanel::onFocusIn});
+    showing().on(_input->onFocusOut, {this, &SearchClanMembersPanel::onFocusOut});
     setButton();
-}
-
-void SearchClanMembersPanel::clear()
-{
-    _showing.close();
 }
 
 void SearchClanMembersPanel::onFocusIn()

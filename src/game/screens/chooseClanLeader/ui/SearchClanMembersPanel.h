@@ -12,14 +12,13 @@ class TBStageText;
 class TextFieldButton;
 
 /// The box where the founder may type a member's name. The list does not follow it: it only wakes the search button.
-class SearchClanMembersPanel final : public gpu::Sprite, public ILayoutMeasurable {
+class SearchClanMembersPanel final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int MAX_CHARS = 55;
 
     explicit SearchClanMembersPanel(const ScreenLabels& labels) : _labels(labels) {}
 
     void load();
-    void clear();
 
     const Ref<TBStageText>& input() const { return _input; }
     const Ref<TextFieldButton>& searchButton() const { return _searchButton; }
@@ -42,8 +41,6 @@ private:
     Ref<TBStageText> _input;
     Ref<display::NativeTextArea> _label;
     Ref<TextFieldButton> _searchButton;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -37,19 +37,17 @@ void ChatPanel::load()
 {
     Player& player = *Player::instance();
     setVisible(true);
-    _showing.on(player.controller.onMessageListChange, {this, &ChatPanel::update});
-    _showing.on(player.clan.onMessageParamsChange, {this, &ChatPanel::onMessageParamsChange});
+    showing().on(player.controller.onMessageListChange, {this, &ChatPanel::update});
+    showing().on(player.clan.onMessageParamsChange, {this, &ChatPanel::onMessageParamsChange});
     matchViewsTo(*player.clan.clan);
     setNewMessagesViwed();
     updateContentPosition();
     refreshAges();
 }
 
-void ChatPanel::clear()
+void ChatPanel::clearPanel()
 {
     setVisible(false);
-    _showing.close();
-    _ageRefresh.kill();
 }
 
 void ChatPanel::update()
@@ -159,7 +157,7 @@ void ChatPanel::refreshAges()
         view->setTime();
     TextureCache::resumeAllCaches();
     _ageRefresh.kill();
-    _ageRefresh = tween::delayedCall(AGE_REFRESH_SECONDS, {this, &ChatPanel::refreshAges});
+    _ageRefresh = showing().delayedCall(AGE_REFRESH_SECONDS, {this, &ChatPanel::refreshAges});
 }
 
 } // namespace mq::game

@@ -9,7 +9,7 @@ namespace mq::game {
 class ClanData;
 
 /// The chat's list: one view for each of the clan's messages, the oldest at the top.
-class ChatPanel final : public gpu::Sprite {
+class ChatPanel final : public ShowingPanel<gpu::Sprite> {
 public:
     using Views = std::vector<Ref<BaseClanMessage>>;
 
@@ -28,8 +28,6 @@ public:
     explicit ChatPanel(Ref<display::TextureCache> cache);
 
     void load();
-    /// The views stay for the next load().
-    void clear();
     void updateContentPosition();
     /// Empty room kept under the newest view, so that what floats over the list's bottom does not cover it.
     void setBottomReserve(int height) { _bottomReserve = height; }
@@ -44,6 +42,9 @@ public:
     void setNewMessagesViwed() { _newViews.clear(); }
 
 private:
+    /// The views stay for the next load().
+    void clearPanel() override;
+
     void update();
     void onMessageParamsChange();
     void matchViewsTo(const ClanData& clan);
@@ -61,8 +62,6 @@ private:
     Views _newViews;
     tween::DelayedCall _ageRefresh;
     int _bottomReserve = 0;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

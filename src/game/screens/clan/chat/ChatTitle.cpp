@@ -80,22 +80,21 @@ void ChatTitle::load()
 {
     _isLoaded = true;
     PlayerClanData& clan = membership();
-    _showing.on(clan.onCardRequestStampBegin, {this, &ChatTitle::checkRequestCardBtnState});
-    _showing.on(clan.onSettingsChanged, {this, &ChatTitle::showBadge});
-    _showing.on(clan.onClanOnlineChanged, {this, &ChatTitle::showMembers});
-    _showing.on(clan.onMemberJoin, {this, &ChatTitle::showMembers});
-    _showing.on(clan.onMemberLeaveClan, {this, &ChatTitle::showMembers});
-    _showing.on(clan.onClanRateChanged, {this, &ChatTitle::showTrophies});
+    showing().on(clan.onCardRequestStampBegin, {this, &ChatTitle::checkRequestCardBtnState});
+    showing().on(clan.onSettingsChanged, {this, &ChatTitle::showBadge});
+    showing().on(clan.onClanOnlineChanged, {this, &ChatTitle::showMembers});
+    showing().on(clan.onMemberJoin, {this, &ChatTitle::showMembers});
+    showing().on(clan.onMemberLeaveClan, {this, &ChatTitle::showMembers});
+    showing().on(clan.onClanRateChanged, {this, &ChatTitle::showTrophies});
     showMembers();
     showTrophies();
     showBadge();
     checkRequestCardBtnState();
 }
 
-void ChatTitle::clear()
+void ChatTitle::clearPanel()
 {
     _isLoaded = false;
-    _showing.close();
 }
 
 void ChatTitle::showBadge()
@@ -103,7 +102,7 @@ void ChatTitle::showBadge()
     _badge->setTexture(GameSYS::assets->getClanIcon(membership().clan->clanIcon));
     _badge->readjustSize();
     _badge->setX(SIDE_MARGIN);
-    LayoutUtil::moveToCenterY(_badge, BG_HEIGTH / 2);
+    LayoutUtil::moveToCenterY(_badge, BG_HEIGTH / 2.0);
 }
 
 void ChatTitle::showMembers()

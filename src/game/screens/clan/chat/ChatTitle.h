@@ -13,7 +13,7 @@ namespace mq::game {
 class RequestCardBtnContent;
 
 /// The chat's header: badge, members online, trophies, and the buttons that ask for cards and offer a friendly battle.
-class ChatTitle final : public gpu::Sprite, public ILayoutMeasurable {
+class ChatTitle final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int BG_WIDTH = 1150;
     static constexpr int BG_HEIGTH = 170;
@@ -28,8 +28,6 @@ public:
     explicit ChatTitle(Ref<display::TextureCache> cache) : _cache(std::move(cache)) {}
 
     void load();
-    /// The request countdown goes on: the main screen's sticker waits for its end.
-    void clear();
 
     const Ref<CustomButton>& battleBtn() const { return _battleBtn; }
     const Ref<CustomButton>& requestBtn() const { return _requestBtn; }
@@ -37,6 +35,9 @@ public:
     int baseHeight() const override { return BG_HEIGTH; }
 
 private:
+    /// The request countdown goes on: the main screen's sticker waits for its end.
+    void clearPanel() override;
+
     void init() override;
     void addButtons(gpu::Sprite& place, const ChatParts& parts);
     void showBadge();
@@ -65,9 +66,7 @@ private:
     bool _isLoaded = false;
     /// An offer that cannot be sent fails before its dialog has closed.
     bool _hasOfferFailed = false;
-    /// Until cleared.
-    ShowingScope _showing;
-    ShowingScope _shining{_showing};
+    ShowingScope _shining{showing()};
 };
 
 } // namespace mq::game

@@ -36,7 +36,7 @@ constexpr int BUTTON_RESERVE = NEW_MESSAGE_BUTTON_SIZE.y + 2 * EDGE_MARGIN;
 } // namespace
 
 ClanChatContent::ClanChatContent(ClanScreenUI& screen, Ref<display::TextureCache> cache)
-    : BaseClanScreenContent(screen, std::move(cache))
+    : ShowingPanel(screen, std::move(cache))
 {
 }
 
@@ -64,12 +64,12 @@ void ClanChatContent::load()
     _title->load();
     _panel->load();
     setHitAreaSize();
-    _showing.on(_panel->onSizeChanged, {this, &ClanChatContent::onSizeChanged});
-    _showing.on(_title->onTryBattleSended, {this, &ClanChatContent::onTryBattleSended});
-    _showing.on(_title->onBattleSendedRequestDone, {this, &ClanChatContent::onBattleSendedRequestDone});
-    StarMouseUtil::addClickEventListener(_showing, _topMarker, {this, &ClanChatContent::jumpUp});
-    StarMouseUtil::addClickEventListener(_showing, _bottomMarker, {this, &ClanChatContent::jumpDown});
-    EnterFramer::addEnterFrameUpdate(_showing, {this, &ClanChatContent::cull});
+    showing().on(_panel->onSizeChanged, {this, &ClanChatContent::onSizeChanged});
+    showing().on(_title->onTryBattleSended, {this, &ClanChatContent::onTryBattleSended});
+    showing().on(_title->onBattleSendedRequestDone, {this, &ClanChatContent::onBattleSendedRequestDone});
+    StarMouseUtil::addClickEventListener(showing(), _topMarker, {this, &ClanChatContent::jumpUp});
+    StarMouseUtil::addClickEventListener(showing(), _bottomMarker, {this, &ClanChatContent::jumpDown});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &ClanChatContent::cull});
 
     const auto& place = _panel->messagePlace();
     place->setY(SCROLL_PADDING - place->baseHeight());
@@ -78,12 +78,11 @@ void ClanChatContent::load()
     _scroller->activate();
 }
 
-void ClanChatContent::clear()
+void ClanChatContent::clearPanel()
 {
     _title->clear();
     _panel->clear();
     stopJump();
-    _showing.close();
     _scroller->deactivate();
 }
 

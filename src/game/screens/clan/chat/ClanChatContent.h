@@ -20,7 +20,7 @@ struct EnterFrameEvent;
 
 /// The chat of the player's clan: the header, the messages scrolled in a window anchored at its bottom, the markers
 /// that lead to other members' card requests, and the button that opens the input bar.
-class ClanChatContent final : public BaseClanScreenContent, public ITBScrollerReceiver {
+class ClanChatContent final : public ShowingPanel<BaseClanScreenContent>, public ITBScrollerReceiver {
 public:
     static constexpr int SCROLL_PADDING = 1220;
     static constexpr int VISIBLE_PADDING = 300;
@@ -28,7 +28,6 @@ public:
     ClanChatContent(ClanScreenUI& screen, Ref<display::TextureCache> cache);
 
     void load() override;
-    void clear() override;
     void setHitAreaSize() override;
 
     const Ref<ChatTitle>& title() const { return _title; }
@@ -45,6 +44,8 @@ public:
     void updateContentPosition();
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void onSizeChanged();
     void followNewMessage();
@@ -70,8 +71,6 @@ private:
     std::vector<Ref<BaseClanMessage>> _requestsAbove;
     std::vector<Ref<BaseClanMessage>> _requestsBelow;
     Ref<tween::Tween> _jump;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

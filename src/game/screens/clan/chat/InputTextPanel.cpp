@@ -38,14 +38,9 @@ void InputTextPanel::load(const Handler<const std::string&>& callback)
 {
     clear();
     _callback = callback;
-    StarMouseUtil::addClickEventListener(_showing, _hitArea, {this, &InputTextPanel::onOutsideClick});
-    _showing.on(_input->onSendClick, {this, &InputTextPanel::send});
+    StarMouseUtil::addClickEventListener(showing(), _hitArea, {this, &InputTextPanel::onOutsideClick});
+    showing().on(_input->onSendClick, {this, &InputTextPanel::send});
     _input->showFocus(true);
-}
-
-void InputTextPanel::clear()
-{
-    _showing.close();
 }
 
 void InputTextPanel::setSize(int width, int height)

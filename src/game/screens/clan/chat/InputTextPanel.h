@@ -12,7 +12,7 @@ namespace mq::game {
 class TBStageText;
 
 /// The bar in which the player types a chat message. It covers the screen, and a tap beside it asks to close it.
-class InputTextPanel final : public gpu::Sprite {
+class InputTextPanel final : public ShowingPanel<gpu::Sprite> {
 public:
     static constexpr int BG_HEIGTH = 150;
     static constexpr int BTN_WIDTH = 200;
@@ -24,7 +24,6 @@ public:
     explicit InputTextPanel(Ref<display::TextureCache> cache) : _cache(std::move(cache)) {}
 
     void load(const Handler<const std::string&>& callback);
-    void clear();
     void setSize(int width, int height);
 
 private:
@@ -39,8 +38,6 @@ private:
     Ref<TBStageText> _input;
     Ref<CustomButton> _sendButton;
     Handler<const std::string&> _callback;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

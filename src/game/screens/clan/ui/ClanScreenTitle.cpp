@@ -43,7 +43,7 @@ void ClanScreenTitle::init()
     for (const int tab : {2, 3})
         _tabs[tab].button->setX(_tabs[1].button->x() + _tabs[1].button->baseWidth() + TAB_GAP);
     for (const auto& tab : _tabs)
-        LayoutUtil::moveToCenterY(tab.button, BG_HEIGTH / 2);
+        LayoutUtil::moveToCenterY(tab.button, LayoutUtil::halfOf(BG_HEIGTH));
 
     const auto infoIcon = create<gpu::Image>(textures.imgs.ico_btn_01a_info());
     infoIcon->setScale(INFO_ICON_SCALE);
@@ -51,7 +51,7 @@ void ClanScreenTitle::init()
         infoIcon, [] { MainModeManager::instance()->goToClanInfo(membership().clanId); },
         ButtonSkin::SMALL_BLUE_ROUND_BUTTON));
     _infoButton->setX(INFO_BTN_X);
-    LayoutUtil::moveToCenterY(_infoButton, BG_HEIGTH / 2);
+    LayoutUtil::moveToCenterY(_infoButton, LayoutUtil::halfOf(BG_HEIGTH));
 
     _title = _labels.add(*this, "", TITLE_SIZE);
     _title->setX(TITLE_X);
@@ -149,7 +149,7 @@ void ClanScreenTitle::clanCreated()
 
 void ClanScreenTitle::centreTitle()
 {
-    LayoutUtil::moveToCenterY(_title, BG_HEIGTH / 2);
+    LayoutUtil::moveToCenterY(_title, LayoutUtil::halfOf(BG_HEIGTH));
 }
 
 } // namespace mq::game

@@ -18,7 +18,7 @@ constexpr int INSET = 14;
 
 } // namespace
 
-ClanTextBox::ClanTextBox(Point size, Ref<display::TextArea> label, Entry entry, Accept accept)
+ClanTextBox::ClanTextBox(Point size, Ref<display::TextArea> label, const Entry& entry, Accept accept)
     : _size(size), _label(std::move(label)), _input(create<TBStageText>()), _accept(std::move(accept))
 {
     _input->setFont("Verdana");
@@ -38,7 +38,8 @@ void ClanTextBox::init()
     LayoutUtil::setSize(plate, _size.x, _size.y);
     addChild(_label->display());
     placeLabel();
-    LayoutUtil::setLayout(_input, INSET / 2, INSET / 2, _size.x - INSET, _size.y - INSET);
+    LayoutUtil::setLayout(_input, LayoutUtil::halfOf(INSET), LayoutUtil::halfOf(INSET), _size.x - INSET,
+                          _size.y - INSET);
     addChild(_input);
     _input->onFocusIn.addHandler({this, &ClanTextBox::onFocusIn});
     _input->onFocusOut.addHandler({this, &ClanTextBox::onFocusOut});
@@ -60,7 +61,7 @@ void ClanTextBox::placeLabel()
 {
     // A label of fixed size fills the box from its top-left corner; one that follows its text sits on the middle line.
     if (!_label->autoWidth())
-        return LayoutUtil::setLayout(_label, INSET, INSET / 2, _size.x - 2 * INSET, _size.y - INSET);
+        return LayoutUtil::setLayout(_label, INSET, LayoutUtil::halfOf(INSET), _size.x - 2 * INSET, _size.y - INSET);
     _label->setX(INSET);
     LayoutUtil::moveToCenterY(_label, _size.y / 2);
 }

@@ -28,7 +28,7 @@ public:
         bool multiline = false;
     };
 
-    ClanTextBox(Point size, Ref<display::TextArea> label, Entry entry, Accept accept);
+    ClanTextBox(Point size, Ref<display::TextArea> label, const Entry& entry, Accept accept);
 
     /// What the form reads.
     const std::string& text() const;

@@ -52,15 +52,14 @@ void RequestCardsPanel::loadCardsPanels()
 {
     _collection->load();
     centrePanelPlace();
-    _showing.on(_collection->onCardClick, {this, &RequestCardsPanel::onCardClick});
+    showing().on(_collection->onCardClick, {this, &RequestCardsPanel::onCardClick});
     _panelPlace->setY(0);
     _scroller->activate();
 }
 
-void RequestCardsPanel::clearCardsPanels()
+void RequestCardsPanel::clearPanel()
 {
     _collection->clear();
-    _showing.close();
     closeSelected();
     _scroller->deactivate();
 }

@@ -19,7 +19,7 @@ class SelectedRequestCardPanel;
 class TBScrollerGpu;
 
 /// The scrolling list of the cards that the player may ask the clan for, with the pop-up of the tapped one.
-class RequestCardsPanel final : public gpu::Sprite, public ITBScrollerReceiver {
+class RequestCardsPanel final : public ShowingPanel<gpu::Sprite>, public ITBScrollerReceiver {
 public:
     /// Below the list: the title bar above it and the back button under it.
     static constexpr int AREA_SHORTFALL = 350;
@@ -29,7 +29,7 @@ public:
     explicit RequestCardsPanel(Ref<display::TextureCache> cache) : _cache(std::move(cache)) {}
 
     void loadCardsPanels();
-    void clearCardsPanels();
+    void clearCardsPanels() { clear(); }
     void setHitAreaSize(int height, int width);
     /// In pixels.
     void setHeight(int pixels) { _stageHeight = pixels; }
@@ -43,6 +43,7 @@ public:
     const Ref<gpu::Sprite>& panelPlace() const { return _panelPlace; }
 
 private:
+    void clearPanel() override;
     void init() override;
     void onCardClick(const Ref<CardItem>& tile);
     void closeSelected();
@@ -61,8 +62,6 @@ private:
     Point _maskSize;
     /// How far the pop-up stands above its tile, which the mask leaves uncut.
     double _popUpRise = 0;
-    /// From loadCardsPanels() to clearCardsPanels().
-    ShowingScope _showing;
     /// While the chosen card is shown.
     ShowingScope _selectedShown;
 };

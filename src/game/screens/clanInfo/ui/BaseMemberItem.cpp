@@ -78,7 +78,7 @@ void BaseMemberItem::show(Ref<ClanMember> member, int place, const Ref<gpu::Text
 
 void BaseMemberItem::layOut()
 {
-    LayoutUtil::moveToPosition(_plate, MARGIN, (HEIGHT - PLATE_SIDE) / 2);
+    LayoutUtil::moveToPosition(_plate, MARGIN, LayoutUtil::halfOf(HEIGHT - PLATE_SIDE));
     LayoutUtil::moveToSameCenter(_place, _plate);
     LayoutUtil::moveRightOf(_levelBadge, _plate, MARGIN);
     LayoutUtil::moveToSameCenterY(_levelBadge, _bg);

@@ -22,16 +22,15 @@ void ClanInfoMembersPanel::load(const Ref<ClanData>& clan)
     for (const Ref<ClanMember>& member : _clan->members) {
         const Ref<ClanInfoMemberItem> row = ClanInfoMemberItem::POOL.pop();
         row->load(member, static_cast<int>(_rows.size()) + 1, _parts.layer, _parts.numbersLayer, _parts.cache);
-        StarMouseUtil::addClickEventListener(_showing, row, {this, &ClanInfoMembersPanel::onRowClick});
+        StarMouseUtil::addClickEventListener(showing(), row, {this, &ClanInfoMembersPanel::onRowClick});
         _rows.push_back(row);
         shown.push_back(row);
     }
     placeRows(shown);
 }
 
-void ClanInfoMembersPanel::clear()
+void ClanInfoMembersPanel::clearPanel()
 {
-    _showing.close();
     for (const auto& row : _rows)
         ClanInfoMemberItem::POOL.push(row);
     _rows.clear();

@@ -13,7 +13,7 @@ namespace mq::game {
 class ClanData;
 
 /// The members of the clan on the info screen, the highest ranks first. A tap on one opens that player's profile.
-class ClanInfoMembersPanel final : public MembersScrollPanel {
+class ClanInfoMembersPanel final : public ShowingPanel<MembersScrollPanel> {
 public:
     static constexpr double SCROLL_WINDOW_HEIGHT = 950;
 
@@ -21,18 +21,17 @@ public:
 
     /// Sorts the clan's own list, so that whoever reads it next finds this order.
     void load(const Ref<ClanData>& clan);
-    void clear();
 
     const std::vector<Ref<ClanInfoMemberItem>>& rows() const { return _rows; }
 
 private:
+    void clearPanel() override;
+
     double scrollWindowHeight() const override { return SCROLL_WINDOW_HEIGHT; }
     void onRowClick(display::StarMouseEvent& event);
 
     Ref<ClanData> _clan;
     std::vector<Ref<ClanInfoMemberItem>> _rows;
-    /// The rows' taps, until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -126,7 +126,7 @@ void DropItem::showCardDrop(int cardId, int count)
     _card = Player::instance()->cards.getCardByID(cardId);
     _rarity = _card->lib->rarity;
     _information->setVisible(false);
-    EnterFramer::addEnterFrameUpdate(_showing, {this, &DropItem::advance});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &DropItem::advance});
 
     showCount(count);
     _back->setTexture(GameSYS::assets->getShirt(-1, _rarity));
@@ -155,7 +155,7 @@ void DropItem::showMoneyDrop(int currencyId, int amount)
     _rarity = COMMON;
     _back->setTexture(GameSYS::assets->getShirt(-1, COMMON));
     _information->setVisible(false);
-    EnterFramer::addEnterFrameUpdate(_showing, {this, &DropItem::advance});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &DropItem::advance});
     showCount(amount);
 
     const auto& faces = GameSYS::textures->imgs;
@@ -320,7 +320,7 @@ bool DropItem::progressEnded() const
     return _isCardDrop ? _cardProgress->progressEnded() : _moneyProgress->progressEnded();
 }
 
-void DropItem::clear()
+void DropItem::clearPanel()
 {
     _animComplete = true;
     _newChest = true;
@@ -328,7 +328,6 @@ void DropItem::clear()
     _fadeCall.kill();
     _cardAnimation->resetAnimation();
     _cardAnimation->display()->setVisible(false);
-    _showing.close();
     for (const auto& effect : std::exchange(_effects, {}))
         effect->dispose();
     _information->setVisible(false);

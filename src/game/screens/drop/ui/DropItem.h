@@ -43,7 +43,7 @@ private:
 
 /// One reward of a chest's reveal: a card that comes out face down and turns over, or gold or crystals, with the
 /// player's copies or balance counting up beside it. One item serves every reward of every reveal.
-class DropItem final : public gpu::Sprite {
+class DropItem final : public ShowingPanel<gpu::Sprite> {
 public:
     explicit DropItem(ScreenLabels labels) : _labels(std::move(labels)) {}
 
@@ -59,7 +59,6 @@ public:
     void showFade(const Handler<>& callback, bool flag);
     bool animComplete() const { return _animComplete; }
     bool progressEnded() const;
-    void clear();
 
     // What the reveal's tests look at.
     const Ref<gpu::Sprite>& information() const { return _information; }
@@ -67,6 +66,8 @@ public:
     std::size_t effectCount() const { return _effects.size(); }
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void buildInformation();
     void showCount(int count);
@@ -114,8 +115,6 @@ private:
     Ref<tween::Tween> _slide;
     tween::DelayedCall _delayedStart;
     tween::DelayedCall _fadeCall;
-    /// From a drop's showing to clear().
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -80,16 +80,11 @@ void BattlesContent::layOut()
 void BattlesContent::load()
 {
     PlayerClanData& clan = Player::instance()->clan;
-    _showing.on(clan.onClanJoined, {this, &BattlesContent::checkVisibleButtons});
-    _showing.on(clan.onPlayerLeaveClan, {this, &BattlesContent::checkVisibleButtons});
-    _showing.on(Player::instance()->controller.onShareRepeatBlockChange, {this, &BattlesContent::checkEnabledButtons});
+    showing().on(clan.onClanJoined, {this, &BattlesContent::checkVisibleButtons});
+    showing().on(clan.onPlayerLeaveClan, {this, &BattlesContent::checkVisibleButtons});
+    showing().on(Player::instance()->controller.onShareRepeatBlockChange, {this, &BattlesContent::checkEnabledButtons});
     checkVisibleButtons();
     checkEnabledButtons();
-}
-
-void BattlesContent::clear()
-{
-    _showing.close();
 }
 
 void BattlesContent::checkVisibleButtons()

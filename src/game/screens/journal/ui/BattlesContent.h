@@ -14,14 +14,13 @@ class ReplayViewItem;
 
 /// The journal's tab of the player's own battles. Its items stay from visit to visit and are matched to each new list
 /// by battle id.
-class BattlesContent final : public BaseJournalMessageContent {
+class BattlesContent final : public ShowingPanel<BaseJournalMessageContent> {
 public:
     explicit BattlesContent(Ref<display::TextureCache> cache) : _cache(std::move(cache)) {}
 
     /// Shows the battles in the reverse of the server's order, the newest on top.
     void loadReplays(ReplayList list);
     void load() override;
-    void clear() override;
 
     const std::vector<Ref<ReplayViewItem>>& replayItems() const { return _replayItems; }
     std::vector<Ref<gpu::DisplayObject>> items() const override;
@@ -46,7 +45,6 @@ private:
     std::vector<std::string> _shownIds;
     ReplayList _list;
     int _height = 0;
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

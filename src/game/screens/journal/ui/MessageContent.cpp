@@ -55,18 +55,12 @@ void MessageContent::addNews()
 void MessageContent::load()
 {
     PlayerClanData& clan = Player::instance()->clan;
-    _showing.on(clan.onJournalMessagesAdded, {this, &MessageContent::onMessagesAdded});
-    _showing.on(clan.onJournalMessagesRemove, {this, &MessageContent::onMessagesRemoved});
+    showing().on(clan.onJournalMessagesAdded, {this, &MessageContent::onMessagesAdded});
+    showing().on(clan.onJournalMessagesRemove, {this, &MessageContent::onMessagesRemoved});
     tryRemoveMessages();
     tryAddClanMessages();
     refreshAges();
     updateLayuout();
-}
-
-void MessageContent::clear()
-{
-    _ageRefresh.kill();
-    _showing.close();
 }
 
 void MessageContent::onMessagesAdded()
@@ -139,7 +133,7 @@ void MessageContent::refreshAges()
         item->setTime();
     TextureCache::resumeAllCaches();
     _ageRefresh.kill();
-    _ageRefresh = tween::delayedCall(AGE_REFRESH_SECONDS, {this, &MessageContent::refreshAges});
+    _ageRefresh = showing().delayedCall(AGE_REFRESH_SECONDS, {this, &MessageContent::refreshAges});
 }
 
 std::vector<Ref<gpu::DisplayObject>> MessageContent::items() const

@@ -11,10 +11,9 @@ class JournalMessageItem;
 
 /// The journal's tab of messages: the news that have not ended, and the clan mail while the player is in a clan. While
 /// it is shown it follows the clan's mail and refreshes the ages.
-class MessageContent final : public BaseJournalMessageContent {
+class MessageContent final : public ShowingPanel<BaseJournalMessageContent> {
 public:
     void load() override;
-    void clear() override;
 
     const std::vector<Ref<JournalMessageItem>>& messageItemsList() const { return _messageItemsList; }
     std::vector<Ref<gpu::DisplayObject>> items() const override;
@@ -42,7 +41,6 @@ private:
     std::vector<Ref<JournalMessageItem>> _messageItemsList;
     tween::DelayedCall _ageRefresh;
     int _height = 0;
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -85,7 +85,7 @@ void CardBuyItem::load(const Ref<CardData>& card, const Ref<MarketCardData>& off
     LayoutUtil::setSameSize(_rarityFrame, _picture, -8, -11);
 
     afterBuyUpdate();
-    StarMouseUtil::addClickEventListener(_showing, this, {this, &CardBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(showing(), this, {this, &CardBuyItem::onTap});
 }
 
 void CardBuyItem::afterBuyUpdate()
@@ -121,12 +121,12 @@ void CardBuyItem::checkPriceColor()
 void CardBuyItem::layOut()
 {
     using namespace LayoutUtil;
-    moveToCenterX(_title, WIDTH / 2);
+    moveToCenterX(_title, WIDTH / 2.0);
     moveToTopBound(_title, 18);
-    moveToCenterX(_rarity, WIDTH / 2);
+    moveToCenterX(_rarity, WIDTH / 2.0);
     moveBelow(_rarity, _title, -2);
 
-    moveToCenterX(_cardFrame, WIDTH / 2);
+    moveToCenterX(_cardFrame, WIDTH / 2.0);
     moveToTopBound(_cardFrame, PICTURE_TOP);
     moveToSameCenter(_picture, _cardFrame, 0, 1);
     moveToSameCenter(_rarityFrame, _cardFrame, 0, -2);
@@ -138,15 +138,10 @@ void CardBuyItem::layOut()
     moveToSameCenterY(_needed, _copies);
     moveToSameCenter(LayoutGroup(_copies, _needed), _copiesBar);
 
-    moveToCenterX(_outOfStock, WIDTH / 2);
+    moveToCenterX(_outOfStock, WIDTH / 2.0);
     moveBelow(_outOfStock, _cardFrame, OUT_OF_STOCK_GAP);
     moveBelow(_priceCaption, _cardFrame, 12);
     placePriceLine(_priceCaption, _coin, _price, WIDTH);
-}
-
-void CardBuyItem::clear()
-{
-    _showing.close();
 }
 
 void CardBuyItem::onTap()

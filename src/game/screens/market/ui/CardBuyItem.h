@@ -13,7 +13,7 @@ class ProgressBar;
 
 /// One card offer of the day: the card with the copies the player holds, and the gold for the next copy. A tap leads to
 /// the purchase, also when the offer is sold out. Tiles are pooled, so one is dressed anew for each offer.
-class CardBuyItem final : public gpu::Sprite, public ILayoutMeasurable {
+class CardBuyItem final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int WIDTH = 340;
     static constexpr int HEIGHT = 560;
@@ -24,7 +24,6 @@ public:
     void checkPriceColor();
     /// The price, the copies and the bar as they are now.
     void afterBuyUpdate();
-    void clear();
 
     const Ref<MarketCardData>& offer() const { return _offer; }
     const Ref<display::NativeTextArea>& priceLabel() const { return _price; }
@@ -58,8 +57,6 @@ private:
     Label _priceCaption;
     Label _price;
     Label _outOfStock;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

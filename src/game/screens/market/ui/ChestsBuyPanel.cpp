@@ -65,25 +65,20 @@ void ChestBuyItem::load(const Ref<ChestLibItem>& chest)
     _priceLabel->setText(std::to_string(_price));
     checkPriceColor();
 
-    moveToCenterX(_arena, WIDTH / 2);
+    moveToCenterX(_arena, WIDTH / 2.0);
     moveToTopBound(_arena, 24);
-    moveToCenterX(_name, WIDTH / 2);
+    moveToCenterX(_name, WIDTH / 2.0);
     moveBelow(_name, _arena, 2);
-    moveToCenter(_picture, WIDTH / 2, 270);
+    moveToCenter(_picture, WIDTH / 2.0, 270);
     moveToTopBound(_priceCaption, PRICE_TOP);
     placePriceLine(_priceCaption, _crystal, _priceLabel, WIDTH);
 
-    StarMouseUtil::addClickEventListener(_showing, this, {this, &ChestBuyItem::onTap});
+    StarMouseUtil::addClickEventListener(showing(), this, {this, &ChestBuyItem::onTap});
 }
 
 void ChestBuyItem::checkPriceColor()
 {
     _priceLabel->setColor(priceColor(Player::instance()->money.hard.value() >= _price));
-}
-
-void ChestBuyItem::clear()
-{
-    _showing.close();
 }
 
 void ChestBuyItem::onTap()

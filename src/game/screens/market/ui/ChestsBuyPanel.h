@@ -13,7 +13,7 @@ struct ChestLibItem;
 class MarketPanelsTitle;
 
 /// A paid chest of the player's arena, for crystals. A tap leads to its information and the purchase.
-class ChestBuyItem final : public gpu::Sprite, public ILayoutMeasurable {
+class ChestBuyItem final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int WIDTH = 340;
     static constexpr int HEIGHT = 560;
@@ -22,8 +22,6 @@ public:
 
     void load(const Ref<ChestLibItem>& chest);
     void checkPriceColor();
-    /// Stops taking taps.
-    void clear();
 
     const Ref<ChestLibItem>& chest() const { return _chest; }
     const Ref<display::NativeTextArea>& priceLabel() const { return _priceLabel; }
@@ -43,8 +41,6 @@ private:
     Ref<display::NativeTextArea> _priceCaption;
     Ref<gpu::Image> _crystal;
     Ref<display::NativeTextArea> _priceLabel;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 /// The market's section of chests: a title strip over a row of three tiles.

@@ -51,18 +51,18 @@ void GoldBuyItem::init()
     const auto title = _labels.add(*this, _pack->title, 42);
     title->setAutoWidth(false);
     title->setWidth(TITLE_WIDTH);
-    moveToCenterX(title, WIDTH / 2);
+    moveToCenterX(title, WIDTH / 2.0);
     moveToTopBound(title, 24);
 
     const auto gold = _pack->drop ? _pack->drop->getGoldPromise() : nullptr;
     const auto amount = _labels.add(*this, gold ? std::to_string(trunc32(gold->value)) : "", 42, GOLD_COLOR);
-    moveToCenterX(amount, WIDTH / 2);
+    moveToCenterX(amount, WIDTH / 2.0);
     moveBelow(amount, title, 2);
 
     const auto picture = addChild(create<gpu::Image>(marketTexture(_pack->icon)));
     picture->setScale(PICTURE_SCALE);
     const Point shift = pictureShiftOf(_pack->id);
-    moveToCenter(picture, WIDTH / 2 + shift.x, PICTURE_CENTER_Y + shift.y);
+    moveToCenter(picture, WIDTH / 2.0 + shift.x, PICTURE_CENTER_Y + shift.y);
 
     const auto caption = _labels.addText(*this, "screens.Market.price", 32, PRICE_CAPTION_COLOR);
     moveToTopBound(caption, PRICE_TOP);
@@ -79,12 +79,7 @@ int GoldBuyItem::price() const
 void GoldBuyItem::load()
 {
     checkPriceColor();
-    StarMouseUtil::addClickEventListener(_showing, this, {this, &GoldBuyItem::onTap});
-}
-
-void GoldBuyItem::clear()
-{
-    _showing.close();
+    StarMouseUtil::addClickEventListener(showing(), this, {this, &GoldBuyItem::onTap});
 }
 
 void GoldBuyItem::checkPriceColor()

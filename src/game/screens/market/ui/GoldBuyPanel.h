@@ -11,7 +11,7 @@ struct MarketLibItem;
 class MarketPanelsTitle;
 
 /// One pack of gold for crystals. Its texts and picture are set once, from the pack.
-class GoldBuyItem final : public gpu::Sprite, public ILayoutMeasurable {
+class GoldBuyItem final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int WIDTH = 340;
     static constexpr int HEIGHT = 560;
@@ -20,7 +20,6 @@ public:
 
     /// Colours the price and takes taps.
     void load();
-    void clear();
     void checkPriceColor();
     const Ref<MarketLibItem>& getMarketItem() const { return _pack; }
 
@@ -36,8 +35,6 @@ private:
     ScreenLabels _labels;
     Ref<MarketLibItem> _pack;
     Ref<display::NativeTextArea> _priceLabel;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 /// The market's section of gold packs, one tile a pack.

@@ -9,11 +9,11 @@ void placePriceLine(const Ref<display::NativeTextArea>& caption, const Ref<gpu::
                     const Ref<display::NativeTextArea>& price, int tileWidth)
 {
     using namespace LayoutUtil;
-    moveToCenterX(caption, tileWidth / 2);
+    moveToCenterX(caption, LayoutUtil::halfOf(tileWidth));
     moveRightOf(price, icon, 6);
     moveToSameCenterY(price, icon);
     const LayoutGroup line(icon, price);
-    moveToCenterX(line, tileWidth / 2);
+    moveToCenterX(line, LayoutUtil::halfOf(tileWidth));
     moveBelow(line, caption, 2);
 }
 

@@ -278,10 +278,10 @@ void PlayerScreenInfoBlock::onLowerClick()
 
 void PlayerScreenInfoBlock::onExpelClick()
 {
-    Player::instance()->controller.kick(_user->uid, {this, [this] {
-                                                         _user->clanID = -1;
-                                                         load(_user);
-                                                     }});
+    Player::instance()->controller.kick(_user->uid, showing().guard(this, [this] {
+        _user->clanID = -1;
+        load(_user);
+    }));
 }
 
 } // namespace mq::game

@@ -3,6 +3,7 @@
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -13,7 +14,7 @@ class TextFieldButton;
 
 /// The head of a profile: name and level, clan, rank and rating, the arena, and what the viewer may do about the shown
 /// player's place in the clan.
-class PlayerScreenInfoBlock final : public gpu::Sprite, public ILayoutMeasurable {
+class PlayerScreenInfoBlock final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     explicit PlayerScreenInfoBlock(const ScreenLabels& labels) : _labels(labels) {}
 

@@ -164,8 +164,8 @@ void BossPanel::load(int bossIndex, bool flag)
     putIntoBone(_bigBoss->getSlot(BIG_BOSS_BONE), _bossPicture);
     _fightLabel->setText(AppSYS::locale->getSourceText("battle.fight").value_or(""));
     _chestArmature->animation().gotoAndPlay("ani1");
-    StarMouseUtil::addClickEventListener(_showing, _chestPicture, {this, &BossPanel::onChestTap});
-    EnterFramer::addEnterFrameUpdate(_showing, {this, &BossPanel::advance});
+    StarMouseUtil::addClickEventListener(showing(), _chestPicture, {this, &BossPanel::onChestTap});
+    EnterFramer::addEnterFrameUpdate(showing(), {this, &BossPanel::advance});
     updateLayout();
 }
 
@@ -221,11 +221,6 @@ void BossPanel::playBigBoss(double delay)
         play();
     else
         _calls.push_back(tween::delayedCall(delay, {this, play}));
-}
-
-void BossPanel::clear()
-{
-    _showing.close();
 }
 
 void BossPanel::advance(const EnterFrameEvent& frame)

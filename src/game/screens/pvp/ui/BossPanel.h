@@ -20,7 +20,7 @@ struct EnterFrameEvent;
 
 /// One fight offer of the PvE tab: the boss, a fight button with its energy cost and the chest it can win. Once its
 /// row of three small bosses exists it is the challenge panel, which shows the progress through the current pack.
-class BossPanel final : public gpu::Sprite {
+class BossPanel final : public ShowingPanel<gpu::Sprite> {
 public:
     static constexpr int RANDOM = 0;
     static constexpr int CHALLENGE = 1;
@@ -32,8 +32,6 @@ public:
     void setTitleBG(std::string_view color);
     /// The flag: the fight is available, for the random panel; the arena is completed, for the challenge panel.
     void load(int bossIndex = 0, bool flag = false);
-    /// Running tweens stay until the next load() kills them.
-    void clear();
     void updateLayout();
 
     int panelType() const { return _smallBosses[0].armature ? CHALLENGE : RANDOM; }
@@ -106,7 +104,6 @@ private:
     std::vector<tween::DelayedCall> _calls;
     int _lastBoss = 0;
     bool _firstTimeShow = true;
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -36,8 +36,8 @@ void ReplayTVScreenTitle::init()
     const auto heading = _labels.addText(*this, "screens.ReplayTV.title", TITLE_SIZE);
 
     _arenaPlate = addPlate(*this, textures.bg.bg_txt_03(), ARENA_WIDTH, ARENA_HEIGHT);
-    LayoutUtil::moveToCenterX(_headingPlate, ARENA_WIDTH / 2);
-    LayoutUtil::moveToCenter(heading, ARENA_WIDTH / 2, RIBBON_BAND_MIDDLE);
+    LayoutUtil::moveToCenterX(_headingPlate, LayoutUtil::halfOf(ARENA_WIDTH));
+    LayoutUtil::moveToCenter(heading, LayoutUtil::halfOf(ARENA_WIDTH), RIBBON_BAND_MIDDLE);
     LayoutUtil::moveBelow(_arenaPlate, _headingPlate, -PLATES_OVERLAP);
     _arenaTitle = _labels.add(*this, {}, TITLE_SIZE);
 

@@ -30,8 +30,8 @@ constexpr double TIMER_SECONDS = 1;
 ReplayTVViewItem::ReplayTVViewItem(Ref<gpu::RenderLayer> labelLayer, Ref<gpu::RenderLayer> cardLayer,
                                    Ref<gpu::RenderLayer> cardContentLayer, Ref<gpu::RenderLayer> clanIconLayer,
                                    Ref<display::TextureCache> cache)
-    : ReplayBattleItem(TV_STYLE, std::move(labelLayer), std::move(cardLayer), std::move(cardContentLayer),
-                       std::move(clanIconLayer), std::move(cache))
+    : ShowingPanel(TV_STYLE, std::move(labelLayer), std::move(cardLayer), std::move(cardContentLayer),
+                   std::move(clanIconLayer), std::move(cache))
 {
 }
 
@@ -51,7 +51,7 @@ void ReplayTVViewItem::init()
 void ReplayTVViewItem::load(Ref<ShortReplay> replay)
 {
     ReplayBattleItem::load(std::move(replay));
-    LayoutUtil::moveToCenterX(_watched, WIDTH / 2);
+    LayoutUtil::moveToCenterX(_watched, WIDTH / 2.0);
     _watched->setY(0);
     setViewed();
     layOutBattle(LayoutBox(_watched).bottom());
@@ -81,12 +81,7 @@ void ReplayTVViewItem::updateTimer()
         LayoutUtil::moveToLeftBound(block, INFO_INSET);
         LayoutUtil::moveToSameCenterY(block, _watch);
     }
-    _timer = tween::delayedCall(TIMER_SECONDS, {this, &ReplayTVViewItem::updateTimer});
-}
-
-void ReplayTVViewItem::clear()
-{
-    _timer.kill();
+    _timer = showing().delayedCall(TIMER_SECONDS, {this, &ReplayTVViewItem::updateTimer});
 }
 
 void ReplayTVViewItem::setViewed()

@@ -2,12 +2,13 @@
 
 #include "game/screens/replayTV/ui/ReplayBattleItem.h"
 #include "platform/tween/DelayedCall.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
 /// One top battle of the replay TV, with how often it was watched, how long ago it was fought, and whether the player
 /// has seen it.
-class ReplayTVViewItem final : public ReplayBattleItem {
+class ReplayTVViewItem final : public ShowingPanel<ReplayBattleItem> {
 public:
     /// Layers for texts, card pictures, card frames and clan badges, and the atlas of the texts.
     ReplayTVViewItem(Ref<gpu::RenderLayer> labelLayer, Ref<gpu::RenderLayer> cardLayer,
@@ -16,7 +17,6 @@ public:
 
     /// Starts the age, which counts until clear() or the next load().
     void load(Ref<ShortReplay> replay) override;
-    void clear();
     void setViewed();
 
 private:

@@ -97,13 +97,13 @@ void BattleCardsPanel::nextCardAnim(int slot, double delay)
     _cardItems[slot]->setContentVisible(false);
     const Ref<BattleCardView>& standIn = _nextCardItems[slot];
     standIn->setPosition(FLIGHT_START);
-    _flights.play(tween::to(standIn, FLIGHT_SECONDS)
-                      .x(_cardItems[slot]->x())
-                      .y(0)
-                      .delay(delay)
-                      .onStart({this, [this, slot] { startFlight(slot); }})
-                      .onComplete({this, [this, slot] { endFlight(slot); }})
-                      .tween());
+    showing().play(tween::to(standIn, FLIGHT_SECONDS)
+                       .x(_cardItems[slot]->x())
+                       .y(0)
+                       .delay(delay)
+                       .onStart({this, [this, slot] { startFlight(slot); }})
+                       .onComplete({this, [this, slot] { endFlight(slot); }})
+                       .tween());
 }
 
 void BattleCardsPanel::startFlight(int slot)
@@ -176,9 +176,8 @@ void BattleCardsPanel::showScheduledPlay(const battle::PlayerData& player)
     _notUsingDoll->update(_screen->viewPort->logicToView(play->x, play->y));
 }
 
-void BattleCardsPanel::clear()
+void BattleCardsPanel::clearPanel()
 {
-    _flights.close();
     for (int slot = 0; slot < SLOTS; ++slot) {
         _cardItems[slot]->clear();
         _nextCardItems[slot]->setVisible(false);

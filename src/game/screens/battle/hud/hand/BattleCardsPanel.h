@@ -27,7 +27,7 @@ class UnitDoll;
 /// The player's hand. A touch arms a card; letting go above the hand, or a later tap on the arena, sends the play to
 /// the battle. The card stays armed until the battle's event log confirms the play: the hand itself decides nothing,
 /// not even whether the mana suffices.
-class BattleCardsPanel final : public gpu::Sprite, public ILayoutMeasurable {
+class BattleCardsPanel final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     static constexpr int SLOTS = battle::PlayerData::HAND_SIZE;
     using Cards = std::array<Ref<BattleCardView>, SLOTS>;
@@ -42,7 +42,6 @@ public:
     /// The first state of a battle deals the cards.
     void setStateFirst(bool first) { _firstState = first; }
     void renderState(const battle::WorldState& state, const battle::GameLogic& logic);
-    void clear();
 
     /// The id of the armed card, or -1.
     int currendCard() const { return _currentCard; }
@@ -56,6 +55,8 @@ public:
     gpu::DisplayObject* hitTest(Point localPoint) override;
 
 private:
+    void clearPanel() override;
+
     static constexpr int NO_SLOT = -1;
 
     // BattleCardsPanel.cpp: following the battle.
@@ -114,8 +115,6 @@ private:
     double _lastPlayerDeployID = -1;
     /// The tap after a card is picked, until the next pick.
     ShowingScope _afterPick;
-    /// The stand-ins' flights, until cleared.
-    ShowingScope _flights;
 };
 
 } // namespace mq::game

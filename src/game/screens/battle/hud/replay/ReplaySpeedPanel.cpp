@@ -50,7 +50,9 @@ void ReplaySpeedPanel::init()
     _speedButton = addChild(CustomButton::withIcon(speedIcon(1), {this, [this] { _manager->nextTimeScale(); }},
                                                    ButtonSkin::SMALL_GREEN_ROUND_BUTTON));
     LayoutGroup buttons(quitButton, _pauseButton, _speedButton);
-    buttons.arrangeInVerticalLineWithGrid(baseHeight() / 3 - 5);
+    // In whole pixels: a third of the height, rounded toward zero.
+    const int rowStep = baseHeight() / 3 - 5;
+    buttons.arrangeInVerticalLineWithGrid(rowStep);
     LayoutUtil::moveToSameCenter(buttons, background);
 }
 

@@ -20,17 +20,16 @@ void DoubleManaPanel::renderState(const battle::WorldState& state, double start)
         _isDone = true;
         if (!_isFirstState) {
             setVisible(true);
-            _fading.play(tween::to(this, 0.3).alpha(0).delay(2.5).onComplete({this, &DoubleManaPanel::hide}).tween());
+            showing().play(tween::to(this, 0.3).alpha(0).delay(2.5).onComplete({this, &DoubleManaPanel::hide}).tween());
         }
     }
     _isFirstState = false;
 }
 
-void DoubleManaPanel::clear()
+void DoubleManaPanel::clearPanel()
 {
     _isFirstState = true;
     _isDone = false;
-    _fading.close();
     hide();
 }
 

@@ -10,21 +10,20 @@ struct WorldState;
 namespace mq::game {
 
 /// The banner that announces the faster mana of the late battle. Its label is centred on x 0.
-class DoubleManaPanel final : public gpu::Sprite {
+class DoubleManaPanel final : public ShowingPanel<gpu::Sprite> {
 public:
     /// `start` is the game time from which the mana flows faster. A battle that is already past it when it is first
     /// seen gets no banner.
     void renderState(const battle::WorldState& state, double start);
-    void clear();
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void hide();
 
     bool _isFirstState = true;
     bool _isDone = false;
-    /// The fade, until cleared.
-    ShowingScope _fading;
 };
 
 } // namespace mq::game

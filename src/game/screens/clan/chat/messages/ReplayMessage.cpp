@@ -67,7 +67,7 @@ void ReplayMessage::init()
     for (Side& side : _sides)
         side.name = _parts.addPlain(*_playersRow, 32);
     _scorePlate = _playersRow->addChild(create<gpu::Image>(textures.dups.ico_count_01()));
-    LayoutUtil::moveToCenter(_scorePlate, WIDTH / 2, PANEL_SIZE.y / 2);
+    LayoutUtil::moveToCenter(_scorePlate, LayoutUtil::halfOf(WIDTH), PANEL_SIZE.y / 2);
     _score = _parts.addDigits(*_playersRow);
 
     addAgeLine();

@@ -15,10 +15,11 @@ constexpr std::uint32_t BAD_NEWS_COLOR = 0x8E1F26;
 
 std::string noticeOf(const ClanMessage& message)
 {
+    // The one who let in, expelled, promoted or demoted the member may never have chosen a name either.
+    const std::string actor = message.ownUid == 0 ? message.ownName : nameOrDefault(message.ownName, message.ownUid);
     const auto text = [&](const std::string& subKey) {
-        return AppSYS::locale->text(
-            "Clans.systemMessage." + subKey,
-            {{"playerName", app::DistrustedString{message.ownName}}, {"rank", DesignHelper::RANKS[message.rank]}});
+        return AppSYS::locale->text("Clans.systemMessage." + subKey, {{"playerName", app::DistrustedString{actor}},
+                                                                      {"rank", DesignHelper::RANKS[message.rank]}});
     };
     const bool byOwnWill = message.ownUid == 0 || message.ownUid == message.uid;
     switch (message.systemType) {

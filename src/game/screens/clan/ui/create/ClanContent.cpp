@@ -14,7 +14,7 @@
 namespace mq::game {
 
 ClanContent::ClanContent(ClanScreenUI& screen, Ref<display::TextureCache> cache)
-    : BaseClanScreenContent(screen, std::move(cache)), _labelLayer(create<gpu::RenderLayer>("clan form layer"))
+    : ShowingPanel(screen, std::move(cache)), _labelLayer(create<gpu::RenderLayer>("clan form layer"))
 {
 }
 
@@ -27,20 +27,19 @@ void ClanContent::load()
     _form->setVisible(true);
     _current = _form;
     addChild(_labelLayer);
-    _showing.on(_form->onChangeBageCLick, {this, &ClanContent::openBadges});
-    _showing.on(_form->onChangeRegionCLick, {this, &ClanContent::openRegions});
-    _showing.on(_form->onClanCreatedSuccessful, {this, &ClanContent::onClanCreated});
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    showing().on(_form->onChangeBageCLick, {this, &ClanContent::openBadges});
+    showing().on(_form->onChangeRegionCLick, {this, &ClanContent::openRegions});
+    showing().on(_form->onClanCreatedSuccessful, {this, &ClanContent::onClanCreated});
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2.0);
 }
 
-void ClanContent::clear()
+void ClanContent::clearPanel()
 {
     if (_current && _current != _form) {
         // A tab switch while a picker is open: the next content expects the menu and no back button.
         showMainButtonsPanel();
         _screen.setVisibleBackBtn(false);
     }
-    _showing.close();
     _form->clear();
     removeChildren();
     dropPickers();
@@ -58,7 +57,7 @@ void ClanContent::setHitAreaSize()
     else if (const auto regions = _current.as<SelectRegionContent>())
         regions->resize(width, height);
     _current->setX((ClanScreenTitle::BG_WIDTH - width) / 2.0);
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2.0);
 }
 
 bool ClanContent::tryBack()
@@ -125,7 +124,7 @@ void ClanContent::backToForm()
     _screen.setVisibleBackBtn(false);
     showMainButtonsPanel();
     _screen.title()->setClanText();
-    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_form, ClanScreenTitle::BG_WIDTH / 2.0);
     _screen.update();
 }
 

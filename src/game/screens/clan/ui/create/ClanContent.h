@@ -10,12 +10,11 @@ class CreateSelectRegionContent;
 class SelectBageContent;
 
 /// The create and settings form of the clan tab, which lends its place to the badge grid and the region list.
-class ClanContent final : public BaseClanScreenContent {
+class ClanContent final : public ShowingPanel<BaseClanScreenContent> {
 public:
     ClanContent(ClanScreenUI& screen, Ref<display::TextureCache> cache);
 
     void load() override;
-    void clear() override;
     void setHitAreaSize() override;
     /// False when it closed a picker.
     bool tryBack();
@@ -23,6 +22,8 @@ public:
     const Ref<ClanCreateContent>& form() const { return _form; }
 
 private:
+    void clearPanel() override;
+
     void openBadges();
     void onBadgeChosen(int id);
     void openRegions();
@@ -37,8 +38,6 @@ private:
     Ref<gpu::DisplayObject> _current;
     Ref<SelectBageContent> _badges;
     Ref<CreateSelectRegionContent> _regions;
-    /// The form's, until cleared.
-    ShowingScope _showing;
     /// The open picker's choice.
     ShowingScope _picking;
 };

@@ -91,14 +91,13 @@ void ClanCreateContent::load()
     _descriptionPanel->load();
     _propertiesPanel->load();
     setButtons();
-    _showing.on(_descriptionPanel->onChangeClick, {this, [this] { onChangeBageCLick.send(); }});
-    _showing.on(_propertiesPanel->onChangeClick, {this, [this] { onChangeRegionCLick.send(); }});
-    _showing.on(Player::instance()->clan.onSettingsChanged, {this, &ClanCreateContent::onSettingsChanged});
+    showing().on(_descriptionPanel->onChangeClick, {this, [this] { onChangeBageCLick.send(); }});
+    showing().on(_propertiesPanel->onChangeClick, {this, [this] { onChangeRegionCLick.send(); }});
+    showing().on(Player::instance()->clan.onSettingsChanged, {this, &ClanCreateContent::onSettingsChanged});
 }
 
-void ClanCreateContent::clear()
+void ClanCreateContent::clearPanel()
 {
-    _showing.close();
     _namePanel->clear();
     _descriptionPanel->clear();
     _propertiesPanel->clear();
@@ -123,7 +122,8 @@ void ClanCreateContent::onCreateClick()
         return GameSYS::popUpMessageManager->showMessage(textOf("screens.Clans.wrongClanNameMessage"));
     Player::instance()->controller.createClan(name, _descriptionPanel->description(), _propertiesPanel->trophies(),
                                               _propertiesPanel->regionID(), _descriptionPanel->clanImageID(),
-                                              _propertiesPanel->isPrivateType(), {this, &ClanCreateContent::onCreated});
+                                              _propertiesPanel->isPrivateType(),
+                                              showing().guard(this, &ClanCreateContent::onCreated));
 }
 
 void ClanCreateContent::onCreated()

@@ -30,7 +30,7 @@ private:
 };
 
 /// The create and settings form: a player without a clan founds one, a leader changes its settings.
-class ClanCreateContent final : public gpu::Sprite {
+class ClanCreateContent final : public ShowingPanel<gpu::Sprite> {
 public:
     Signal onChangeBageCLick;
     Signal onChangeRegionCLick;
@@ -39,7 +39,6 @@ public:
     explicit ClanCreateContent(ScreenLabels labels) : _labels(std::move(labels)) {}
 
     void load();
-    void clear();
 
     const Ref<ClanSetNamePanel>& namePanel() const { return _namePanel; }
     const Ref<ClanDescriptionPanel>& descriptionPanel() const { return _descriptionPanel; }
@@ -49,6 +48,8 @@ public:
     int price() const { return _price; }
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void setButtons();
     void onCreateClick();
@@ -64,8 +65,6 @@ private:
     Ref<ClanCreateBtnContent> _createFace;
     Ref<TextFieldButton> _saveButton;
     int _price = 0;
-    /// Until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -58,7 +58,7 @@ void SelectBageContent::init()
     for (int id = 1; id <= count; ++id) {
         const auto badge = create<gpu::Image>(assets.getClanIcon(id));
         _ids[badge.get()] = id;
-        StarMouseUtil::addClickEventListener(_showing, badge, {this, &SelectBageContent::onBadgeTap});
+        StarMouseUtil::addClickEventListener(showing(), badge, {this, &SelectBageContent::onBadgeTap});
         _badges.push_back(badge);
     }
     ItemArrangeUtil::apply(
@@ -101,9 +101,8 @@ void SelectBageContent::onBadgeTap(display::StarMouseEvent& event)
         onBageClick.send(id);
 }
 
-void SelectBageContent::clear()
+void SelectBageContent::clearPanel()
 {
-    _showing.close();
     _badges.clear();
     _ids.clear();
     removeChildren();

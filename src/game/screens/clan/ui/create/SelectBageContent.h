@@ -18,7 +18,7 @@ namespace mq::game {
 class TBScrollerGpu;
 
 /// Every clan badge, six to a row; a tap sends the badge's id.
-class SelectBageContent final : public gpu::Sprite, public ITBScrollerReceiver {
+class SelectBageContent final : public ShowingPanel<gpu::Sprite>, public ITBScrollerReceiver {
 public:
     static constexpr int ITEMS_COUNT_IN_ROW = 6;
     static constexpr int ITEM_X_PADDING = 20;
@@ -34,13 +34,14 @@ public:
     void resize(int width, int height);
     void onScrollerMove() override { updateCurrentContentAlphas(); }
     void updateCurrentContentAlphas();
-    /// Takes the badges away; the forms never call it.
-    void clear();
 
     const std::vector<Ref<gpu::Image>>& badges() const { return _badges; }
     int badgeIdOf(const gpu::DisplayObject* badge) const;
 
 private:
+    /// Takes the badges away; the forms never call it.
+    void clearPanel() override;
+
     void init() override;
     void onBadgeTap(display::StarMouseEvent& event);
 
@@ -51,8 +52,6 @@ private:
     Ref<TBScrollerGpu> _scroller;
     std::vector<Ref<gpu::Image>> _badges;
     std::map<const gpu::DisplayObject*, int> _ids;
-    /// The badges' taps, until cleared.
-    ShowingScope _showing;
 };
 
 /// Badges fade out toward the picker's bottom edge: opaque down to `height` - 500, gone from `height` - 250.

@@ -23,7 +23,7 @@ constexpr int PANEL_GAP = 10;
 } // namespace
 
 ClanSearchContent::ClanSearchContent(ClanScreenUI& screen, Ref<display::TextureCache> cache)
-    : BaseClanScreenContent(screen, std::move(cache))
+    : ShowingPanel(screen, std::move(cache))
 {
 }
 
@@ -43,9 +43,9 @@ void ClanSearchContent::init()
 void ClanSearchContent::load()
 {
     _panel->load();
-    _showing.on(_panel->onOptionsClick, {this, &ClanSearchContent::onOptionsClick});
-    _showing.on(_panel->onSearchClick, {this, &ClanSearchContent::showResults});
-    _showing.on(_panel->onSelectLocationClick, {this, &ClanSearchContent::openRegionList});
+    showing().on(_panel->onOptionsClick, {this, &ClanSearchContent::onOptionsClick});
+    showing().on(_panel->onSearchClick, {this, &ClanSearchContent::showResults});
+    showing().on(_panel->onSelectLocationClick, {this, &ClanSearchContent::openRegionList});
     _panel->setVisible(true);
     _resultArea->setVisible(true);
     _resultPlace->setVisible(true);
@@ -54,11 +54,10 @@ void ClanSearchContent::load()
         _scroller->activate();
 }
 
-void ClanSearchContent::clear()
+void ClanSearchContent::clearPanel()
 {
     if (_scroller)
         _scroller->deactivate();
-    _showing.close();
     _panel->clear();
     if (_regionList) {
         _regionList->removeFromParent();
@@ -75,14 +74,14 @@ void ClanSearchContent::setHitAreaSize()
         _resultArea->setMask(Rectangle{0, 0, static_cast<double>(width), static_cast<double>(height)});
     if (_regionList) {
         _regionList->resize(width, _screen.screenHeight() - _screen.titleY());
-        LayoutUtil::moveToCenterX(_regionList, ClanScreenTitle::BG_WIDTH / 2);
+        LayoutUtil::moveToCenterX(_regionList, ClanScreenTitle::BG_WIDTH / 2.0);
     }
     layOut();
 }
 
 void ClanSearchContent::layOut()
 {
-    LayoutUtil::moveToCenterX(_panel, ClanScreenTitle::BG_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_panel, ClanScreenTitle::BG_WIDTH / 2.0);
     _panel->setY(0);
     const double areaTop = _panel->panelHeight() + PANEL_GAP;
     _resultArea->setPosition((ClanScreenTitle::BG_WIDTH - _resultArea->width()) / 2, areaTop);
@@ -155,7 +154,7 @@ void ClanSearchContent::openRegionList()
     _regionList = MainModeManager::instance()->searchSelectRegionContent();
     _regionList->firstShow();
     addChild(_regionList);
-    _showing.on(_regionList->onRegionSelect, {this, &ClanSearchContent::onRegionSelect});
+    showing().on(_regionList->onRegionSelect, {this, &ClanSearchContent::onRegionSelect});
     _screen.setVisibleBackBtn(true);
     hideMainButtonsPanel();
     _screen.title()->setTitleText(DesignHelper::textOf("screens.Clans.selectRegion"));

@@ -17,7 +17,7 @@ class SearchSelectRegionContent;
 class TBScrollerGpu;
 
 /// The clan search: the form on top and the clans found under it. Entries and results stay between visits.
-class ClanSearchContent final : public BaseClanScreenContent, public ITBScrollerReceiver {
+class ClanSearchContent final : public ShowingPanel<BaseClanScreenContent>, public ITBScrollerReceiver {
 public:
     static constexpr int WINDOW_WITH_OPTIONS = 938;
     static constexpr int WINDOW_WITHOUT_OPTIONS = 1250;
@@ -25,7 +25,6 @@ public:
     ClanSearchContent(ClanScreenUI& screen, Ref<display::TextureCache> cache);
 
     void load() override;
-    void clear() override;
     void setHitAreaSize() override;
     void onScrollerMove() override { updateRowAlphas(); }
 
@@ -35,6 +34,8 @@ public:
     const Ref<TBScrollerGpu>& scroller() const { return _scroller; }
 
 private:
+    void clearPanel() override;
+
     void init() override;
     void layOut();
     void onOptionsClick();
@@ -54,8 +55,6 @@ private:
     Ref<SearchSelectRegionContent> _regionList;
     Ref<gpu::RenderLayer> _panelLabels;
     Ref<gpu::RenderLayer> _panelNumbers;
-    /// The search panel's and the region list's, until cleared.
-    ShowingScope _showing;
 };
 
 } // namespace mq::game

@@ -70,7 +70,7 @@ void ClanSearchPanel::addOptions()
     const auto addRowTitle = [&](const char* key, int row, std::uint32_t color = ScreenLabels::WHITE) {
         const auto title = _labels.addText(*_options, key, LABEL_SIZE, color);
         title->setX(MARGIN + 10);
-        LayoutUtil::moveToCenterY(title, row * OPTIONS_ROW_STEP + NUMBER_BOX_HEIGHT / 2);
+        LayoutUtil::moveToCenterY(title, row * OPTIONS_ROW_STEP + NUMBER_BOX_HEIGHT / 2.0);
         return title;
     };
     const auto placeRight = [&](const Ref<CustomButton>& button, int row) {
@@ -160,10 +160,10 @@ void ClanSearchPanel::onSearchTap()
         return GameSYS::popUpMessageManager->showMessage(textOf("screens.Clans.Search.wrongName"));
     PlayerController& controller = Player::instance()->controller;
     if (!_showOptions)
-        return controller.simpleSearchClan(name, {this, &ClanSearchPanel::onAnswer});
+        return controller.simpleSearchClan(name, showing().guard(this, &ClanSearchPanel::onAnswer));
     const auto number = [](const Ref<ClanTextBox>& box) { return std::stoi(box->text()); };
     controller.searchClan(name, number(_trophies), number(_minMembers), number(_maxMembers), _regionIndex, _canJoin,
-                          {this, &ClanSearchPanel::onAnswer});
+                          showing().guard(this, &ClanSearchPanel::onAnswer));
 }
 
 void ClanSearchPanel::onAnswer(const PlayerController::ClanList& clans)

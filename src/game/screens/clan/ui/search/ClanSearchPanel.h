@@ -3,6 +3,7 @@
 #include "game/data/PlayerController.h"
 #include "game/screens/ScreenLabels.h"
 #include "platform/gpu/Image.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -11,7 +12,7 @@ class CustomButton;
 class TextFieldButton;
 
 /// The search form: a name, and on demand the options (members, trophies, only clans that would take the player).
-class ClanSearchPanel final : public gpu::Sprite {
+class ClanSearchPanel final : public ShowingPanel<gpu::Sprite> {
 public:
     static constexpr int WIDTH = 1020;
     static constexpr int HEIGHT = 256;
@@ -27,7 +28,6 @@ public:
     }
 
     void load() {}
-    void clear() {}
     void setRegion(int index) { _regionIndex = index; }
     bool showOptionsPanel() const { return _showOptions; }
     int panelHeight() const { return _showOptions ? OPTIONS_HEIGHT : HEIGHT; }

@@ -66,13 +66,13 @@ void ClanSearchResultItem::load(Ref<ClanData> clan, int place, const Ref<gpu::Re
     _badge->readjustSize();
     const double scale = std::min(1.0, BADGE_SIZE / std::max({_badge->width(), _badge->height(), 1.0}));
     _badge->setScale(scale);
-    LayoutUtil::moveToCenter(_badge, BADGE_X + BADGE_SIZE / 2, ITEM_HEIGHT / 2);
+    LayoutUtil::moveToCenter(_badge, BADGE_X + LayoutUtil::halfOf(BADGE_SIZE), LayoutUtil::halfOf(ITEM_HEIGHT));
 
     _rate->setText(std::to_string(_clan->rate));
     LayoutUtil::moveToRightBound(_rate, ITEM_WIDTH - RIGHT_MARGIN);
-    LayoutUtil::moveToCenterY(_rate, ITEM_HEIGHT / 2);
+    LayoutUtil::moveToCenterY(_rate, LayoutUtil::halfOf(ITEM_HEIGHT));
     LayoutUtil::moveLeftOf(_cup, _rate, -8);
-    LayoutUtil::moveToCenterY(_cup, ITEM_HEIGHT / 2);
+    LayoutUtil::moveToCenterY(_cup, LayoutUtil::halfOf(ITEM_HEIGHT));
 
     // A long name shrinks into the room before the cup rather than run under it.
     _title->setText(_clan->title);

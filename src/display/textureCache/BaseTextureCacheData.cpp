@@ -2,11 +2,61 @@
 
 #include "platform/core/Error.h"
 
+#include <algorithm>
+
 namespace mq::display {
+
+namespace {
+
+/// The side of the pages that dialogs open and close all the time. Each is some 5 MB in the driver, which a software
+/// driver does not always give back when the page is deleted, so such pages are kept for the next cache instead.
+constexpr int SPARE_PAGE_SIDE = 1024;
+constexpr std::size_t SPARE_PAGES = 2;
+
+std::vector<Ref<gpu::RootTexture>>& sparePages()
+{
+    // Never destroyed: at exit there is no GL context left to delete them in.
+    static auto* pages = new std::vector<Ref<gpu::RootTexture>>;
+    return *pages;
+}
+
+/// False when the page is not of the kept size or already disposed; the caller then does what it would have done.
+bool keepSparePage(const Ref<gpu::RootTexture>& page)
+{
+    if (page->pixelWidth() != SPARE_PAGE_SIDE || page->pixelHeight() != SPARE_PAGE_SIDE || page->isDisposed())
+        return false;
+    std::vector<Ref<gpu::RootTexture>>& pages = sparePages();
+    pages.push_back(page);
+    if (pages.size() > SPARE_PAGES)
+        pages.erase(pages.begin());
+    return true;
+}
+
+/// A kept page of that size that nothing else draws from any longer.
+Ref<gpu::RootTexture> takeSparePage(int width, int height)
+{
+    std::vector<Ref<gpu::RootTexture>>& pages = sparePages();
+    const auto spare = std::ranges::find_if(pages, [&](const Ref<gpu::RootTexture>& page) {
+        return page->pixelWidth() == width && page->pixelHeight() == height && page.useCount() == 1;
+    });
+    if (spare == pages.end())
+        return nullptr;
+    const Ref<gpu::RootTexture> page = *spare;
+    pages.erase(spare);
+    return page;
+}
+
+} // namespace
 
 BaseTextureCacheData::BaseTextureCacheData(int sizeX, int sizeY, bool allowAddition)
     : _sizeX(sizeX), _sizeY(sizeY), _allowAddition(allowAddition)
 {
+}
+
+BaseTextureCacheData::~BaseTextureCacheData()
+{
+    for (const Atlas& atlas : _atlases)
+        keepSparePage(atlas.texture);
 }
 
 bool BaseTextureCacheData::hasCacheElement(const BaseDescriptor& descriptor) const
@@ -64,8 +114,12 @@ void BaseTextureCacheData::addTexture()
 {
     if (!_atlases.empty() && !_allowAddition)
         throw Error("BaseTextureCacheData -> addTexture: Cache not allowed to add more than 1 texture!");
-    const Ref<gpu::RootTexture> texture = gpu::Texture::empty(_sizeX, _sizeY);
-    _atlases.push_back({texture, gpu::BitmapData(_sizeX, _sizeY)});
+    const Ref<gpu::RootTexture> spare = takeSparePage(_sizeX, _sizeY);
+    const Ref<gpu::RootTexture> texture = spare ? spare : gpu::Texture::empty(_sizeX, _sizeY);
+    Atlas& atlas = _atlases.emplace_back(Atlas{texture, gpu::BitmapData(_sizeX, _sizeY)});
+    // A kept page still shows what its last cache left in it, where this cache has nothing yet.
+    if (spare)
+        atlas.notUploaded = atlas.bitmap.rect();
     onTextureCreated.send(texture);
 }
 
@@ -73,7 +127,8 @@ void BaseTextureCacheData::removeTexture(std::size_t atlas)
 {
     const Ref<gpu::RootTexture> texture = _atlases[atlas].texture;
     onTextureDestroyed.send(texture);
-    texture->dispose();
+    if (!keepSparePage(texture))
+        texture->dispose();
     _atlases.erase(_atlases.begin() + atlas);
 }
 

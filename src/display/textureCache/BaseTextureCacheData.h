@@ -16,6 +16,7 @@ public:
     Signal1<const Ref<gpu::RootTexture>&> onTextureDestroyed;
 
     BaseTextureCacheData(int sizeX, int sizeY, bool allowAddition);
+    ~BaseTextureCacheData() override;
 
     bool hasCacheElement(const BaseDescriptor& descriptor) const;
     Ref<TextureCacheElement> getCacheElement(const BaseDescriptor& descriptor);

@@ -107,6 +107,42 @@ TEST_F(TextureCacheTest, ARepackThatWouldNotFitKeepsTheLayoutAndGoesOnToAnotherA
     EXPECT_FALSE(added->texture()->root()->isDisposed());
 }
 
+TEST_F(TextureCacheTest, AClosedCachesPageServesTheNextOneClearedButNotWhileStillDrawn)
+{
+    // Holding a page would keep it from being handed on, so the test only remembers where it is.
+    const auto colorIn = [&](gpu::RootTexture* page, const Rectangle& area) {
+        root->removeChildren();
+        root->addChild(create<gpu::Image>(gpu::Texture::fromTexture(Ref(page), area)));
+        const std::uint32_t color = test::colorAt(1, 1);
+        root->removeChildren();
+        return color;
+    };
+    const auto page = [](const Ref<TextureCacheElement>& element) { return element->texture()->root(); };
+
+    cache = TextureCache::create(1024, 1024, ANY, ANY, 2);
+    gpu::RootTexture* const first = page(add(300, 300, 0xFF0000));
+    cache = TextureCache::create(1024, 1024, ANY, ANY, 2);
+    const auto small = add(10, 10, 0x00FF00);
+    EXPECT_EQ(page(small), first);
+    EXPECT_FALSE(first->isDisposed());
+    EXPECT_EQ(colorIn(first, {100, 100, 8, 8}), 0);
+    EXPECT_EQ(colorOf(small, 5, 5), 0x00FF00);
+
+    // The label still shows a picture of the closed cache's page, so the next cache must not write into it.
+    const auto held = small;
+    root->removeChildren();
+    cache = TextureCache::create(1024, 1024, ANY, ANY, 2);
+    EXPECT_NE(page(add(10, 10)), first);
+    EXPECT_EQ(colorOf(held, 5, 5), 0x00FF00);
+
+    // Other sizes go as before.
+    cache = TextureCache::create(200, 100, ANY, ANY, 2, true);
+    add(200, 90);
+    const auto second = add(200, 90);
+    second->free();
+    EXPECT_TRUE(second->texture()->root()->isDisposed());
+}
+
 TEST_F(TextureCacheTest, RefusesWhatDoesNotFitAndKeepsNoTraceOfIt)
 {
     EXPECT_THAT([&] { add(10, 99); },

@@ -37,8 +37,11 @@ void charge(Account& account, int currencyId, double amount)
 
 void noteLastDrop(const Call& call, Value reward)
 {
+    // The ticket is the client's own text, kept with the account and sent back with every reconnect: a longer one
+    // than any the game makes is not kept.
+    constexpr std::size_t LONGEST_TICKET = 64;
     const std::string ticket = call.params.getString("ticket", true);
-    if (ticket.empty()) {
+    if (ticket.empty() || ticket.size() > LONGEST_TICKET) {
         call.editPlayer().lastDrop = {};
         return;
     }

@@ -293,7 +293,7 @@ TEST_F(Protocol, AccountsAndSessionsSurviveARestart)
 TEST_F(Protocol, TheReconnectTellsTheLatestRewardUnderItsTicketAlsoAfterARestart)
 {
     edit([](server::Account& player) {
-        player.crystals = 1000;
+        player.crystals = 10000;
         player.level = 5;
     });
     const Value drop = call("chest.buy", R"({"id": 6, "ticket": "17.1"})")["drop"];
@@ -305,8 +305,11 @@ TEST_F(Protocol, TheReconnectTellsTheLatestRewardUnderItsTicketAlsoAfterARestart
 
     call("market.buy", R"({"id": 1, "ticket": "17.2"})");
     EXPECT_EQ(call("reconnect")["lastDrop"], Value::object({{"market", 1}, {"ticket", "17.2"}}));
-    // A client that sends no ticket asks for nothing to be kept.
+    // A client that sends no ticket, or one longer than the game makes, asks for nothing to be kept.
     call("chest.buy", R"({"id": 6})");
+    EXPECT_TRUE(call("reconnect")["lastDrop"].isAbsent());
+    call("market.buy", R"({"id": 1, "ticket": "17.3"})");
+    call("market.buy", toJson(Value::object({{"id", 1}, {"ticket", std::string(65, '7')}})));
     EXPECT_TRUE(call("reconnect")["lastDrop"].isAbsent());
 }
 

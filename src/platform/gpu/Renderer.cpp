@@ -125,8 +125,9 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified, const Recta
     const bool large = isLarge(box);
     Batch* batch = batchFor(look, box, large);
     if (!batch) {
-        if (_batchCount > 0)
-            ++_batchBreaks[static_cast<std::size_t>(*breakBefore(_batches[_batchCount - 1], look, large))];
+        // The latest run would have been found had it taken the quad, so it has a cause to tell.
+        if (const auto cause = _batchCount > 0 ? breakBefore(_batches[_batchCount - 1], look, large) : std::nullopt)
+            ++_batchBreaks[static_cast<std::size_t>(*cause)];
         batch = &beginBatch(look);
         batch->bounds = box;
     }
@@ -246,7 +247,7 @@ void Renderer::flush()
     std::size_t next = 0;
     for (std::size_t i = 0; i < _batchCount; ++i) {
         for (const std::uint32_t quad : _batches[i].quads) {
-            std::copy_n(&_queued[4 * quad], 4, &_vertices[4 * next]);
+            std::copy_n(&_queued[4 * static_cast<std::size_t>(quad)], 4, &_vertices[4 * next]);
             for (std::size_t corner = 0; corner < 4; ++corner) {
                 _vertices[4 * next + corner].textureSlot = _indicesOf[quad][0];
                 _vertices[4 * next + corner].colorMatrix = _indicesOf[quad][1];

@@ -11,8 +11,21 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace mq::gpu {
+
+/// Makes the pixels that a PNG reader is about to fill.
+class PngReader {
+public:
+    static BitmapData& prepare(std::optional<BitmapData>& bitmap, int width, int height)
+    {
+        bitmap.emplace(width, height);
+        bitmap->_pixels.prepareToFill();
+        return *bitmap;
+    }
+};
 
 namespace {
 
@@ -61,6 +74,80 @@ cairo_status_t appendPngBytes(void* closure, const unsigned char* bytes, unsigne
     return CAIRO_STATUS_SUCCESS;
 }
 
+void refuseUnreadable(bool isReadable, std::string_view name)
+{
+    if (!isReadable)
+        throw Error(fmt::format("'{}' is not a readable PNG picture", name));
+}
+
+struct PngSource {
+    ByteView bytes;
+    std::size_t offset = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t count)
+{
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source.bytes.size() - source.offset)
+        png_error(png, "the file ends early");
+    std::memcpy(out, source.bytes.data() + source.offset, count);
+    source.offset += count;
+}
+
+void ignorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// The caller names the picture in an error of its own.
+[[noreturn]] void stopPngReading(png_structp png, png_const_charp /*message*/)
+{
+    png_longjmp(png, 1);
+}
+
+enum class PlainRead { Done, NotPlain, Failed };
+
+/// Reads 8-bit RGBA without interlacing or colour information, which is what the content builder writes, and leaves
+/// everything else to the full reader. Those files come out of either reader as the same pixels, since the full
+/// reader has nothing to convert in them.
+///
+/// libpng reports its errors by a long jump, which must not pass over anything with a destructor: what outlives the
+/// reading, the bitmap and its rows, belongs to the caller.
+PlainRead readPlainPng(PngSource& source, std::optional<BitmapData>& bitmap, std::vector<png_bytep>& rows)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPngReading, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return PlainRead::Failed;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return PlainRead::Failed;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+
+    constexpr png_uint_32 COLOUR_CHUNKS = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM |
+                                          PNG_INFO_sBIT | PNG_INFO_tRNS | PNG_INFO_bKGD;
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, COLOUR_CHUNKS) != 0 ||
+        width > BitmapData::MAX_SIDE || height > BitmapData::MAX_SIDE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return PlainRead::NotPlain;
+    }
+    BitmapData& pixels = PngReader::prepare(bitmap, static_cast<int>(width), static_cast<int>(height));
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(pixels.row(static_cast<int>(y)));
+    png_set_bgr(png);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return PlainRead::Done;
+}
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width), _height(height)
@@ -76,10 +163,7 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 {
     png_image image{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&image] { png_image_free(&image); });
-    const auto require = [name](bool isReadable) {
-        if (!isReadable)
-            throw Error(fmt::format("'{}' is not a readable PNG picture", name));
-    };
+    const auto require = [name](bool isReadable) { refuseUnreadable(isReadable, name); };
 
     // The size is checked first, so that a damaged one is refused before memory is taken for it.
     require(png_image_begin_read_from_memory(&image, png.data(), png.size()) && image.width <= MAX_SIDE &&
@@ -90,6 +174,24 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
     require(png_image_finish_read(&image, nullptr, bitmap.pixels(), 0, nullptr));
     premultiplyAll({bitmap.pixels(), std::size_t{image.width} * image.height});
     return bitmap;
+}
+
+BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
+{
+    PngSource source{png};
+    std::optional<BitmapData> bitmap;
+    std::vector<png_bytep> rows;
+    switch (readPlainPng(source, bitmap, rows)) {
+    case PlainRead::NotPlain:
+        return fromPng(png, name);
+    case PlainRead::Failed:
+        refuseUnreadable(false, name);
+        break;
+    case PlainRead::Done:
+        break;
+    }
+    premultiplyAll({bitmap->pixels(), static_cast<std::size_t>(bitmap->width()) * bitmap->height()});
+    return std::move(*bitmap);
 }
 
 Bytes BitmapData::toPng() const

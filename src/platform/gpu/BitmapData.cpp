@@ -6,9 +6,12 @@
 
 #include <cairo.h>
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -74,78 +77,126 @@ cairo_status_t appendPngBytes(void* closure, const unsigned char* bytes, unsigne
     return CAIRO_STATUS_SUCCESS;
 }
 
-void refuseUnreadable(bool isReadable, std::string_view name)
+constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+/// Its length and type before the data, its checksum after.
+constexpr std::size_t CHUNK_HEAD = 8;
+constexpr std::size_t CHUNK_TAIL = 4;
+constexpr std::size_t IHDR_SIZE = 13;
+/// The two bytes before the deflated stream and the four of its checksum after it.
+constexpr std::size_t ZLIB_HEAD = 2;
+constexpr std::size_t ZLIB_TAIL = 4;
+constexpr std::uint8_t DEFLATE_METHOD = 8;
+constexpr std::uint8_t PRESET_DICTIONARY = 0x20;
+constexpr std::uint8_t RGBA_COLOUR = 6;
+constexpr std::uint8_t NO_FILTER = 0;
+
+std::uint32_t bigEndian(const std::uint8_t* bytes)
 {
-    if (!isReadable)
-        throw Error(fmt::format("'{}' is not a readable PNG picture", name));
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-struct PngSource {
-    ByteView bytes;
-    std::size_t offset = 0;
+/// The chunks that say nothing about the pixels' colours, which a plain file may carry.
+bool isNeutralChunk(std::string_view type)
+{
+    return type == "tEXt" || type == "zTXt" || type == "iTXt" || type == "tIME" || type == "pHYs";
+}
+
+/// A plain file as the content builder writes it: 8-bit RGBA without interlacing, colour chunks or row filters.
+struct PlainPng {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    Bytes deflated;
 };
 
-void readPngBytes(png_structp png, png_bytep out, png_size_t count)
+/// Nothing for any other file, a damaged one included: the full reader takes those as it always has.
+std::optional<PlainPng> plainPngIn(ByteView png)
 {
-    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
-    if (count > source.bytes.size() - source.offset)
-        png_error(png, "the file ends early");
-    std::memcpy(out, source.bytes.data() + source.offset, count);
-    source.offset += count;
+    if (png.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), png.begin()))
+        return std::nullopt;
+    PlainPng plain;
+    plain.deflated.reserve(png.size());
+    bool hasHeader = false;
+    for (std::size_t at = PNG_SIGNATURE.size();;) {
+        if (png.size() - at < CHUNK_HEAD + CHUNK_TAIL)
+            return std::nullopt;
+        const std::size_t length = bigEndian(&png[at]);
+        const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+        if (length > png.size() - at - CHUNK_HEAD - CHUNK_TAIL)
+            return std::nullopt;
+        const std::uint8_t* data = &png[at + CHUNK_HEAD];
+        if (!hasHeader) {
+            // Width, height, bit depth, colour type, compression, filter method, interlacing.
+            if (type != "IHDR" || length != IHDR_SIZE || data[8] != 8 || data[9] != RGBA_COLOUR || data[10] != 0 ||
+                data[11] != 0 || data[12] != 0)
+                return std::nullopt;
+            plain.width = bigEndian(data);
+            plain.height = bigEndian(data + 4);
+            if (plain.width == 0 || plain.height == 0 || plain.width > BitmapData::MAX_SIDE ||
+                plain.height > BitmapData::MAX_SIDE)
+                return std::nullopt;
+            hasHeader = true;
+        } else if (type == "IDAT") {
+            plain.deflated.insert(plain.deflated.end(), data, data + length);
+        } else if (type == "IEND") {
+            return plain.deflated.size() > ZLIB_HEAD + ZLIB_TAIL ? std::optional(std::move(plain)) : std::nullopt;
+        } else if (!isNeutralChunk(type)) {
+            return std::nullopt;
+        }
+        at += CHUNK_HEAD + length + CHUNK_TAIL;
+    }
 }
 
-void ignorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
-
-/// The caller names the picture in an error of its own.
-[[noreturn]] void stopPngReading(png_structp png, png_const_charp /*message*/)
+/// The rows as they were filtered, each after its filter byte; nothing when the stream does not hold exactly them.
+std::optional<Bytes> inflateRows(const PlainPng& plain)
 {
-    png_longjmp(png, 1);
+    const std::uint8_t method = plain.deflated[0];
+    const std::uint8_t flags = plain.deflated[1];
+    if ((method & 0x0F) != DEFLATE_METHOD || (method << 8 | flags) % 31 != 0 || (flags & PRESET_DICTIONARY) != 0)
+        return std::nullopt;
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater)
+        throw std::bad_alloc();
+    Bytes rows(static_cast<std::size_t>(plain.height) * (1 + std::size_t{plain.width} * 4));
+    std::size_t read = 0;
+    std::size_t written = 0;
+    // The stream's own checksum is left unread: the container's covers it.
+    const libdeflate_result result =
+        libdeflate_deflate_decompress_ex(inflater.get(), plain.deflated.data() + ZLIB_HEAD,
+                                         plain.deflated.size() - ZLIB_HEAD, rows.data(), rows.size(), &read, &written);
+    if (result != LIBDEFLATE_SUCCESS || written != rows.size() || read + ZLIB_HEAD + ZLIB_TAIL != plain.deflated.size())
+        return std::nullopt;
+    return rows;
 }
 
-enum class PlainRead { Done, NotPlain, Failed };
-
-/// Reads 8-bit RGBA without interlacing or colour information, which is what the content builder writes, and leaves
-/// everything else to the full reader. Those files come out of either reader as the same pixels, since the full
-/// reader has nothing to convert in them.
-///
-/// libpng reports its errors by a long jump, which must not pass over anything with a destructor: what outlives the
-/// reading, the bitmap and its rows, belongs to the caller.
-PlainRead readPlainPng(PngSource& source, std::optional<BitmapData>& bitmap, std::vector<png_bytep>& rows)
+/// Premultiplied, as premultiplyAll() leaves them.
+std::optional<BitmapData> readPlainPng(ByteView png)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPngReading, ignorePngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return PlainRead::Failed;
+    const std::optional<PlainPng> plain = plainPngIn(png);
+    if (!plain)
+        return std::nullopt;
+    const std::optional<Bytes> rows = inflateRows(*plain);
+    if (!rows)
+        return std::nullopt;
+    const auto width = static_cast<int>(plain->width);
+    const auto height = static_cast<int>(plain->height);
+    std::optional<BitmapData> bitmap;
+    BitmapData& pixels = PngReader::prepare(bitmap, width, height);
+    const std::uint8_t* row = rows->data();
+    for (int y = 0; y < height; ++y) {
+        if (*row++ != NO_FILTER)
+            return std::nullopt;
+        std::uint32_t* out = pixels.row(y);
+        for (int x = 0; x < width; ++x, row += 4) {
+            // Red, green, blue and alpha in memory; alpha, red, green and blue from the top in a word.
+            std::uint32_t rgba = 0;
+            std::memcpy(&rgba, row, sizeof(rgba));
+            static_assert(std::endian::native == std::endian::little);
+            const std::uint32_t argb = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
+            out[x] = argb != 0 && argb < 0xFF000000 ? premultiplied(argb) : argb;
+        }
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return PlainRead::Failed;
-    }
-    png_set_read_fn(png, &source, readPngBytes);
-    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-    png_read_info(png, info);
-
-    constexpr png_uint_32 COLOUR_CHUNKS = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM |
-                                          PNG_INFO_sBIT | PNG_INFO_tRNS | PNG_INFO_bKGD;
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA ||
-        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, COLOUR_CHUNKS) != 0 ||
-        width > BitmapData::MAX_SIDE || height > BitmapData::MAX_SIDE) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return PlainRead::NotPlain;
-    }
-    BitmapData& pixels = PngReader::prepare(bitmap, static_cast<int>(width), static_cast<int>(height));
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(pixels.row(static_cast<int>(y)));
-    png_set_bgr(png);
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return PlainRead::Done;
+    return bitmap;
 }
 
 } // namespace
@@ -163,7 +214,10 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 {
     png_image image{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&image] { png_image_free(&image); });
-    const auto require = [name](bool isReadable) { refuseUnreadable(isReadable, name); };
+    const auto require = [name](bool isReadable) {
+        if (!isReadable)
+            throw Error(fmt::format("'{}' is not a readable PNG picture", name));
+    };
 
     // The size is checked first, so that a damaged one is refused before memory is taken for it.
     require(png_image_begin_read_from_memory(&image, png.data(), png.size()) && image.width <= MAX_SIDE &&
@@ -178,20 +232,8 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 
 BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
 {
-    PngSource source{png};
-    std::optional<BitmapData> bitmap;
-    std::vector<png_bytep> rows;
-    switch (readPlainPng(source, bitmap, rows)) {
-    case PlainRead::NotPlain:
-        return fromPng(png, name);
-    case PlainRead::Failed:
-        refuseUnreadable(false, name);
-        break;
-    case PlainRead::Done:
-        break;
-    }
-    premultiplyAll({bitmap->pixels(), static_cast<std::size_t>(bitmap->width()) * bitmap->height()});
-    return std::move(*bitmap);
+    std::optional<BitmapData> bitmap = readPlainPng(png);
+    return bitmap ? std::move(*bitmap) : fromPng(png, name);
 }
 
 Bytes BitmapData::toPng() const

@@ -655,15 +655,57 @@ TEST_F(RandomInput, AsAnAdvancedPlayerForTheLastTime)
     run({.seed = 11, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
 }
 
+// With faults, the same: parts of a seed each, the first of each player's taking the environment's seed and count.
+
 TEST_F(RandomInput, AsANewPlayerWithServerFaults)
 {
-    run(sliceFromEnvironment({.seed = 3, .inputs = 3000, .withServerFaults = true}), [this] { startAsNewPlayer(); });
+    run(sliceFromEnvironment({.seed = 3, .inputs = 600, .withServerFaults = true}), [this] { startAsNewPlayer(); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsAfterTheFirstBattleAndTheUpgrade)
+{
+    run({.seed = 12, .inputs = 600, .withServerFaults = true}, [this] { startInTheTutorialAfter(2); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsAfterTheFirstTrainingBattle)
+{
+    run({.seed = 13, .inputs = 600, .withServerFaults = true}, [this] { startInTheTutorialAfter(3); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsAfterTheSecondTrainingBattle)
+{
+    run({.seed = 14, .inputs = 600, .withServerFaults = true}, [this] { startInTheTutorialAfter(4); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsBeforeTheLastTrainingBattle)
+{
+    run({.seed = 15, .inputs = 600, .withServerFaults = true}, [this] { startInTheTutorialAfter(5); });
 }
 
 TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaults)
 {
-    run(sliceFromEnvironment({.seed = 4, .inputs = 3000, .withServerFaults = true}),
+    run(sliceFromEnvironment({.seed = 4, .inputs = 600, .withServerFaults = true}),
         [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsAgain)
+{
+    run({.seed = 16, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsOnceMore)
+{
+    run({.seed = 17, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsYetAgain)
+{
+    run({.seed = 18, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsForTheLastTime)
+{
+    run({.seed = 19, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
 }
 
 } // namespace

@@ -189,6 +189,27 @@ TEST_F(Connection, ACallThatIsLostAgainAndAgainIsSentFourTimesAndThenEndsTheGame
     EXPECT_EQ(fatal->errors[0].getMessage(), "SOCKET CRASHED");
 }
 
+TEST_F(Connection, AnAnswerReadTogetherWithAnEventBeforeItLeavesVirtualTimeFree)
+{
+    startWithReceiver();
+    answers["get"] = "null";
+    push("get");
+    // The wait for this answer runs out in the fixture's short patience; the next one would hold time for seconds.
+    runtime::runFor(100);
+    net::PeerWait::patience = std::chrono::seconds(10);
+    sendRaw(frameOf(input(0)) +
+            frameOf(fmt::format(R"({{"response":"late","requestId":{}}})", toJson(calls.back().params["requestId"]))));
+    int polls = 0;
+    const Ref<Object> counter = create<Object>();
+    runtime::onPhase(runtime::Phase::Io).addHandler({counter.get(), [&polls] { ++polls; }});
+    runtime::runFor(64);
+    runtime::onPhase(runtime::Phase::Io).removeHandlersOf(counter.get());
+    EXPECT_THAT(inputs, ElementsAre(0));
+    EXPECT_THAT(events, ElementsAre("get: \"late\""));
+    // A frame polls once; a wait for the server, hundreds of times.
+    EXPECT_LT(polls, 20);
+}
+
 TEST_F(Connection, AnAnswerThatNeverComesIsAskedForAgainUntilItsTwentyFiveSecondsAreOver)
 {
     startAndCall();

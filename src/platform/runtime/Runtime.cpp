@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <thread>
@@ -23,6 +24,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto MAX_IO_WAIT = std::chrono::seconds(5);
 constexpr auto IO_POLL_PERIOD = std::chrono::microseconds(200);
+/// Milliseconds between two returns of freed memory to the system (see returnFreedMemory()).
+constexpr double FREED_MEMORY_PERIOD = 1000;
 
 struct PendingCall {
     Handler<> handler;
@@ -50,6 +53,8 @@ struct State {
 
     SignalAny<const Error&> onUncaughtError;
     bool reporting = false;
+
+    double nextMemoryReturn = 0;
 };
 
 State& state()
@@ -145,6 +150,18 @@ void deliver(const Error& error)
     guarded([&] { onUncaughtError().send(error); });
 }
 
+/// The allocator gives back to the system only what is free at the top of its heap, so the pages of what a load, a
+/// closed screen or the driver's compiling has freed in the middle stay with the process: tens of megabytes after
+/// the start or a battle's loading. Giving them back costs a walk over the free blocks, so it is done now and then
+/// rather than every frame.
+void returnFreedMemory()
+{
+    if (now() < state().nextMemoryReturn)
+        return;
+    state().nextMemoryReturn = now() + FREED_MEMORY_PERIOD;
+    malloc_trim(0);
+}
+
 } // namespace
 
 std::int64_t getTimer()
@@ -215,6 +232,7 @@ void runFrame()
     onPhase(Phase::Animate).send();
     onPhase(Phase::EnterFrame).send();
     onPhase(Phase::Render).send();
+    returnFreedMemory();
 }
 
 void runFor(std::int64_t milliseconds)

@@ -92,8 +92,10 @@ unsigned RootTexture::bind(bool minified)
     if (!_name)
         allocate();
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (minified && !std::exchange(_hasMipmaps, true))
+    if (minified && !std::exchange(_hasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return _name;
 }
@@ -113,7 +115,10 @@ void RootTexture::allocate()
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
+    // The driver sizes the storage by the levels asked for at the first upload: with more than one it makes room for
+    // every reduced copy, down to a pixel, a third more than the picture. Most pictures are never drawn small enough
+    // for the copies, so they are asked for when the first drawing needs them (bind()).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
     const BitmapData pixels =
         _waiting.width() == 0 ? BitmapData(_pixelWidth, _pixelHeight) : std::exchange(_waiting, {});

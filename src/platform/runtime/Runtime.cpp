@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <thread>
@@ -24,6 +25,10 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto MAX_IO_WAIT = std::chrono::seconds(5);
 constexpr auto IO_POLL_PERIOD = std::chrono::microseconds(200);
+/// Milliseconds between two returns of freed memory to the system (see returnFreedMemory()).
+constexpr double FREED_MEMORY_PERIOD = 1000;
+/// A frame whose own work has taken the thread longer than this leaves the return to a lighter one.
+constexpr double FREED_MEMORY_FRAME_LIMIT = 6;
 
 struct PendingCall {
     Handler<> handler;
@@ -52,6 +57,8 @@ struct State {
 
     SignalAny<const Error&> onUncaughtError;
     bool reporting = false;
+
+    double nextMemoryReturn = 0;
 };
 
 State& state()
@@ -154,6 +161,18 @@ void deliver(const Error& error)
     guarded([&] { onUncaughtError().send(error); });
 }
 
+/// The allocator gives back to the system only what is free at the top of its heap, so the pages of what a load, a
+/// closed screen or the driver's compiling has freed in the middle stay with the process: tens of megabytes after
+/// the start or a battle's loading. Giving them back costs a walk over the free blocks, so it is done now and then
+/// rather than every frame, and not in a frame that is heavy already.
+void returnFreedMemory()
+{
+    if (now() < state().nextMemoryReturn || frameProcessorTime() > FREED_MEMORY_FRAME_LIMIT)
+        return;
+    state().nextMemoryReturn = now() + FREED_MEMORY_PERIOD;
+    malloc_trim(0);
+}
+
 } // namespace
 
 std::int64_t getTimer()
@@ -230,6 +249,7 @@ void runFrame()
     onPhase(Phase::Animate).send();
     onPhase(Phase::EnterFrame).send();
     onPhase(Phase::Render).send();
+    returnFreedMemory();
 }
 
 void runFor(std::int64_t milliseconds)

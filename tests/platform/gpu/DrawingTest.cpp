@@ -5,6 +5,16 @@
 #include "platform/gpu/TextureAtlas.h"
 #include "tests/support/StageFixture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MQ_COUNTS_THROUGH_SANITIZER 1
+#endif
+#endif
+#ifndef MQ_COUNTS_THROUGH_SANITIZER
+#include <malloc.h>
+#endif
+
 namespace mq::gpu {
 namespace {
 
@@ -27,6 +37,17 @@ protected:
         BitmapData bitmap(16, 16, OPAQUE | RED);
         bitmap.fillRect({8, 0, 8, 16}, OPAQUE | BLUE);
         return Texture::fromBitmapData(bitmap);
+    }
+
+    /// What the process holds from its allocator; the driver keeps its pictures there.
+    static double allocatedBytes()
+    {
+#ifdef MQ_COUNTS_THROUGH_SANITIZER
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+#endif
     }
 
     static std::int64_t drawCallsOfAFrame()
@@ -147,6 +168,29 @@ TEST_F(GpuDrawing, AMuchReducedPictureIsAveragedNotSampled)
 
     texture->uploadBitmapData(BitmapData(64, 64, OPAQUE | GREEN));
     EXPECT_THAT(colorAt(4, 4), IsColor(GREEN));
+}
+
+TEST_F(GpuDrawing, ReducedCopiesTakeRoomOnlyOnceAPictureIsDrawnSmall)
+{
+    constexpr int SIDE = 1024;
+    constexpr double PICTURE = SIDE * SIDE * 4;
+    // The programs that draw at either size are made first, so that only the pictures' storage is counted.
+    const auto warmUp = root->addChild(create<Image>(Texture::fromBitmapData(BitmapData(SIDE, SIDE, OPAQUE))));
+    warmUp->setScale(0.125);
+    screenshot();
+    warmUp->setScale(1);
+    screenshot();
+    warmUp->removeFromParent();
+
+    const double before = allocatedBytes();
+    const auto image = root->addChild(create<Image>(Texture::fromBitmapData(BitmapData(SIDE, SIDE, OPAQUE | RED))));
+    EXPECT_THAT(colorAt(4, 4), IsColor(RED));
+    EXPECT_LT(allocatedBytes() - before, PICTURE * 1.1) << "a third more would make room for every reduced copy";
+
+    image->setScale(0.125);
+    EXPECT_THAT(colorAt(4, 4), IsColor(RED));
+    // Two reduced copies, a quarter and a sixteenth of the picture.
+    EXPECT_GT(allocatedBytes() - before, PICTURE * 1.25);
 }
 
 TEST_F(GpuDrawing, StylesAndFiltersRecolourInOrder)

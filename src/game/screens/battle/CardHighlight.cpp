@@ -52,6 +52,8 @@ UnitList affectedBySpell(const GameLogic& logic, const UnitLibItem& spell, const
             return unitsInReach(logic, *ability, place, true);
         case AbilityFactory::TARGETED_DAMAGE:
             return ability.as<TargetedDamageAbilityLibItem>()->getTargets(unitsInReach(logic, *ability, place, false));
+        default:
+            break;
         }
     }
     return {};

@@ -223,7 +223,7 @@ void SelectedPanel::fitBackground()
     _background->setHeight(content.height + 2 * PADDING);
 }
 
-void SelectedPanel::sendCheat(const char* cheat, std::vector<double> params)
+void SelectedPanel::sendCheat(const char* cheat, const std::vector<double>& params)
 {
     if (!_renderInfo->fixedObject)
         return;

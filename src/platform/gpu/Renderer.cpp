@@ -123,8 +123,10 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified, const Recta
     const bool large = isLarge(box);
     Batch* batch = batchFor(look, box, large);
     if (!batch) {
-        if (_batchCount > 0)
-            ++_batchBreaks[static_cast<std::size_t>(*breakBefore(_batches[_batchCount - 1], look, large))];
+        if (_batchCount > 0) {
+            if (const std::optional<BatchBreak> cause = breakBefore(_batches[_batchCount - 1], look, large))
+                ++_batchBreaks[static_cast<std::size_t>(*cause)];
+        }
         batch = &beginBatch(look);
         batch->bounds = box;
     }
@@ -244,7 +246,7 @@ void Renderer::flush()
     std::size_t next = 0;
     for (std::size_t i = 0; i < _batchCount; ++i) {
         for (const std::uint32_t quad : _batches[i].quads) {
-            std::copy_n(&_queued[4 * quad], 4, &_vertices[4 * next]);
+            std::copy_n(&_queued[std::size_t{4} * quad], 4, &_vertices[4 * next]);
             for (std::size_t corner = 0; corner < 4; ++corner) {
                 _vertices[4 * next + corner].textureSlot = _indicesOf[quad][0];
                 _vertices[4 * next + corner].colorMatrix = _indicesOf[quad][1];

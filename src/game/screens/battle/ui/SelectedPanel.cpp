@@ -208,6 +208,7 @@ void SelectedPanel::setValue(std::size_t row, const std::string& text)
 std::vector<std::string> SelectedPanel::values() const
 {
     std::vector<std::string> texts;
+    texts.reserve(_rows.size());
     for (const Row& row : _rows)
         texts.push_back(row.value->text());
     return texts;

@@ -190,8 +190,8 @@ void TutorialBlockManager::stopCursor()
 void TutorialBlockManager::hideCursor()
 {
     stopCursor();
-    if (_cursor)
-        _scaleLayer->removeChild(std::exchange(_cursor, std::nullopt)->picture);
+    if (const std::optional<Cursor> shown = std::exchange(_cursor, std::nullopt))
+        _scaleLayer->removeChild(shown->picture);
 }
 
 void TutorialBlockManager::addBlock(const TutorialAnchor& topLeft, double width, double height)

@@ -3,6 +3,8 @@
 #include "localserver/model/Lists.h"
 #include "util/ObjUtil.h"
 
+#include <stdexcept>
+
 namespace mq::server {
 
 namespace {
@@ -40,7 +42,9 @@ std::vector<int> Sessions::onlinePlayers() const
 
 Value Sessions::recentEvents(int uid) const
 {
-    return Value::arrayOf(_sessions.at(uid).sent);
+    if (!_sessions.contains(uid))
+        throw std::out_of_range("No session for the player");
+    return Value::arrayOf(_store.all(eventsOf(uid)));
 }
 
 void Sessions::open(int uid, ConnectionId connection)
@@ -100,10 +104,8 @@ Sessions::Session& Sessions::sessionOf(int uid)
     const auto [found, isNew] = _sessions.try_emplace(uid);
     Session& session = found->second;
     if (isNew) {
-        for (Value& event : _store.all(eventsOf(uid)))
-            session.sent.push_back(std::move(event));
-        if (!session.sent.empty())
-            session.nextId = session.sent.back()["response"]["__id"].toInt() + 1;
+        if (const std::vector<Value> sent = _store.all(eventsOf(uid)); !sent.empty())
+            session.nextId = sent.back()["response"]["__id"].toInt() + 1;
     }
     return session;
 }
@@ -113,12 +115,12 @@ void Sessions::send(Session& session, const Event& event)
     const int id = session.nextId++;
     Value payload = ObjUtil::createObjectCopy(event.payload);
     payload.set("__id", id);
-    pushKeepingLast(session.sent, Value::object({{"event", event.name}, {"response", payload}}), MAX_KEPT_EVENTS);
-    _store.put(eventsOf(event.uid), std::to_string(id), session.sent.back());
+    const Value message = Value::object({{"event", event.name}, {"response", payload}});
+    _store.put(eventsOf(event.uid), std::to_string(id), message);
     if (const int dropped = id - static_cast<int>(MAX_KEPT_EVENTS); dropped >= 0)
         _store.remove(eventsOf(event.uid), std::to_string(dropped));
     if (session.connection != 0)
-        onMessage.send(session.connection, session.sent.back());
+        onMessage.send(session.connection, message);
 }
 
 } // namespace mq::server

@@ -11,7 +11,8 @@ namespace mq::server {
 
 /// The running clients, one for each account at most, and the numbered events that are pushed to them. A client's
 /// run outlives a restart of the server, so the numbering and the latest events that it may still ask for are kept in
-/// the store.
+/// the store, and only there: they are read again only after an outage, and a run's battle states and commands would
+/// otherwise stay in memory by the thousand.
 class Sessions {
 public:
     explicit Sessions(Store& store) : _store(store) {}
@@ -55,7 +56,6 @@ private:
         bool isListening = false;
         int nextId = 0;
         std::deque<Event> waiting;
-        std::deque<Value> sent;
     };
 
     /// The player's session, with the numbering and the events of its run as the store has them if this server has

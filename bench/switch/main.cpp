@@ -2,7 +2,8 @@
 // chest info, the side screens of the main screen, the ladder, the settings, a replay, a training battle and a rated
 // one. Every frame is timed by the wall clock from the start of its input to the end of its drawing; the frames from a
 // tap until the screen that it leads to stands still belong to that switch. The tour runs on the real clock, but for
-// the rated battle's minutes. Standard error tells each switch's worst frame.
+// the rated battle's minutes. Standard error tells each switch's worst frame, with the processor time that it took and
+// when it began on the steady clock, by which a profile recorded on CLOCK_MONOTONIC finds it.
 
 #include "bench/FrameTimer.h"
 #include "bench/TourTargets.h"
@@ -37,13 +38,19 @@ struct Switches : BattleJourney, TourTargets {
     struct Switch {
         std::string name;
         double worstFrame = 0;
+        double worstFrameProcessor = 0;
+        double worstFrameStart = 0;
     };
 
     Switches()
     {
         _timer->onFrame = [this](double milliseconds) {
-            if (_isTiming)
-                _switches.back().worstFrame = std::max(_switches.back().worstFrame, milliseconds);
+            if (!_isTiming || milliseconds <= _switches.back().worstFrame)
+                return;
+            Switch& timed = _switches.back();
+            timed.worstFrame = milliseconds;
+            timed.worstFrameProcessor = _timer->lastProcessorMilliseconds();
+            timed.worstFrameStart = _timer->lastStart();
         };
         runtime::Stage::instance().openWindow("Switch benchmark");
     }
@@ -179,7 +186,8 @@ TEST_F(Switches, WorstFrame)
 
     const auto worst = std::ranges::max_element(_switches, {}, &Switch::worstFrame);
     for (const Switch& each : _switches)
-        fmt::print(stderr, "{:>7.1f} ms  {}\n", each.worstFrame, each.name);
+        fmt::print(stderr, "{:>7.1f} ms ({:>6.1f} ms of processor at {:.3f} s)  {}\n", each.worstFrame,
+                   each.worstFrameProcessor, each.worstFrameStart / 1000, each.name);
     fmt::print(stderr, "The worst frame was in the switch {}.\n", worst->name);
     fmt::print("switch.worst_frame_ms {:.1f} ms\n", worst->worstFrame);
 }

@@ -53,6 +53,7 @@ public:
         return {bytes.begin(), bytes.end()};
     }
     void expectData() override {}
+    void expectNoData() override {}
 
     /// The server takes the call that connect() began.
     void accept()

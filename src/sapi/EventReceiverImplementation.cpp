@@ -72,7 +72,7 @@ void EventReceiverImplementation::recieveEvent(const Value& message)
 {
     const Value& response = message["response"];
     if (response["__id"].hasValue())
-        _receivedEvents.insert(eventId(message));
+        noteReceived(eventId(message));
 
     const std::string name = message["event"].toString();
     if (const auto found = _signalByEvent.find(name); found != _signalByEvent.end())
@@ -99,7 +99,7 @@ void EventReceiverImplementation::replayMissedEvents(const SAPIResult& eventLog)
     int count = 0;
     for (const Value& message : messages) {
         const int id = eventId(message);
-        if (_receivedEvents.contains(id))
+        if (wasReceived(id))
             continue;
         if (const int lastValid = lastValidId(); id != lastValid + 1)
             return AppSYS::fatalErrorManager->triggerFatalError(ErrorProxyFactory::create(
@@ -111,13 +111,18 @@ void EventReceiverImplementation::replayMissedEvents(const SAPIResult& eventLog)
     logger().logSAPI(fmt::format("Recovered from disconnect, new events: {}", count));
 }
 
-/// The end of the unbroken run of ids from 0.
-int EventReceiverImplementation::lastValidId() const
+void EventReceiverImplementation::noteReceived(int id)
 {
-    int id = -1;
-    while (_receivedEvents.contains(id + 1))
-        ++id;
-    return id;
+    if (wasReceived(id))
+        return;
+    _receivedBeyond.insert(id);
+    while (_receivedBeyond.erase(_unbrokenUpTo + 1) > 0)
+        ++_unbrokenUpTo;
+}
+
+bool EventReceiverImplementation::wasReceived(int id) const
+{
+    return (id >= 0 && id <= _unbrokenUpTo) || _receivedBeyond.contains(id);
 }
 
 } // namespace mq::sapi

@@ -82,17 +82,24 @@ public:
 
     void recieveEvent(const Value& message) override;
 
+    /// How many received ids the receiver keeps apart from the unbroken run from 0.
+    std::size_t idsKeptApart() const { return _receivedBeyond.size(); }
+
 private:
     void init() override;
     void mapEventsToSignals();
     void onReconnected();
     void requestEventLog();
     void replayMissedEvents(const SAPIResult& eventLog);
-    int lastValidId() const;
+    int lastValidId() const { return _unbrokenUpTo; }
+    void noteReceived(int id);
+    bool wasReceived(int id) const;
 
     std::map<std::string_view, EventSignal*> _signalByEvent;
-    /// The server numbers a run's events 0, 1, 2 and so on.
-    std::set<int> _receivedEvents;
+    /// The server numbers a run's events 0, 1, 2 and so on. Ids received are kept as the end of the unbroken run from
+    /// 0 and the few received beyond it, so that a long run does not keep one entry for every event it ever heard.
+    int _unbrokenUpTo = -1;
+    std::set<int> _receivedBeyond;
 };
 
 } // namespace mq::sapi

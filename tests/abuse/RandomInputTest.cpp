@@ -655,15 +655,83 @@ TEST_F(RandomInput, AsAnAdvancedPlayerForTheLastTime)
     run({.seed = 11, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
 }
 
+// With faults, the same: parts of a seed each, the first of each player's taking the environment's seed and count.
+// The new player's are shorter and twice as many, two seeds from each start, since its battles cost the most.
+
 TEST_F(RandomInput, AsANewPlayerWithServerFaults)
 {
-    run(sliceFromEnvironment({.seed = 3, .inputs = 3000, .withServerFaults = true}), [this] { startAsNewPlayer(); });
+    run(sliceFromEnvironment({.seed = 3, .inputs = 300, .withServerFaults = true}), [this] { startAsNewPlayer(); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsAfterTheFirstBattleAndTheUpgrade)
+{
+    run({.seed = 12, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(2); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsAfterTheFirstTrainingBattle)
+{
+    run({.seed = 13, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(3); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsAfterTheSecondTrainingBattle)
+{
+    run({.seed = 14, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(4); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithServerFaultsBeforeTheLastTrainingBattle)
+{
+    run({.seed = 15, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(5); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithOtherServerFaults)
+{
+    run({.seed = 20, .inputs = 300, .withServerFaults = true}, [this] { startAsNewPlayer(); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithOtherServerFaultsAfterTheFirstBattleAndTheUpgrade)
+{
+    run({.seed = 21, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(2); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithOtherServerFaultsAfterTheFirstTrainingBattle)
+{
+    run({.seed = 22, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(3); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithOtherServerFaultsAfterTheSecondTrainingBattle)
+{
+    run({.seed = 23, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(4); });
+}
+
+TEST_F(RandomInput, AsANewPlayerWithOtherServerFaultsBeforeTheLastTrainingBattle)
+{
+    run({.seed = 24, .inputs = 300, .withServerFaults = true}, [this] { startInTheTutorialAfter(5); });
 }
 
 TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaults)
 {
-    run(sliceFromEnvironment({.seed = 4, .inputs = 3000, .withServerFaults = true}),
+    run(sliceFromEnvironment({.seed = 4, .inputs = 600, .withServerFaults = true}),
         [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsAgain)
+{
+    run({.seed = 16, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsOnceMore)
+{
+    run({.seed = 17, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsYetAgain)
+{
+    run({.seed = 18, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerWithServerFaultsForTheLastTime)
+{
+    run({.seed = 19, .inputs = 600, .withServerFaults = true}, [this] { startAsAdvancedPlayer(); });
 }
 
 } // namespace

@@ -165,6 +165,51 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
     }
 }
 
+TEST_F(Combat, AnIdFindsTheFirstUnitWithItElseTheFirstBuildingHoweverTheIdsLie)
+{
+    start();
+    ASSERT_FALSE(game().buildings.empty());
+    for (int i = 0; i < 40; ++i)
+        spawn(DUMMY, i % 2 == 0 ? "a" : "b", 4 + i % 10, 10 + i / 10);
+    const auto walk = [&](double id) -> const Unit* {
+        for (const UnitList* list : {&game().units, &game().buildings}) {
+            for (const Ref<Unit>& unit : *list) {
+                if (unit->id == id)
+                    return unit.get();
+            }
+        }
+        return nullptr;
+    };
+    // Ids as the game hands them out, then with twins, a building that shares a unit's id, and ids that no table of
+    // whole numbers close together could hold.
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] {
+            game().units[5]->id = game().units[3]->id;
+            game().buildings[0]->id = game().units[9]->id;
+            game().units[12]->id = -3;
+        },
+        [&] { game().units[20]->id = 7.5; },
+        [&] { game().units[21]->id = 1e9; },
+        [&] { game().units[22]->id = NaN; },
+    };
+    const std::vector<double> ids{-3, -1, 0, -0.0, 3, 7, 7.5, 9, 12, 39, 45, 1e9, NaN, Infinity};
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        changes[change]();
+        TargetRoster roster;
+        roster.beginStep();
+        for (const double id : ids) {
+            const Ref<Unit>* found = roster.byId(logic(), id);
+            EXPECT_EQ(found ? found->get() : nullptr, walk(id)) << "id " << id << " after change " << change;
+        }
+        for (const Ref<Unit>& unit : game().units) {
+            const Ref<Unit>* found = roster.byId(logic(), unit->id);
+            EXPECT_EQ(found ? found->get() : nullptr, walk(unit->id))
+                << "id " << unit->id << " after change " << change;
+        }
+    }
+}
+
 TEST_F(Combat, AFighterSeesAnEnemyThatJoinedEarlierInTheSameStep)
 {
     constexpr int SUMMONER = 32;

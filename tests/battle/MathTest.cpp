@@ -70,6 +70,32 @@ TEST(ExactMath, GivesTheBitsOfSleefsPlainCFunctions)
     }
 }
 
+TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
+{
+    // Lists of every length up to a few fours, so that each of the wide, paired and single forms takes its turn.
+    std::vector<double> values{0.0, -0.0, 5e-324, 1e-300, 1e22, Infinity, -Infinity, NaN};
+    for (int i = -300; i <= 300; ++i)
+        values.push_back(i * 0.0456789);
+    for (std::size_t length = 0; length <= 11; ++length) {
+        for (std::size_t first = 0; first + length <= values.size(); first += 7) {
+            const std::span<const double> xs(values.data() + first, length);
+            std::vector<double> ys;
+            for (const double x : xs)
+                ys.push_back(1.7 - x * 0.37);
+            std::vector<double> cosines(length), sines(length), angles(length);
+            exact::cosOfEach(xs, cosines);
+            exact::sinOfEach(xs, sines);
+            exact::atan2OfEach(ys, xs, angles);
+            for (std::size_t i = 0; i < length; ++i) {
+                EXPECT_TRUE(sameBits(cosines[i], Sleef_cinz_cosd1_u10purec(xs[i])) &&
+                            sameBits(sines[i], Sleef_cinz_sind1_u10purec(xs[i])) &&
+                            sameBits(angles[i], Sleef_cinz_atan2d1_u10purec(ys[i], xs[i])))
+                    << "at " << i << " of " << length << ": " << xs[i] << ", " << ys[i];
+            }
+        }
+    }
+}
+
 TEST(RandomInstance, IsTheMinimalStandardGenerator)
 {
     RandomInstance random{.seed = 1};

@@ -39,9 +39,9 @@ protected:
     /// The player and one clan mate, who plays without the game, in a clan of the two; the player has that rank.
     void startWithMate(int playersRank = server::Clan::FOUNDER, const test::LocalServer::Change& change = {})
     {
-        mateDevice = local.seed([](server::Account& account) {
+        mateDevice = local.seed([this](server::Account& account) {
             account.level = 4;
-            account.name = "Marta";
+            account.name = mateName;
             for (auto& [id, card] : account.cards)
                 card.count = 40;
         });
@@ -77,6 +77,8 @@ protected:
         wait(100);
     }
 
+    /// Set before `startWithMate`.
+    std::string mateName = "Marta";
     test::Device mateDevice;
     Ref<test::ProtocolClient> mate;
     int mateUid = 0;

@@ -42,6 +42,8 @@
 #include "localserver/clan/Clans.h"
 #include "tests/journeys/ClanJourney.h"
 
+#include <set>
+
 namespace mq::game {
 namespace {
 
@@ -95,6 +97,49 @@ struct ClanTab : ClanJourney {
     {
         return std::ranges::any_of(findAll<display::BaseTextAreaRenderer>(chat()),
                                    [&](const auto& label) { return label->text() == words; });
+    }
+
+    /// Every text of every entry in view lies inside the entry, clear of the other texts and of the entry's info
+    /// button and rating cup.
+    static void expectEntriesKeepTheirTextsApart()
+    {
+        for (const auto& view : chat()->chatPanel()->messageItems()) {
+            // The entry's own box, which a text that runs out of it does not widen.
+            const Point topLeft = view->localToGlobal({0, 0});
+            const Point bottomRight =
+                view->localToGlobal({BaseClanMessage::WIDTH, static_cast<double>(view->baseHeight())});
+            if (!view->visible() || topLeft.y < 0 || bottomRight.y > display::StarSYS::stage->stageHeight())
+                continue;
+            const double left = topLeft.x;
+            const double right = bottomRight.x;
+            std::vector<Shown> parts;
+            const std::vector<std::string> texts = shownTexts(view);
+            for (const std::string& shown : std::set<std::string>(texts.begin(), texts.end())) {
+                for (const Shown& label : findAllText(shown, view)) {
+                    const Rectangle bounds = shownBounds(label);
+                    EXPECT_GE(bounds.x, left) << shown;
+                    EXPECT_LE(bounds.x + bounds.width, right) << shown;
+                    parts.push_back(label);
+                }
+            }
+            for (const char* icon : {"imgs/ico_btn_01a_info.png", "imgs/ico_rate_01.png"}) {
+                for (const Shown& image : findAllTexture(icon, view))
+                    parts.push_back(image);
+            }
+            const auto nameOf = [](const Shown& part) {
+                const std::vector<std::string> shown = shownTexts(part);
+                return shown.empty() ? std::string("a picture") : shown.front();
+            };
+            // Lines stacked close may touch by the margins of their letters, a few pixels.
+            constexpr double TOUCH = 4;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    const Rectangle overlap = shownBounds(parts[i]).intersection(shownBounds(parts[j]));
+                    EXPECT_FALSE(overlap.width > TOUCH && overlap.height > TOUCH)
+                        << nameOf(parts[i]) << " and " << nameOf(parts[j]);
+                }
+            }
+        }
     }
 
     std::vector<std::string> foundTitles()
@@ -821,6 +866,55 @@ TEST_F(ClanTab, MessagesSentDuringAReconnectArrive)
               40'000);
     write("Back again");
     waitForText("Back again", chat());
+}
+
+TEST_F(ClanTab, ALongNameOfWideLettersStaysInsideEveryKindOfEntry)
+{
+    mateName = std::string(30, 'W');
+    const std::string applicantName(30, 'M');
+    startWithMate();
+    const Device applicant = local.seed([&](server::Account& account) {
+        account.level = 4;
+        account.name = applicantName;
+    });
+    const auto player = [](const std::string& name, int uid, int score) {
+        return Value::object({{"name", name},
+                              {"uid", uid},
+                              {"pid", std::to_string(uid)},
+                              {"level", 4},
+                              {"rate", 100},
+                              {"score", score},
+                              {"cards", Value::array()}});
+    };
+    const Value players = Value::array({player(mateName, mateUid, 1), player(applicantName, 9, 3)});
+    local->transact([&] {
+        server::chat::post(*local, clanId, local.account(mateDevice), server::chat::REPLAY,
+                           Value::object({{"replayId", "91"},
+                                          {"replayType", static_cast<int>(ClanMessage::REPLAY_RATING_TYPE)},
+                                          {"players", players},
+                                          {"views", 0}}));
+        server::chat::post(*local, clanId, local.account(mateDevice), server::chat::SYSTEM,
+                           Value::object({{"systemType", 2}, {"rank", 1}, {"ownUid", 9}, {"ownName", applicantName}}));
+        // An application, as a closed clan would take it.
+        server::chat::post(*local, clanId, local.account(applicant), server::chat::JOIN,
+                           Value::object({{"text", "Let me in"}}));
+    });
+    openChat();
+    waitUntil([&] { return viewsOf<JoinClanMessage>().size() == 1 && viewsOf<ReplayMessage>().size() == 1; },
+              "every kind of entry");
+    wait(1500);
+    saveScreenshot("clan-chat-long-names");
+    expectEntriesKeepTheirTextsApart();
+
+    // The newest entries come to the bottom, where the reader is.
+    mateSays("Hello");
+    mate->call("clan.message", Value::object({{"type", "card"}, {"cardId", "5"}}));
+    mate->call("clan.message", Value::object({{"type", "battle"}, {"arena", 1}, {"text", "Come"}}));
+    waitUntil([&] { return viewsOf<BattleMessage>().size() == 1 && viewsOf<RequestCardMessage>().size() == 1; },
+              "the newest entries");
+    wait(1500);
+    saveScreenshot("clan-chat-long-names-newest");
+    expectEntriesKeepTheirTextsApart();
 }
 
 } // namespace

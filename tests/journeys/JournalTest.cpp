@@ -146,6 +146,54 @@ TEST_F(Journal, NewsAndClanMailShowUnderMessagesAndReadingThemClearsTheUnreadCou
     EXPECT_TRUE(findText(text("screens.Journal.battleTitle"))) << "every visit opens on the battles";
 }
 
+TEST_F(Journal, MailThatComesAndGoesWhileTheJournalIsHiddenIsCaughtUpOnAtTheNextVisit)
+{
+    start();
+    const Device founder = local.seed();
+    const int clanId = local.foundClan(founder);
+    local.joinClan(device, clanId);
+    waitUntil([] { return player().clan.hasClan(); }, "the clan");
+    const auto post = [&](const std::string& header) {
+        std::string id;
+        local->transact([&] {
+            id = server::chat::post(*local, clanId, local.account(founder), server::chat::MAIL,
+                                    Value::object({{"header", header}, {"text", "By the old shaft."}}));
+        });
+        return id;
+    };
+    const std::string early = post("Early word");
+    waitUntil([] { return player().clan.countNewJournalMessage() == 1; }, "the first mail");
+
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("Early word");
+    const auto& messages = journal()->messageContent()->messageItemsList();
+    const auto ids = [&] {
+        std::vector<std::string> all;
+        for (const auto& item : messages)
+            all.push_back(item->id());
+        return all;
+    };
+    const std::vector<std::string> shown = ids();
+    ASSERT_THAT(shown, Contains(early));
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+
+    local->transact([&] { server::chat::remove(*local, clanId, early); });
+    const std::string late = post("Late word");
+    const auto has = [](const std::string& id) { return player().clan.clan->messageById(id) != nullptr; };
+    waitUntil([&] { return !has(early) && has(late); }, "both changes");
+    wait(1000);
+    EXPECT_EQ(ids(), shown) << "the hidden journal followed the mail";
+
+    openJournal();
+    tapTexture("imgs/ico_btn_01a_post.png");
+    waitForText("Late word");
+    EXPECT_FALSE(findText("Early word"));
+    EXPECT_THAT(ids(), Contains(late));
+    EXPECT_EQ(ids().size(), shown.size());
+}
+
 TEST_F(Journal, MailFromAMemberWhoHasLeftStillShowsWithoutARank)
 {
     start();

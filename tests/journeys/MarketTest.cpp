@@ -287,6 +287,25 @@ TEST_F(Market, PricesThatThePlayerCannotPayAreRedAndRefused)
     EXPECT_EQ(market()->cardsPanel()->items().at(0)->priceLabel()->color(), WHITE);
 }
 
+TEST_F(Market, AHiddenMarketLeavesItsPricesAloneUntilItShowsAgain)
+{
+    openMarket(0, 20);
+    const auto pack = market()->goldPanel()->items().at(0);
+    ASSERT_EQ(pack->priceLabel()->color(), RED);
+    tapTexture("imgs/ico_btn_05a_battle.png");
+    waitForScreen(ScreenKind::BattleChoice);
+
+    player().money.hard.setValue(1000);
+    player().money.soft.setValue(100'000);
+    EXPECT_EQ(pack->priceLabel()->color(), RED) << "recoloured while hidden";
+
+    player().money.hard.setValue(0);
+    tapTexture(MARKET_TAB);
+    waitForScreen(ScreenKind::Market);
+    player().money.hard.setValue(1000);
+    EXPECT_EQ(pack->priceLabel()->color(), WHITE) << "the next showing listens again";
+}
+
 TEST_F(Market, TheColumnFadesAtTheEdgesAndATouchStopsTheScrollToTheGold)
 {
     openMarket(0, 0);

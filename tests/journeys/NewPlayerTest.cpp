@@ -152,7 +152,8 @@ struct NewPlayer : BattleJourney {
     }
 
     void winTheFirstBattleAndUpgradeACard(const Device& newcomer);
-    void fightTheTrainingBattlesAndChooseAName();
+    void winTrainingBattles(int count);
+    void chooseANameAndOpenTheChests();
     void winARatedBattleAndOpenItsChest();
 
     /// Plays `road` in a child process, as the first run of the game on `player`'s device, then starts the game again
@@ -197,13 +198,14 @@ struct NewPlayer : BattleJourney {
         });
     }
 
-    /// A nameless player whose first two steps of the tutorial, its first battle and the upgrade, are done.
-    Device seedAfterTheFirstSteps()
+    /// A nameless player who has done that many of the tutorial's steps: the first two are its first battle and the
+    /// upgrade, each one after them a training battle.
+    Device seedInTheTutorialAfter(std::size_t steps)
     {
-        return local.seed([](server::Account& account) {
+        return local.seed([steps](server::Account& account) {
             account.name.clear();
             account.nameChangedTimes = 0;
-            account.tutorialSteps.resize(2);
+            account.tutorialSteps.resize(steps);
         });
     }
 };
@@ -279,12 +281,15 @@ void NewPlayer::winTheFirstBattleAndUpgradeACard(const Device& newcomer)
     waitForScreen(ScreenKind::BattleChoice);
 }
 
-void NewPlayer::fightTheTrainingBattlesAndChooseAName()
+/// Until `count` more are won, or the tutorial is over.
+void NewPlayer::winTrainingBattles(int count)
 {
     waitForScreen(ScreenKind::BattleChoice);
+    // Every step after the upgrade is a battle won, the first battle's too.
+    int won = static_cast<int>(account().tutorialSteps.size()) - 1;
+    const int goal = won + count;
     // A lost tutorial battle is fought again, as the game offers it.
-    int won = 1;
-    for (int battles = 0; step() > 0 && battles < 10; ++battles) {
+    for (int battles = 0; step() > 0 && won < goal && battles < 10; ++battles) {
         EXPECT_TRUE(findText(fmt::format("{}/5", won)));
         const int before = step();
         tapText("Battle!");
@@ -292,8 +297,12 @@ void NewPlayer::fightTheTrainingBattlesAndChooseAName()
         waitForScreen(ScreenKind::BattleChoice);
         won += step() != before;
     }
-    ASSERT_EQ(step(), 0);
+    ASSERT_EQ(won, goal) << "too many training battles were lost";
+}
 
+void NewPlayer::chooseANameAndOpenTheChests()
+{
+    ASSERT_EQ(step(), 0);
     const auto naming = waitFor<ChangeNameWindow>();
     saveScreenshot("new-player-name");
     tap(find<TBStageText>(naming));
@@ -332,16 +341,27 @@ void NewPlayer::winARatedBattleAndOpenItsChest()
     expectThePlayerAsTheServerHasHim();
 }
 
-// The road is played in three parts, each from where the last left the player, so that none takes long.
+// The road is played in four parts, each from where the last left the player, so that none takes long.
 
 TEST_F(NewPlayer, WinsTheFirstBattleOpensTheTutorialsChestAndUpgradesACardByTouch)
 {
     winTheFirstBattleAndUpgradeACard(local.newDevice());
 }
 
-TEST_F(NewPlayer, FightsTheTrainingBattlesByTouchChoosesANameAndFindsItAllAfterARestart)
+TEST_F(NewPlayer, FightsTheFirstTwoTrainingBattlesByTouch)
 {
-    playThenRestart(seedAfterTheFirstSteps(), [&] { fightTheTrainingBattlesAndChooseAName(); });
+    startOn(seedInTheTutorialAfter(2));
+    winTrainingBattles(2);
+    EXPECT_EQ(account().tutorialSteps.size(), 4u);
+    expectThePlayerAsTheServerHasHim();
+}
+
+TEST_F(NewPlayer, FightsTheLastTwoTrainingBattlesByTouchChoosesANameAndFindsItAllAfterARestart)
+{
+    playThenRestart(seedInTheTutorialAfter(4), [&] {
+        winTrainingBattles(2);
+        chooseANameAndOpenTheChests();
+    });
 }
 
 TEST_F(NewPlayer, WinsARatedBattleAfterTheTutorialAndFindsItsChestAfterARestart)

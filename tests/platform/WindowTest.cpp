@@ -1,3 +1,5 @@
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/runtime/Desktop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -38,6 +40,42 @@ TEST_F(StageWindow, FramesAreDrawnUprightAndMasked)
     };
     EXPECT_THAT(pixelInRow(9), ElementsAre(0xFF, 0x80, 0));
     EXPECT_THAT(pixelInRow(10), ElementsAre(0, 0, 0));
+}
+
+TEST_F(StageWindow, FramesWithTimeToSpareSendWaitingTexturesOneAFrameOnceAllowed)
+{
+    runFrame();
+    gpu::Renderer& renderer = gpu::Renderer::instance();
+    const auto drawn = gpu::Texture::empty(8, 8);
+    const auto first = gpu::Texture::empty(8, 8);
+    const auto second = gpu::Texture::empty(8, 8);
+    // Gone before its turn, and drawn before its turn: neither takes a frame's piece.
+    renderer.uploadWhenIdle(gpu::Texture::empty(8, 8));
+    renderer.uploadWhenIdle(drawn);
+    renderer.uploadWhenIdle(first);
+    renderer.uploadWhenIdle(second);
+    root->addChild(create<gpu::Image>(drawn));
+    runFrame();
+    EXPECT_TRUE(drawn->isUploaded());
+    EXPECT_FALSE(first->isUploaded());
+
+    renderer.allowWarmUps();
+    // Whatever else the renderer prepares comes first, a piece a frame.
+    for (int frame = 0; frame < 10 && !first->isUploaded(); ++frame)
+        runFrame();
+    ASSERT_TRUE(first->isUploaded());
+    EXPECT_FALSE(second->isUploaded());
+
+    constexpr double HEAVY_FRAME = 10;
+    onEnterFrame().addHandler({this, [] {
+                                   while (frameProcessorTime() < HEAVY_FRAME) {
+                                   }
+                               }});
+    runFrame();
+    EXPECT_FALSE(second->isUploaded());
+    onEnterFrame().removeHandlersOf(this);
+    runFrame();
+    EXPECT_TRUE(second->isUploaded());
 }
 
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)

@@ -18,10 +18,13 @@ protected:
     const SAPIOptions untimed{.passSAPIError = true, .needCheckTimeout = false};
     std::vector<int> inputs;
 
+    Ref<EventReceiverImplementation> receiver;
+
     void startWithReceiver()
     {
         startAndCall();
-        create<EventReceiverImplementation>()->onInput.addHandler(
+        receiver = create<EventReceiverImplementation>();
+        receiver->onInput.addHandler(
             unowned([this](const Value& response) { inputs.push_back(response["__id"].toInt()); }));
     }
 
@@ -186,6 +189,27 @@ TEST_F(Connection, ACallThatIsLostAgainAndAgainIsSentFourTimesAndThenEndsTheGame
     EXPECT_EQ(fatal->errors[0].getMessage(), "SOCKET CRASHED");
 }
 
+TEST_F(Connection, AnAnswerReadTogetherWithAnEventBeforeItLeavesVirtualTimeFree)
+{
+    startWithReceiver();
+    answers["get"] = "null";
+    push("get");
+    // The wait for this answer runs out in the fixture's short patience; the next one would hold time for seconds.
+    runtime::runFor(100);
+    net::PeerWait::patience = std::chrono::seconds(10);
+    sendRaw(frameOf(input(0)) +
+            frameOf(fmt::format(R"({{"response":"late","requestId":{}}})", toJson(calls.back().params["requestId"]))));
+    int polls = 0;
+    const Ref<Object> counter = create<Object>();
+    runtime::onPhase(runtime::Phase::Io).addHandler({counter.get(), [&polls] { ++polls; }});
+    runtime::runFor(64);
+    runtime::onPhase(runtime::Phase::Io).removeHandlersOf(counter.get());
+    EXPECT_THAT(inputs, ElementsAre(0));
+    EXPECT_THAT(events, ElementsAre("get: \"late\""));
+    // A frame polls once; a wait for the server, hundreds of times.
+    EXPECT_LT(polls, 20);
+}
+
 TEST_F(Connection, AnAnswerThatNeverComesIsAskedForAgainUntilItsTwentyFiveSecondsAreOver)
 {
     startAndCall();
@@ -289,6 +313,22 @@ TEST_F(Connection, MissedEventsAreReplayedInOrderAroundThoseReceived)
     EXPECT_THAT(inputs, ElementsAre(0, 1, 1, 3, 2, 4, 5));
     EXPECT_THAT(fatal->errors, IsEmpty());
     EXPECT_THAT(logText(), HasSubstr("Recovered from disconnect, new events: 3"));
+}
+
+TEST_F(Connection, ALongRunKeepsOnlyTheIdsBeyondItsUnbrokenStart)
+{
+    constexpr int RECEIVED = 3000;
+    constexpr int MISSED = 1500;
+    std::vector<int> received;
+    for (int id = 0; id < RECEIVED; ++id) {
+        if (id != MISSED)
+            received.push_back(id);
+    }
+    received.push_back(RECEIVED + 1);
+    recover(received, {MISSED, RECEIVED, RECEIVED + 1, RECEIVED + 2});
+    EXPECT_THAT(std::vector(inputs.end() - 4, inputs.end()), ElementsAre(RECEIVED + 1, MISSED, RECEIVED, RECEIVED + 2));
+    EXPECT_THAT(fatal->errors, IsEmpty());
+    EXPECT_EQ(receiver->idsKeptApart(), 0u);
 }
 
 TEST_F(Connection, AGapInTheEventLogIsFatal)

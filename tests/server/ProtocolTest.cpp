@@ -245,6 +245,19 @@ TEST_F(Protocol, ARunsEventsKeepTheirNumbersAndTheirLogAcrossARestartOfTheServer
     EXPECT_EQ(nextRun.call("user.events.get"), Value::array({event("new", 0)}));
 }
 
+TEST_F(Protocol, ASentEventIsKeptInTheStoreAndNotInMemory)
+{
+    const Value state = Value::object({{"units", Value::array({1, 2, 3})}});
+    local->transact([&] { local->sessions.push(account().uid, "result", Value::object({{"state", state}})); });
+    EXPECT_EQ(client.awaitEvent("result")["state"], state);
+    EXPECT_EQ(state.copyCount(), 1) << "the server still holds the event";
+
+    local->network.closeAll();
+    waitUntil([&] { return !client.socket.connected(); });
+    client.connect();
+    EXPECT_EQ(call("user.events.get")[0]["response"]["state"], state);
+}
+
 TEST_F(Protocol, AFailedMethodLeavesNoTrace)
 {
     local->methods.insert({"fail", {server::Access::Player, [](server::Call& failing) {

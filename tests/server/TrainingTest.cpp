@@ -5,6 +5,7 @@
 #include "localserver/battle/Match.h"
 #include "localserver/model/Account.h"
 #include "localserver/model/Content.h"
+#include "platform/core/Error.h"
 #include "tests/support/Paths.h"
 
 #include <fmt/format.h>
@@ -132,38 +133,67 @@ void print(const std::string& title, const Outcome& outcome)
 
 } // namespace
 
-// The measure of the training opponents, one row a level: how they fare against a player who drops random cards,
+// The measure of the training opponents, one level a test: how they fare against a player who drops random cards,
 // beside the arena's bot with the same deck against that player, and against a player who plays as the arena's bot
-// does. The player has the training's extra mana throughout.
-TEST(Training, OpponentsGrowTowardTheArenasStrengthAndASensiblePlayerBeatsThemAll)
+// does. The player has the training's extra mana throughout. Each level draws its chances from a seed of its own.
+class TrainingOpponent : public testing::TestWithParam<int> {
+protected:
+    /// The chances of the level's battles, a seed a test; the first is the one the whole table once shared.
+    static int seedFor(int level, bool sensiblePlayer)
+    {
+        return 20300101 + 1000 * (level - 1) + (sensiblePlayer ? 500 : 0);
+    }
+
+    const Content content{sourceFolder() / "content"};
+
+    /// The level's bot, the first of the tutorial's steps that has one being level 1.
+    Ref<const game::TutorialLibItemBotStruct> bot() const
+    {
+        int level = 0;
+        for (const auto& step : content.tutorial.items()) {
+            if (step->botStruct && ++level == GetParam())
+                return step->botStruct;
+        }
+        throw Error(fmt::format("The tutorial has no training opponent of level {}", GetParam()));
+    }
+};
+
+TEST_P(TrainingOpponent, IsFairToAPlayerWhoDropsRandomCardsAndNoStrongerThanTheArenasBot)
+{
+    const auto opponent = bot();
+    Random random(seedFor(GetParam(), false));
+    const Outcome outcome = fight(content, opponent, Brain::Training, Brain::Random, random);
+    const Outcome arena = fight(content, opponent, Brain::Arena, Brain::Random, random);
+    print(opponent->name + " / random", outcome);
+    print("  arena's bot / random", arena);
+    // The player has more mana than its opponent, so a lost training is fair; one over in a minute or two is not.
+    EXPECT_GT(outcome.medianSeconds(), 150);
+    // A newcomer's first battles are gentle; from the third on, dropping cards at random loses often.
+    if (GetParam() <= 2)
+        EXPECT_LE(outcome.wins, BATTLES_PER_OPPONENT / 10);
+    else
+        EXPECT_GE(outcome.wins, BATTLES_PER_OPPONENT / 3);
+    // None is stronger than the arena's bot would be with its deck.
+    EXPECT_LE(outcome.wins, arena.wins);
+}
+
+// The tutorial's own journey plays as the arena's bot does and must get through all of them.
+TEST_P(TrainingOpponent, LosesNearlyAlwaysToAPlayerWhoPlaysAsTheArenasBot)
+{
+    const auto opponent = bot();
+    Random random(seedFor(GetParam(), true));
+    const Outcome sensible = fight(content, opponent, Brain::Training, Brain::Arena, random);
+    print("  " + opponent->name + " / sensible", sensible);
+    EXPECT_GE(sensible.losses, BATTLES_PER_OPPONENT * 9 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TrainingOpponent, testing::Range(1, 6));
+
+TEST(Training, HasFiveOpponents)
 {
     const Content content(sourceFolder() / "content");
-    Random random(20300101);
-    int level = 0;
-    for (const auto& step : content.tutorial.items()) {
-        if (!step->botStruct)
-            continue;
-        ++level;
-        const std::string& name = step->botStruct->name;
-        const Outcome outcome = fight(content, step->botStruct, Brain::Training, Brain::Random, random);
-        const Outcome arena = fight(content, step->botStruct, Brain::Arena, Brain::Random, random);
-        const Outcome sensible = fight(content, step->botStruct, Brain::Training, Brain::Arena, random);
-        print(name + " / random", outcome);
-        print("  arena's bot / random", arena);
-        print("  " + name + " / sensible", sensible);
-        // The player has more mana than its opponent, so a lost training is fair; one over in a minute or two is not.
-        EXPECT_GT(outcome.medianSeconds(), 150) << name;
-        // A newcomer's first battles are gentle; from the third on, dropping cards at random loses often.
-        if (level <= 2)
-            EXPECT_LE(outcome.wins, BATTLES_PER_OPPONENT / 10) << name;
-        else
-            EXPECT_GE(outcome.wins, BATTLES_PER_OPPONENT / 3) << name;
-        // None is stronger than the arena's bot would be with its deck.
-        EXPECT_LE(outcome.wins, arena.wins) << name;
-        // The tutorial's own journey plays as the arena's bot does and must get through all of them.
-        EXPECT_GE(sensible.losses, BATTLES_PER_OPPONENT * 9 / 10) << name;
-    }
-    EXPECT_EQ(level, 5);
+    const auto hasOpponent = [](const auto& step) { return static_cast<bool>(step->botStruct); };
+    EXPECT_EQ(std::ranges::count_if(content.tutorial.items(), hasOpponent), 5);
 }
 
 } // namespace mq::test

@@ -1,6 +1,7 @@
 #include "display/textureCache/BaseTextureCacheData.h"
 
 #include "platform/core/Error.h"
+#include "platform/gpu/Renderer.h"
 
 #include <algorithm>
 
@@ -120,6 +121,9 @@ void BaseTextureCacheData::addTexture()
     // A kept page still shows what its last cache left in it, where this cache has nothing yet.
     if (spare)
         atlas.notUploaded = atlas.bitmap.rect();
+    // A new page is large, and is often made ahead of the screen that first shows it.
+    else
+        gpu::Renderer::instance().uploadWhenIdle(texture);
     onTextureCreated.send(texture);
 }
 

@@ -33,6 +33,7 @@
 #include "platform/gpu/Engine.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/Stage.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 #include "platform/tween/DelayedCall.h"
 #include "root/LaunchConfig.h"
@@ -50,8 +51,10 @@ using app::LaunchConfig;
 
 /// Milliseconds of deferred calls in a frame, once the game runs.
 constexpr int MAX_FRAME_TIME = 100;
-/// Seconds that the first screen stands idle before the renderer prepares for the next ones.
-constexpr double WARM_UP_DELAY = 0.5;
+/// Frames that the first screen stands idle before the renderer prepares for the next ones: counted in frames, so that
+/// a slow frame on a busy machine cannot bring the work into the first screen's own. The splash, which stays up for a
+/// while yet, hides it.
+constexpr int WARM_UP_DELAY = 5;
 /// Seconds from a reconnect to the notice that tells the server of it.
 constexpr double RECONNECT_NOTICE_DELAY = 0.5;
 constexpr const char* RECONNECT_BLOCK = "MGM.reconnect";
@@ -215,9 +218,9 @@ void MainGameManager::initFirstManager(const Handler<>& done)
 void MainGameManager::start()
 {
     GameView::instance()->setupLayers();
-    // What the renderer prepares for later screens waits until the first one has stood a while, still under the splash.
+    // What the renderer prepares for later screens waits until the first one stands, still under the splash.
     GameView::instance()->onScreenChanged.addOnce(
-        {this, [] { tween::delayedCall(WARM_UP_DELAY, [] { gpu::Renderer::instance().allowWarmUps(); }); }});
+        {this, [] { runtime::callAfterFrames(WARM_UP_DELAY, [] { gpu::Renderer::instance().allowWarmUps(); }); }});
     _currentModeManager->activate();
     sendRequest("ping", Value::object());
 }

@@ -58,12 +58,19 @@ public:
     }
 
 private:
-    /// Two threads keep a screen's pictures and its music apart without taking the cores that the frame needs.
-    static constexpr unsigned THREAD_COUNT = 2;
+    /// At least two threads keep a screen's pictures and its music apart. A start asks for a dozen atlases at once,
+    /// which more cores decode sooner; half of them at most are taken, so that the frame and the renderer keep theirs.
+    static constexpr unsigned FEWEST_THREADS = 2;
+    static constexpr unsigned MOST_THREADS = 4;
+
+    static unsigned threadCount()
+    {
+        return std::clamp(std::thread::hardware_concurrency() / 2, FEWEST_THREADS, MOST_THREADS);
+    }
 
     DecodeWorkers()
     {
-        for (unsigned i = 0; i < THREAD_COUNT; ++i)
+        for (unsigned i = 0, count = threadCount(); i < count; ++i)
             _threads.emplace_back([this] { run(); });
     }
 

@@ -6,13 +6,29 @@
 
 #include <cairo.h>
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace mq::gpu {
+
+/// Makes the pixels that a PNG reader is about to fill.
+class PngReader {
+public:
+    static BitmapData& prepare(std::optional<BitmapData>& bitmap, int width, int height)
+    {
+        bitmap.emplace(width, height);
+        bitmap->_pixels.prepareToFill();
+        return *bitmap;
+    }
+};
 
 namespace {
 
@@ -61,6 +77,128 @@ cairo_status_t appendPngBytes(void* closure, const unsigned char* bytes, unsigne
     return CAIRO_STATUS_SUCCESS;
 }
 
+constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+/// Its length and type before the data, its checksum after.
+constexpr std::size_t CHUNK_HEAD = 8;
+constexpr std::size_t CHUNK_TAIL = 4;
+constexpr std::size_t IHDR_SIZE = 13;
+/// The two bytes before the deflated stream and the four of its checksum after it.
+constexpr std::size_t ZLIB_HEAD = 2;
+constexpr std::size_t ZLIB_TAIL = 4;
+constexpr std::uint8_t DEFLATE_METHOD = 8;
+constexpr std::uint8_t PRESET_DICTIONARY = 0x20;
+constexpr std::uint8_t RGBA_COLOUR = 6;
+constexpr std::uint8_t NO_FILTER = 0;
+
+std::uint32_t bigEndian(const std::uint8_t* bytes)
+{
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// The chunks that say nothing about the pixels' colours, which a plain file may carry.
+bool isNeutralChunk(std::string_view type)
+{
+    return type == "tEXt" || type == "zTXt" || type == "iTXt" || type == "tIME" || type == "pHYs";
+}
+
+/// A plain file as the content builder writes it: 8-bit RGBA without interlacing, colour chunks or row filters.
+struct PlainPng {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    Bytes deflated;
+};
+
+/// Nothing for any other file, a damaged one included: the full reader takes those as it always has.
+std::optional<PlainPng> plainPngIn(ByteView png)
+{
+    if (png.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), png.begin()))
+        return std::nullopt;
+    PlainPng plain;
+    plain.deflated.reserve(png.size());
+    bool hasHeader = false;
+    for (std::size_t at = PNG_SIGNATURE.size();;) {
+        if (png.size() - at < CHUNK_HEAD + CHUNK_TAIL)
+            return std::nullopt;
+        const std::size_t length = bigEndian(&png[at]);
+        const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+        if (length > png.size() - at - CHUNK_HEAD - CHUNK_TAIL)
+            return std::nullopt;
+        const std::uint8_t* data = &png[at + CHUNK_HEAD];
+        if (!hasHeader) {
+            // Width, height, bit depth, colour type, compression, filter method, interlacing.
+            if (type != "IHDR" || length != IHDR_SIZE || data[8] != 8 || data[9] != RGBA_COLOUR || data[10] != 0 ||
+                data[11] != 0 || data[12] != 0)
+                return std::nullopt;
+            plain.width = bigEndian(data);
+            plain.height = bigEndian(data + 4);
+            if (plain.width == 0 || plain.height == 0 || plain.width > BitmapData::MAX_SIDE ||
+                plain.height > BitmapData::MAX_SIDE)
+                return std::nullopt;
+            hasHeader = true;
+        } else if (type == "IDAT") {
+            plain.deflated.insert(plain.deflated.end(), data, data + length);
+        } else if (type == "IEND") {
+            return plain.deflated.size() > ZLIB_HEAD + ZLIB_TAIL ? std::optional(std::move(plain)) : std::nullopt;
+        } else if (!isNeutralChunk(type)) {
+            return std::nullopt;
+        }
+        at += CHUNK_HEAD + length + CHUNK_TAIL;
+    }
+}
+
+/// The rows as they were filtered, each after its filter byte; nothing when the stream does not hold exactly them.
+std::optional<Bytes> inflateRows(const PlainPng& plain)
+{
+    const std::uint8_t method = plain.deflated[0];
+    const std::uint8_t flags = plain.deflated[1];
+    if ((method & 0x0F) != DEFLATE_METHOD || (method << 8 | flags) % 31 != 0 || (flags & PRESET_DICTIONARY) != 0)
+        return std::nullopt;
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater)
+        throw std::bad_alloc();
+    Bytes rows(static_cast<std::size_t>(plain.height) * (1 + std::size_t{plain.width} * 4));
+    std::size_t read = 0;
+    std::size_t written = 0;
+    // The stream's own checksum is left unread: the container's covers it.
+    const libdeflate_result result =
+        libdeflate_deflate_decompress_ex(inflater.get(), plain.deflated.data() + ZLIB_HEAD,
+                                         plain.deflated.size() - ZLIB_HEAD, rows.data(), rows.size(), &read, &written);
+    if (result != LIBDEFLATE_SUCCESS || written != rows.size() || read + ZLIB_HEAD + ZLIB_TAIL != plain.deflated.size())
+        return std::nullopt;
+    return rows;
+}
+
+/// Premultiplied, as premultiplyAll() leaves them.
+std::optional<BitmapData> readPlainPng(ByteView png)
+{
+    const std::optional<PlainPng> plain = plainPngIn(png);
+    if (!plain)
+        return std::nullopt;
+    const std::optional<Bytes> rows = inflateRows(*plain);
+    if (!rows)
+        return std::nullopt;
+    const auto width = static_cast<int>(plain->width);
+    const auto height = static_cast<int>(plain->height);
+    std::optional<BitmapData> bitmap;
+    BitmapData& pixels = PngReader::prepare(bitmap, width, height);
+    const std::uint8_t* row = rows->data();
+    for (int y = 0; y < height; ++y) {
+        if (*row++ != NO_FILTER)
+            return std::nullopt;
+        std::uint32_t* out = pixels.row(y);
+        for (int x = 0; x < width; ++x, row += 4) {
+            // Red, green, blue and alpha in memory; alpha, red, green and blue from the top in a word.
+            std::uint32_t rgba = 0;
+            std::memcpy(&rgba, row, sizeof(rgba));
+            static_assert(std::endian::native == std::endian::little);
+            const std::uint32_t argb = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
+            out[x] = argb != 0 && argb < 0xFF000000 ? premultiplied(argb) : argb;
+        }
+    }
+    return bitmap;
+}
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width), _height(height)
@@ -90,6 +228,12 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
     require(png_image_finish_read(&image, nullptr, bitmap.pixels(), 0, nullptr));
     premultiplyAll({bitmap.pixels(), std::size_t{image.width} * image.height});
     return bitmap;
+}
+
+BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
+{
+    std::optional<BitmapData> bitmap = readPlainPng(png);
+    return bitmap ? std::move(*bitmap) : fromPng(png, name);
 }
 
 Bytes BitmapData::toPng() const

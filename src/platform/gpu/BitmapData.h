@@ -21,6 +21,9 @@ public:
 
     /// Throws an error that names `name` when the bytes are no whole PNG file.
     static BitmapData fromPng(ByteView png, std::string_view name = "picture");
+    /// The same pixels, for a PNG file that sits in a container whose own checksum has already been compared: the
+    /// file's chunk and stream checksums, which repeat that check, are not computed.
+    static BitmapData fromCheckedPng(ByteView png, std::string_view name = "picture");
     Bytes toPng() const;
 
     int width() const { return _width; }
@@ -49,6 +52,8 @@ public:
     bool operator==(const BitmapData&) const = default;
 
 private:
+    friend class PngReader;
+
     int _width = 0;
     int _height = 0;
     PixelBuffer _pixels;

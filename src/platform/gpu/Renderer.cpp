@@ -1,6 +1,7 @@
 #include "platform/gpu/Renderer.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Window.h"
 
 #include <GLES3/gl3.h>
@@ -32,8 +33,11 @@ constexpr double OVERLAP_MARGIN = 1.0 / 16;
 
 /// A software renderer compiles its mipmap reduction anew for each combination of sides that are and are not powers of
 /// two, which holds the frame that first shrinks such a picture by 60 to 100 ms. Reducing one small picture of each
-/// kind once the game's first screen stands, one kind a drawing pass, pays that while the splash is still up.
+/// kind in frames that have time to spare pays that before a screen switch needs it.
 constexpr std::array<std::pair<int, int>, 4> MIPMAP_WARM_UPS = {{{4, 4}, {4, 5}, {5, 4}, {5, 5}}};
+/// A frame whose own work has taken the thread longer than this, of the 16.7 ms between frames, leaves the prepared
+/// work to a later one: the pieces take tens of milliseconds each, and should not add up with a heavy frame's.
+constexpr double SPARE_TIME_LIMIT = 6;
 
 template <class T> bool same(const std::optional<T>& held, const T* wanted)
 {
@@ -84,8 +88,6 @@ Renderer::Target Renderer::setTarget(const Target& target)
     flush();
     if (!_vertexArray)
         createBuffers();
-    if (_allowsWarmUps && _mipmapWarmUps < MIPMAP_WARM_UPS.size() && runtime::Window::shown())
-        warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     if (!target.texture)
@@ -123,10 +125,9 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified, const Recta
     const bool large = isLarge(box);
     Batch* batch = batchFor(look, box, large);
     if (!batch) {
-        if (_batchCount > 0) {
-            if (const std::optional<BatchBreak> cause = breakBefore(_batches[_batchCount - 1], look, large))
-                ++_batchBreaks[static_cast<std::size_t>(*cause)];
-        }
+        // The latest run would have been found had it taken the quad, so it has a cause to tell.
+        if (const auto cause = _batchCount > 0 ? breakBefore(_batches[_batchCount - 1], look, large) : std::nullopt)
+            ++_batchBreaks[static_cast<std::size_t>(*cause)];
         batch = &beginBatch(look);
         batch->bounds = box;
     }
@@ -246,7 +247,7 @@ void Renderer::flush()
     std::size_t next = 0;
     for (std::size_t i = 0; i < _batchCount; ++i) {
         for (const std::uint32_t quad : _batches[i].quads) {
-            std::copy_n(&_queued[std::size_t{4} * quad], 4, &_vertices[4 * next]);
+            std::copy_n(&_queued[4 * static_cast<std::size_t>(quad)], 4, &_vertices[4 * next]);
             for (std::size_t corner = 0; corner < 4; ++corner) {
                 _vertices[4 * next + corner].textureSlot = _indicesOf[quad][0];
                 _vertices[4 * next + corner].colorMatrix = _indicesOf[quad][1];
@@ -307,6 +308,29 @@ void Renderer::createBuffers()
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     describeVertices();
     glDisable(GL_DITHER);
+}
+
+void Renderer::uploadWhenIdle(const Ref<RootTexture>& texture)
+{
+    // Without a window no frame is drawn, and none would take the queue's pieces.
+    if (!runtime::Window::shown())
+        return;
+    std::erase_if(_idleUploads, [](const Weak<RootTexture>& waiting) { return !waiting; });
+    _idleUploads.emplace_back(texture);
+}
+
+void Renderer::useSpareTime()
+{
+    if (!_allowsWarmUps || !runtime::Window::shown() || runtime::frameProcessorTime() > SPARE_TIME_LIMIT)
+        return;
+    if (_mipmapWarmUps < MIPMAP_WARM_UPS.size())
+        return warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
+    while (!_idleUploads.empty()) {
+        const Ref<RootTexture> texture = _idleUploads.front().lock();
+        _idleUploads.pop_front();
+        if (texture && texture->upload())
+            return;
+    }
 }
 
 void Renderer::warmUpMipmaps(std::pair<int, int> size)

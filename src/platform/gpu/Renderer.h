@@ -4,6 +4,7 @@
 #include "platform/gpu/ShaderProgram.h"
 
 #include <array>
+#include <deque>
 #include <map>
 
 namespace mq::gpu {
@@ -67,9 +68,15 @@ public:
     /// A flush between quads, by a change of target or of a texture's pixels, is none.
     std::int64_t batchBreaks(BatchBreak cause) const { return _batchBreaks[static_cast<std::size_t>(cause)]; }
 
-    /// From now on the drawing passes prepare, one a pass, the code that a software renderer compiles when it first
-    /// shrinks a picture. A game allows it once its first screen stands, so that the start does not wait for it.
+    /// From now on, frames that leave time to spare prepare what a later frame would otherwise stop for, one piece a
+    /// frame: first the code that a software renderer compiles when it first shrinks a picture, then the textures
+    /// handed to uploadWhenIdle(). A game allows it once its first screen stands, so that the start does not wait for
+    /// it.
     void allowWarmUps() { _allowsWarmUps = true; }
+    /// Sends the texture's pixels to the GPU in a frame with time to spare, unless a frame that draws it comes first.
+    void uploadWhenIdle(const Ref<RootTexture>& texture);
+    /// Once a frame, when its picture has been sent.
+    void useSpareTime();
 
 private:
     /// Left, top, right, bottom: cheaper to compare than a Rectangle.
@@ -124,6 +131,7 @@ private:
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;
+    std::deque<Weak<RootTexture>> _idleUploads;
     bool _allowsWarmUps = false;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;

@@ -98,10 +98,12 @@ unsigned RootTexture::bind(bool minified)
     return _name;
 }
 
-void RootTexture::upload()
+bool RootTexture::upload()
 {
-    if (!_name && !_isDisposed && runtime::Window::shown())
-        allocate();
+    if (_name || _isDisposed || !runtime::Window::shown())
+        return false;
+    allocate();
+    return true;
 }
 
 void RootTexture::allocate()

@@ -68,8 +68,10 @@ public:
     void dispose() override;
 
     /// Sends the pixels to the GPU now, once the window is open, rather than in the frame that first draws them: a
-    /// large picture takes a software renderer tens of milliseconds.
-    void upload();
+    /// large picture takes a software renderer tens of milliseconds. Says whether there was anything to send.
+    bool upload();
+    /// Whether the pixels are on the GPU.
+    bool isUploaded() const { return _name != 0; }
 
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
     /// samples are only built when one asks for them.

@@ -37,6 +37,8 @@ public:
 
     /// Says that the peer owes bytes, so that virtual time waits for them.
     void expectData();
+    /// Says that the peer owes nothing any more, so that virtual time need not wait for it.
+    void expectNoData() { _wait.end(); }
 
 private:
     class Connection;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <thread>
@@ -42,6 +43,7 @@ struct State {
     std::array<GuardedSignal, static_cast<std::size_t>(Phase::Render) + 1> phases;
     double frameRate = 60;
     std::int64_t frameNumber = 0;
+    double frameBegan = 0;
     std::optional<int> exitStatus;
 
     std::map<TimerId, PendingCall> calls;
@@ -56,6 +58,13 @@ State& state()
 {
     static State instance;
     return instance;
+}
+
+double threadProcessorMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double now()
@@ -205,9 +214,15 @@ std::int64_t frameNumber()
     return state().frameNumber;
 }
 
+double frameProcessorTime()
+{
+    return threadProcessorMilliseconds() - state().frameBegan;
+}
+
 void runFrame()
 {
     ++state().frameNumber;
+    state().frameBegan = threadProcessorMilliseconds();
     onPhase(Phase::Input).send();
     onPhase(Phase::Io).send();
     runDueCalls(false, static_cast<double>(getTimer()));

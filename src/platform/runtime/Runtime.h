@@ -44,6 +44,9 @@ double frameRate();
 void setFrameRate(double framesPerSecond);
 /// The number of frames begun so far.
 std::int64_t frameNumber();
+/// The processor time, in milliseconds, that this thread has spent on the frame under way: unlike the wall clock it
+/// does not grow when a crowded machine lets the thread wait.
+double frameProcessorTime();
 
 void runFrame();
 /// Runs frames at the frame rate for that long. On virtual time this does not wait, except for I/O in flight.

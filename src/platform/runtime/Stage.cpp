@@ -49,6 +49,7 @@ void Stage::renderWindow()
         return;
     _painter->paintWindow(_width, _height, {this, &Stage::drawLayers});
     Window::shown()->present();
+    gpu::Renderer::instance().useSpareTime();
 }
 
 gpu::BitmapData Stage::screenshot()

@@ -79,8 +79,9 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
     // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
     auto decoded = std::make_shared<Decoded>();
     auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url] {
+        // The asset file's own checksum covers its atlas picture.
         decoded->file = readAssetFile(content, url);
-        decoded->pixels = gpu::BitmapData::fromPng(decoded->file.atlas.png, url);
+        decoded->pixels = gpu::BitmapData::fromCheckedPng(decoded->file.atlas.png, url);
     });
     waiting().parses.push_back(
         {std::move(decoding), unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {

@@ -190,8 +190,11 @@ void SocketAPI::countAnswer()
 {
     // An answer that nobody waits for must not hide a later request from the close handling.
     _requestCount = std::max(0, _requestCount - 1);
+    // An event read before the answer, from the same bytes, has already said that an answer was still owed.
     if (_requestCount > 0)
         _socket->expectAnswer();
+    else
+        _socket->expectNoAnswer();
 }
 
 void SocketAPI::failWaitingRequests()

@@ -13,6 +13,7 @@ public:
     ByteView buffered() const override { return _tcp->buffered(); }
     Bytes read(std::size_t count) override { return _tcp->read(count); }
     void expectData() override { _tcp->expectData(); }
+    void expectNoData() override { _tcp->expectNoData(); }
 
 private:
     void init() override

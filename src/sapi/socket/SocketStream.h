@@ -31,6 +31,8 @@ public:
     virtual Bytes read(std::size_t count) = 0;
     /// The peer owes bytes.
     virtual void expectData() = 0;
+    /// The peer owes nothing any more.
+    virtual void expectNoData() = 0;
 };
 
 /// A stream over a new net::TcpSocket.

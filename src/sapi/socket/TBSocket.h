@@ -36,6 +36,8 @@ public:
     void write(const Value& message, const Value& header, const Handler<const Value&>& onSend = {});
     /// Lets virtual time wait for the server.
     void expectAnswer() { _socket->expectData(); }
+    /// Every answer has come: virtual time need not wait for the server any more.
+    void expectNoAnswer() { _socket->expectNoData(); }
 
     void changeHost(std::string_view host);
     void reconnectAfterSoftError();

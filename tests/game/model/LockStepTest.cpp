@@ -182,16 +182,18 @@ TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
     }
 }
 
-class LockStepAbuse : public LockStepTest, public testing::WithParamInterface<const char*> {};
+/// A record, and the first of the seeds that a test runs on it.
+class LockStepAbuse : public LockStepTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
 
-/// 210 seeds on each of five records. A battle's commands are packed into a few seconds, so that they overtake each
-/// other, and each is up to five seconds late.
+/// 210 seeds on each of five records, in two tests of 105 each. A battle's commands are packed into a few seconds, so
+/// that they overtake each other, and each is up to five seconds late.
 TEST_P(LockStepAbuse, DelayedAndReorderedCommandsEndInTheSameBits)
 {
-    constexpr int BATTLES = 210, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
-    loadRecord(GetParam());
+    constexpr int BATTLES = 105, COMMANDS = 10, SPREAD = 5000, MAX_DELAY = 5000, FRAME = 250;
+    const auto [record, firstSeed] = GetParam();
+    loadRecord(record);
     int rollbacks = 0;
-    for (int seed = 1; seed <= BATTLES && !HasFailure(); ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + BATTLES && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         std::multimap<int, Value> byArrival;
@@ -214,7 +216,9 @@ TEST_P(LockStepAbuse, DelayedAndReorderedCommandsEndInTheSameBits)
     EXPECT_GT(rollbacks, BATTLES);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, LockStepAbuse, testing::Values("melee", "ranged", "spells", "summons", "mixed"));
+INSTANTIATE_TEST_SUITE_P(Records, LockStepAbuse,
+                         testing::Combine(testing::Values("melee", "ranged", "spells", "summons", "mixed"),
+                                          testing::Values(1, 106)));
 
 TEST_F(LockStepTest, ItsReplayRunsToTheSameState)
 {

@@ -10,20 +10,25 @@ namespace {
 /// A fixed slice of what tools/rollback-drill runs by the thousand.
 constexpr std::uint32_t SEEDS = 4;
 
-TEST(RollbackDrill, GeneratedBattlesSurviveForcedRollbacksAndLateShuffledArrivals)
+class RollbackDrills : public testing::TestWithParam<std::uint32_t> {};
+
+/// A seed a test, each battle generated from its seed.
+TEST_P(RollbackDrills, AGeneratedBattleSurvivesForcedRollbacksAndLateShuffledArrivals)
 {
+    const std::uint32_t seed = GetParam();
     RollbackDrill drill(test::sourceFolder() / "tests/battle/records");
-    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
-        const DrilledBattle battle = drill.generate(seed);
-        EXPECT_EQ(drill.syncTest(battle, seed, seed % 2 == 0), std::nullopt);
-        for (const bool everyStep : {false, true})
-            EXPECT_EQ(drill.lateArrivals(battle, seed, everyStep), std::nullopt) << everyStep;
-    }
-    // The drills did what they are for.
-    EXPECT_GT(drill.counts.lateArrivals, 10 * SEEDS);
-    EXPECT_GT(drill.counts.lateRollbacks, 10 * SEEDS);
-    EXPECT_GT(drill.counts.comparedSeconds, 20 * SEEDS);
+    const DrilledBattle battle = drill.generate(seed);
+    EXPECT_EQ(drill.syncTest(battle, seed, seed % 2 == 0), std::nullopt);
+    for (const bool everyStep : {false, true})
+        EXPECT_EQ(drill.lateArrivals(battle, seed, everyStep), std::nullopt) << everyStep;
+    // The drills did what they are for: a short battle is compared with its straight replay at eight seconds or so
+    // in each of its two runs.
+    EXPECT_GT(drill.counts.lateArrivals, 10);
+    EXPECT_GT(drill.counts.lateRollbacks, 10);
+    EXPECT_GT(drill.counts.comparedSeconds, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RollbackDrills, testing::Range<std::uint32_t>(1, SEEDS + 1));
 
 TEST(RollbackDrill, GeneratedBattlesUseEveryKindOfCommand)
 {

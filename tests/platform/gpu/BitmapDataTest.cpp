@@ -3,6 +3,9 @@
 #include "platform/core/Error.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace mq::gpu {
 namespace {
@@ -47,6 +50,140 @@ TEST(BitmapData, ReadsItsPngBackAndNamesADamagedOne)
     for (const Bytes& damaged : {Bytes(), Bytes(png.begin(), png.begin() + 45), huge, flipped})
         EXPECT_THAT([&] { BitmapData::fromPng(damaged, "logo.png"); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("logo.png")));
+}
+
+constexpr std::uint8_t RGB = 2;
+constexpr std::uint8_t RGBA = 6;
+constexpr std::uint8_t SUB_FILTER = 1;
+
+void appendWord(Bytes& to, std::uint32_t word)
+{
+    for (const int shift : {24, 16, 8, 0})
+        to.push_back(static_cast<std::uint8_t>(word >> shift));
+}
+
+void appendChunk(Bytes& png, std::string_view type, const Bytes& data)
+{
+    appendWord(png, static_cast<std::uint32_t>(data.size()));
+    Bytes typed(type.begin(), type.end());
+    typed.insert(typed.end(), data.begin(), data.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    appendWord(png, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<unsigned>(typed.size()))));
+}
+
+/// An 8-bit file written chunk by chunk: each row of `rows` starts with its filter byte, and `extra` comes between
+/// the header and the pixels.
+Bytes pngFile(std::uint32_t width, std::uint32_t height, std::uint8_t colour, const Bytes& rows,
+              const std::vector<std::pair<std::string, Bytes>>& extra = {})
+{
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    appendWord(header, width);
+    appendWord(header, height);
+    header.insert(header.end(), {8, colour, 0, 0, 0});
+    appendChunk(png, "IHDR", header);
+    for (const auto& [type, data] : extra)
+        appendChunk(png, type, data);
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    Bytes deflated(size);
+    EXPECT_EQ(compress2(deflated.data(), &size, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION),
+              Z_OK);
+    deflated.resize(size);
+    appendChunk(png, "IDAT", deflated);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+/// As the content builder writes its atlases: RGBA without row filters or colour chunks.
+Bytes plainPng(std::uint32_t width, std::uint32_t height, const Bytes& rgba)
+{
+    Bytes rows;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        rows.push_back(0);
+        rows.insert(rows.end(), rgba.begin() + y * width * 4, rgba.begin() + (y + 1) * width * 4);
+    }
+    return pngFile(width, height, RGBA, rows);
+}
+
+/// The offset of the first byte after the chunk type `type`.
+std::size_t chunkData(const Bytes& png, std::string_view type)
+{
+    const auto found = std::search(png.begin(), png.end(), type.begin(), type.end());
+    EXPECT_NE(found, png.end());
+    return static_cast<std::size_t>(found - png.begin()) + type.size();
+}
+
+std::size_t chunkLength(const Bytes& png, std::string_view type)
+{
+    const std::size_t data = chunkData(png, type);
+    return std::size_t{png[data - 6]} << 8 | png[data - 5];
+}
+
+// Opaque, half-transparent, clear and faint pixels, which premultiplication treats differently.
+const Bytes RGBA_PIXELS = {255, 0, 0,   255, 255, 255, 255, 128, 10, 20, 30, 0, 200, 100, 50,  1,
+                           0,   0, 255, 255, 1,   2,   3,   254, 9,  9,  9,  9, 255, 255, 255, 255};
+
+TEST(BitmapData, ACheckedFileGivesTheSamePixelsWithoutItsOwnChecksums)
+{
+    const Bytes png = plainPng(4, 2, RGBA_PIXELS);
+    const BitmapData expected = BitmapData::fromPng(png);
+    EXPECT_EQ(expected.getPixel32(1, 0), 0x80FFFFFF);
+    EXPECT_EQ(expected.getPixel32(2, 0), 0u);
+    EXPECT_EQ(expected.getPixel32(0, 1), 0xFF0000FF);
+    EXPECT_EQ(BitmapData::fromCheckedPng(png), expected);
+
+    // What the container's checksum already covers is not checked twice.
+    const std::size_t idat = chunkData(png, "IDAT");
+    const std::size_t idatLength = chunkLength(png, "IDAT");
+    Bytes badCrc = png;
+    badCrc[idat + idatLength] ^= 0xFF;
+    Bytes badStreamChecksum = png;
+    badStreamChecksum[idat + idatLength - 1] ^= 0xFF;
+    for (const Bytes& unchecked : {badCrc, badStreamChecksum}) {
+        EXPECT_THROW(BitmapData::fromPng(unchecked), Error);
+        EXPECT_EQ(BitmapData::fromCheckedPng(unchecked), expected);
+    }
+}
+
+TEST(BitmapData, ACheckedFileOfAnotherKindIsReadInFull)
+{
+    const BitmapData expected = BitmapData::fromPng(plainPng(4, 2, RGBA_PIXELS));
+    Bytes filteredRows = {0};
+    filteredRows.insert(filteredRows.end(), RGBA_PIXELS.begin(), RGBA_PIXELS.begin() + 16);
+    filteredRows.push_back(SUB_FILTER);
+    for (std::size_t i = 16; i < 32; ++i)
+        filteredRows.push_back(static_cast<std::uint8_t>(RGBA_PIXELS[i] - (i >= 20 ? RGBA_PIXELS[i - 4] : 0)));
+    const Bytes filtered = pngFile(4, 2, RGBA, filteredRows);
+    EXPECT_EQ(BitmapData::fromCheckedPng(filtered), expected);
+
+    const Bytes rgb = pngFile(2, 1, RGB, {0, 255, 0, 0, 7, 8, 9});
+    EXPECT_EQ(BitmapData::fromCheckedPng(rgb).getPixel32(1, 0), 0xFF070809);
+    Bytes rgbBadCrc = rgb;
+    rgbBadCrc[chunkData(rgb, "IDAT") + chunkLength(rgb, "IDAT")] ^= 0xFF;
+    EXPECT_THROW(BitmapData::fromCheckedPng(rgbBadCrc), Error);
+
+    // A gamma of 0.3, which the full reader corrects.
+    const Bytes greys = {0, 128, 64, 32, 255, 90, 90, 90, 255};
+    const Bytes withGamma = pngFile(2, 1, RGBA, greys, {{"gAMA", {0, 0, 0x75, 0x30}}});
+    const BitmapData corrected = BitmapData::fromPng(withGamma);
+    EXPECT_NE(corrected, BitmapData::fromCheckedPng(pngFile(2, 1, RGBA, greys)));
+    EXPECT_EQ(BitmapData::fromCheckedPng(withGamma), corrected);
+}
+
+TEST(BitmapData, ACheckedFileThatIsNoWholePngIsRefusedByName)
+{
+    const Bytes png = plainPng(2, 2, Bytes(16, 200));
+    Bytes huge = png;
+    huge[17] = 1;
+    Bytes cutInData = png;
+    cutInData.resize(chunkData(png, "IDAT") + 3);
+    Bytes badHeaderSize = png;
+    badHeaderSize[8 + 3] = 12;
+    Bytes rowsCutShort = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    for (const Bytes& damaged : {Bytes(), Bytes(png.begin(), png.begin() + 30), huge, cutInData, badHeaderSize,
+                                 pngFile(2, 2, RGBA, rowsCutShort)})
+        EXPECT_THAT([&] { BitmapData::fromCheckedPng(damaged, "atlas.png"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("atlas.png")));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void DerivedFieldData::sortObstaclesIntoRows()
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
         for (std::size_t row = rowOf(box.minY); row <= rowOf(box.maxY); ++row)
-            _obstacleRows[row].push_back(i);
+            _obstacleRows[row].push_back({box.minX, box.maxX, box.minY, box.maxY, i});
     }
 }
 
@@ -112,8 +112,9 @@ const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
 {
     if (_obstacleRows.empty())
         return nullptr;
-    for (const std::size_t i : _obstacleRows[rowOf(point.y)]) {
-        if (obstacles[i].polygon.contains(point))
+    for (const auto& [minX, maxX, minY, maxY, i] : _obstacleRows[rowOf(point.y)]) {
+        // The test of `Rect::contains`.
+        if (minX <= point.x && point.x <= maxX && minY <= point.y && point.y <= maxY)
             return &obstacles[i];
     }
     return nullptr;

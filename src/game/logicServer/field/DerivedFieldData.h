@@ -62,9 +62,17 @@ private:
     /// The ids of the buildings that `obstacles` was built from.
     std::vector<double> _buildingIds;
     std::array<PlayerTowers, 2> _towers;
-    /// For each strip of the field one unit high, the positions in `obstacles` of those that reach into it, in order.
-    /// Units ask for the obstacle at a point several times a step, and only those of the point's row can hold it.
-    std::vector<std::vector<std::size_t>> _obstacleRows;
+    /// An obstacle's bounds, which are all that its test reads, beside its position in `obstacles`.
+    struct ObstacleBounds {
+        double minX;
+        double maxX;
+        double minY;
+        double maxY;
+        std::size_t index;
+    };
+    /// For each strip of the field one unit high, those of `obstacles` that reach into it, in order. Units ask for the
+    /// obstacle at a point several times a step, and only those of the point's row can hold it.
+    std::vector<std::vector<ObstacleBounds>> _obstacleRows;
 };
 
 } // namespace mq::battle

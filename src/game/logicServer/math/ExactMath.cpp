@@ -1,6 +1,10 @@
 #include "game/logicServer/math/ExactMath.h"
 
+#include "game/logicServer/math/ExactMathWide.h"
+
 #include <sleef.h>
+
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -9,15 +13,38 @@
 namespace mq::battle {
 
 // SLEEF's deterministic functions (the "cinz" family) give the same bits from each of their implementations. The
-// two-lane SSE2 one, which every x86-64 processor has, is about a third faster than the plain C one even with a lane
-// to spare, and the rules call these in their innermost loops; other processors take the plain C one.
+// two-lane ones, which every x86-64 processor has, are about a third faster than the plain C one even with a lane to
+// spare, and the rules call these in their innermost loops; other processors take the plain C one. Lists go four at a
+// time where the processor has AVX, for about the price of two.
 #if defined(__SSE2__)
 
 namespace {
 
-template <auto twoLanes, class... Args> double inFirstLane(Args... args)
+/// SLEEF's two-lane functions for the processor: those for SSE4.1, which nearly every x86-64 processor has and which
+/// are a little faster, else those for SSE2.
+struct TwoLanes {
+    decltype(&Sleef_cinz_sind2_u10sse2) sin;
+    decltype(&Sleef_cinz_cosd2_u10sse2) cos;
+    decltype(&Sleef_cinz_asind2_u10sse2) asin;
+    decltype(&Sleef_cinz_atan2d2_u10sse2) atan2;
+    decltype(&Sleef_cinz_powd2_u10sse2) pow;
+};
+
+const TwoLanes& twoLanes()
 {
-    return _mm_cvtsd_f64(twoLanes(_mm_set1_pd(args)...));
+    // Chosen once: the processor cannot change while the game runs.
+    static const TwoLanes chosen =
+        __builtin_cpu_supports("sse4.1")
+            ? TwoLanes{Sleef_cinz_sind2_u10sse4, Sleef_cinz_cosd2_u10sse4, Sleef_cinz_asind2_u10sse4,
+                       Sleef_cinz_atan2d2_u10sse4, Sleef_cinz_powd2_u10sse4}
+            : TwoLanes{Sleef_cinz_sind2_u10sse2, Sleef_cinz_cosd2_u10sse2, Sleef_cinz_asind2_u10sse2,
+                       Sleef_cinz_atan2d2_u10sse2, Sleef_cinz_powd2_u10sse2};
+    return chosen;
+}
+
+double firstLane(__m128d results)
+{
+    return _mm_cvtsd_f64(results);
 }
 
 std::pair<double, double> bothLanes(__m128d results)
@@ -29,42 +56,42 @@ std::pair<double, double> bothLanes(__m128d results)
 
 double exact::sin(double radians)
 {
-    return inFirstLane<Sleef_cinz_sind2_u10sse2>(radians);
+    return firstLane(twoLanes().sin(_mm_set1_pd(radians)));
 }
 
 double exact::cos(double radians)
 {
-    return inFirstLane<Sleef_cinz_cosd2_u10sse2>(radians);
+    return firstLane(twoLanes().cos(_mm_set1_pd(radians)));
 }
 
 double exact::asin(double value)
 {
-    return inFirstLane<Sleef_cinz_asind2_u10sse2>(value);
+    return firstLane(twoLanes().asin(_mm_set1_pd(value)));
 }
 
 double exact::atan2(double y, double x)
 {
-    return inFirstLane<Sleef_cinz_atan2d2_u10sse2>(y, x);
+    return firstLane(twoLanes().atan2(_mm_set1_pd(y), _mm_set1_pd(x)));
 }
 
 double exact::pow(double base, double exponent)
 {
-    return inFirstLane<Sleef_cinz_powd2_u10sse2>(base, exponent);
+    return firstLane(twoLanes().pow(_mm_set1_pd(base), _mm_set1_pd(exponent)));
 }
 
 std::pair<double, double> exact::cosOfBoth(double first, double second)
 {
-    return bothLanes(Sleef_cinz_cosd2_u10sse2(_mm_set_pd(second, first)));
+    return bothLanes(twoLanes().cos(_mm_set_pd(second, first)));
 }
 
 std::pair<double, double> exact::sinOfBoth(double first, double second)
 {
-    return bothLanes(Sleef_cinz_sind2_u10sse2(_mm_set_pd(second, first)));
+    return bothLanes(twoLanes().sin(_mm_set_pd(second, first)));
 }
 
 std::pair<double, double> exact::atan2OfBoth(double firstY, double firstX, double secondY, double secondX)
 {
-    return bothLanes(Sleef_cinz_atan2d2_u10sse2(_mm_set_pd(secondY, firstY), _mm_set_pd(secondX, firstX)));
+    return bothLanes(twoLanes().atan2(_mm_set_pd(secondY, firstY), _mm_set_pd(secondX, firstX)));
 }
 
 #else
@@ -110,5 +137,47 @@ std::pair<double, double> exact::atan2OfBoth(double firstY, double firstX, doubl
 }
 
 #endif
+
+namespace {
+
+/// Whole fours in the processor's widest form, then pairs, then the last one alone.
+template <class Wide, class Pair, class One> void eachOf(std::size_t count, Wide wide, Pair pair, One one)
+{
+    std::size_t done = 0;
+    if (exact::wide::isAvailable()) {
+        done = count - count % 4;
+        wide(done);
+    }
+    for (; done + 2 <= count; done += 2)
+        pair(done);
+    if (done < count)
+        one(done);
+}
+
+} // namespace
+
+void exact::cosOfEach(std::span<const double> radians, std::span<double> results)
+{
+    eachOf(
+        radians.size(), [&](std::size_t count) { wide::cosOfEach(radians.data(), results.data(), count); },
+        [&](std::size_t i) { std::tie(results[i], results[i + 1]) = cosOfBoth(radians[i], radians[i + 1]); },
+        [&](std::size_t i) { results[i] = cos(radians[i]); });
+}
+
+void exact::sinOfEach(std::span<const double> radians, std::span<double> results)
+{
+    eachOf(
+        radians.size(), [&](std::size_t count) { wide::sinOfEach(radians.data(), results.data(), count); },
+        [&](std::size_t i) { std::tie(results[i], results[i + 1]) = sinOfBoth(radians[i], radians[i + 1]); },
+        [&](std::size_t i) { results[i] = sin(radians[i]); });
+}
+
+void exact::atan2OfEach(std::span<const double> ys, std::span<const double> xs, std::span<double> results)
+{
+    eachOf(
+        ys.size(), [&](std::size_t count) { wide::atan2OfEach(ys.data(), xs.data(), results.data(), count); },
+        [&](std::size_t i) { std::tie(results[i], results[i + 1]) = atan2OfBoth(ys[i], xs[i], ys[i + 1], xs[i + 1]); },
+        [&](std::size_t i) { results[i] = atan2(ys[i], xs[i]); });
+}
 
 } // namespace mq::battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 
 namespace mq::battle {
@@ -18,6 +19,12 @@ double pow(double base, double exponent);
 std::pair<double, double> cosOfBoth(double first, double second);
 std::pair<double, double> sinOfBoth(double first, double second);
 std::pair<double, double> atan2OfBoth(double firstY, double firstX, double secondY, double secondX);
+
+/// The same of every value of a list, as many side by side as the processor can take: the same bits as one at a time.
+/// `results` is as long as the values.
+void cosOfEach(std::span<const double> radians, std::span<double> results);
+void sinOfEach(std::span<const double> radians, std::span<double> results);
+void atan2OfEach(std::span<const double> ys, std::span<const double> xs, std::span<double> results);
 
 } // namespace exact
 

@@ -250,42 +250,95 @@ private:
         return true;
     }
 
-    /// The angle of each push, and the turn of each circling, two at a time: the functions give the same bits so,
-    /// for little more than the price of one.
+    /// The angle of each push, the turn of each circling and the directions of the pushes, each kind several at a
+    /// time: the functions give the same bits so, for little more than the price of one.
     void findAngles(const std::vector<Body>& bodies)
     {
-        Contact* pending[2] = {};
-        std::size_t pendingPushes = 0;
-        Contact* pendingTurns[2] = {};
-        std::size_t turns = 0;
-        for (Contact& contact : _scratch.contacts) {
-            if (contact.kind == Contact::PUSH) {
-                pending[pendingPushes++] = &contact;
-                if (pendingPushes == 2) {
-                    std::tie(pending[0]->angle, pending[1]->angle) = exact::atan2OfBoth(
-                        pending[0]->offset.y, pending[0]->offset.x, pending[1]->offset.y, pending[1]->offset.x);
-                    pendingPushes = 0;
-                }
-            } else if (const auto turn = turnOf(bodies, contact)) {
+        std::vector<Contact>& contacts = _scratch.contacts;
+        if (contacts.size() == 1) {
+            findAnglesOfOne(bodies, contacts[0]);
+            return;
+        }
+        std::vector<std::size_t>& angled = _scratch.angled;
+        angled.clear();
+        _scratch.angleYs.clear();
+        _scratch.angleXs.clear();
+        for (std::size_t i = 0; i < contacts.size(); ++i) {
+            if (contacts[i].kind == Contact::PUSH) {
+                angled.push_back(i);
+                _scratch.angleYs.push_back(contacts[i].offset.y);
+                _scratch.angleXs.push_back(contacts[i].offset.x);
+            }
+        }
+        _scratch.angles.resize(angled.size());
+        exact::atan2OfEach(_scratch.angleYs, _scratch.angleXs, _scratch.angles);
+        for (std::size_t k = 0; k < angled.size(); ++k)
+            contacts[angled[k]].angle = _scratch.angles[k];
+
+        // Two draws for each push, in the order of the pairs, as the pushes are applied.
+        _scratch.angles.clear();
+        for (const std::size_t i : angled) {
+            const double angleToA = contacts[i].angle;
+            const double angleA = angleToA + drawSpread();
+            const double angleB = angleToA + std::numbers::pi + drawSpread();
+            _scratch.angles.push_back(angleA);
+            _scratch.angles.push_back(angleB);
+        }
+        findCosinesAndSines();
+        for (std::size_t k = 0; k < angled.size(); ++k) {
+            Contact& contact = contacts[angled[k]];
+            contact.cosine = _scratch.cosines[2 * k];
+            contact.sine = _scratch.sines[2 * k];
+            contact.cosineB = _scratch.cosines[2 * k + 1];
+            contact.sineB = _scratch.sines[2 * k + 1];
+        }
+
+        angled.clear();
+        _scratch.angles.clear();
+        for (std::size_t i = 0; i < contacts.size(); ++i) {
+            Contact& contact = contacts[i];
+            if (contact.kind == Contact::PUSH)
+                continue;
+            if (const auto turn = turnOf(bodies, contact)) {
                 contact.angle = *turn;
-                pendingTurns[turns++] = &contact;
-                if (turns == 2) {
-                    std::tie(pendingTurns[0]->cosine, pendingTurns[1]->cosine) =
-                        exact::cosOfBoth(pendingTurns[0]->angle, pendingTurns[1]->angle);
-                    std::tie(pendingTurns[0]->sine, pendingTurns[1]->sine) =
-                        exact::sinOfBoth(pendingTurns[0]->angle, pendingTurns[1]->angle);
-                    turns = 0;
-                }
+                angled.push_back(i);
+                _scratch.angles.push_back(*turn);
             } else {
                 contact.kind = Contact::NOTHING;
             }
         }
-        if (pendingPushes == 1)
-            pending[0]->angle = pending[0]->offset.angle();
-        if (turns == 1) {
-            pendingTurns[0]->cosine = exact::cos(pendingTurns[0]->angle);
-            pendingTurns[0]->sine = exact::sin(pendingTurns[0]->angle);
+        findCosinesAndSines();
+        for (std::size_t k = 0; k < angled.size(); ++k) {
+            contacts[angled[k]].cosine = _scratch.cosines[k];
+            contacts[angled[k]].sine = _scratch.sines[k];
         }
+    }
+
+    /// The same for a contact alone, which costs less without the lists.
+    void findAnglesOfOne(const std::vector<Body>& bodies, Contact& contact)
+    {
+        if (contact.kind == Contact::PUSH) {
+            contact.angle = contact.offset.angle();
+            const double angleA = contact.angle + drawSpread();
+            const double angleB = contact.angle + std::numbers::pi + drawSpread();
+            std::tie(contact.cosine, contact.cosineB) = exact::cosOfBoth(angleA, angleB);
+            std::tie(contact.sine, contact.sineB) = exact::sinOfBoth(angleA, angleB);
+        } else if (const auto turn = turnOf(bodies, contact)) {
+            contact.angle = *turn;
+            contact.cosine = exact::cos(*turn);
+            contact.sine = exact::sin(*turn);
+        } else {
+            contact.kind = Contact::NOTHING;
+        }
+    }
+
+    /// The cosines and sines of the scratch's angles.
+    void findCosinesAndSines()
+    {
+        _scratch.cosines.resize(_scratch.angles.size());
+        _scratch.sines.resize(_scratch.angles.size());
+        exact::cosOfEach(_scratch.angles, _scratch.cosines);
+        exact::sinOfEach(_scratch.angles, _scratch.sines);
     }
 
     /// The angle by which the light unit of a contact turns around the heavy one; nothing for one that goes nowhere.
@@ -305,27 +358,23 @@ private:
         Body& a = bodies[contact.a];
         Body& b = bodies[contact.b];
         if (contact.kind == Contact::PUSH)
-            pushApart(a, b, contact.angle, contact.overlap);
+            pushApart(a, b, contact);
         else if (contact.kind == Contact::B_CIRCLES)
             circle(b, a, contact);
         else if (contact.kind == Contact::A_CIRCLES)
             circle(a, b, contact);
     }
 
-    void pushApart(Body& a, Body& b, double angleToA, double overlap)
+    void pushApart(Body& a, Body& b, const Contact& contact) const
     {
-        const double angleA = angleToA + drawSpread();
-        const double angleB = angleToA + std::numbers::pi + drawSpread();
         const double weights = b.unit.collisionWeight + a.unit.collisionWeight;
-        double share = weights == 0 ? 1 : _restitution * overlap / weights;
+        double share = weights == 0 ? 1 : _restitution * contact.overlap / weights;
         // Only the earlier unit of the pair is asked, on every peer.
         if (a.unit.isHeavy)
             share *= _logic.balance().heavyUnitsCollisionMulti;
-        const auto [cosineA, cosineB] = exact::cosOfBoth(angleA, angleB);
-        const auto [sineA, sineB] = exact::sinOfBoth(angleA, angleB);
         // touch() has given both a push.
-        a.push->moveBy(Dot(cosineA, sineA).multiply(b.unit.collisionWeight).multiply(share)); // NOLINT
-        b.push->moveBy(Dot(cosineB, sineB).multiply(a.unit.collisionWeight).multiply(share)); // NOLINT
+        a.push->moveBy(Dot(contact.cosine, contact.sine).multiply(b.unit.collisionWeight).multiply(share));   // NOLINT
+        b.push->moveBy(Dot(contact.cosineB, contact.sineB).multiply(a.unit.collisionWeight).multiply(share)); // NOLINT
     }
 
     void circle(Body& light, Body& heavy, const Contact& contact) const

@@ -21,8 +21,11 @@ struct Contact {
     Kind kind;
     /// Of the offset for a push, of the turn for a circling.
     double angle = 0;
+    /// Of the turn for a circling; for a push, of the direction in which a is pushed, and then b.
     double cosine = 0;
     double sine = 0;
+    double cosineB = 0;
+    double sineB = 0;
 };
 
 /// What the collision phase reuses from one step to the next; it carries no state of the battle.
@@ -37,6 +40,13 @@ struct CollisionScratch {
     std::vector<double> ys;
     /// A bit set by body of those that fly.
     std::vector<std::uint64_t> flying;
+    /// The angles of the contacts and their arguments, lined up to be worked out several at once.
+    std::vector<std::size_t> angled;
+    std::vector<double> angleYs;
+    std::vector<double> angleXs;
+    std::vector<double> angles;
+    std::vector<double> cosines;
+    std::vector<double> sines;
 };
 
 /// The last phase of a logic step: overlapping units push each other apart, and a light unit is turned around a heavy

@@ -12,6 +12,9 @@ namespace mq::battle {
 namespace {
 
 constexpr std::size_t FEW_UNITS = 32;
+/// How long the id table may be: so many entries a unit, and a few more.
+constexpr double ID_TABLE_ENTRIES_A_UNIT = 4;
+constexpr double ID_TABLE_SLACK = 64;
 
 } // namespace
 
@@ -31,6 +34,7 @@ void TargetRoster::invalidate()
 {
     _isValid = false;
     _isOrderedById = {};
+    _byId.reset();
 }
 
 void TargetRoster::replace(const Unit& unit, std::size_t position)
@@ -54,6 +58,15 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
 const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 {
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
+    if (!_byId && lists[0]->size() + lists[1]->size() > FEW_UNITS)
+        indexIds(logic);
+    if (_byId && !_byId->empty()) {
+        // No unit has an id outside the table, nor one that is not a whole number.
+        const double offset = id - _firstId;
+        if (!(offset >= 0 && offset < static_cast<double>(_byId->size()) && offset == std::trunc(offset)))
+            return nullptr;
+        return (*_byId)[static_cast<std::size_t>(offset)];
+    }
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const UnitList& list = *lists[i];
         // The first of one id, as in a walk of the list; but a long list that is in order is halved.
@@ -64,6 +77,33 @@ const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
             return &*found;
     }
     return nullptr;
+}
+
+void TargetRoster::indexIds(const GameLogic& logic)
+{
+    _byId.emplace();
+    const UnitList& units = logic.gameState->units;
+    const UnitList& buildings = logic.gameState->buildings;
+    double first = Infinity;
+    double last = -Infinity;
+    bool fits = true;
+    logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
+        const double id = unit->id;
+        fits = fits && std::isfinite(id) && id == std::trunc(id);
+        first = std::min(first, id);
+        last = std::max(last, id);
+    });
+    const auto count = static_cast<double>(units.size() + buildings.size());
+    // A table a few times as long as the lists costs less to fill than the searches that it spares.
+    if (!fits || !(last - first < ID_TABLE_ENTRIES_A_UNIT * count + ID_TABLE_SLACK))
+        return;
+    _firstId = first;
+    _byId->assign(static_cast<std::size_t>(last - first) + 1, nullptr);
+    // The last written wins: so the buildings first, and each list from its end.
+    for (const UnitList* list : {&buildings, &units}) {
+        for (auto unit = list->rbegin(); unit != list->rend(); ++unit)
+            (*_byId)[static_cast<std::size_t>((*unit)->id - first)] = &*unit;
+    }
 }
 
 bool TargetRoster::isOrderedById(std::size_t index, const UnitList& list)

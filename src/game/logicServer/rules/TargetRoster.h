@@ -195,6 +195,8 @@ private:
     void build(const GameLogic& logic);
     void replace(const Unit& unit, std::size_t position);
     bool isOrderedById(std::size_t index, const UnitList& list);
+    /// Fills `_byId` when the ids are whole numbers close enough together, else leaves it empty.
+    void indexIds(const GameLogic& logic);
     /// The index of the owner among the world state's players, or NO_SEAT.
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
     static Place placeOf(const Unit& unit, double radius, std::size_t entry)
@@ -215,6 +217,10 @@ private:
     /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
     /// keep them; unknown until asked.
     std::array<std::optional<bool>, 2> _isOrderedById;
+    /// For each id from `_firstId` on, the first unit, else the first building, that has it, or null; made when first
+    /// asked. Empty when the ids do not fit such a table, and then the lists are searched.
+    std::optional<std::vector<const Ref<Unit>*>> _byId;
+    double _firstId = 0;
 };
 
 } // namespace mq::battle

@@ -39,9 +39,11 @@ Bytes libraryFile(const codec::ZipArchive& files, const Value& entry)
     return std::move(*bytes);
 }
 
+/// The archive has compared the entry's checksum on reading it.
 Ref<gpu::BitmapData> libraryPicture(const codec::ZipArchive& files, const Value& entry)
 {
-    return create<gpu::BitmapData>(gpu::BitmapData::fromPng(libraryFile(files, entry), entry["file"].toString()));
+    return create<gpu::BitmapData>(
+        gpu::BitmapData::fromCheckedPng(libraryFile(files, entry), entry["file"].toString()));
 }
 
 std::vector<Ref<vec::DisplayObject>> placePictures(const codec::ZipArchive& files, const Value& entries)

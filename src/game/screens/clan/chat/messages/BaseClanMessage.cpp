@@ -2,6 +2,7 @@
 
 #include "frameworks/gpu/HitArea.h"
 #include "game/data/Server.h"
+#include "game/utils/TextUtil.h"
 #include "platform/tween/Timeline.h"
 
 namespace mq::game {
@@ -47,6 +48,11 @@ void BaseClanMessage::fitHeight(double height)
 {
     _bg->setHeight(height);
     _hitArea->setHeight(height);
+}
+
+void BaseClanMessage::fitToRoom(display::NativeTextArea& label, int size, double room)
+{
+    label.setFontSize(TextUtil::getCurrentSize(label.text(), size, room, true));
 }
 
 int BaseClanMessage::baseHeight() const

@@ -49,6 +49,9 @@ protected:
     void addAgeLine(display::Align align = display::Align::LEFT);
     void setBackground(const Ref<gpu::Texture>& texture);
     void fitHeight(double height);
+    /// Names come from players and may be of any length: the label takes the largest size up to `size` at which its
+    /// text fits in `room`, so that it stays inside the message and off its buttons.
+    static void fitToRoom(display::NativeTextArea& label, int size, double room);
     /// Grows the content from where it stands now, overshoots to `peakX` and settles.
     void popUp(double peakX);
 

@@ -10,6 +10,8 @@
 #include "util/layout/LayoutUtil.h"
 #include "util/log/ILogger.h"
 
+#include <algorithm>
+
 namespace mq::game {
 
 using DesignHelper::textOf;
@@ -17,6 +19,8 @@ using DesignHelper::textOf;
 namespace {
 
 constexpr int HEIGHT = 290;
+/// Between the sender's name and the rating.
+constexpr int NAME_GAP = 20;
 constexpr int CALL_Y = 136;
 constexpr Point CALL_SIZE{700, 126};
 constexpr Point BUTTON_SIZE{260, 110};
@@ -66,7 +70,6 @@ void BattleMessage::showMessage()
     _title->move(PADDING, TOP_PADDING);
     _sender->setText(nameOrDefault(_message->name, _message->uid));
     _sender->setX(PADDING);
-    LayoutUtil::moveBelow(_sender, _title);
 
     _rate->setText(std::to_string(_message->rate));
     LayoutUtil::moveLeftOf(_rate, _cup, -6);
@@ -75,6 +78,9 @@ void BattleMessage::showMessage()
         _rank->setText(DesignHelper::RANKS[sender->rank]);
     LayoutUtil::moveToSameRight(_rank, _cup);
     LayoutUtil::moveBelow(_rank, _cup);
+    // The name's line passes beside the rating and the rank under it.
+    fitToRoom(*_sender, TITLE_SIZE, std::min(_rate->x(), _rank->x()) - NAME_GAP - PADDING);
+    LayoutUtil::moveBelow(_sender, _title);
 
     const std::string call = _message->text.value_or("");
     _call->setText(call.empty() ? textOf("screens.Clans.defaultBattleText") : call);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int HEIGHT = 430;
 constexpr int SENDER_ROW_Y = 108;
+/// Between the sender's name and the rating.
+constexpr int NAME_GAP = 20;
 constexpr Point BUTTON_SIZE{300, 96};
 
 } // namespace
@@ -57,11 +59,13 @@ void JoinClanMessage::showMessage()
 {
     const app::DistrustedString who{_message->name.empty() ? _message->pid : _message->name};
     _title->setText(AppSYS::locale->text("Clans.joinRequest", {{"value", who}}));
+    fitToRoom(*_title, TITLE_SIZE, WIDTH - 2 * PADDING);
     _title->move(PADDING, TOP_PADDING);
     _sender->setText(nameOrDefault(_message->name, _message->uid));
     _sender->setX(PADDING);
     _rate->setText(std::to_string(_message->rate));
     LayoutUtil::moveLeftOf(_rate, _cup, -6);
+    fitToRoom(*_sender, TITLE_SIZE, _rate->x() - NAME_GAP - PADDING);
     LayoutGroup(_sender, _rate).arrangeToSameCenterY(_cup);
     _text->setText(_message->text.value_or(""));
 

@@ -21,6 +21,9 @@ constexpr int HEIGHT_WITH_TEXT = 448;
 constexpr int HEIGHT_WITHOUT_TEXT = 310;
 constexpr Rectangle ICON_PLACE{30, 14, 88, 88};
 constexpr int BODY_Y = 112;
+constexpr int ICON_GAP = 16;
+/// Between the title and the info button.
+constexpr int NAME_GAP = 14;
 constexpr Point PANEL_SIZE{370, 72};
 
 struct Heading {
@@ -52,9 +55,9 @@ void ReplayMessage::init()
         WindowsHelper::showFriendlyBattleResultWindow(_message->views, _message->playersForReplay,
                                                       _message->replayType);
     };
-    const auto info = ChatParts::addInfoButton(*_content, {this, showResult});
-    LayoutUtil::moveToSameRight(info, _bg, -PADDING);
-    LayoutUtil::moveToSameCenterY(info, ICON_PLACE);
+    _info = ChatParts::addInfoButton(*_content, {this, showResult});
+    LayoutUtil::moveToSameRight(_info, _bg, -PADDING);
+    LayoutUtil::moveToSameCenterY(_info, ICON_PLACE);
 
     _text = _content->addChild(create<TextBox>(_parts, Point{WIDTH - 2 * PADDING, 126}));
     _text->setPosition(PADDING, BODY_Y);
@@ -100,6 +103,7 @@ void ReplayMessage::showHeading()
         return;
     _icon->setTexture(heading->icon);
     _title->setText(heading->title ? textOf(heading->title) : sharerName());
+    fitToRoom(*_title, TITLE_SIZE, _info->x() - NAME_GAP - (ICON_PLACE.x + ICON_PLACE.width + ICON_GAP));
     LayoutGroup lines(_title);
     if (heading->description) {
         _description->setText(textOf(heading->description));
@@ -107,7 +111,7 @@ void ReplayMessage::showHeading()
     }
     lines.arrangeInVerticalLineWithSpacing(-6);
     lines.arrangeToSameLeft();
-    LayoutUtil::moveRightOf(lines, ICON_PLACE, 16);
+    LayoutUtil::moveRightOf(lines, ICON_PLACE, ICON_GAP);
     LayoutUtil::moveToSameCenterY(lines, ICON_PLACE);
 }
 

@@ -32,6 +32,7 @@ private:
     std::array<Side, 2> _sides;
     Ref<gpu::Image> _scorePlate;
     Ref<display::BitmapTextArea> _score;
+    Ref<CustomButton> _info;
     Ref<CustomButton> _watch;
 };
 

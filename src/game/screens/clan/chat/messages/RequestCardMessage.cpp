@@ -20,6 +20,9 @@ using DesignHelper::textOf;
 namespace {
 
 constexpr int HEIGHT = 340;
+constexpr int SENDER_SIZE = 32;
+/// Between the title and the sender's name.
+constexpr int NAME_GAP = 20;
 constexpr Rectangle CARD_PLACE{30, 88, 136, 168};
 constexpr int COUNTS_X = 196;
 constexpr Rectangle BAR_PLACE{COUNTS_X, 196, 520, 56};
@@ -39,7 +42,7 @@ void RequestCardMessage::init()
     setBackground(GameSYS::textures->bg.clan_bg_03_01());
     fitHeight(HEIGHT);
     _title = _parts.add(*_content, {}, TITLE_SIZE);
-    _sender = _parts.addPlain(*_content, 32);
+    _sender = _parts.addPlain(*_content, SENDER_SIZE);
     _rank = _parts.addPlain(*_content, NOTE_SIZE, ChatParts::GREY);
     _info = ChatParts::addInfoButton(*_content, {this, &RequestCardMessage::onInfoClick});
     LayoutUtil::moveToSameRight(_info, _bg, -PADDING);
@@ -110,11 +113,14 @@ void RequestCardMessage::showHeading()
 
     _sender->setText(nameOrDefault(_message->name, _message->uid));
     _rank->setText(DesignHelper::RANKS[_message->ownerRank]);
+    // The name stands right of the title, up to the info button or the message's edge.
+    const double rightBound = isOwn ? WIDTH - PADDING : _info->x() - 14;
+    fitToRoom(*_sender, SENDER_SIZE, rightBound - NAME_GAP - (_title->x() + _title->width()));
     LayoutGroup sender(_sender, _rank);
     _sender->setY(TOP_PADDING);
     sender.arrangeInVerticalLineWithSpacing(-4);
     sender.arrangeToSameRight();
-    LayoutUtil::moveToRightBound(sender, isOwn ? WIDTH - PADDING : _info->x() - 14);
+    LayoutUtil::moveToRightBound(sender, rightBound);
 }
 
 void RequestCardMessage::showCard()

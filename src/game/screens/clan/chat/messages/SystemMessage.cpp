@@ -54,6 +54,7 @@ void SystemMessage::showMessage()
     setBackground(isGoodNews ? GameSYS::textures->bg.clan_bg_05() : GameSYS::textures->bg.clan_bg_04());
     _age->setColor(isGoodNews ? GOOD_NEWS_COLOR : BAD_NEWS_COLOR);
     _title->setText(nameOrDefault(_message->name, _message->uid));
+    fitToRoom(*_title, TITLE_SIZE, WIDTH - 2 * PADDING);
     _notice->setText(noticeOf(*_message));
 
     LayoutGroup column(_title, _notice, _age);

@@ -45,6 +45,7 @@ void UsualMessage::showMessage()
     _sender->setColor(_isOwn ? OWN_COLOR : MATE_COLOR);
     _sender->setText(_isOwn ? DesignHelper::textOf("Clans.usualMessage.selfTitle")
                             : nameOrDefault(_message->name, _message->uid));
+    fitToRoom(*_sender, TITLE_SIZE, BUBBLE_WIDTH - 2 * PADDING);
     _text->setText(_message->text.value_or(""));
     _rank->setText(DesignHelper::RANKS[_message->ownerRank]);
 

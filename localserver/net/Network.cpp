@@ -125,14 +125,17 @@ private:
 
     void parse()
     {
+        if (!_parser)
+            throw Error("A request was read before it began");
+        http::request_parser<http::string_body>& parser = *_parser;
         Status status;
-        while (!status && !_parser->is_done() && _received.size() > 0)
-            _received.consume(_parser->put(_received.data(), status));
+        while (!status && !parser.is_done() && _received.size() > 0)
+            _received.consume(parser.put(_received.data(), status));
 
         if (status && status != http::error::need_more)
             respond({.status = 400, .body = "Malformed request"}, false);
-        else if (_parser->is_done())
-            handOver(_parser->release());
+        else if (parser.is_done())
+            handOver(parser.release());
         else
             receive();
     }

@@ -98,8 +98,10 @@ Value LaunchConfig::toValue() const
     Value switches = Value::object();
     for (const auto& [name, flag] : FLAGS)
         switches.set(name, this->*flag);
-    for (const auto& [name, text] : TEXTS)
-        switches.set(name, this->*text ? Value(*(this->*text)) : Value(nullptr));
+    for (const auto& [name, member] : TEXTS) {
+        const std::optional<std::string>& text = this->*member;
+        switches.set(name, text ? Value(*text) : Value(nullptr));
+    }
     return switches;
 }
 

@@ -180,12 +180,13 @@ void BaseSAPI::followRedirect(const Ref<SAPIJob>& job, SAPIJobQueue& queue, std:
 void BaseSAPI::endRedirectLoop(const Ref<SAPIJob>& job, const SAPIJobQueue& queue)
 {
     std::erase(_customQueues, &queue);
-    job->sapiError = SAPIError{.code = std::string(REDIRECT_LOOP_CODE),
-                               .name = "SAPI redirect loop",
-                               .message = fmt::format("SAPI: more than {} redirects in a row. request: {}",
-                                                      MAX_REDIRECTS_IN_A_ROW, job->request.method)};
-    logJob("error", *job, queue, Value::object({{"error", job->sapiError->toValue()}, {"response", job->data}}));
-    reportError(*job->sapiError);
+    const SAPIError error{.code = std::string(REDIRECT_LOOP_CODE),
+                          .name = "SAPI redirect loop",
+                          .message = fmt::format("SAPI: more than {} redirects in a row. request: {}",
+                                                 MAX_REDIRECTS_IN_A_ROW, job->request.method)};
+    job->sapiError = error;
+    logJob("error", *job, queue, Value::object({{"error", error.toValue()}, {"response", job->data}}));
+    reportError(error);
     endFatally(*job);
     job->options.dropCallback();
 }

@@ -24,6 +24,7 @@ template <class List, class Item> bool contains(const List& list, const Item& it
 }
 
 /// Removes every equal item. The item is taken by value because it is often an element of the list.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference into the list would change as it is erased
 template <class T> void removeItem(std::vector<T>& list, std::type_identity_t<T> item)
 {
     std::erase(list, item);

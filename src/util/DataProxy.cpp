@@ -28,9 +28,8 @@ const Value* childOf(const Value& node, std::string_view segment)
     const Value* child = &node[segment];
     if (node.isArray()) {
         std::size_t index = 0;
-        const char* end = segment.data() + segment.size();
-        const auto [stop, error] = std::from_chars(segment.data(), end, index);
-        if (error != std::errc() || stop != end)
+        const auto [stop, error] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
+        if (error != std::errc() || stop != segment.data() + segment.size())
             return nullptr;
         child = &node[index];
     }

@@ -42,7 +42,7 @@ std::optional<Bytes> readBytes(std::string_view path)
     if (const storage::Path document = storage::documentsFolder() / path; storage::fileExists(document))
         attempt(document, "read", read);
     else if (const storage::Path stored = storage::storageFolder() / path;
-             storage::fileExists(stored) && attempt(stored, "read", read))
+             storage::fileExists(stored) && attempt(stored, "read", read) && bytes)
         writeBytes(path, *bytes);
     return bytes;
 }

@@ -161,7 +161,8 @@ public:
     using Base::Base;
 
     ShowingScope& showing() final { return _showing; }
-    void clear()
+    // Some bases have a virtual clear() and others a plain one, so no `override` fits them all.
+    void clear() // NOLINT(modernize-use-override)
     {
         _showing.close();
         clearPanel();

@@ -45,22 +45,24 @@ Value statesAt(const Value& record, std::vector<double> stamps)
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Plays a replay record and prints its world states as a JSON array.");
-    std::string path;
-    std::vector<double> stamps;
-    app.add_option("RECORD", path, "A replay record: {inputs, initialState, libs}")->required();
-    app.add_option("--at", stamps, "World times in milliseconds, separated by commas")
-        ->required()
-        ->delimiter(',')
-        ->allow_extra_args(false);
-
+    // Whatever goes wrong, setting up the flags included, ends in one line on the error stream.
     try {
-        app.parse(argc, argv);
+        CLI::App app("Plays a replay record and prints its world states as a JSON array.");
+        std::string path;
+        std::vector<double> stamps;
+        app.add_option("RECORD", path, "A replay record: {inputs, initialState, libs}")->required();
+        app.add_option("--at", stamps, "World times in milliseconds, separated by commas")
+            ->required()
+            ->delimiter(',')
+            ->allow_extra_args(false);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::Success& help) {
+            return app.exit(help);
+        }
         if (!(std::cout << toJson(statesAt(readRecord(path), stamps)) << '\n' << std::flush))
             throw Error("cannot write the states");
         return 0;
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
     } catch (const std::exception& error) {
         std::cerr << "battle-run: " << replaceAll(error.what(), "\n", " ") << '\n';
         return 1;

@@ -191,6 +191,9 @@ std::optional<std::string> RollbackDrill::syncTest(const DrilledBattle& battle, 
     std::mt19937 random(seed);
     const double step = battle.libs.balance->stepSize;
     const double first = manager->currentStamp();
+    // The stamps are reached as the battle's clock reaches them, step added to step; counting steps and multiplying
+    // would round them otherwise and drill other stamps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double now = step; now <= battle.length; now += step) {
         const std::string before = text(*manager->getState(trunc32(now)));
         const int back = 1 + random() % MAX_ROLLBACK_STEPS;

@@ -43,16 +43,17 @@ std::optional<std::string> drill(game::RollbackDrill& drill, std::uint32_t seed)
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Drills the lock-step client's rollbacks over generated battles.");
-    int battles = 1000;
-    std::uint32_t seed = 1;
-    std::string records = "tests/battle/records";
-    app.add_option("--battles", battles, "How many battles")->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed, "The seed of the first battle; the others follow it");
-    app.add_option("--records", records, "The recorded battles to start from");
-
+    // Whatever goes wrong, setting up the flags included, ends in one line on the error stream.
     try {
-        app.parse(argc, argv);
+        CLI::App app("Drills the lock-step client's rollbacks over generated battles.");
+        int battles = 1000;
+        std::uint32_t seed = 1;
+        std::string records = "tests/battle/records";
+        app.add_option("--battles", battles, "How many battles")->check(CLI::PositiveNumber);
+        app.add_option("--seed", seed, "The seed of the first battle; the others follow it");
+        app.add_option("--records", records, "The recorded battles to start from");
+        CLI11_PARSE(app, argc, argv);
+
         game::RollbackDrill rollbacks(records);
         for (int i = 0; i < battles; ++i) {
             if (const auto difference = drill(rollbacks, seed + i)) {
@@ -64,8 +65,6 @@ int main(int argc, char** argv)
         }
         printCounts(rollbacks.counts);
         return 0;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
     } catch (const std::exception& error) {
         std::cerr << "rollback-drill: " << replaceAll(error.what(), "\n", " ") << '\n';
         return 1;

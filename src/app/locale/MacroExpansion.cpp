@@ -143,6 +143,8 @@ std::string MacroExpansion::resolvePath(const Macro& macro)
 
 std::string MacroExpansion::resolveFunction(const Macro& macro)
 {
+    if (!macro.call)
+        throw Error("A path macro was read as a function");
     const auto& [name, argument, body] = *macro.call;
     std::string* source = getDistrustedStringSource(body);
     // The catalogue's own tags go around the marker, or they would be escaped along with the player's text.

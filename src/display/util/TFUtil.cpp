@@ -125,7 +125,8 @@ void inscribeTF(vec::TextField& field, int maxWidth, int maxLines, int maxHeight
     const auto exceeds = [](double value, int limit) { return limit != 0 && std::floor(value) > limit; };
     while (exceeds(field.width(), maxWidth) || exceeds(field.numLines(), maxLines) ||
            exceeds(field.height(), maxHeight)) {
-        const int size = trunc32(*field.defaultTextFormat().size) - 1;
+        // A field's default format names every property, its size among them.
+        const int size = trunc32(field.defaultTextFormat().size.value_or(0)) - 1;
         if (size < 1)
             return;
         setFontSize(field, size);

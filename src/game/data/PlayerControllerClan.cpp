@@ -204,8 +204,9 @@ void PlayerController::kick(std::optional<Uid> uid, const Handler<>& callback)
 
 void PlayerController::promote(Uid uid, int deltaRank, const Handler<>& callback)
 {
+    const std::optional<int> rank = rankOf(_player.clan, uid);
     const Ref<Hold> action = canChangeRank(uid, deltaRank) ? beginAction() : nullptr;
-    if (!action)
+    if (!action || !rank)
         return;
     const auto onAnswer = [action, callback](const Result& result) {
         // Released first: a founder who hands the clan over leaves it from the callback.
@@ -213,7 +214,7 @@ void PlayerController::promote(Uid uid, int deltaRank, const Handler<>& callback
         if (RANK.succeeded(result))
             callback();
     };
-    RANK.send(Value::object({{"uid", uid}, {"rank", *rankOf(_player.clan, uid) + deltaRank}}), {this, onAnswer});
+    RANK.send(Value::object({{"uid", uid}, {"rank", *rank + deltaRank}}), {this, onAnswer});
 }
 
 bool PlayerController::canKick(Uid uid) const

@@ -90,7 +90,10 @@ Ref<gpu::TextureAtlas> buildSmallCardAtlas(const display::ExternalAssetLibrary& 
         card->setScale(SCALE);
         places.push_back(card->bounds());
     }
-    const Rectangle bounds = display::RectPackUtil::packRects(places).value();
+    const std::optional<Rectangle> packed = display::RectPackUtil::packRects(places);
+    if (!packed)
+        throw Error("The card library has no cards to preload");
+    const Rectangle bounds = *packed;
 
     const auto texture = create<gpu::RenderTexture>(trunc32(std::min(MAX_SIDE, bounds.width)),
                                                     trunc32(std::min(MAX_SIDE, bounds.height)));

@@ -4,6 +4,8 @@
 
 namespace mq::game {
 
+// The folder and the ending are string literals joined to the member's name, which parentheses would keep apart.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define MQ_TEXTURE_NAME(folder, member, ending) static constexpr const char* member = folder #member ending;
 
 struct ClockBlueTextureFolder_name {

@@ -15,8 +15,10 @@ namespace mq::game {
 void ArenaAnimationItem::load(const ArenaLibItem& arena, const Handler<>& onReady)
 {
     _onReady = onReady;
-    GameSYS::gfx->loadAssetLibrary(GameSYS::assets->getAssetUrlByColor(arena.uiAnim).value(),
-                                   {this, &ArenaAnimationItem::onLibraryLoaded});
+    const std::optional<std::string> url = GameSYS::assets->getAssetUrlByColor(arena.uiAnim);
+    if (!url)
+        throw Error("An arena's animation has no file");
+    GameSYS::gfx->loadAssetLibrary(*url, {this, &ArenaAnimationItem::onLibraryLoaded});
 }
 
 void ArenaAnimationItem::onLibraryLoaded(const Ref<display::ExternalAssetLibrary>& library)

@@ -6,7 +6,7 @@ namespace mq::game::Colors {
 
 std::uint32_t random()
 {
-    return RandomUtil::getItem(list).value();
+    return list[RandomUtil::getInt(static_cast<int>(list.size()))];
 }
 
 } // namespace mq::game::Colors

@@ -62,7 +62,7 @@ void MainBackground::onResize(int width, int height)
     _image->setScale(1);
     _image->readjustSize();
     LayoutUtil::touchFromOutside(_image, LayoutBox(0, 0, width, height));
-    LayoutUtil::moveToCenterY(_image, height / 2);
+    LayoutUtil::moveToCenterY(_image, LayoutUtil::halfOf(height));
     _shade->setWidth(_image->width());
     _shade->setHeight(height);
     placeHorizontally();
@@ -72,7 +72,7 @@ void MainBackground::placeHorizontally()
 {
     const int screenWidth = GameView::instance()->baseWidth();
     if (_image->width() < screenWidth)
-        LayoutUtil::moveToCenterX(_image, screenWidth / 2);
+        LayoutUtil::moveToCenterX(_image, LayoutUtil::halfOf(screenWidth));
     else
         _image->setX(getImageXBySegment(_segment));
     _shade->setX(_image->x());

@@ -74,9 +74,9 @@ void BuyGoldWindow::load(const Ref<MarketLibItem>& item, const Handler<>& onBoug
 void BuyGoldWindow::layOut()
 {
     using namespace LayoutUtil;
-    moveToCenterX(_picture, WIDTH / 2);
+    moveToCenterX(_picture, LayoutUtil::halfOf(WIDTH));
     moveBelow(_picture, _titleBg, 10);
-    moveToCenterX(_message, WIDTH / 2);
+    moveToCenterX(_message, LayoutUtil::halfOf(WIDTH));
     moveBelow(_message, _picture, 16);
 
     moveRightOf(_price, _crystal, 4);
@@ -90,7 +90,7 @@ void BuyGoldWindow::layOut()
     buttons.arrangeInHorizontalLineWithSpacing(40);
     buttons.arrangeToSameTop();
     moveBelow(buttons, _message, 36);
-    moveToCenterX(buttons, WIDTH / 2);
+    moveToCenterX(buttons, LayoutUtil::halfOf(WIDTH));
     setFrameSize(WIDTH, MeasureUtil::getTop(_cancelButton) + BUTTON_SIZE.y + 38);
 }
 

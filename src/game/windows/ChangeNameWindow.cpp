@@ -70,8 +70,8 @@ void ChangeNameWindow::layOut()
 {
     using namespace LayoutUtil;
     moveBelow(_description, _titleBg, 40);
-    moveToCenterX(_description, WIDTH / 2);
-    moveToCenterX(_input, WIDTH / 2);
+    moveToCenterX(_description, LayoutUtil::halfOf(WIDTH));
+    moveToCenterX(_input, LayoutUtil::halfOf(WIDTH));
     moveBelow(_caption, _description, 30);
     moveToSameLeft(_caption, _input, 6);
     moveBelow(_input, _caption, 4);
@@ -83,7 +83,7 @@ void ChangeNameWindow::layOut()
     buttons.arrangeInHorizontalLineWithSpacing(40);
     buttons.arrangeToSameTop();
     moveBelow(buttons, _input, 90);
-    moveToCenterX(buttons, WIDTH / 2);
+    moveToCenterX(buttons, LayoutUtil::halfOf(WIDTH));
     setFrameSize(WIDTH, MeasureUtil::getBottom(_changeButton) + 40);
 }
 

@@ -173,6 +173,8 @@ private:
         Value named = Value::object();
         readDynamicMembers(named);
         std::vector<Value> items;
+        // Each item takes a byte at least, so a length that the data cannot hold reserves no more than the data.
+        items.reserve(std::min<std::size_t>(length, _rest.size()));
         for (std::uint32_t i = 0; i < length; ++i)
             items.push_back(readValue());
         if (named.size() == 0)

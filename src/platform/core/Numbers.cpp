@@ -63,7 +63,7 @@ double takeDecimal(std::string_view& text)
     double value = NaN;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        value = std::strtod(std::string(text.data(), end).c_str(), nullptr);
+        value = std::strtod(std::string(text.substr(0, static_cast<std::size_t>(end - text.data()))).c_str(), nullptr);
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     return value;
 }

@@ -177,7 +177,7 @@ void ShaderProgram::use(int targetWidth, int targetHeight) const
 
 void ShaderProgram::setColorMatrices(std::span<const ColorMatrix> matrices) const
 {
-    std::array<std::array<float, 4>, 3 * COLOR_MATRICES> rows{};
+    std::array<std::array<float, 4>, std::size_t{3} * COLOR_MATRICES> rows{};
     const std::size_t count = std::min(matrices.size(), static_cast<std::size_t>(COLOR_MATRICES));
     for (std::size_t i = 0; i < count; ++i)
         std::copy_n(matrices[i].rows.begin(), 3, &rows[3 * i]);

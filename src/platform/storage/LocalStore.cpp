@@ -29,6 +29,7 @@ Value LocalStore::load() const
             return values;
     } catch (const Error&) {
         // Missing or damaged: the stores hold only conveniences, so starting afresh is right for both.
+        return Value::object();
     }
     return Value::object();
 }

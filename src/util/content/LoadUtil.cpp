@@ -8,7 +8,7 @@ namespace {
 
 /// Calls back with what `decode` makes of the body. A body that it throws for counts as a failed load.
 template <class Content, class Decode>
-void loadAs(const std::string& url, Decode decode, const Handler<bool, const Content&>& callback,
+void loadAs(const std::string& url, const Decode& decode, const Handler<bool, const Content&>& callback,
             const Handler<const std::string&>& onError, const net::HttpLoader::ProgressHandler& onProgress = {})
 {
     const auto onDone = [=](net::HttpResponse& response) {

@@ -130,8 +130,9 @@ bool Note::packIfUnshared()
 
 const Value& Note::unpackedContent()
 {
-    if (_unpackedContent.isAbsent() && packedContent())
-        _unpackedContent = fromLoggedJson(*_packedContent);
+    if (_unpackedContent.isAbsent())
+        if (const std::optional<std::string>& packed = packedContent())
+            _unpackedContent = fromLoggedJson(*packed);
     return _unpackedContent;
 }
 

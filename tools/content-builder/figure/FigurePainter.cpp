@@ -129,11 +129,15 @@ private:
 
     static std::uint32_t pack(Color color)
     {
-        const auto channel = [](double value) { return static_cast<std::uint32_t>(value * 255 + 0.5); };
+        const auto channel = [](double value) { return static_cast<std::uint32_t>(std::lround(value * 255)); };
         return 0xff000000 | channel(color.x) << 16 | channel(color.y) << 8 | channel(color.z);
     }
 
-    Sample& at(int x, int y) { return _samples[static_cast<std::size_t>(y * _area.width + x)]; }
+    Sample& at(int x, int y)
+    {
+        return _samples[static_cast<std::size_t>(y) * static_cast<std::size_t>(_area.width) +
+                        static_cast<std::size_t>(x)];
+    }
 
     void inkAround(int edgeX, int edgeY, double width)
     {
@@ -187,7 +191,9 @@ void paintFigure(const Figure& figure, Canvas& canvas, double originX, double or
     cairo_t* context = canvas.context();
     cairo_save(context);
     cairo_set_operator(context, figure.inside ? CAIRO_OPERATOR_ATOP : CAIRO_OPERATOR_OVER);
-    cairo_set_source_surface(context, picture.surface(), area.x / OVERSAMPLING, area.y / OVERSAMPLING);
+    // In whole pixels of the canvas, any remainder of samples dropped.
+    cairo_set_source_surface(context, picture.surface(), static_cast<int>(area.x / OVERSAMPLING),
+                             static_cast<int>(area.y / OVERSAMPLING));
     cairo_paint(context);
     cairo_restore(context);
 }

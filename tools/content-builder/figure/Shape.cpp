@@ -56,21 +56,21 @@ Shape Shape::rock(int seed)
     return shape;
 }
 
-bool Shape::clipToRound(Span& span, Vector start, Vector direction) const
+bool Shape::clipToRound(const Round& round, Span& span, Vector start, Vector direction)
 {
-    const auto gradient = [&](Vector at) { return Vector{at.x, at.y, _round->zz * at.z + _round->z1}; };
+    const auto gradient = [&](Vector at) { return Vector{at.x, at.y, round.zz * at.z + round.z1}; };
     // A line parallel to the surface has one root at infinity; a tiny square term puts it far enough away.
     constexpr double TINY = 1e-12;
-    const double square = direction.dot({direction.x, direction.y, _round->zz * direction.z});
+    const double square = direction.dot({direction.x, direction.y, round.zz * direction.z});
     const double a = std::abs(square) < TINY ? TINY : square;
     const double b = gradient(start).dot(direction);
-    const double c = gradient(start).dot(start) + _round->z1 * start.z + _round->constant;
+    const double c = gradient(start).dot(start) + round.z1 * start.z + round.constant;
     const double discriminant = b * b - a * c;
     if (discriminant < 0)
         return false;
 
     // A line steeper than a cone's side also crosses its mirror image beyond the tip, so only one root counts.
-    const bool widens = _round->z1 * direction.z < 0;
+    const bool widens = round.z1 * direction.z < 0;
     if (a > 0 || widens) {
         const double distance = (-b - std::sqrt(discriminant)) / a;
         span.entry = {distance, gradient(start + direction * distance)};
@@ -83,7 +83,7 @@ bool Shape::clipToRound(Span& span, Vector start, Vector direction) const
 std::optional<Shape::Hit> Shape::hit(Vector start, Vector direction) const
 {
     Span span;
-    if (_round && !clipToRound(span, start, direction))
+    if (_round && !clipToRound(*_round, span, start, direction))
         return std::nullopt;
     for (const Face& face : _faces) {
         const double approach = face.normal.dot(direction);

@@ -41,7 +41,7 @@ private:
     };
     struct Span;
 
-    bool clipToRound(Span& span, Vector start, Vector direction) const;
+    static bool clipToRound(const Round& round, Span& span, Vector start, Vector direction);
 
     std::optional<Round> _round;
     std::vector<Face> _faces;

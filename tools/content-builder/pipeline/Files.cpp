@@ -26,7 +26,7 @@ void writeFile(const fs::path& path, std::string_view bytes)
         return;
     fs::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
-    if (!file.write(bytes.data(), std::ssize(bytes)).flush())
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
         throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace mq::builder {
@@ -16,7 +18,7 @@ struct StereoWaveform {
 
 inline std::size_t samplesIn(double seconds)
 {
-    return static_cast<std::size_t>(seconds * SAMPLE_RATE + 0.5);
+    return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
 }
 
 } // namespace mq::builder

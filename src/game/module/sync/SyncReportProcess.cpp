@@ -86,6 +86,13 @@ void SyncReportProcess::requestServerStates(const Handler<>& done)
     sendSlowRequest(sapi::SAPIRequest("battle.log", Value::object()), SERVER_LOG_TIMEOUT, {this, onAnswer});
 }
 
+const std::vector<Value>& SyncReportProcess::fetchedServerStates() const
+{
+    if (!_contents.serverStates)
+        throw Error("The server's states are needed before they came");
+    return *_contents.serverStates;
+}
+
 void SyncReportProcess::gatherLocalStates(const Handler<>& done)
 {
     const auto onGathered = [this, done](const std::vector<Value>& states) {
@@ -102,7 +109,7 @@ void SyncReportProcess::recalculate(const Handler<>& done)
     for (const Value& message : _lockStep->inputsArray)
         core->addInput(message);
 
-    const std::vector<Value>& serverStates = *_contents.serverStates;
+    const std::vector<Value>& serverStates = fetchedServerStates();
     const double lastStamp = serverStates.empty() ? 0 : serverStates.back()["timeStamp"].toNumber();
     const double end = std::min(lastStamp, LockStepManager::MAX_BATTLE_TIME);
     const double stepSize = core->libraries.balance->stepSize;
@@ -148,7 +155,7 @@ void SyncReportProcess::writeRecalculated()
 void SyncReportProcess::writePack()
 {
     // The client's states have entries of their own, so their packs stay empty.
-    const SyncDebugPack server{.name = SyncDebugPack::SERVER, .states = Value::array(*_contents.serverStates)};
+    const SyncDebugPack server{.name = SyncDebugPack::SERVER, .states = Value::array(fetchedServerStates())};
     const SyncDebugPack saved{.name = SyncDebugPack::SAVED_CLIENT, .states = nullptr};
     const SyncDebugPack recalculated{.name = SyncDebugPack::RECALCULATED_CLIENT};
     const SyncDebugPack top{.name = AppSYS::corePAPI->playerID(),

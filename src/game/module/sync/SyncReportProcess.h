@@ -35,6 +35,8 @@ private:
     void finish();
 
     void requestServerStates(const Handler<>& done);
+    /// Given or fetched by the stage before any that reads them.
+    const std::vector<Value>& fetchedServerStates() const;
     void gatherLocalStates(const Handler<>& done);
     void recalculate(const Handler<>& done);
     void pack(const Handler<>& done);

@@ -74,15 +74,19 @@ Ref<Animation> buildOrRequest(Ref<Animation> (*build)(int, std::string_view), in
     const Ref<battle::UnitLibItem> kind = UnitAdaptedLibrary::instance()->getItem(unitLibId);
     if (!kind)
         return nullptr;
+    const auto requestFiles = [&kind] {
+        GameSYS::preloadManager->loadUnits({kind});
+        AssetsByUnit::onResourcesNotLoaded.send();
+        return nullptr;
+    };
     try {
         if (areAssetsLoaded(*kind, color))
             return build(unitLibId, color);
     } catch (const AssetNotReady&) {
         // A file that the kind's own list leaves out is as missing as one that it names.
+        return requestFiles();
     }
-    GameSYS::preloadManager->loadUnits({kind});
-    AssetsByUnit::onResourcesNotLoaded.send();
-    return nullptr;
+    return requestFiles();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/screens/battle/AnimUtil.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace mq::game::CardHighlight {
 
@@ -30,10 +31,15 @@ bool wouldAttack(const Unit& enemy, const UnitLibItem& enemyKind, const UnitLibI
 
     // Measured as the battle measures it: between the collision circles, unless the attack says otherwise.
     const double radii = attack->center2CenterRadius ? 0 : kind.collisionRadius + enemyKind.collisionRadius;
-    const auto distanceTo = [&](const Dot& position) { return enemy.distanceTo(position) - radii; };
-    const auto [nearest, farthest] = std::ranges::minmax(positions, {}, distanceTo);
-    const bool isTooFar = distanceTo(nearest) > attack->agroRadius;
-    const bool isTooNear = attack->minRange > 0 && distanceTo(farthest) < attack->minRange;
+    double nearest = std::numeric_limits<double>::infinity();
+    double farthest = -std::numeric_limits<double>::infinity();
+    for (const Dot& position : positions) {
+        const double distance = enemy.distanceTo(position) - radii;
+        nearest = std::min(nearest, distance);
+        farthest = std::max(farthest, distance);
+    }
+    const bool isTooFar = nearest > attack->agroRadius;
+    const bool isTooNear = attack->minRange > 0 && farthest < attack->minRange;
     return !isTooFar && !isTooNear;
 }
 
@@ -52,6 +58,8 @@ UnitList affectedBySpell(const GameLogic& logic, const UnitLibItem& spell, const
             return unitsInReach(logic, *ability, place, true);
         case AbilityFactory::TARGETED_DAMAGE:
             return ability.as<TargetedDamageAbilityLibItem>()->getTargets(unitsInReach(logic, *ability, place, false));
+        default:
+            break;
         }
     }
     return {};

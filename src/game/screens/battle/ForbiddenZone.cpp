@@ -75,8 +75,8 @@ void ForbiddenZone::reset()
 
 void ForbiddenZone::drawWaiting()
 {
-    if (_waiting)
-        draw(*std::exchange(_waiting, std::nullopt));
+    if (std::optional<std::vector<Point>> waiting = std::exchange(_waiting, std::nullopt))
+        draw(std::move(*waiting));
 }
 
 void ForbiddenZone::draw(std::vector<Point> corners)

@@ -163,7 +163,7 @@ void BattleChoiceUI::updateLayout()
 
     if (_arenaImg) {
         _arenaImgX = centerX;
-        _arenaImgY = centerY - _arenaImg->baseHeight() / 2 - 100;
+        _arenaImgY = centerY - halfOf(_arenaImg->baseHeight()) - 100;
         _arenaImg->setPosition(_arenaImgX, _arenaImgY);
     }
 }
@@ -191,7 +191,7 @@ void BattleChoiceUI::flyStar(int index, Point target)
     const auto orb = addChild(_crownChestSpheres[index]);
     orb->setTouchable(false);
     orb->setScale(1);
-    LayoutUtil::moveToCenter(orb, baseWidth() / 2, baseHeight() / 2 - 150);
+    LayoutUtil::moveToCenter(orb, LayoutUtil::halfOf(baseWidth()), LayoutUtil::halfOf(baseHeight()) - 150);
 
     const auto progress = _freeChestsPanel->crownChest()->progress();
     const auto arrive = [orb, progress] {

@@ -120,7 +120,7 @@ void BattleSearchUI::updateLayout()
 
     if (_arenaImg) {
         _arenaImgX = centerX;
-        _arenaImgY = centerY - _arenaImg->baseHeight() / 2 + 60;
+        _arenaImgY = centerY - halfOf(_arenaImg->baseHeight()) + 60;
         _arenaImg->setPosition(_arenaImgX, _arenaImgY);
     }
 }

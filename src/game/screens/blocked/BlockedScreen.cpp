@@ -43,7 +43,7 @@ void BlockedScreenUI::updateLayout()
 {
     constexpr int MARGIN = 20;
     BaseScreenUI::updateLayout();
-    LayoutUtil::moveToCenter(_picture, baseWidth() / 2, baseHeight() / 2);
+    LayoutUtil::moveToCenter(_picture, LayoutUtil::halfOf(baseWidth()), LayoutUtil::halfOf(baseHeight()));
     LayoutUtil::moveToSameTop(_text, _picture, MARGIN);
     LayoutUtil::moveToSameRight(_text, _picture, -MARGIN);
     LayoutUtil::moveToSameCenterX(_level, _text);

@@ -91,11 +91,11 @@ void CardBuyScreenUI::updateLayout()
     setSize(_shade, baseWidth() + 1, baseHeight());
     setSameWidth(_topShade, _shade);
 
-    moveToCenterX(_title, baseWidth() / 2);
+    moveToCenterX(_title, halfOf(baseWidth()));
     moveToTopBound(_title, TITLE_TOP);
-    moveToCenterX(_cardItem, baseWidth() / 2);
+    moveToCenterX(_cardItem, halfOf(baseWidth()));
     moveBelow(_cardItem, _title, CARD_GAP);
-    moveToCenterX(_buyPanel, baseWidth() / 2);
+    moveToCenterX(_buyPanel, halfOf(baseWidth()));
     moveBelow(_buyPanel, _cardItem, PANEL_GAP);
 }
 

@@ -85,8 +85,8 @@ void ChestInfoDescription::load(const ChestLibItem& chest)
     column.arrangeInVerticalLineWithSpacing(16);
 
     _height = std::max(column.baseHeight(), MeasureUtil::getHeight(picture));
-    LayoutUtil::moveToCenterY(picture, _height / 2);
-    LayoutUtil::moveToCenterY(column, _height / 2);
+    LayoutUtil::moveToCenterY(picture, LayoutUtil::halfOf(_height));
+    LayoutUtil::moveToCenterY(column, LayoutUtil::halfOf(_height));
 }
 
 int ChestInfoDescription::baseWidth() const

@@ -244,7 +244,7 @@ void AttackVizualizationPanel::renderState(const RenderInfo&, const battle::Unit
     graphics.endFill();
 
     const double clip = view && view->animation() ? view->animation()->getAttackAnimDuration() : 0;
-    if (clip > 0 && duration > 0) {
+    if (view && clip > 0 && duration > 0) {
         graphics.beginFill(BLUE, BAR_ALPHA);
         graphics.drawRect(BASE_WIDTH * (duration - view->playAttackAt()) / duration, LINE_HEIGHT,
                           BASE_WIDTH * clip / duration, LINE_HEIGHT);

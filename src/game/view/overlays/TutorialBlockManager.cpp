@@ -81,7 +81,7 @@ void TutorialBlockManager::relayout()
     cutHoles();
     if (_dark) {
         _dark->center.update();
-        drawVeil();
+        drawVeil(*_dark);
     }
     placeCursor();
     placeGreeting();
@@ -141,35 +141,36 @@ void TutorialBlockManager::placeCursor()
     if (!_cursor)
         return;
     stopCursor();
-    _cursor->point.update();
-    const Point point = _cursor->point.placedAt;
-    if (_cursor->moveTime)
-        startDrag(_scaleLayer->globalToLocal(point));
+    Cursor& shown = *_cursor;
+    shown.point.update();
+    const Point home = _scaleLayer->globalToLocal(shown.point.placedAt);
+    if (const std::optional<int> moveTime = shown.moveTime)
+        startDrag(shown, home, *moveTime);
     else
-        startNudge(_scaleLayer->globalToLocal(point));
+        startNudge(shown, home);
 }
 
-void TutorialBlockManager::startDrag(Point home)
+void TutorialBlockManager::startDrag(const Cursor& shown, Point home, int moveTime)
 {
     constexpr double STROKE = 600;
-    const Ref<gpu::DisplayObject>& cursor = _cursor->picture;
+    const Ref<gpu::DisplayObject>& cursor = shown.picture;
     cursor->setPosition(home);
     _cursorMotion = create<tween::Timeline>();
     _cursorMotion->setRepeat(tween::REPEAT_FOREVER);
-    _cursorMotion->to(cursor, *_cursor->moveTime, 0).y(home.y - STROKE);
+    _cursorMotion->to(cursor, moveTime, 0).y(home.y - STROKE);
     _cursorMotion->play();
 }
 
-void TutorialBlockManager::startNudge(Point home)
+void TutorialBlockManager::startNudge(const Cursor& shown, Point home)
 {
     constexpr double NUDGE = 30;
     constexpr double NUDGE_TIME = 0.5;
-    const Ref<gpu::DisplayObject>& cursor = _cursor->picture;
-    const Point point = _cursor->point.placedAt;
+    const Ref<gpu::DisplayObject>& cursor = shown.picture;
+    const Point point = shown.point.placedAt;
     const bool isMirrored = point.x + cursor->width() * _scaleLayer->scale() > _width;
     const double direction = isMirrored ? -1 : 1;
     if (isMirrored)
-        home.x -= _cursor->flipShift;
+        home.x -= shown.flipShift;
 
     cursor->setScaleX(direction);
     cursor->setPosition(home);
@@ -189,8 +190,8 @@ void TutorialBlockManager::stopCursor()
 void TutorialBlockManager::hideCursor()
 {
     stopCursor();
-    if (_cursor)
-        _scaleLayer->removeChild(std::exchange(_cursor, std::nullopt)->picture);
+    if (const std::optional<Cursor> shown = std::exchange(_cursor, std::nullopt))
+        _scaleLayer->removeChild(shown->picture);
 }
 
 void TutorialBlockManager::addBlock(const TutorialAnchor& topLeft, double width, double height)
@@ -213,19 +214,19 @@ void TutorialBlockManager::showDark(const TutorialAnchor& center, double width, 
 {
     removeDark();
     _dark = Veil{Placement(center), width, height};
-    drawVeil();
+    drawVeil(*_dark);
     _layer->addChildAt(_veil, 0);
     BackStackManager::instance()->addBlock();
 }
 
-void TutorialBlockManager::drawVeil()
+void TutorialBlockManager::drawVeil(const Veil& dark)
 {
     // On the gradient's scale from 0 at the centre to 255 at the rim.
     constexpr int CLEAR_UNTIL = 150;
     constexpr int DARK_FROM = 220;
-    const Point center = _dark->center.placedAt;
+    const Point center = dark.center.placedAt;
     const double diameter =
-        std::numbers::sqrt2 * std::max(_dark->width, _dark->height) * DARK_FROM / CLEAR_UNTIL * _scaleLayer->scale();
+        std::numbers::sqrt2 * std::max(dark.width, dark.height) * DARK_FROM / CLEAR_UNTIL * _scaleLayer->scale();
 
     _veil->graphics.clear();
     _veil->graphics.beginGradientFill({.kind = vec::Gradient::Kind::Radial,

@@ -126,12 +126,12 @@ private:
     void followTargets(const EnterFrameEvent& frame);
     void relayout();
     void cutHoles();
-    void drawVeil();
+    void drawVeil(const Veil& dark);
     void placeGreeting();
     void showCursor(Cursor cursor);
     void placeCursor();
-    void startDrag(Point home);
-    void startNudge(Point home);
+    void startDrag(const Cursor& shown, Point home, int moveTime);
+    void startNudge(const Cursor& shown, Point home);
     void stopCursor();
     void removeDark();
 

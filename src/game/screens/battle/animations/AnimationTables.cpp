@@ -78,36 +78,36 @@ private:
 
 struct Troop {
     int id;
+    bool isSimple = true;
     std::string_view file;
     /// Given for a file that exists once for each colour; any other holds one armature a colour, named after it.
-    std::string_view armature = {};
-    bool isSimple = true;
+    std::string_view armature;
 };
 
 constexpr Troop TROOPS[] = {
-    {5, "Warrior"},
-    {6, "Marksman"},
-    {7, BUILDINGS, "creep/unit"},
-    {8, "Devourer", "unit"},
-    {9, "Sniper"},
-    {10, "Gargoyle", "unit"},
-    {11, "Marauder"},
-    {12, "Fallen Angel"},
-    {13, "Fanatic"},
-    {14, "Reaper", "unit"},
-    {15, "Triton"},
-    {16, "Scout", {}, false},
-    {17, "Executioner", {}, false},
-    {18, "Beholders"},
-    {19, "Phoenix", "unit"},
-    {20, "Brawler", "unit"},
-    {21, "Berserkers"},
-    {22, "Dread Knigth"},
-    {23, "Bear Rider"},
-    {24, "Fire Mage"},
-    {28, "Sharpshooter"},
-    {61, "Ruiner", "unit"},
-    {62, "Reaver"},
+    {.id = 5, .file = "Warrior"},
+    {.id = 6, .file = "Marksman"},
+    {.id = 7, .file = BUILDINGS, .armature = "creep/unit"},
+    {.id = 8, .file = "Devourer", .armature = "unit"},
+    {.id = 9, .file = "Sniper"},
+    {.id = 10, .file = "Gargoyle", .armature = "unit"},
+    {.id = 11, .file = "Marauder"},
+    {.id = 12, .file = "Fallen Angel"},
+    {.id = 13, .file = "Fanatic"},
+    {.id = 14, .file = "Reaper", .armature = "unit"},
+    {.id = 15, .file = "Triton"},
+    {.id = 16, .isSimple = false, .file = "Scout"},
+    {.id = 17, .isSimple = false, .file = "Executioner"},
+    {.id = 18, .file = "Beholders"},
+    {.id = 19, .file = "Phoenix", .armature = "unit"},
+    {.id = 20, .file = "Brawler", .armature = "unit"},
+    {.id = 21, .file = "Berserkers"},
+    {.id = 22, .file = "Dread Knigth"},
+    {.id = 23, .file = "Bear Rider"},
+    {.id = 24, .file = "Fire Mage"},
+    {.id = 28, .file = "Sharpshooter"},
+    {.id = 61, .file = "Ruiner", .armature = "unit"},
+    {.id = 62, .file = "Reaver"},
 };
 
 Ref<BaseUnitAnimation> buildTroop(const Troop& troop, std::string_view color)

@@ -17,7 +17,7 @@ void playOvertimeMusic()
     constexpr std::array TRACKS{AudioConstants::MUSIC_OVERTIME_1, AudioConstants::MUSIC_OVERTIME_2,
                                 AudioConstants::MUSIC_OVERTIME_3};
     Audio& music = *GameSYS::musicAudio();
-    music.setId(*RandomUtil::getItem(TRACKS));
+    music.setId(TRACKS[RandomUtil::getInt(static_cast<int>(TRACKS.size()))]);
     if (!music.isPlaying())
         music.play();
 }

@@ -273,7 +273,7 @@ void CheatPanel::layOut()
 
     _background->setWidth(width + 2 * PADDING);
     _background->setHeight(_controls.baseHeight() + 2 * PADDING);
-    LayoutUtil::moveLeftOf(_closeButton, _background, -_closeButton->baseWidth() / 2);
+    LayoutUtil::moveLeftOf(_closeButton, _background, LayoutUtil::halfOf(-_closeButton->baseWidth()));
     LayoutUtil::moveToSameTop(_closeButton, _background);
 }
 
@@ -530,7 +530,7 @@ void CheatPanel::onStateTextChanged()
     if (const std::optional<Value> state = withPlayersOf(text, GameSYS::playerId, GameSYS::opponentId)) {
         try {
             loadSave(*state);
-        } catch (const Error&) {
+        } catch (const Error&) { // NOLINT(bugprone-empty-catch): ignoring it is the point, as said below
             // Not a state of this battle: a developer's paste, ignored as any other text.
         }
     }

@@ -208,6 +208,7 @@ void SelectedPanel::setValue(std::size_t row, const std::string& text)
 std::vector<std::string> SelectedPanel::values() const
 {
     std::vector<std::string> texts;
+    texts.reserve(_rows.size());
     for (const Row& row : _rows)
         texts.push_back(row.value->text());
     return texts;
@@ -223,7 +224,7 @@ void SelectedPanel::fitBackground()
     _background->setHeight(content.height + 2 * PADDING);
 }
 
-void SelectedPanel::sendCheat(const char* cheat, std::vector<double> params)
+void SelectedPanel::sendCheat(const char* cheat, const std::vector<double>& params)
 {
     if (!_renderInfo->fixedObject)
         return;

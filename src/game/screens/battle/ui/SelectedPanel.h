@@ -50,7 +50,7 @@ private:
     void setValue(std::size_t row, const std::string& text);
     void fitBackground();
     Ref<battle::Unit>& unitSlot() const;
-    void sendCheat(const char* cheat, std::vector<double> params);
+    void sendCheat(const char* cheat, const std::vector<double>& params);
     void onMoveTouch(const gpu::TouchEvent& event);
     void endMove();
 

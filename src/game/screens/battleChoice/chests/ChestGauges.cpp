@@ -24,7 +24,8 @@ constexpr int TEXT_SHIFT = 10;
 void ChestGauge::build(std::string_view captionKey, const Ref<gpu::Texture>& icon, const Ref<gpu::Texture>& fill)
 {
     constexpr int ICON_SIZE = 64;
-    LayoutUtil::moveToCenter(_labels.addText(*this, captionKey, 26), BaseChestItem::BG_WIDTH / 2, BAR.y - 22);
+    LayoutUtil::moveToCenter(_labels.addText(*this, captionKey, 26), LayoutUtil::halfOf(BaseChestItem::BG_WIDTH),
+                             BAR.y - 22);
 
     _bar = addChild(create<ProgressBar>());
     _bar->setup(GameSYS::textures->bg.pb_progress_01_bg(), fill);

@@ -14,12 +14,12 @@ void TutorialPanel::init()
 {
     FramedPanel::init();
     _total = Player::instance()->tutorial.allBattlesCount();
-    LayoutUtil::moveToCenter(_labels.addText(*this, "tutorial.panel.title", 52), WIDTH / 2, 62);
-    LayoutUtil::moveToCenter(_labels.addText(*this, "tutorial.panel.description", 30), WIDTH / 2, 144);
+    LayoutUtil::moveToCenter(_labels.addText(*this, "tutorial.panel.title", 52), LayoutUtil::halfOf(WIDTH), 62);
+    LayoutUtil::moveToCenter(_labels.addText(*this, "tutorial.panel.description", 30), LayoutUtil::halfOf(WIDTH), 144);
 
     _bar = addChild(create<ProgressBar>());
     _bar->setup(GameSYS::textures->bg.pb_train_01_01(), GameSYS::textures->bg.pb_train_01_02(), {}, 0, _total);
-    LayoutUtil::moveToCenter(_bar, WIDTH / 2 + 20, 246);
+    LayoutUtil::moveToCenter(_bar, LayoutUtil::halfOf(WIDTH) + 20, 246);
     LayoutUtil::moveToCenter(addChild(create<gpu::Image>(GameSYS::textures->imgs.ico_training_01())), _bar->x(), 246);
     _count = display::VivarLabelFactory::default52BitmapLabel();
     addChild(_count->display());

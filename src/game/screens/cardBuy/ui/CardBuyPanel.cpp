@@ -62,7 +62,7 @@ void CardsLeftIem::init()
     plate->setScale9Grid(Rectangle{20, 20, 2, 2});
     setSize(plate, WIDTH, HEIGHT);
     const auto title = _labels.addText(*this, "screens.cardBuy.cardsLeft", 36, CARDS_LEFT_COLOR);
-    moveToCenterX(title, WIDTH / 2);
+    moveToCenterX(title, halfOf(WIDTH));
     moveToTopBound(title, 8);
     _picture = addChild(create<gpu::Image>(GameSYS::textures->imgs.ico_cards_01()));
     _count = display::VivarLabelFactory::default52BitmapLabel();
@@ -79,7 +79,7 @@ void CardsLeftIem::setCardCount(const MarketCardData& offer)
     moveRightOf(_count, _picture, 10);
     moveToSameCenterY(_count, _picture);
     const LayoutGroup line(_picture, _count);
-    moveToCenterX(line, WIDTH / 2);
+    moveToCenterX(line, halfOf(WIDTH));
     moveToBottomBound(line, HEIGHT - 8);
 }
 

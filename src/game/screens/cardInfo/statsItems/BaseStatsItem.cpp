@@ -70,7 +70,7 @@ void BaseStatsItem::setSummonStyle(bool summon, Ref<battle::UnitLibItem> unit,
 
 void BaseStatsItem::updateContentPosition()
 {
-    LayoutUtil::moveToCenter(abilityImg, ICON_COLUMN_WIDTH / 2, baseHeight() / 2);
+    LayoutUtil::moveToCenter(abilityImg, LayoutUtil::halfOf(ICON_COLUMN_WIDTH), LayoutUtil::halfOf(baseHeight()));
 
     LayoutUtil::moveToPosition(titleTF, ICON_COLUMN_WIDTH, 0);
     LayoutUtil::moveToSameLeft(valueTF, titleTF);

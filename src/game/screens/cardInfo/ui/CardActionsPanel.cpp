@@ -74,7 +74,7 @@ void CardActionsPanel::updateContentPosition()
     const LayoutGroup reward(_xpIcon, _xp);
     LayoutUtil::moveBelow(reward, _xpCaption, -4);
     LayoutUtil::moveToSameCenterX(reward, _xpCaption);
-    LayoutUtil::moveToCenter(_xpLine, baseWidth() / 2, baseHeight() / 2);
+    LayoutUtil::moveToCenter(_xpLine, LayoutUtil::halfOf(baseWidth()), LayoutUtil::halfOf(baseHeight()));
 }
 
 int CardActionsPanel::baseHeight() const

@@ -47,10 +47,10 @@ Point CardLevelUpPanel::updateContentPosition(Point cardSize, int screenWidth)
         LayoutUtil::moveRightOf(stack, card, 10);
         block.addElement(stack);
     }
-    LayoutUtil::moveToCenterX(block, screenWidth / 2);
+    LayoutUtil::moveToCenterX(block, LayoutUtil::halfOf(screenWidth));
 
     LayoutUtil::moveAbove(_ribbon, block, -30);
-    LayoutUtil::moveToCenterX(_ribbon, screenWidth / 2);
+    LayoutUtil::moveToCenterX(_ribbon, LayoutUtil::halfOf(screenWidth));
     LayoutUtil::moveToSameCenter(_title, _ribbon, 0, -10);
     return card.topLeft();
 }

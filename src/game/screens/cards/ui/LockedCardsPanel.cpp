@@ -20,7 +20,7 @@ void LockedCardsPanel::init()
 void LockedCardsPanel::load()
 {
     _title->load();
-    LayoutUtil::moveToCenterX(_title, PANEL_WIDTH / 2);
+    LayoutUtil::moveToCenterX(_title, LayoutUtil::halfOf(PANEL_WIDTH));
     borrow(CardsManager::instance().getNotOpenedCards());
     arrange(ITEM_WIDTH, ITEM_Y_PADDING);
     _cardsPlace->setY(90);

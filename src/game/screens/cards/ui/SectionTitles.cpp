@@ -128,7 +128,7 @@ void CollectionCardsPanelTitle::updateContentPosition(int cardsX, int cardsWidth
 {
     _titleCont->setPosition(cardsX, 0);
     _countCont->setPosition(cardsX + cardsWidth - STRIP_WIDTH, 0);
-    LayoutUtil::moveToCenterX(_description, cardsX + cardsWidth / 2);
+    LayoutUtil::moveToCenterX(_description, cardsX + LayoutUtil::halfOf(cardsWidth));
     _description->setY(STRIP_HEIGHT + 14);
 }
 

@@ -21,7 +21,7 @@ void UpPlayerLvlPanel::init()
 
 void UpPlayerLvlPanel::load()
 {
-    for (std::size_t index = 0; index < _items.size(); ++index)
+    for (std::size_t index = 0; index < std::min(_items.size(), std::size(TOWERS)); ++index)
         _items[index]->load(TOWERS[index]);
 }
 

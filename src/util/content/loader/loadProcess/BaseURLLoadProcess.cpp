@@ -127,7 +127,10 @@ void BaseURLLoadProcess::fireLoadedContent()
     const Ref<Request> request = std::exchange(_mainRequest, {});
     std::erase(_requests, request);
 
-    LoadedContent content = std::exchange(_loaded, std::nullopt).value();
+    std::optional<LoadedContent> loaded = std::exchange(_loaded, std::nullopt);
+    if (!loaded)
+        throw Error("A load was fired before anything was loaded");
+    LoadedContent content = std::move(*loaded);
     if (!std::holds_alternative<ErrorProxy>(content)) {
         if (!checkIsValidContent(content, request->type))
             return request->fire(Constants::loaderError(Constants::WRONG_CONTENT_ERROR));

@@ -1,5 +1,6 @@
 #include "display/components/gpu/textArea/render/NativeWrapRenderer.h"
 
+#include "platform/core/Error.h"
 #include "platform/gpu/Engine.h"
 
 namespace mq::display {
@@ -24,6 +25,8 @@ void NativeWrapRenderer::recompose()
 
 void NativeWrapRenderer::updateText()
 {
+    if (!_descriptor)
+        throw Error("A text was drawn before it was laid out");
     _compositor.fillMeshBatch(*_meshBatch, *_descriptor);
     _textBounds = _meshBatch->measure({});
 }

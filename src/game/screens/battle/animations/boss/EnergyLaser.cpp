@@ -58,7 +58,7 @@ void EnergyLaser::scheduleLines()
 void EnergyLaser::startLine(const Line& line)
 {
     const Clip clip = line.clip.lock();
-    if (!clip)
+    if (!clip || !_mainPoint)
         return;
     playAndRemove(clip);
     gpu::DisplayObject& shown = *clip->display();
@@ -70,7 +70,8 @@ const BossEffect::Clip& EnergyLaser::ring()
 {
     if (!_ring)
         _ring = addClip("vfx_2", *_topLayer);
-    _ring->display()->setPosition(*_mainPoint);
+    if (_mainPoint)
+        _ring->display()->setPosition(*_mainPoint);
     return _ring;
 }
 

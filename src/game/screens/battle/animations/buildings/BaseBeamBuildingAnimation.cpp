@@ -21,17 +21,17 @@ void BaseBeamBuildingAnimation::update(const battle::Unit* unit, int elapsed)
     if (const Ref<battle::Unit> target = findTarget())
         _lastDx = toView(*target) + bodyOffset(AnimUtil::unitLib(*target)) - viewPosition();
     if (_lastDx)
-        aimBeam(elapsed);
+        aimBeam(elapsed, *_lastDx);
 }
 
-void BaseBeamBuildingAnimation::aimBeam(int elapsed)
+void BaseBeamBuildingAnimation::aimBeam(int elapsed, Point dx)
 {
-    const Point muzzle = unitLib->firePoint.getPointFromAngle(angleOf(*_lastDx), false);
+    const Point muzzle = unitLib->firePoint.getPointFromAngle(angleOf(dx), false);
     _beam->setPosition(viewPosition());
-    _beam->update(elapsed, muzzle, *_lastDx);
+    _beam->update(elapsed, muzzle, dx);
     if (_hit) {
         _hit->display()->setVisible(true);
-        _hit->display()->setPosition(viewPosition() + *_lastDx);
+        _hit->display()->setPosition(viewPosition() + dx);
         advance(*_hit, elapsed);
     }
 }

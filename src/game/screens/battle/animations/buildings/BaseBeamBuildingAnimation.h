@@ -32,7 +32,8 @@ protected:
     const Ref<display::StarMC> _hit;
 
 private:
-    void aimBeam(int elapsed);
+    /// `dx` runs from the building to its target.
+    void aimBeam(int elapsed, Point dx);
 
     bool _isBeamActive = false;
     double _targetId = -1;

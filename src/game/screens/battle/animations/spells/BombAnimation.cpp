@@ -28,10 +28,13 @@ void BombAnimation::onStartAnimDone()
 void BombAnimation::update(const battle::Unit*, int elapsed)
 {
     advanceIfVisible(*_currenMC, elapsed);
-    if (_currenMC == _mainMC && (_fuseLeft -= elapsed) <= 0) {
-        switchTo(_explosionMC);
-        playOnceAndHide(_explosionMC);
-        view->playAttackSound();
+    if (_currenMC == _mainMC) {
+        _fuseLeft -= elapsed;
+        if (_fuseLeft <= 0) {
+            switchTo(_explosionMC);
+            playOnceAndHide(_explosionMC);
+            view->playAttackSound();
+        }
     }
     _currenMC->setPosition(viewPosition());
 }

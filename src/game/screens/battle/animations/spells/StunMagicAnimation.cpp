@@ -14,7 +14,10 @@ void StunMagicAnimation::onLoad()
 void StunMagicAnimation::update(const battle::Unit* unit, int elapsed)
 {
     MagicAnimation::update(unit, elapsed);
-    if (_timeLeft && (*_timeLeft -= elapsed) <= 0) {
+    if (!_timeLeft)
+        return;
+    *_timeLeft -= elapsed;
+    if (*_timeLeft <= 0) {
         _timeLeft.reset();
         extinction();
     }

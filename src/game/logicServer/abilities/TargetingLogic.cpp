@@ -2,6 +2,8 @@
 
 #include "game/logicServer/math/Nearest.h"
 
+#include <optional>
+
 namespace mq::battle {
 
 namespace {
@@ -27,6 +29,8 @@ class TargetContest {
 public:
     explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack) {}
 
+    static bool isNear(const AttackAbilityLibItem& attack, double gap) { return gap <= attack.agroRadius / 2; }
+
     Unit* winner() const { return _best; }
     /// Once the best is near, those that are not can change nothing.
     bool caresOnlyForNear() const { return _best && isNear(_bestGap); }
@@ -51,7 +55,7 @@ public:
     }
 
 private:
-    bool isNear(double gap) const { return gap <= _attack.agroRadius / 2; }
+    bool isNear(double gap) const { return isNear(_attack, gap); }
 
     bool winsTie(const Unit& candidate, double gap) const
     {
@@ -69,16 +73,25 @@ private:
     double _preference = 0;
 };
 
+/// The gap to a candidate in sight that the attack may choose, else nothing.
+std::optional<double> candidateGap(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind,
+                                   double centreDistance)
+{
+    const AttackAbilityLibItem& attack = fighter.attack;
+    const double gap = fighter.gapTo(kind, centreDistance);
+    if (fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) && candidate.virtualHealth > 0)
+        return gap;
+    return std::nullopt;
+}
+
 Unit* bestNewTarget(const Fighter& fighter)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
     TargetContest contest(attack);
     // Every candidate is an enemy.
     const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
-        const double gap = fighter.gapTo(kind, centreDistance);
-        if (fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
-            candidate.virtualHealth > 0)
-            contest.enter(candidate, kind.type, gap);
+        if (const std::optional<double> gap = candidateGap(fighter, candidate, kind, centreDistance))
+            contest.enter(candidate, kind.type, *gap);
     };
     // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre. The
     // search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
@@ -89,8 +102,14 @@ Unit* bestNewTarget(const Fighter& fighter)
     const bool hasFieldSizes =
         std::abs(attack.agroRadius) < FIELD_SIZES && std::abs(fighter.kind.collisionRadius) < FIELD_SIZES;
     const auto reachNow = [&] { return hasFieldSizes && contest.caresOnlyForNear() ? nearReach : reach; };
+    // The first near candidate makes the best a near one, whoever was best before.
+    const auto settles = [&](const Unit& candidate, const UnitLibItem& kind, double centreDistance) {
+        const std::optional<double> gap = candidateGap(fighter, candidate, kind, centreDistance);
+        return gap && TargetContest::isNear(attack, *gap);
+    };
     fighter.logic.forEachEnemyInProximity(consider, fighter.unit.owner, fighter.unit, attack.agroRadius,
-                                          fighter.kind.collisionRadius, attack.center2CenterRadius, reachNow);
+                                          fighter.kind.collisionRadius, attack.center2CenterRadius, reachNow,
+                                          hasFieldSizes ? nearReach : NaN, settles);
     return contest.winner();
 }
 

@@ -216,15 +216,20 @@ TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChoo
             const UnitLibItem& kind = logic().libByUnit(*unit);
             const Fighter fighter{*unit,          kind,    kind.requireAbility<AttackAbilityLibItem>(),
                                   attackOf(unit), logic(), 100};
-            TargetingLogic targeting;
-            targeting.updateTarget(fighter);
             const Unit* expected = contestWinner(*unit, fighter.attack);
-            if (expected) {
-                ++chosen;
-                EXPECT_EQ(targeting.targetUnit, expected) << setup << " at " << unit->toString();
-            } else {
-                EXPECT_TRUE(!targeting.targetUnit || logic().libByUnit(*targeting.targetUnit).isBuildingOrTower)
-                    << setup << " at " << unit->toString();
+            chosen += expected ? 1 : 0;
+            // Where the unit looked in its last step changes how the search goes, never what it finds.
+            for (const double lookedAt : {unit->y, NaN}) {
+                unit->targetX = unit->x;
+                unit->targetY = lookedAt;
+                TargetingLogic targeting;
+                targeting.updateTarget(fighter);
+                if (expected) {
+                    EXPECT_EQ(targeting.targetUnit, expected) << setup << " at " << unit->toString();
+                } else {
+                    EXPECT_TRUE(!targeting.targetUnit || logic().libByUnit(*targeting.targetUnit).isBuildingOrTower)
+                        << setup << " at " << unit->toString();
+                }
             }
         }
         EXPECT_GT(chosen, 60) << setup;

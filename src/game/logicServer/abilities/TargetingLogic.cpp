@@ -102,14 +102,19 @@ Unit* bestNewTarget(const Fighter& fighter)
     const bool hasFieldSizes =
         std::abs(attack.agroRadius) < FIELD_SIZES && std::abs(fighter.kind.collisionRadius) < FIELD_SIZES;
     const auto reachNow = [&] { return hasFieldSizes && contest.caresOnlyForNear() ? nearReach : reach; };
-    // The first near candidate makes the best a near one, whoever was best before.
+    // The first near candidate makes the best a near one, whoever was best before. The near ones are worth looking
+    // at first when the unit looked, in its last step, at something about as near as a near enemy's centre: that
+    // only saves time, the choice is the same either way.
     const auto settles = [&](const Unit& candidate, const UnitLibItem& kind, double centreDistance) {
         const std::optional<double> gap = candidateGap(fighter, candidate, kind, centreDistance);
         return gap && TargetContest::isNear(attack, *gap);
     };
-    fighter.logic.forEachEnemyInProximity(consider, fighter.unit.owner, fighter.unit, attack.agroRadius,
-                                          fighter.kind.collisionRadius, attack.center2CenterRadius, reachNow,
-                                          hasFieldSizes ? nearReach : NaN, settles);
+    const Unit& unit = fighter.unit;
+    const bool lookedNear =
+        unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= nearReach + fighter.kind.collisionRadius;
+    fighter.logic.forEachEnemyInProximity(consider, unit.owner, unit, attack.agroRadius, fighter.kind.collisionRadius,
+                                          attack.center2CenterRadius, reachNow,
+                                          hasFieldSizes && lookedNear ? nearReach : NaN, settles);
     return contest.winner();
 }
 

@@ -269,7 +269,7 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
                 };
                 const double reach = centreToCentre ? radius : radius + 0.5;
                 logic().forEachEnemyInProximity(
-                    collect, owner, centre, radius, 0.5, centreToCentre, [&] { return reach; }, NaN,
+                    collect, owner, centre, radius, 0.5, centreToCentre, [&] { return reach; }, [] { return NaN; },
                     [](const Unit&, const UnitLibItem&, double) { return false; });
                 EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
                                                << (centreToCentre ? " centre to centre" : "");

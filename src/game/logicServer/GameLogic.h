@@ -84,10 +84,11 @@ public:
     /// `visit(Unit&, const UnitLibItem&, double centreDistance)`. `reachNow()` answers how far (centre distance less
     /// the candidate's radius, or centre distance) the visitor still cares to look, at most `radius` + `extra` (or
     /// `radius`); those farther may be left out. Once the visitor has seen one for which `settles(const Unit&, const
-    /// UnitLibItem&, double centreDistance)` holds, `reachNow()` answers at most `nearReach` (NaN: no such promise).
-    template <class Visitor, class ReachNow, class Settles>
+    /// UnitLibItem&, double centreDistance)` holds, `reachNow()` answers at most `nearReach()` (NaN: no such promise),
+    /// which is asked only in a crowd.
+    template <class Visitor, class ReachNow, class NearReach, class Settles>
     void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre, ReachNow reachNow, double nearReach, Settles settles);
+                                 bool centreToCentre, ReachNow reachNow, NearReach nearReach, Settles settles);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -156,9 +157,9 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
     });
 }
 
-template <class Visitor, class ReachNow, class Settles>
+template <class Visitor, class ReachNow, class NearReach, class Settles>
 void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre, ReachNow reachNow, double nearReach,
+                                        double extra, bool centreToCentre, ReachNow reachNow, NearReach nearReach,
                                         Settles settles)
 {
     const double reach = centreToCentre ? radius : radius + extra;

@@ -2,8 +2,6 @@
 
 #include "game/logicServer/math/Nearest.h"
 
-#include <optional>
-
 namespace mq::battle {
 
 namespace {
@@ -73,15 +71,12 @@ private:
     double _preference = 0;
 };
 
-/// The gap to a candidate in sight that the attack may choose, else nothing.
-std::optional<double> candidateGap(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind,
-                                   double centreDistance)
+/// Whether the attack may choose an enemy in sight at that gap.
+bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind, double gap)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
-    const double gap = fighter.gapTo(kind, centreDistance);
-    if (fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) && candidate.virtualHealth > 0)
-        return gap;
-    return std::nullopt;
+    return fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
+           candidate.virtualHealth > 0;
 }
 
 Unit* bestNewTarget(const Fighter& fighter)
@@ -90,8 +85,9 @@ Unit* bestNewTarget(const Fighter& fighter)
     TargetContest contest(attack);
     // Every candidate is an enemy.
     const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
-        if (const std::optional<double> gap = candidateGap(fighter, candidate, kind, centreDistance))
-            contest.enter(candidate, kind.type, *gap);
+        const double gap = fighter.gapTo(kind, centreDistance);
+        if (isCandidate(fighter, candidate, kind, gap))
+            contest.enter(candidate, kind.type, gap);
     };
     // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre. The
     // search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
@@ -106,15 +102,17 @@ Unit* bestNewTarget(const Fighter& fighter)
     // at first when the unit looked, in its last step, at something about as near as a near enemy's centre: that
     // only saves time, the choice is the same either way.
     const auto settles = [&](const Unit& candidate, const UnitLibItem& kind, double centreDistance) {
-        const std::optional<double> gap = candidateGap(fighter, candidate, kind, centreDistance);
-        return gap && TargetContest::isNear(attack, *gap);
+        const double gap = fighter.gapTo(kind, centreDistance);
+        return isCandidate(fighter, candidate, kind, gap) && TargetContest::isNear(attack, gap);
     };
     const Unit& unit = fighter.unit;
-    const bool lookedNear =
-        unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= nearReach + fighter.kind.collisionRadius;
+    const auto nearReachIfLooked = [&] {
+        const bool lookedNear =
+            unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= nearReach + fighter.kind.collisionRadius;
+        return hasFieldSizes && lookedNear ? nearReach : NaN;
+    };
     fighter.logic.forEachEnemyInProximity(consider, unit.owner, unit, attack.agroRadius, fighter.kind.collisionRadius,
-                                          attack.center2CenterRadius, reachNow,
-                                          hasFieldSizes && lookedNear ? nearReach : NaN, settles);
+                                          attack.center2CenterRadius, reachNow, nearReachIfLooked, settles);
     return contest.winner();
 }
 

@@ -46,13 +46,13 @@ public:
     /// when the visitor no longer cares about those farther away; in a crowd, those are then left out.
     ///
     /// `settles(const Unit&, const UnitLibItem&, double centreDistance)`, asked of entries in reach, says that the
-    /// visitor takes that one, and that once it has, it takes no entry for which `settles` is false. `nearReach` bounds
-    /// the reach of those that settle (NaN: no bound). In a crowd, the few near the centre are searched first, and if
-    /// one settles, the visitor sees in list order those in reach before the first that settles and then only those
-    /// that settle: the others would change nothing.
-    template <class Visit, class ReachNow, class Settles>
+    /// visitor takes that one, and that once it has, it takes no entry for which `settles` is false. `nearReach()`
+    /// bounds the reach of those that settle (NaN: no bound). In a crowd, the few near the centre are searched first,
+    /// and if one settles, the visitor sees in list order those in reach before the first that settles and then only
+    /// those that settle: the others would change nothing.
+    template <class Visit, class ReachNow, class NearReach, class Settles>
     void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
-                      bool centreToCentre, Visit visit, ReachNow reachNow, double nearReach, Settles settles)
+                      bool centreToCentre, Visit visit, ReachNow reachNow, NearReach nearReach, Settles settles)
     {
         // Between steps nothing says what changed.
         if (!_isValid || !_isActive)
@@ -99,7 +99,7 @@ public:
             }
             return;
         }
-        if (visitSettled(enemies, within, nearReach, visit, settles))
+        if (visitSettled(enemies, within, nearReach(), visit, settles))
             return;
         // First those that may be within reach, whatever the order; then, in list order, the exact test.
         enemies.grid.forEachInSquare(centre, halfSide, [&](std::size_t index) {
@@ -213,9 +213,10 @@ private:
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
 
     /// The search of `forEachEnemy` when one of the enemies near the centre settles: false, having visited none, when
-    /// none does.
+    /// none does. Out of line, so that the walk of a small battle stays as short as it was.
     template <class Visit, class Settles>
-    bool visitSettled(Enemies& enemies, const Reach& within, double nearReach, Visit visit, Settles settles)
+    [[gnu::noinline]] bool visitSettled(Enemies& enemies, const Reach& within, double nearReach, Visit visit,
+                                        Settles settles)
     {
         const double halfSide = within.halfSide(enemies.largestRadius, nearReach);
         if (!(halfSide >= 0 && std::isfinite(halfSide)))

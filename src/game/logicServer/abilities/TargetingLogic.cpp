@@ -98,9 +98,11 @@ Unit* bestNewTarget(const Fighter& fighter)
     const bool hasFieldSizes =
         std::abs(attack.agroRadius) < FIELD_SIZES && std::abs(fighter.kind.collisionRadius) < FIELD_SIZES;
     const auto reachNow = [&] { return hasFieldSizes && contest.caresOnlyForNear() ? nearReach : reach; };
-    // The first near candidate makes the best a near one, whoever was best before. The near ones are worth looking
-    // at first when the unit looked, in its last step, at something about as near as a near enemy's centre: that
-    // only saves time, the choice is the same either way.
+    // Past the first near candidate only the near ones count: it replaces a far best (or is the first), a near best
+    // gives way only to near candidates, and a far candidate against a near best leaves the best and the type to
+    // compare with as they were. So a search may leave out, after it, whatever is not a near candidate. The near ones
+    // are worth looking at first when the unit looked, in its last step, at something about as near as a near
+    // enemy's centre: that only saves time, the choice is the same either way.
     const auto settles = [&](const Unit& candidate, const UnitLibItem& kind, double centreDistance) {
         const double gap = fighter.gapTo(kind, centreDistance);
         return isCandidate(fighter, candidate, kind, gap) && TargetContest::isNear(attack, gap);

@@ -17,6 +17,9 @@ std::string eventsOf(int uid)
     return "events." + std::to_string(uid);
 }
 
+/// A client's run, from its login on: whether it has come to hear events.
+constexpr std::string_view RUNS = "runs";
+
 } // namespace
 
 void Sessions::push(int uid, std::string event, Value payload)
@@ -56,12 +59,14 @@ void Sessions::open(int uid, ConnectionId connection)
     }
     session = {.connection = session.connection};
     _store.clear(eventsOf(uid));
+    _store.put(RUNS, std::to_string(uid), Value::object({{"listening", false}}));
     attach(uid, connection);
 }
 
 void Sessions::markListening(int uid)
 {
-    sessionOf(uid).isListening = true;
+    if (!std::exchange(sessionOf(uid).isListening, true))
+        _store.put(RUNS, std::to_string(uid), Value::object({{"listening", true}}));
 }
 
 void Sessions::attach(int uid, ConnectionId connection)
@@ -86,8 +91,9 @@ void Sessions::detach(ConnectionId connection)
 void Sessions::commit()
 {
     for (Event& event : std::exchange(_uncommitted, {})) {
-        if (const auto session = _sessions.find(event.uid); session != _sessions.end())
-            pushKeepingLast(session->second.waiting, std::move(event), MAX_KEPT_EVENTS);
+        // A run that this server has not heard from since it restarted goes on all the same.
+        if (_sessions.contains(event.uid) || _store.get(RUNS, std::to_string(event.uid)).hasValue())
+            pushKeepingLast(sessionOf(event.uid).waiting, std::move(event), MAX_KEPT_EVENTS);
     }
 }
 
@@ -104,6 +110,7 @@ Sessions::Session& Sessions::sessionOf(int uid)
     const auto [found, isNew] = _sessions.try_emplace(uid);
     Session& session = found->second;
     if (isNew) {
+        session.isListening = _store.get(RUNS, std::to_string(uid))["listening"].truthy();
         if (const std::vector<Value> sent = _store.all(eventsOf(uid)); !sent.empty())
             session.nextId = sent.back()["response"]["__id"].toInt() + 1;
     }

@@ -7,6 +7,7 @@
 #include "game/model/LockStepManager.h"
 #include "game/model/ReplayData.h"
 #include "localserver/Server.h"
+#include "sapi/socket/TBSocket.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/server/FaultRelay.h"
 
@@ -68,6 +69,29 @@ TEST_F(EventsAcrossRestart, ACardPlayLostWithTheConnectionAfterARestartIsRecover
     waitUntil([&] { return shownCommands() == serversCommands(); },
               "the game to hold every command of the server's battle", 10'000);
 
+    fightToTheEnd();
+    EXPECT_FALSE(find<MessageBoxWindow>());
+}
+
+TEST_F(EventsAcrossRestart, TheOpponentsPlaysWhileTheGameIsCutOffAreRecoveredOnceEachAndTheBattleEndsInStep)
+{
+    start();
+    startRatedBattle();
+    skip(3000);
+    playCard();
+    waitUntil([&] { return !serversCommands().empty() && shownCommands() == serversCommands(); }, "the first play");
+
+    // Away for long enough that the opponent plays, and the game hears none of it until it asks after the reconnect.
+    sapi::TBSocket::reconnectIsBlocked = true;
+    local->network.closeAll();
+    const std::size_t before = serversCommands().size();
+    waitUntil([&] { return serversCommands().size() > before; }, "the opponent's play during the cut", 20'000);
+    sapi::TBSocket::reconnectIsBlocked = false;
+    EXPECT_LT(shownCommands().size(), serversCommands().size());
+
+    waitForTheReconnect();
+    waitUntil([&] { return shownCommands() == serversCommands(); },
+              "the game to hold every command of the server's battle, each once", 10'000);
     fightToTheEnd();
     EXPECT_FALSE(find<MessageBoxWindow>());
 }

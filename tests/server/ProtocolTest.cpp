@@ -245,6 +245,43 @@ TEST_F(Protocol, ARunsEventsKeepTheirNumbersAndTheirLogAcrossARestartOfTheServer
     EXPECT_EQ(nextRun.call("user.events.get"), Value::array({event("new", 0)}));
 }
 
+TEST_F(Protocol, EventsForARunThatTheRestartedServerHasNotHeardFromYetAreKeptForIt)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    const auto event = [](const char* name, int id) {
+        return Value::object({{"event", name}, {"response", Value::object({{"__id", id}})}});
+    };
+    push("first");
+    client.awaitEvent("first");
+    local->network.closeAll();
+    local.restart();
+    push("while away");
+    client.connect();
+    EXPECT_EQ(call("user.events.get"), Value::array({event("first", 0), event("while away", 1)}));
+    push("back");
+    EXPECT_EQ(client.awaitEvent("back")["__id"], 2);
+
+    // A run that has heard nothing yet, and one still loading, which would drop what came before it listens.
+    ProtocolClient listening(device);
+    listening.authvars.set("ssig", listening.call("authorize")["user"]["ssig"]);
+    listening.call("replay.get.topList");
+    local.restart();
+    push("first of its run");
+    listening.connect();
+    EXPECT_EQ(listening.call("user.events.get"), Value::array({event("first of its run", 0)}));
+
+    ProtocolClient loading(device);
+    loading.authvars.set("ssig", loading.call("authorize")["user"]["ssig"]);
+    local.restart();
+    push("early");
+    loading.connect();
+    loading.call("lib", parseJson(R"({"filter": {}})"));
+    runtime::runFor(100);
+    EXPECT_TRUE(loading.events.empty());
+    loading.call("replay.get.topList");
+    EXPECT_EQ(loading.awaitEvent("early")["__id"], 0);
+}
+
 TEST_F(Protocol, ASentEventIsKeptInTheStoreAndNotInMemory)
 {
     const Value state = Value::object({{"units", Value::array({1, 2, 3})}});

@@ -119,13 +119,16 @@ Sessions::Session& Sessions::sessionOf(int uid)
 
 void Sessions::send(Session& session, const Event& event)
 {
-    const int id = session.nextId++;
+    // The number is taken only once the store holds the event: one that it refused waits for the next delivery under
+    // the same number, or the client would find a gap in its run.
+    const int id = session.nextId;
     Value payload = ObjUtil::createObjectCopy(event.payload);
     payload.set("__id", id);
     const Value message = Value::object({{"event", event.name}, {"response", payload}});
-    _store.put(eventsOf(event.uid), std::to_string(id), message);
     if (const int dropped = id - static_cast<int>(MAX_KEPT_EVENTS); dropped >= 0)
         _store.remove(eventsOf(event.uid), std::to_string(dropped));
+    _store.put(eventsOf(event.uid), std::to_string(id), message);
+    ++session.nextId;
     if (session.connection != 0)
         onMessage.send(session.connection, message);
 }

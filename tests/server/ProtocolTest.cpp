@@ -5,11 +5,14 @@
 #include "tests/server/ServerFixture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Thrown.h"
+#include "tests/support/UncaughtErrors.h"
 #include "util/Base64.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <csignal>
+#include <memory>
 #include <set>
 
 namespace mq::test {
@@ -280,6 +283,37 @@ TEST_F(Protocol, EventsForARunThatTheRestartedServerHasNotHeardFromYetAreKeptFor
     EXPECT_TRUE(loading.events.empty());
     loading.call("replay.get.topList");
     EXPECT_EQ(loading.awaitEvent("early")["__id"], 0);
+}
+
+TEST_F(Protocol, AnEventThatTheStoreCannotTakeWaitsForItUnderItsOwnNumber)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    push("first");
+    client.awaitEvent("first");
+
+    // Another writer holds the store.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((local->options.stateFolder / "store.sqlite").c_str(), &other), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THAT(thrownBy([&] { push("held"); }), testing::HasSubstr("The store failed"));
+    // Each later try fails as well, and says so.
+    runtime::runFor(100);
+    EXPECT_THAT(takeUncaughtErrors(), testing::Each(testing::HasSubstr("database is locked")));
+    EXPECT_TRUE(client.eventsNamed("held").empty());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    push("after");
+    EXPECT_EQ(client.awaitEvent("after")["__id"], 2);
+    ASSERT_EQ(client.eventsNamed("held").size(), 1u);
+    EXPECT_EQ(client.eventsNamed("held")[0]["__id"], 1);
+    local->network.closeAll();
+    waitUntil([&] { return !client.socket.connected(); });
+    client.connect();
+    const Value eventLog = call("user.events.get");
+    ASSERT_EQ(eventLog.items().size(), 3u);
+    for (int id = 0; id < 3; ++id)
+        EXPECT_EQ(eventLog[id]["response"]["__id"], id);
 }
 
 TEST_F(Protocol, ASentEventIsKeptInTheStoreAndNotInMemory)

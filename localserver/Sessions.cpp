@@ -111,8 +111,10 @@ Sessions::Session& Sessions::sessionOf(int uid)
     Session& session = found->second;
     if (isNew) {
         session.isListening = _store.get(RUNS, std::to_string(uid))["listening"].truthy();
-        if (const std::vector<Value> sent = _store.all(eventsOf(uid)); !sent.empty())
-            session.nextId = sent.back()["response"]["__id"].toInt() + 1;
+        // From the keys, which are the numbers: a document that cannot be read must not keep the player from a new
+        // login, which starts the run afresh.
+        if (const std::vector<std::string> sent = _store.keys(eventsOf(uid)); !sent.empty())
+            session.nextId = std::stoi(sent.back()) + 1;
     }
     return session;
 }

@@ -316,6 +316,37 @@ TEST_F(Protocol, AnEventThatTheStoreCannotTakeWaitsForItUnderItsOwnNumber)
         EXPECT_EQ(eventLog[id]["response"]["__id"], id);
 }
 
+TEST_F(Protocol, ADamagedEventInTheStoreFailsOnlyTheAskingForTheLogAndANewLoginStartsAfresh)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    push("first");
+    push("second");
+    client.awaitEvent("second");
+    const std::filesystem::path file = local->options.stateFolder / "store.sqlite";
+    const int uid = account().uid;
+    local.stop();
+    {
+        sqlite3* store = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &store), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(store, sqlite3_close);
+        const std::string damage = fmt::format(
+            "UPDATE documents SET body = '{{\"event\": \"fir' WHERE collection = 'events.{}' AND key = '0'", uid);
+        ASSERT_EQ(sqlite3_exec(store, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    local.restart();
+    client.connect();
+    EXPECT_NE(client.refusal("user.events.get"), "");
+    push("third");
+    EXPECT_EQ(client.awaitEvent("third")["__id"], 2);
+
+    ProtocolClient nextRun(device);
+    nextRun.authvars.set("ssig", nextRun.call("authorize")["user"]["ssig"]);
+    nextRun.call("replay.get.topList");
+    push("new");
+    EXPECT_EQ(nextRun.awaitEvent("new")["__id"], 0);
+    EXPECT_EQ(nextRun.call("user.events.get").items().size(), 1u);
+}
+
 TEST_F(Protocol, ASentEventIsKeptInTheStoreAndNotInMemory)
 {
     const Value state = Value::object({{"units", Value::array({1, 2, 3})}});

@@ -10,6 +10,9 @@
 #include "sapi/socket/TBSocket.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/server/FaultRelay.h"
+#include "tests/support/server/ProtocolClient.h"
+
+#include <sqlite3.h>
 
 namespace mq::test {
 namespace {
@@ -94,6 +97,42 @@ TEST_F(EventsAcrossRestart, TheOpponentsPlaysWhileTheGameIsCutOffAreRecoveredOnc
               "the game to hold every command of the server's battle, each once", 10'000);
     fightToTheEnd();
     EXPECT_FALSE(find<MessageBoxWindow>());
+}
+
+TEST_F(EventsAcrossRestart, AnEventLogThatTheServerCannotReadAfterACutEndsInABoxAndTheNextLoginPlays)
+{
+    start();
+    local->transact([&] {
+        for (int event = 0; event < 3; ++event)
+            local->sessions.push(account().uid, "start");
+    });
+    wait(500);
+    sapi::TBSocket::reconnectIsBlocked = true;
+    local->network.closeAll();
+    local->transact([&] { local->sessions.push(account().uid, "start"); });
+    {
+        sqlite3* store = nullptr;
+        ASSERT_EQ(sqlite3_open((local->options.stateFolder / "store.sqlite").c_str(), &store), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(store, sqlite3_close);
+        const std::string damage =
+            fmt::format("UPDATE documents SET body = '{{\"event\": \"sta' WHERE collection = 'events.{}' AND key = '1'",
+                        account().uid);
+        ASSERT_EQ(sqlite3_exec(store, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    allowError("Fatal error triggered");
+    sapi::TBSocket::reconnectIsBlocked = false;
+    const auto box = waitFor<MessageBoxWindow>();
+    EXPECT_TRUE(findText(text("alert.error.message"), box));
+    EXPECT_TRUE(findText(text("alert.error.btn"), box));
+    saveScreenshot("events-unreadable");
+
+    // The restarted game logs in afresh, which the damage does not stand in the way of, even on a restarted server.
+    local.restart();
+    ProtocolClient nextRun(device);
+    nextRun.logIn();
+    nextRun.call("replay.get.topList");
+    local->transact([&] { local->sessions.push(account().uid, "start"); });
+    EXPECT_EQ(nextRun.awaitEvent("start")["__id"], 0);
 }
 
 } // namespace

@@ -99,6 +99,30 @@ TEST_F(EventsAcrossRestart, TheOpponentsPlaysWhileTheGameIsCutOffAreRecoveredOnc
     EXPECT_FALSE(find<MessageBoxWindow>());
 }
 
+TEST_F(EventsAcrossRestart, PlaysThatTheStoreCannotTakeForAWhileReachTheGameLateButEachOnceAndInStep)
+{
+    start();
+    startRatedBattle();
+    skip(3000);
+    // Another writer holds the server's store while the opponent plays. The server's complaints would reach the game's
+    // handler of uncaught errors, and its box, only because the two share this process.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((local->options.stateFolder / "store.sqlite").c_str(), &other), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(other, sqlite3_close);
+    allowError("database is locked");
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::size_t before = serversCommands().size();
+    waitUntil([&] { return serversCommands().size() > before; }, "the opponent's play", 20'000);
+    skip(1000);
+    EXPECT_LT(shownCommands().size(), serversCommands().size());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    waitUntil([&] { return shownCommands() == serversCommands(); },
+              "the game to hold every command of the server's battle, each once", 10'000);
+    EXPECT_TRUE(fightToTheEnd());
+    EXPECT_EQ(shownCommands(), serversCommands());
+}
+
 TEST_F(EventsAcrossRestart, AnEventLogThatTheServerCannotReadAfterACutEndsInABoxAndTheNextLoginPlays)
 {
     start();

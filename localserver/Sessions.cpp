@@ -92,8 +92,9 @@ void Sessions::commit()
 {
     for (Event& event : std::exchange(_uncommitted, {})) {
         // A run that this server has not heard from since it restarted goes on all the same.
-        if (_sessions.contains(event.uid) || _store.get(RUNS, std::to_string(event.uid)).hasValue())
-            pushKeepingLast(sessionOf(event.uid).waiting, std::move(event), MAX_KEPT_EVENTS);
+        const int uid = event.uid;
+        if (_sessions.contains(uid) || _store.get(RUNS, std::to_string(uid)).hasValue())
+            pushKeepingLast(sessionOf(uid).waiting, std::move(event), MAX_KEPT_EVENTS);
     }
 }
 

@@ -4,13 +4,14 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace mq::battle {
 
 namespace {
 
-/// Rows beyond the last one fall into it.
-constexpr double MAX_OBSTACLE_ROWS = 256;
+/// Rows and columns beyond the last one fall into it.
+constexpr double MAX_OBSTACLE_STRIPS = 256;
 
 } // namespace
 
@@ -44,31 +45,57 @@ void DerivedFieldData::build(const WorldState& state)
         _buildingIds.push_back(building->id);
     }
     invalid = false;
-    sortObstaclesIntoRows();
+    sortObstaclesIntoCells();
     findBuildings(state);
 }
 
-void DerivedFieldData::sortObstaclesIntoRows()
+void DerivedFieldData::sortObstaclesIntoCells()
 {
-    // A field without a usable height gets one row.
-    const double wanted = std::ceil(sizeY) + 1;
-    const double rows = wanted >= 1 ? std::min(wanted, MAX_OBSTACLE_ROWS) : 1;
-    _obstacleRows.assign(static_cast<std::size_t>(rows), {});
+    // A field without a usable size gets one row or one column.
+    const auto stripsAlong = [](double size) {
+        const double wanted = std::ceil(size) + 1;
+        return static_cast<std::size_t>(wanted >= 1 ? std::min(wanted, MAX_OBSTACLE_STRIPS) : 1);
+    };
+    const std::size_t rows = stripsAlong(sizeY);
+    _columns = stripsAlong(sizeX);
+    _lastRow = static_cast<double>(rows - 1);
+    _lastColumn = static_cast<double>(_columns - 1);
+    // Counted first, then filled, so that all cells share one list.
+    _cellStarts.assign(rows * _columns + 1, 0);
+    const auto forEachCellOf = [&](const Rect& box, auto visit) {
+        for (std::size_t row = stripOf(box.minY, _lastRow); row <= stripOf(box.maxY, _lastRow); ++row) {
+            for (std::size_t column = stripOf(box.minX, _lastColumn); column <= stripOf(box.maxX, _lastColumn);
+                 ++column)
+                visit(row * _columns + column);
+        }
+    };
+    for (const Obstacle& obstacle : obstacles)
+        forEachCellOf(obstacle.polygon, [&](std::size_t cell) { ++_cellStarts[cell + 1]; });
+    for (std::size_t cell = 1; cell < _cellStarts.size(); ++cell)
+        _cellStarts[cell] += _cellStarts[cell - 1];
+    _cellObstacles.resize(_cellStarts.back());
+    std::vector<std::size_t> filled(_cellStarts.begin(), _cellStarts.end() - 1);
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
-        for (std::size_t row = rowOf(box.minY); row <= rowOf(box.maxY); ++row)
-            _obstacleRows[row].push_back({box.minX, box.maxX, box.minY, box.maxY, i});
+        forEachCellOf(box, [&](std::size_t cell) {
+            _cellObstacles[filled[cell]++] = {box.minX, box.maxX, box.minY, box.maxY, i};
+        });
     }
 }
 
-std::size_t DerivedFieldData::rowOf(double y) const
+std::size_t DerivedFieldData::stripOf(double coordinate, double last)
 {
-    // Never less for a greater y, so the row of a point inside an obstacle is one of the obstacle's rows. The first
-    // and the last row take everything beyond them, and a y that is not a number is inside nothing anyway.
-    const auto last = static_cast<double>(_obstacleRows.size() - 1);
-    if (!(y > 0))
+    // Never less for a greater coordinate, so the cell of a point inside an obstacle is one of the obstacle's cells.
+    // The first and the last strip take everything beyond them, and a coordinate that is not a number is inside
+    // nothing anyway. By way of an int, which the processor converts to far faster than to an unsigned size.
+    if (!(coordinate > 0))
         return 0;
-    return static_cast<std::size_t>(std::min(y, last));
+    return static_cast<std::size_t>(static_cast<int>(std::min(coordinate, last)));
+}
+
+std::size_t DerivedFieldData::cellOf(const Dot& point) const
+{
+    return stripOf(point.y, _lastRow) * _columns + stripOf(point.x, _lastColumn);
 }
 
 void DerivedFieldData::validate(const WorldState& state)
@@ -110,9 +137,12 @@ double DerivedFieldData::getBuildingSize(double collisionRadius) const
 
 const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
 {
-    if (_obstacleRows.empty())
+    if (_cellStarts.empty())
         return nullptr;
-    for (const auto& [minX, maxX, minY, maxY, i] : _obstacleRows[rowOf(point.y)]) {
+    const std::size_t cell = cellOf(point);
+    const auto first = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell]);
+    const auto end = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell + 1]);
+    for (const auto& [minX, maxX, minY, maxY, i] : std::ranges::subrange(first, end)) {
         // The test of `Rect::contains`.
         if (minX <= point.x && point.x <= maxX && minY <= point.y && point.y <= maxY)
             return &obstacles[i];

@@ -55,8 +55,10 @@ private:
     };
 
     void findBuildings(const WorldState& state);
-    void sortObstaclesIntoRows();
-    std::size_t rowOf(double y) const;
+    void sortObstaclesIntoCells();
+    /// The row of a y, or the column of an x, of cells one unit wide; `last` is the number of the last one.
+    static std::size_t stripOf(double coordinate, double last);
+    std::size_t cellOf(const Dot& point) const;
 
     const GameLogic* _gameLogic = nullptr;
     /// The ids of the buildings that `obstacles` was built from.
@@ -70,9 +72,14 @@ private:
         double maxY;
         std::size_t index;
     };
-    /// For each strip of the field one unit high, those of `obstacles` that reach into it, in order. Units ask for the
-    /// obstacle at a point several times a step, and only those of the point's row can hold it.
-    std::vector<std::vector<ObstacleBounds>> _obstacleRows;
+    /// For each square of the field one unit wide, those of `obstacles` that reach into it, in order: cell k holds
+    /// `_cellObstacles` from `_cellStarts[k]` to before `_cellStarts[k + 1]`. Units ask for the obstacle at a point
+    /// several times a step, and only those of the point's cell can hold it.
+    std::size_t _columns = 0;
+    double _lastRow = 0;
+    double _lastColumn = 0;
+    std::vector<std::size_t> _cellStarts;
+    std::vector<ObstacleBounds> _cellObstacles;
 };
 
 } // namespace mq::battle

@@ -168,6 +168,38 @@ TEST_F(World, TheObstacleAtAPointIsTheFirstThatHoldsItBordersIncluded)
         EXPECT_EQ(at(outside.x, outside.y), -1) << outside.toString();
 }
 
+TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
+{
+    start();
+    // A building of its own beside the towers, straddling whole coordinates, whose square stands on those of others.
+    const Ref<Unit> hut = logic().libraries.unit->getUnit(HUT);
+    hut->owner = "a";
+    hut->setTo(6.5, 9.5);
+    logic().addBuiding(hut);
+    step();
+    const DerivedFieldData& field = logic().field;
+    const auto firstHolding = [&](const Dot& point) -> const Obstacle* {
+        for (const Obstacle& obstacle : field.obstacles) {
+            if (obstacle.polygon.contains(point))
+                return &obstacle;
+        }
+        return nullptr;
+    };
+    // Every quarter of the field and past its edges, so that each border of a block and of a building is met, and
+    // the places that blocks share.
+    int held = 0;
+    for (double y = -2; y <= field.sizeY + 2; y += 0.25) {
+        for (double x = -2; x <= field.sizeX + 2; x += 0.25) {
+            const Obstacle* expected = firstHolding({x, y});
+            held += expected != nullptr;
+            EXPECT_EQ(field.findObstacle({x, y}), expected) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(held, 1000);
+    for (const double far : {-1e300, 1e300, -Infinity, Infinity})
+        EXPECT_EQ(field.findObstacle({far, 19}), firstHolding({far, 19})) << far;
+}
+
 TEST_F(World, AMovedBuildingBlocksItsNewPlaceFromTheNextValidation)
 {
     start();

@@ -10,8 +10,9 @@ namespace mq::battle {
 
 namespace {
 
-/// Rows and columns beyond the last one fall into it.
-constexpr double MAX_OBSTACLE_STRIPS = 256;
+/// Enough for a strip a unit of any field that is played on, and few enough that the cells are quickly made anew
+/// after a rollback.
+constexpr double MAX_OBSTACLE_STRIPS = 64;
 
 } // namespace
 
@@ -49,32 +50,46 @@ void DerivedFieldData::build(const WorldState& state)
     findBuildings(state);
 }
 
+DerivedFieldData::Strips DerivedFieldData::Strips::along(double size)
+{
+    // One a unit of the field, up to the most there may be; a larger field gets wider ones, and a field without a
+    // usable size one.
+    const double wanted = std::ceil(size) + 1;
+    if (!(wanted >= 1 && wanted < Infinity))
+        return {1, 0, 1};
+    if (wanted <= MAX_OBSTACLE_STRIPS)
+        return {1, wanted - 1, static_cast<std::size_t>(wanted)};
+    return {(MAX_OBSTACLE_STRIPS - 1) / size, MAX_OBSTACLE_STRIPS - 1, static_cast<std::size_t>(MAX_OBSTACLE_STRIPS)};
+}
+
+std::size_t DerivedFieldData::Strips::of(double coordinate) const
+{
+    // Never less for a greater coordinate, so the cell of a point inside an obstacle is one of the obstacle's cells.
+    // The first and the last strip take everything beyond them, and a coordinate that is not a number is inside
+    // nothing anyway. By way of an int, which the processor converts to far faster than to an unsigned size.
+    if (!(coordinate > 0))
+        return 0;
+    return static_cast<std::size_t>(static_cast<int>(std::min(coordinate * scale, last)));
+}
+
 void DerivedFieldData::sortObstaclesIntoCells()
 {
-    // A field without a usable size gets one row or one column.
-    const auto stripsAlong = [](double size) {
-        const double wanted = std::ceil(size) + 1;
-        return static_cast<std::size_t>(wanted >= 1 ? std::min(wanted, MAX_OBSTACLE_STRIPS) : 1);
-    };
-    const std::size_t rows = stripsAlong(sizeY);
-    _columns = stripsAlong(sizeX);
-    _lastRow = static_cast<double>(rows - 1);
-    _lastColumn = static_cast<double>(_columns - 1);
-    // Counted first, then filled, so that all cells share one list.
-    _cellStarts.assign(rows * _columns + 1, 0);
+    _rows = Strips::along(sizeY);
+    _columns = Strips::along(sizeX);
     const auto forEachCellOf = [&](const Rect& box, auto visit) {
-        for (std::size_t row = stripOf(box.minY, _lastRow); row <= stripOf(box.maxY, _lastRow); ++row) {
-            for (std::size_t column = stripOf(box.minX, _lastColumn); column <= stripOf(box.maxX, _lastColumn);
-                 ++column)
-                visit(row * _columns + column);
+        for (std::size_t row = _rows.of(box.minY); row <= _rows.of(box.maxY); ++row) {
+            for (std::size_t column = _columns.of(box.minX); column <= _columns.of(box.maxX); ++column)
+                visit(row * _columns.count + column);
         }
     };
+    // Counted first, then filled, so that all cells share one list.
+    _cellStarts.assign(_rows.count * _columns.count + 1, 0);
     for (const Obstacle& obstacle : obstacles)
         forEachCellOf(obstacle.polygon, [&](std::size_t cell) { ++_cellStarts[cell + 1]; });
     for (std::size_t cell = 1; cell < _cellStarts.size(); ++cell)
         _cellStarts[cell] += _cellStarts[cell - 1];
     _cellObstacles.resize(_cellStarts.back());
-    std::vector<std::size_t> filled(_cellStarts.begin(), _cellStarts.end() - 1);
+    std::vector<std::uint32_t> filled(_cellStarts.begin(), _cellStarts.end() - 1);
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
         forEachCellOf(box, [&](std::size_t cell) {
@@ -83,19 +98,9 @@ void DerivedFieldData::sortObstaclesIntoCells()
     }
 }
 
-std::size_t DerivedFieldData::stripOf(double coordinate, double last)
-{
-    // Never less for a greater coordinate, so the cell of a point inside an obstacle is one of the obstacle's cells.
-    // The first and the last strip take everything beyond them, and a coordinate that is not a number is inside
-    // nothing anyway. By way of an int, which the processor converts to far faster than to an unsigned size.
-    if (!(coordinate > 0))
-        return 0;
-    return static_cast<std::size_t>(static_cast<int>(std::min(coordinate, last)));
-}
-
 std::size_t DerivedFieldData::cellOf(const Dot& point) const
 {
-    return stripOf(point.y, _lastRow) * _columns + stripOf(point.x, _lastColumn);
+    return _rows.of(point.y) * _columns.count + _columns.of(point.x);
 }
 
 void DerivedFieldData::validate(const WorldState& state)

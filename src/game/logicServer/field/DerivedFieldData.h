@@ -55,9 +55,18 @@ private:
     };
 
     void findBuildings(const WorldState& state);
+    /// The rows, or the columns, of the cells into which the obstacles are sorted.
+    struct Strips {
+        double scale;
+        double last;
+        std::size_t count;
+
+        static Strips along(double size);
+        /// The strip of a coordinate.
+        std::size_t of(double coordinate) const;
+    };
+
     void sortObstaclesIntoCells();
-    /// The row of a y, or the column of an x, of cells one unit wide; `last` is the number of the last one.
-    static std::size_t stripOf(double coordinate, double last);
     std::size_t cellOf(const Dot& point) const;
 
     const GameLogic* _gameLogic = nullptr;
@@ -75,10 +84,9 @@ private:
     /// For each square of the field one unit wide, those of `obstacles` that reach into it, in order: cell k holds
     /// `_cellObstacles` from `_cellStarts[k]` to before `_cellStarts[k + 1]`. Units ask for the obstacle at a point
     /// several times a step, and only those of the point's cell can hold it.
-    std::size_t _columns = 0;
-    double _lastRow = 0;
-    double _lastColumn = 0;
-    std::vector<std::size_t> _cellStarts;
+    Strips _rows{1, 0, 1};
+    Strips _columns{1, 0, 1};
+    std::vector<std::uint32_t> _cellStarts;
     std::vector<ObstacleBounds> _cellObstacles;
 };
 

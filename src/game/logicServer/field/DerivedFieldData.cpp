@@ -90,11 +90,11 @@ void DerivedFieldData::sortObstaclesIntoCells()
         _cellStarts[cell] += _cellStarts[cell - 1];
     _cellObstacles.resize(_cellStarts.back());
     std::vector<std::uint32_t> filled(_cellStarts.begin(), _cellStarts.end() - 1);
+    _bounds.clear();
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
-        forEachCellOf(box, [&](std::size_t cell) {
-            _cellObstacles[filled[cell]++] = {box.minX, box.maxX, box.minY, box.maxY, i};
-        });
+        _bounds.push_back({box.minX, box.maxX, box.minY, box.maxY});
+        forEachCellOf(box, [&](std::size_t cell) { _cellObstacles[filled[cell]++] = static_cast<std::uint32_t>(i); });
     }
 }
 
@@ -147,8 +147,9 @@ const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
     const std::size_t cell = cellOf(point);
     const auto first = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell]);
     const auto end = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell + 1]);
-    for (const auto& [minX, maxX, minY, maxY, i] : std::ranges::subrange(first, end)) {
+    for (const std::uint32_t i : std::ranges::subrange(first, end)) {
         // The test of `Rect::contains`.
+        const auto& [minX, maxX, minY, maxY] = _bounds[i];
         if (minX <= point.x && point.x <= maxX && minY <= point.y && point.y <= maxY)
             return &obstacles[i];
     }

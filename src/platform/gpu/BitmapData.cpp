@@ -22,12 +22,18 @@ namespace mq::gpu {
 /// Makes the pixels that a PNG reader is about to fill.
 class PngReader {
 public:
-    static BitmapData& prepare(std::optional<BitmapData>& bitmap, int width, int height)
+    /// With `spareBytes` of room after the pixels, for a decoder that unpacks into the pixels' own memory.
+    static BitmapData& prepare(std::optional<BitmapData>& bitmap, int width, int height, std::size_t spareBytes = 0)
     {
-        bitmap.emplace(width, height);
+        bitmap.emplace();
+        bitmap->_width = width;
+        bitmap->_height = height;
+        bitmap->_pixels = PixelBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), spareBytes);
         bitmap->_pixels.prepareToFill();
         return *bitmap;
     }
+
+    static std::uint8_t* bytes(BitmapData& bitmap) { return bitmap._pixels.bytes(); }
 };
 
 namespace {
@@ -146,54 +152,64 @@ std::optional<PlainPng> plainPngIn(ByteView png)
     }
 }
 
-/// The rows as they were filtered, each after its filter byte; nothing when the stream does not hold exactly them.
-std::optional<Bytes> inflateRows(const PlainPng& plain)
+/// A filter byte before each row.
+std::size_t filteredSize(const PlainPng& plain)
+{
+    return static_cast<std::size_t>(plain.height) * (1 + std::size_t{plain.width} * 4);
+}
+
+/// Unpacks the rows as they were filtered, each after its filter byte, into `rows`; false when the stream does not
+/// hold exactly them.
+bool inflateRows(const PlainPng& plain, std::uint8_t* rows)
 {
     const std::uint8_t method = plain.deflated[0];
     const std::uint8_t flags = plain.deflated[1];
     if ((method & 0x0F) != DEFLATE_METHOD || (method << 8 | flags) % 31 != 0 || (flags & PRESET_DICTIONARY) != 0)
-        return std::nullopt;
+        return false;
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater)
         throw std::bad_alloc();
-    Bytes rows(static_cast<std::size_t>(plain.height) * (1 + std::size_t{plain.width} * 4));
+    const std::size_t size = filteredSize(plain);
     std::size_t read = 0;
     std::size_t written = 0;
     // The stream's own checksum is left unread: the container's covers it.
     const libdeflate_result result =
         libdeflate_deflate_decompress_ex(inflater.get(), plain.deflated.data() + ZLIB_HEAD,
-                                         plain.deflated.size() - ZLIB_HEAD, rows.data(), rows.size(), &read, &written);
-    if (result != LIBDEFLATE_SUCCESS || written != rows.size() || read + ZLIB_HEAD + ZLIB_TAIL != plain.deflated.size())
-        return std::nullopt;
-    return rows;
+                                         plain.deflated.size() - ZLIB_HEAD, rows, size, &read, &written);
+    return result == LIBDEFLATE_SUCCESS && written == size && read + ZLIB_HEAD + ZLIB_TAIL == plain.deflated.size();
 }
 
 /// Premultiplied, as premultiplyAll() leaves them.
+///
+/// The rows are unpacked into the picture's own memory, which has room for their filter bytes after the pixels, and
+/// each pixel then moves to its place: a row's place begins a byte before its own for each row above, so every pixel
+/// is read before anything is written over it.
 std::optional<BitmapData> readPlainPng(ByteView png)
 {
     const std::optional<PlainPng> plain = plainPngIn(png);
     if (!plain)
         return std::nullopt;
-    const std::optional<Bytes> rows = inflateRows(*plain);
-    if (!rows)
-        return std::nullopt;
     const auto width = static_cast<int>(plain->width);
     const auto height = static_cast<int>(plain->height);
     std::optional<BitmapData> bitmap;
-    BitmapData& pixels = PngReader::prepare(bitmap, width, height);
-    const std::uint8_t* row = rows->data();
+    BitmapData& pixels = PngReader::prepare(bitmap, width, height, plain->height);
+    std::uint8_t* const memory = PngReader::bytes(pixels);
+    if (!inflateRows(*plain, memory))
+        return std::nullopt;
+    const std::uint8_t* row = memory;
+    std::uint8_t* out = memory;
     for (int y = 0; y < height; ++y) {
         if (*row++ != NO_FILTER)
             return std::nullopt;
-        std::uint32_t* out = pixels.row(y);
-        for (int x = 0; x < width; ++x, row += 4) {
+        for (int x = 0; x < width; ++x, row += 4, out += 4) {
             // Red, green, blue and alpha in memory; alpha, red, green and blue from the top in a word.
             std::uint32_t rgba = 0;
             std::memcpy(&rgba, row, sizeof(rgba));
             static_assert(std::endian::native == std::endian::little);
-            const std::uint32_t argb = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
-            out[x] = argb != 0 && argb < 0xFF000000 ? premultiplied(argb) : argb;
+            std::uint32_t argb = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
+            argb = argb != 0 && argb < 0xFF000000 ? premultiplied(argb) : argb;
+            std::memcpy(out, &argb, sizeof(argb));
         }
     }
     return bitmap;

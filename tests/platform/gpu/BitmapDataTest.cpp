@@ -131,6 +131,10 @@ TEST(BitmapData, ACheckedFileGivesTheSamePixelsWithoutItsOwnChecksums)
     EXPECT_EQ(expected.getPixel32(2, 0), 0u);
     EXPECT_EQ(expected.getPixel32(0, 1), 0xFF0000FF);
     EXPECT_EQ(BitmapData::fromCheckedPng(png), expected);
+    // One pixel a row: each row lands further ahead of where it was unpacked than a row is long.
+    const Bytes column = plainPng(1, 8, RGBA_PIXELS);
+    EXPECT_EQ(BitmapData::fromCheckedPng(column), BitmapData::fromPng(column));
+    EXPECT_EQ(BitmapData::fromCheckedPng(column).getPixel32(0, 7), 0xFFFFFFFF);
 
     // What the container's checksum already covers is not checked twice.
     const std::size_t idat = chunkData(png, "IDAT");

@@ -1,3 +1,6 @@
+#include "platform/gpu/BitmapData.h"
+#include "platform/storage/Files.h"
+#include "tests/support/Paths.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/Thrown.h"
 
@@ -67,6 +70,23 @@ TEST(AssetFile, ContentThatDoesNotHoldTogetherIsRefused)
         spoil(file, file.skeleton.armatures[0]);
         EXPECT_THAT(test::thrownBy([&] { writeAssetFile(file); }), HasSubstr(problem));
     }
+}
+
+TEST(AssetFile, EveryBuiltAtlasPictureDecodesAsTheFullPngReaderReadsIt)
+{
+    int atlases = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::builtContentFolder())) {
+        if (entry.path().extension() != ".mqal")
+            continue;
+        const std::string name = entry.path().filename().string();
+        const AssetFile file = readAssetFile(storage::readFile(entry.path()), name);
+        const gpu::BitmapData checked = gpu::BitmapData::fromCheckedPng(file.atlas.png, name);
+        ASSERT_EQ(checked.width(), file.atlas.width) << name;
+        EXPECT_TRUE(checked == gpu::BitmapData::fromPng(file.atlas.png, name)) << name;
+        ++atlases;
+    }
+    // Small pictures and ones of several megabytes alike, which are kept in memory of different kinds.
+    EXPECT_GT(atlases, 50);
 }
 
 } // namespace

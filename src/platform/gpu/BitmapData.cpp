@@ -107,6 +107,9 @@ bool isNeutralChunk(std::string_view type)
     return type == "tEXt" || type == "zTXt" || type == "iTXt" || type == "tIME" || type == "pHYs";
 }
 
+/// Whether a file's own checksums are compared, or were covered by its container's.
+enum class Checksums { Compared, Covered };
+
 /// A plain file as the content builder writes it: 8-bit RGBA without interlacing, colour chunks or row filters.
 struct PlainPng {
     std::uint32_t width = 0;
@@ -115,7 +118,7 @@ struct PlainPng {
 };
 
 /// Nothing for any other file, a damaged one included: the full reader takes those as it always has.
-std::optional<PlainPng> plainPngIn(ByteView png)
+std::optional<PlainPng> plainPngIn(ByteView png, Checksums checksums)
 {
     if (png.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), png.begin()))
         return std::nullopt;
@@ -130,6 +133,10 @@ std::optional<PlainPng> plainPngIn(ByteView png)
         if (length > png.size() - at - CHUNK_HEAD - CHUNK_TAIL)
             return std::nullopt;
         const std::uint8_t* data = &png[at + CHUNK_HEAD];
+        // The checksum covers the type and the data.
+        if (checksums == Checksums::Compared &&
+            libdeflate_crc32(0, &png[at + 4], length + 4) != bigEndian(data + length))
+            return std::nullopt;
         if (!hasHeader) {
             // Width, height, bit depth, colour type, compression, filter method, interlacing.
             if (type != "IHDR" || length != IHDR_SIZE || data[8] != 8 || data[9] != RGBA_COLOUR || data[10] != 0 ||
@@ -160,7 +167,7 @@ std::size_t filteredSize(const PlainPng& plain)
 
 /// Unpacks the rows as they were filtered, each after its filter byte, into `rows`; false when the stream does not
 /// hold exactly them.
-bool inflateRows(const PlainPng& plain, std::uint8_t* rows)
+bool inflateRows(const PlainPng& plain, std::uint8_t* rows, Checksums checksums)
 {
     const std::uint8_t method = plain.deflated[0];
     const std::uint8_t flags = plain.deflated[1];
@@ -173,6 +180,11 @@ bool inflateRows(const PlainPng& plain, std::uint8_t* rows)
     const std::size_t size = filteredSize(plain);
     std::size_t read = 0;
     std::size_t written = 0;
+    if (checksums == Checksums::Compared) {
+        const libdeflate_result result = libdeflate_zlib_decompress_ex(
+            inflater.get(), plain.deflated.data(), plain.deflated.size(), rows, size, &read, &written);
+        return result == LIBDEFLATE_SUCCESS && written == size && read == plain.deflated.size();
+    }
     // The stream's own checksum is left unread: the container's covers it.
     const libdeflate_result result =
         libdeflate_deflate_decompress_ex(inflater.get(), plain.deflated.data() + ZLIB_HEAD,
@@ -185,9 +197,9 @@ bool inflateRows(const PlainPng& plain, std::uint8_t* rows)
 /// The rows are unpacked into the picture's own memory, which has room for their filter bytes after the pixels, and
 /// each pixel then moves to its place: a row's place begins a byte before its own for each row above, so every pixel
 /// is read before anything is written over it.
-std::optional<BitmapData> readPlainPng(ByteView png)
+std::optional<BitmapData> readPlainPng(ByteView png, Checksums checksums)
 {
-    const std::optional<PlainPng> plain = plainPngIn(png);
+    const std::optional<PlainPng> plain = plainPngIn(png, checksums);
     if (!plain)
         return std::nullopt;
     const auto width = static_cast<int>(plain->width);
@@ -195,7 +207,7 @@ std::optional<BitmapData> readPlainPng(ByteView png)
     std::optional<BitmapData> bitmap;
     BitmapData& pixels = PngReader::prepare(bitmap, width, height, plain->height);
     std::uint8_t* const memory = PngReader::bytes(pixels);
-    if (!inflateRows(*plain, memory))
+    if (!inflateRows(*plain, memory, checksums))
         return std::nullopt;
     const std::uint8_t* row = memory;
     std::uint8_t* out = memory;
@@ -228,6 +240,19 @@ BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width
 
 BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 {
+    // A plain file is read faster with every checksum compared just the same; any other goes to the full reader.
+    std::optional<BitmapData> bitmap = readPlainPng(png, Checksums::Compared);
+    return bitmap ? std::move(*bitmap) : readFully(png, name);
+}
+
+BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
+{
+    std::optional<BitmapData> bitmap = readPlainPng(png, Checksums::Covered);
+    return bitmap ? std::move(*bitmap) : readFully(png, name);
+}
+
+BitmapData BitmapData::readFully(ByteView png, std::string_view name)
+{
     png_image image{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&image] { png_image_free(&image); });
     const auto require = [name](bool isReadable) {
@@ -244,12 +269,6 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
     require(png_image_finish_read(&image, nullptr, bitmap.pixels(), 0, nullptr));
     premultiplyAll({bitmap.pixels(), std::size_t{image.width} * image.height});
     return bitmap;
-}
-
-BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
-{
-    std::optional<BitmapData> bitmap = readPlainPng(png);
-    return bitmap ? std::move(*bitmap) : fromPng(png, name);
 }
 
 Bytes BitmapData::toPng() const

@@ -141,8 +141,12 @@ TEST(BitmapData, ACheckedFileGivesTheSamePixelsWithoutItsOwnChecksums)
     const std::size_t idatLength = chunkLength(png, "IDAT");
     Bytes badCrc = png;
     badCrc[idat + idatLength] ^= 0xFF;
+    // The chunk's own checksum is mended, so that the stream's is all that is wrong.
     Bytes badStreamChecksum = png;
     badStreamChecksum[idat + idatLength - 1] ^= 0xFF;
+    const auto mended = static_cast<std::uint32_t>(crc32(0, &badStreamChecksum[idat - 4], idatLength + 4));
+    for (std::size_t i = 0; i < 4; ++i)
+        badStreamChecksum[idat + idatLength + i] = static_cast<std::uint8_t>(mended >> (24 - 8 * i));
     for (const Bytes& unchecked : {badCrc, badStreamChecksum}) {
         EXPECT_THROW(BitmapData::fromPng(unchecked), Error);
         EXPECT_EQ(BitmapData::fromCheckedPng(unchecked), expected);

@@ -78,24 +78,6 @@ TEST_F(StageWindow, FramesWithTimeToSpareSendWaitingTexturesOneAFrameOnceAllowed
     EXPECT_TRUE(second->isUploaded());
 }
 
-TEST_F(StageWindow, TexturesToSendSoonWaitForIdleFramesOnlyUntilTheFirstScreenStands)
-{
-    runFrame();
-    gpu::Renderer& renderer = gpu::Renderer::instance();
-    const auto early = gpu::Texture::empty(8, 8);
-    renderer.uploadSoon(early);
-    runFrame();
-    EXPECT_FALSE(early->isUploaded());
-
-    renderer.allowWarmUps();
-    const auto late = gpu::Texture::empty(8, 8);
-    renderer.uploadSoon(late);
-    EXPECT_TRUE(late->isUploaded());
-    for (int frame = 0; frame < 10 && !early->isUploaded(); ++frame)
-        runFrame();
-    EXPECT_TRUE(early->isUploaded());
-}
-
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)
 {
     std::vector<std::string> heard;

@@ -319,14 +319,6 @@ void Renderer::uploadWhenIdle(const Ref<RootTexture>& texture)
     _idleUploads.emplace_back(texture);
 }
 
-void Renderer::uploadSoon(const Ref<RootTexture>& texture)
-{
-    if (_allowsWarmUps)
-        texture->upload();
-    else
-        uploadWhenIdle(texture);
-}
-
 void Renderer::useSpareTime()
 {
     if (!_allowsWarmUps || !runtime::Window::shown() || runtime::frameProcessorTime() > SPARE_TIME_LIMIT)

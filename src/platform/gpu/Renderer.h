@@ -75,9 +75,6 @@ public:
     void allowWarmUps() { _allowsWarmUps = true; }
     /// Sends the texture's pixels to the GPU in a frame with time to spare, unless a frame that draws it comes first.
     void uploadWhenIdle(const Ref<RootTexture>& texture);
-    /// Sends the texture's pixels to the GPU now, once the first screen stands; before that, as uploadWhenIdle() does:
-    /// the start prepares much that its first screen does not draw, and should not wait for its uploads.
-    void uploadSoon(const Ref<RootTexture>& texture);
     /// Once a frame, when its picture has been sent.
     void useSpareTime();
 

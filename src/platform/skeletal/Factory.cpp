@@ -2,7 +2,6 @@
 
 #include "platform/codec/DecodeTask.h"
 #include "platform/core/ScopeExit.h"
-#include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
@@ -117,9 +116,8 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
     const Ref<gpu::RootTexture> texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
-    // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it; at
-    // the start, most assets wait for the frames after the first screen.
-    gpu::Renderer::instance().uploadSoon(texture);
+    // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it.
+    texture->upload();
     const auto atlas = create<gpu::TextureAtlas>(texture);
     for (const AtlasRegion& region : data.regions) {
         std::optional<Rectangle> frame;

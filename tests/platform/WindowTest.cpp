@@ -78,6 +78,32 @@ TEST_F(StageWindow, FramesWithTimeToSpareSendWaitingTexturesOneAFrameOnceAllowed
     EXPECT_TRUE(second->isUploaded());
 }
 
+TEST_F(StageWindow, APictureDrawnWhenNeededIsPaintedOnceByTheFirstFrameThatShowsItOrElseHasTimeToSpare)
+{
+    runFrame();
+    int paintings = 0;
+    const auto paint = [&](gpu::BitmapData& bitmap) {
+        ++paintings;
+        bitmap.fillRect({1, 1, 6, 6}, 0xFF00FF00);
+    };
+    const auto shown = gpu::Texture::drawnWhenNeeded(8, 8, 1, paint);
+    const auto hidden = gpu::Texture::drawnWhenNeeded(8, 8, 1, paint);
+    gpu::Texture::drawnWhenNeeded(8, 8, 1, paint)->dispose();
+    root->addChild(create<gpu::Image>(shown));
+    runFrame();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(test::colorAt(0, 0), 0x000000);
+    EXPECT_EQ(test::colorAt(1, 1), 0x00FF00);
+    EXPECT_FALSE(hidden->isUploaded());
+
+    gpu::Renderer::instance().allowWarmUps();
+    for (int frame = 0; frame < 10 && !hidden->isUploaded(); ++frame)
+        runFrame();
+    EXPECT_TRUE(hidden->isUploaded());
+    runFrame();
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)
 {
     std::vector<std::string> heard;

@@ -29,6 +29,14 @@ Ref<RootTexture> Texture::empty(int width, int height, double scale)
     return create<RootTexture>(width, height, scale);
 }
 
+Ref<RootTexture> Texture::drawnWhenNeeded(int width, int height, double scale, std::function<void(BitmapData&)> draw)
+{
+    const Ref<RootTexture> texture = create<RootTexture>(width, height, scale);
+    texture->_draw = std::move(draw);
+    Renderer::instance().uploadWhenIdle(texture);
+    return texture;
+}
+
 Ref<Texture> Texture::fromColor(double width, double height, std::uint32_t rgb, double alpha)
 {
     const auto opacity = static_cast<std::uint32_t>(std::clamp(trunc32(alpha * 255 + 0.5), 0, 255));
@@ -73,6 +81,7 @@ void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional
         transfer(bitmap, part);
         return;
     }
+    drawWaitingPicture();
     if (_waiting.width() == 0)
         _waiting = BitmapData(_pixelWidth, _pixelHeight);
     _waiting.copyPixels(bitmap, part, part.topLeft());
@@ -120,9 +129,18 @@ void RootTexture::allocate()
     // for the copies, so they are asked for when the first drawing needs them (bind()).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
+    drawWaitingPicture();
     const BitmapData pixels =
         _waiting.width() == 0 ? BitmapData(_pixelWidth, _pixelHeight) : std::exchange(_waiting, {});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels());
+}
+
+void RootTexture::drawWaitingPicture()
+{
+    if (!_draw)
+        return;
+    _waiting = BitmapData(_pixelWidth, _pixelHeight);
+    std::exchange(_draw, {})(_waiting);
 }
 
 void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
@@ -140,6 +158,7 @@ void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
 void RootTexture::release()
 {
     _waiting = {};
+    _draw = {};
     if (_name)
         glDeleteTextures(1, &_name);
     _name = 0;

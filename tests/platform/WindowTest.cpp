@@ -104,6 +104,23 @@ TEST_F(StageWindow, APictureDrawnWhenNeededIsPaintedOnceByTheFirstFrameThatShows
     EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(StageWindow, APageSentWithPartOfItsPixelsShowsThemAndIsClearElsewhere)
+{
+    addQuad({0, 0, 40, 20}, 0x0000FF);
+    const auto page = gpu::Texture::empty(64, 32);
+    page->uploadBitmapData(gpu::BitmapData(4, 4, 0xFFFF0000), Rectangle{0, 0, 4, 4});
+    const auto part = gpu::Texture::fromTexture(page, {0, 0, 8, 8});
+    root->addChild(create<gpu::Image>(part))->setPosition(10, 5);
+    runFrame();
+    EXPECT_EQ(test::colorAt(11, 6), 0xFF0000);
+    EXPECT_EQ(test::colorAt(15, 10), 0x0000FF);
+
+    page->uploadBitmapData(gpu::BitmapData(64, 32, 0xFF00FF00), Rectangle{4, 4, 2, 2});
+    runFrame();
+    EXPECT_EQ(test::colorAt(14, 9), 0x00FF00);
+    EXPECT_EQ(test::colorAt(17, 12), 0x0000FF);
+}
+
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)
 {
     std::vector<std::string> heard;

@@ -91,13 +91,16 @@ private:
     void allocate();
     /// Runs the painting that drawnWhenNeeded() left for later, if it has not run yet.
     void drawWaitingPicture();
+    /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
+    void clearStorage() const;
     void transfer(const BitmapData& bitmap, const Rectangle& area);
     void release();
 
     int _pixelWidth;
     int _pixelHeight;
-    /// Holds the picture until there is a GL texture.
+    /// Holds the picture until there is a GL texture. Only `_waitingArea` of it has been drawn on; the rest is clear.
     BitmapData _waiting;
+    Rectangle _waitingArea;
     std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;

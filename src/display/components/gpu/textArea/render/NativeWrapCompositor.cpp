@@ -90,9 +90,11 @@ Ref<gpu::Texture> NativeWrapCompositor::acquireTexture(const TextAreaDescriptor&
     // then painted, filters and all, in a frame with time to spare, or when they first show, rather than all in the
     // frame that builds their screen.
     LaidOutText laidOut = layOut(descriptor);
+    const int width = laidOut.width;
+    const int height = laidOut.height;
+    const double scale = laidOut.scale;
     _uncachedTexture = gpu::Texture::drawnWhenNeeded(
-        laidOut.width, laidOut.height, laidOut.scale,
-        [laidOut = std::move(laidOut)](gpu::BitmapData& bitmap) { laidOut.drawInto(bitmap); });
+        width, height, scale, [laidOut = std::move(laidOut)](gpu::BitmapData& bitmap) { laidOut.drawInto(bitmap); });
     return _uncachedTexture;
 }
 

@@ -17,6 +17,9 @@ std::string eventsOf(int uid)
     return "events." + std::to_string(uid);
 }
 
+/// A client's run, from its login on: whether it has come to hear events.
+constexpr std::string_view RUNS = "runs";
+
 } // namespace
 
 void Sessions::push(int uid, std::string event, Value payload)
@@ -56,12 +59,14 @@ void Sessions::open(int uid, ConnectionId connection)
     }
     session = {.connection = session.connection};
     _store.clear(eventsOf(uid));
+    _store.put(RUNS, std::to_string(uid), Value::object({{"listening", false}}));
     attach(uid, connection);
 }
 
 void Sessions::markListening(int uid)
 {
-    sessionOf(uid).isListening = true;
+    if (!std::exchange(sessionOf(uid).isListening, true))
+        _store.put(RUNS, std::to_string(uid), Value::object({{"listening", true}}));
 }
 
 void Sessions::attach(int uid, ConnectionId connection)
@@ -86,8 +91,10 @@ void Sessions::detach(ConnectionId connection)
 void Sessions::commit()
 {
     for (Event& event : std::exchange(_uncommitted, {})) {
-        if (const auto session = _sessions.find(event.uid); session != _sessions.end())
-            pushKeepingLast(session->second.waiting, std::move(event), MAX_KEPT_EVENTS);
+        // A run that this server has not heard from since it restarted goes on all the same.
+        const int uid = event.uid;
+        if (_sessions.contains(uid) || _store.get(RUNS, std::to_string(uid)).hasValue())
+            pushKeepingLast(sessionOf(uid).waiting, std::move(event), MAX_KEPT_EVENTS);
     }
 }
 
@@ -104,21 +111,27 @@ Sessions::Session& Sessions::sessionOf(int uid)
     const auto [found, isNew] = _sessions.try_emplace(uid);
     Session& session = found->second;
     if (isNew) {
-        if (const std::vector<Value> sent = _store.all(eventsOf(uid)); !sent.empty())
-            session.nextId = sent.back()["response"]["__id"].toInt() + 1;
+        session.isListening = _store.get(RUNS, std::to_string(uid))["listening"].truthy();
+        // From the keys, which are the numbers: a document that cannot be read must not keep the player from a new
+        // login, which starts the run afresh.
+        if (const std::vector<std::string> sent = _store.keys(eventsOf(uid)); !sent.empty())
+            session.nextId = std::stoi(sent.back()) + 1;
     }
     return session;
 }
 
 void Sessions::send(Session& session, const Event& event)
 {
-    const int id = session.nextId++;
+    // The number is taken only once the store holds the event: one that it refused waits for the next delivery under
+    // the same number, or the client would find a gap in its run.
+    const int id = session.nextId;
     Value payload = ObjUtil::createObjectCopy(event.payload);
     payload.set("__id", id);
     const Value message = Value::object({{"event", event.name}, {"response", payload}});
-    _store.put(eventsOf(event.uid), std::to_string(id), message);
     if (const int dropped = id - static_cast<int>(MAX_KEPT_EVENTS); dropped >= 0)
         _store.remove(eventsOf(event.uid), std::to_string(dropped));
+    _store.put(eventsOf(event.uid), std::to_string(id), message);
+    ++session.nextId;
     if (session.connection != 0)
         onMessage.send(session.connection, message);
 }

@@ -58,8 +58,8 @@ private:
         std::deque<Event> waiting;
     };
 
-    /// The player's session, with the numbering and the events of its run as the store has them if this server has
-    /// not seen it yet.
+    /// The player's session, with the numbering, the events and the listening of its run as the store has them if
+    /// this server has not seen it yet.
     Session& sessionOf(int uid);
     void send(Session& session, const Event& event);
 

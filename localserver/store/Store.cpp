@@ -33,6 +33,11 @@ std::vector<Value> Store::all(std::string_view collection) const
     return documents;
 }
 
+std::vector<std::string> Store::keys(std::string_view collection) const
+{
+    return run("SELECT key FROM documents WHERE collection = ? ORDER BY rowid", {collection});
+}
+
 void Store::put(std::string_view collection, std::string_view key, const Value& document)
 {
     run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",

@@ -18,6 +18,8 @@ public:
     Value get(std::string_view collection, std::string_view key) const;
     /// In the order in which they were first put.
     std::vector<Value> all(std::string_view collection) const;
+    /// The keys of all(), in the same order, without reading the documents.
+    std::vector<std::string> keys(std::string_view collection) const;
     void put(std::string_view collection, std::string_view key, const Value& document);
     void remove(std::string_view collection, std::string_view key);
     /// Removes every document of the collection.

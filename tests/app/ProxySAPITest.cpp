@@ -113,6 +113,23 @@ TEST_F(MessageProxy, AProxyErrorOrABrokenFrameReachesTheErrorHandlerAndLeavesThe
     EXPECT_THAT(inputs, ElementsAre(8, 9, 10));
 }
 
+TEST_F(MessageProxy, IdsHeardFromTheProxyAreNotReplayedFromTheGameServersLog)
+{
+    startConnected();
+    const auto input = [](int id) { return fmt::format(R"({{"event":"battle.input","response":{{"__id":{}}}}})", id); };
+    sendFromProxy(frame(input(0)) + frame(input(1)));
+    sendRaw(frameOf(input(2)));
+    runtime::runFor(100);
+    Value eventLog = Value::array();
+    for (int id = 0; id <= 4; ++id)
+        eventLog.push(parseJson(input(id)));
+    answers["user.events.get"] = toJson(Value::object({{"response", eventLog}}));
+    hangUp();
+    runtime::runFor(1500);
+    EXPECT_THAT(inputs, ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_TRUE(fatal->errors.empty());
+}
+
 TEST_F(MessageProxy, ANegativeLengthClosesTheConnection)
 {
     startConnected();

@@ -1,3 +1,4 @@
+#include "game/logicServer/abilities/TargetingLogic.h"
 #include "game/logicServer/math/RandomInstance.h"
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
@@ -107,7 +108,7 @@ TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
     };
     addKind(BRUTE, UnitTypeLibrary::STRONK, 0.5);
     // Alone, and among a crowd of enemies out of sight, for which the search takes another way.
-    for (const int crowd : {0, 100}) {
+    for (const int crowd : {0, 200}) {
         for (const Case& test : cases) {
             startWithFighter(test.keys);
             const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
@@ -121,6 +122,117 @@ TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
             step();
             EXPECT_EQ(attackOf(fighter).agroTarget, enemies[test.winner]->id) << test.keys << " among " << crowd;
         }
+    }
+}
+
+TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChooses)
+{
+    // The contest as the rules tell it, one candidate after the other in the lists' order.
+    const auto contestWinner = [&](const Unit& fighter, const AttackAbilityLibItem& attack) -> const Unit* {
+        const double ownRadius = logic().libByUnit(fighter).collisionRadius;
+        const Unit* best = nullptr;
+        double bestGap = 0;
+        double reference = 0;
+        const auto near = [&](double gap) { return gap <= attack.agroRadius / 2; };
+        for (const UnitList* list : {&game().units, &game().buildings}) {
+            for (const Ref<Unit>& unit : *list) {
+                const UnitLibItem& kind = logic().libByUnit(*unit);
+                const double distance = fighter.distanceTo(*unit);
+                const bool inReach = attack.center2CenterRadius
+                                         ? distance <= attack.agroRadius
+                                         : distance - kind.collisionRadius <= attack.agroRadius + ownRadius;
+                const double gap = attack.center2CenterRadius ? distance : distance - ownRadius - kind.collisionRadius;
+                if (unit->isUntargetable || !inReach || unit->owner == fighter.owner ||
+                    !(attack.minRange == 0 || gap > attack.minRange) || attack.agroTypes[kind.type] == 0 ||
+                    !(unit->virtualHealth > 0))
+                    continue;
+                const double value = attack.agroTypes[kind.type];
+                bool replaces = false;
+                if (!best) {
+                    replaces = true;
+                    reference = value;
+                } else if (near(gap) != near(bestGap)) {
+                    replaces = near(gap);
+                } else if (value != reference) {
+                    replaces = value > reference;
+                    if (replaces)
+                        reference = value;
+                } else if (attack.agroPriority == AgroTypeLibrary::LOW) {
+                    replaces = unit->virtualHealth < best->virtualHealth;
+                } else if (attack.agroPriority == AgroTypeLibrary::HIGH) {
+                    replaces = unit->virtualHealth > best->virtualHealth;
+                } else if (attack.agroPriority == AgroTypeLibrary::NONE) {
+                    replaces = gap < bestGap;
+                }
+                if (replaces) {
+                    best = unit.get();
+                    bestGap = gap;
+                }
+            }
+        }
+        return best;
+    };
+    addKind(BRUTE, UnitTypeLibrary::STRONK, 0.7);
+    const char* const setups[] = {
+        R"("agroPriority": 3, "agroTypes": {"weak": 1, "strong": 2, "building": 1})",
+        R"("agroPriority": 3, "center2CenterRadius": true, "agroRadius": 4)",
+        R"("agroPriority": 1, "agroTypes": {"weak": 2, "strong": 1, "side tower": 3, "main tower": 3})",
+        R"("agroPriority": 2, "minRange": 1.5)",
+        R"("agroPriority": 7, "agroRadius": 7)",
+    };
+    RandomInstance random;
+    random.seed = 11;
+    for (const char* setup : setups) {
+        startWithFighter(setup);
+        // Enough enemies for the search on a grid: a lattice, where many stand at equal distances and some on the
+        // same spot, and a scatter, with some out of reach of every search, unseen or worn down.
+        UnitList fighters;
+        for (int i = 0; i < 360; ++i) {
+            const bool onLattice = i < 240;
+            const Ref<Unit> enemy = spawn(i % 3 == 0   ? BRUTE
+                                          : i % 3 == 1 ? DUMMY
+                                                       : FIGHTER,
+                                          "b", onLattice ? 4 + i % 12 * 1.5 : random.getNumberBetween(2, 22),
+                                          onLattice ? 14 + i / 12 % 10 : random.getNumberBetween(10, 30));
+            enemy->isUntargetable = i % 11 == 4;
+            enemy->virtualHealth = i % 13 == 5 ? 0 : 10 + i % 4 * 10;
+            if (i % 17 == 6)
+                enemy->setTo(NaN, 20);
+            if (i % 19 == 7)
+                enemy->setTo(12, Infinity);
+        }
+        // Beside each enemy tower, with an enemy troop as near as the tower.
+        for (const Ref<Unit>& tower : {towers("b").left, towers("b").right, towers("b").center}) {
+            spawn(DUMMY, "b", tower->x + 1, tower->y + 2.5);
+            fighters.push_back(spawn(FIGHTER, "a", tower->x, tower->y + 2.5));
+        }
+        // The main tower at the edge of sight: farther than a troop could be.
+        fighters.push_back(spawn(FIGHTER, "a", towers("b").center->x, towers("b").center->y - 6.95));
+        for (int i = 0; i < 80; ++i)
+            fighters.push_back(spawn(FIGHTER, "a", i < 40 ? 3 + i % 8 * 2.25 : random.getNumberBetween(0, 24),
+                                     i < 40 ? 13.5 + i / 8 * 2 : random.getNumberBetween(8, 32)));
+        int chosen = 0;
+        for (const Ref<Unit>& unit : fighters) {
+            const UnitLibItem& kind = logic().libByUnit(*unit);
+            const Fighter fighter{*unit,          kind,    kind.requireAbility<AttackAbilityLibItem>(),
+                                  attackOf(unit), logic(), 100};
+            const Unit* expected = contestWinner(*unit, fighter.attack);
+            chosen += expected ? 1 : 0;
+            // Where the unit looked in its last step changes how the search goes, never what it finds.
+            for (const double lookedAt : {unit->y, NaN}) {
+                unit->targetX = unit->x;
+                unit->targetY = lookedAt;
+                TargetingLogic targeting;
+                targeting.updateTarget(fighter);
+                if (expected) {
+                    EXPECT_EQ(targeting.targetUnit, expected) << setup << " at " << unit->toString();
+                } else {
+                    EXPECT_TRUE(!targeting.targetUnit || logic().libByUnit(*targeting.targetUnit).isBuildingOrTower)
+                        << setup << " at " << unit->toString();
+                }
+            }
+        }
+        EXPECT_GT(chosen, 60) << setup;
     }
 }
 
@@ -156,8 +268,9 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
                     found.push_back({&unit, distance});
                 };
                 const double reach = centreToCentre ? radius : radius + 0.5;
-                logic().forEachEnemyInProximity(collect, owner, centre, radius, 0.5, centreToCentre,
-                                                [&] { return reach; });
+                logic().forEachEnemyInProximity(
+                    collect, owner, centre, radius, 0.5, centreToCentre, [&] { return reach; }, [] { return NaN; },
+                    [](const Unit&, const UnitLibItem&, double) { return false; });
                 EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
                                                << (centreToCentre ? " centre to centre" : "");
             }

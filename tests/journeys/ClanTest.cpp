@@ -5,6 +5,7 @@
 #include "app/project/App.h"
 #include "display/components/gpu/textArea/render/BaseTextAreaRenderer.h"
 #include "frameworks/gpu/StarSYS.h"
+#include "game/GUI/windows/MessageBoxWindow.h"
 #include "game/lib/ArenaLibrary.h"
 #include "game/module/modeManagers/BattleModeManager.h"
 #include "game/module/modeManagers/ReplayModeManager.h"
@@ -40,6 +41,7 @@
 #include "localserver/battle/Replays.h"
 #include "localserver/clan/Chat.h"
 #include "localserver/clan/Clans.h"
+#include "sapi/socket/TBSocket.h"
 #include "tests/journeys/ClanJourney.h"
 
 #include <set>
@@ -866,6 +868,43 @@ TEST_F(ClanTab, MessagesSentDuringAReconnectArrive)
               40'000);
     write("Back again");
     waitForText("Back again", chat());
+}
+
+TEST_F(ClanTab, WordsSaidWhileTheGameIsCutOffAndTheServerRestartsShowOnceEachInTheirOrder)
+{
+    startWithMate();
+    openChat();
+    allowError("SOCKET CLOSED");
+    mateSays("Before the cut");
+    waitForText("Before the cut", chat());
+
+    // The game stays away while the mate goes on, and the server restarts between the mate's words.
+    sapi::TBSocket::reconnectIsBlocked = true;
+    local->network.closeAll();
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    mateSays("Said during the cut");
+    local.restart();
+    mate = create<ProtocolClient>(mateDevice);
+    mate->logIn();
+    mateSays("Said after the restart");
+    sapi::TBSocket::reconnectIsBlocked = false;
+
+    waitUntil([] { return static_cast<bool>(findText("Said after the restart", chat())); }, "the words of the cut",
+              30'000);
+    mateSays("Said once back");
+    waitForText("Said once back", chat());
+    wait(2000);
+    std::vector<std::string> said;
+    for (const auto& message : membership().clan->messages) {
+        if (message->text && message->text->starts_with("Said"))
+            said.push_back(*message->text);
+    }
+    EXPECT_THAT(said, ElementsAre("Said during the cut", "Said after the restart", "Said once back"));
+    for (const std::string& words : said)
+        EXPECT_EQ(findAllText(words, chat()).size(), 1u) << words;
+    EXPECT_FALSE(find<MessageBoxWindow>());
+    saveScreenshot("clan-chat-after-a-cut-and-a-restart");
 }
 
 TEST_F(ClanTab, ALongNameOfWideLettersStaysInsideEveryKindOfEntry)

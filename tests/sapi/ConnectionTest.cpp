@@ -5,6 +5,8 @@
 #include "tests/sapi/ServerApiFixture.h"
 #include "tests/support/UncaughtErrors.h"
 
+#include <algorithm>
+#include <random>
 #include <regex>
 
 namespace mq::sapi {
@@ -330,6 +332,174 @@ TEST_F(Connection, ALongRunKeepsOnlyTheIdsBeyondItsUnbrokenStart)
     EXPECT_THAT(fatal->errors, IsEmpty());
     EXPECT_EQ(receiver->idsKeptApart(), 0u);
 }
+
+/// The received ids as the plain list of every id heard, in order and with repeats, and a recovery worked out from the
+/// list itself: an id of the log that the list holds is skipped, any other must follow the unbroken run from 0 that
+/// the list holds by then, the ids just replayed included.
+struct PlainReceiver {
+    std::vector<int> heard;
+    std::vector<int> signalled;
+    std::vector<std::string> fatalErrors;
+    std::vector<int> recoveredCounts;
+
+    void receive(int id, bool isInput)
+    {
+        heard.push_back(id);
+        if (isInput)
+            signalled.push_back(id);
+    }
+
+    bool has(int id) const { return std::ranges::find(heard, id) != heard.end(); }
+
+    int lastValid() const
+    {
+        int id = -1;
+        while (has(id + 1))
+            ++id;
+        return id;
+    }
+
+    void recover(std::vector<std::pair<int, bool>> eventLog)
+    {
+        std::ranges::stable_sort(eventLog, {}, &std::pair<int, bool>::first);
+        int count = 0;
+        for (const auto& [id, isInput] : eventLog) {
+            if (has(id))
+                continue;
+            if (id != lastValid() + 1) {
+                fatalErrors.push_back(
+                    fmt::format("Failed to recover from disconnect. last valid id = {} next id = {}", lastValid(), id));
+                return;
+            }
+            ++count;
+            receive(id, isInput);
+        }
+        recoveredCounts.push_back(count);
+    }
+
+    /// The distinct ids outside the unbroken run from 0.
+    std::size_t idsBeyondTheRun() const
+    {
+        std::vector<int> beyond;
+        for (const int id : heard) {
+            if (id < 0 || id > lastValid())
+                beyond.push_back(id);
+        }
+        std::ranges::sort(beyond);
+        return static_cast<std::size_t>(std::distance(beyond.begin(), std::ranges::unique(beyond).begin()));
+    }
+};
+
+/// A run of live events and outages drawn at random from the seed: ids in order, lost, repeated, swapped, negative and
+/// far ahead; each outage answered with a log of the latest ids, unordered, now and then with an id twice, one left
+/// out, one from far ahead or a negative one. The receiver must do with each what the plain list does.
+class ReceivedIds : public Connection, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int OUTAGES = 12;
+    static constexpr int LOG_WINDOW = 12;
+
+    std::mt19937 random{static_cast<std::mt19937::result_type>(GetParam())};
+    PlainReceiver plain;
+    int next = 0;
+
+    bool chance(int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; }
+    int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
+
+    /// Battle inputs under both of their names, and now and then an event that no signal takes.
+    std::pair<std::string, bool> anyKind()
+    {
+        static const std::array<std::pair<std::string, bool>, 3> kinds{
+            {{"battle.input", true}, {"command", true}, {"novel", false}}};
+        return kinds.at(static_cast<std::size_t>(chance(80) ? below(2) : 2));
+    }
+
+    void hear(int id)
+    {
+        const auto [name, isInput] = anyKind();
+        sendRaw(frameOf(fmt::format(R"({{"event":"{}","response":{{"__id":{}}}}})", name, id)));
+        runtime::runFor(20);
+        plain.receive(id, isInput);
+    }
+
+    void liveEvents()
+    {
+        for (int step = below(8); step >= 0; --step) {
+            if (chance(60)) {
+                hear(next++);
+            } else if (chance(30)) {
+                ++next;
+            } else if (chance(30) && next > 0) {
+                hear(below(next));
+            } else if (chance(40)) {
+                hear(next + 1);
+                hear(next);
+                next += 2;
+            } else if (chance(50)) {
+                hear(-1 - below(3));
+            } else {
+                hear(next + 1000 + below(1'000'000));
+            }
+        }
+    }
+
+    void outage()
+    {
+        std::vector<std::pair<int, bool>> entries;
+        Value messages = Value::array();
+        const auto add = [&](int id) {
+            const auto [name, isInput] = anyKind();
+            entries.emplace_back(id, isInput);
+            messages.push(Value::object({{"event", name}, {"response", Value::object({{"__id", id}})}}));
+        };
+        std::vector<int> ids;
+        for (int id = std::max(0, next - LOG_WINDOW); id < next; ++id)
+            ids.push_back(id);
+        if (!ids.empty() && chance(10))
+            ids.erase(ids.begin() + below(static_cast<int>(ids.size())));
+        if (!ids.empty() && chance(15))
+            ids.push_back(ids.at(static_cast<std::size_t>(below(static_cast<int>(ids.size())))));
+        if (chance(5))
+            ids.push_back(next + 500);
+        if (chance(5))
+            ids.push_back(-1 - below(3));
+        std::ranges::shuffle(ids, random);
+        for (const int id : ids)
+            add(id);
+
+        answers["user.events.get"] = toJson(Value::object({{"response", messages}}));
+        hangUp();
+        runtime::runFor(1500);
+        plain.recover(entries);
+    }
+
+    static std::vector<int> recoveredCounts()
+    {
+        const std::string log = logText();
+        const std::regex entry("Recovered from disconnect, new events: ([0-9]+)");
+        std::vector<int> counts;
+        for (std::sregex_iterator match(log.begin(), log.end(), entry), end; match != end; ++match)
+            counts.insert(counts.begin(), std::stoi((*match)[1]));
+        return counts;
+    }
+};
+
+TEST_P(ReceivedIds, AreTreatedAsThePlainListOfEveryIdHeard)
+{
+    startWithReceiver();
+    for (int round = 0; round < OUTAGES; ++round) {
+        liveEvents();
+        outage();
+        ASSERT_EQ(inputs, plain.signalled) << "after outage " << round;
+        std::vector<std::string> fatalErrors;
+        for (const ErrorProxy& error : fatal->errors)
+            fatalErrors.push_back(error.getMessage());
+        ASSERT_EQ(fatalErrors, plain.fatalErrors) << "after outage " << round;
+        ASSERT_EQ(receiver->idsKeptApart(), plain.idsBeyondTheRun()) << "after outage " << round;
+    }
+    EXPECT_EQ(recoveredCounts(), plain.recoveredCounts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ReceivedIds, testing::Range(1, 9));
 
 TEST_F(Connection, AGapInTheEventLogIsFatal)
 {

@@ -5,11 +5,14 @@
 #include "tests/server/ServerFixture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Thrown.h"
+#include "tests/support/UncaughtErrors.h"
 #include "util/Base64.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <csignal>
+#include <memory>
 #include <set>
 
 namespace mq::test {
@@ -243,6 +246,105 @@ TEST_F(Protocol, ARunsEventsKeepTheirNumbersAndTheirLogAcrossARestartOfTheServer
     local.restart();
     nextRun.connect();
     EXPECT_EQ(nextRun.call("user.events.get"), Value::array({event("new", 0)}));
+}
+
+TEST_F(Protocol, EventsForARunThatTheRestartedServerHasNotHeardFromYetAreKeptForIt)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    const auto event = [](const char* name, int id) {
+        return Value::object({{"event", name}, {"response", Value::object({{"__id", id}})}});
+    };
+    push("first");
+    client.awaitEvent("first");
+    local->network.closeAll();
+    local.restart();
+    push("while away");
+    client.connect();
+    EXPECT_EQ(call("user.events.get"), Value::array({event("first", 0), event("while away", 1)}));
+    push("back");
+    EXPECT_EQ(client.awaitEvent("back")["__id"], 2);
+
+    // A run that has heard nothing yet, and one still loading, which would drop what came before it listens.
+    ProtocolClient listening(device);
+    listening.authvars.set("ssig", listening.call("authorize")["user"]["ssig"]);
+    listening.call("replay.get.topList");
+    local.restart();
+    push("first of its run");
+    listening.connect();
+    EXPECT_EQ(listening.call("user.events.get"), Value::array({event("first of its run", 0)}));
+
+    ProtocolClient loading(device);
+    loading.authvars.set("ssig", loading.call("authorize")["user"]["ssig"]);
+    local.restart();
+    push("early");
+    loading.connect();
+    loading.call("lib", parseJson(R"({"filter": {}})"));
+    runtime::runFor(100);
+    EXPECT_TRUE(loading.events.empty());
+    loading.call("replay.get.topList");
+    EXPECT_EQ(loading.awaitEvent("early")["__id"], 0);
+}
+
+TEST_F(Protocol, AnEventThatTheStoreCannotTakeWaitsForItUnderItsOwnNumber)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    push("first");
+    client.awaitEvent("first");
+
+    // Another writer holds the store.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((local->options.stateFolder / "store.sqlite").c_str(), &other), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THAT(thrownBy([&] { push("held"); }), testing::HasSubstr("The store failed"));
+    // Each later try fails as well, and says so.
+    runtime::runFor(100);
+    EXPECT_THAT(takeUncaughtErrors(), testing::Each(testing::HasSubstr("database is locked")));
+    EXPECT_TRUE(client.eventsNamed("held").empty());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    push("after");
+    EXPECT_EQ(client.awaitEvent("after")["__id"], 2);
+    ASSERT_EQ(client.eventsNamed("held").size(), 1u);
+    EXPECT_EQ(client.eventsNamed("held")[0]["__id"], 1);
+    local->network.closeAll();
+    waitUntil([&] { return !client.socket.connected(); });
+    client.connect();
+    const Value eventLog = call("user.events.get");
+    ASSERT_EQ(eventLog.items().size(), 3u);
+    for (int id = 0; id < 3; ++id)
+        EXPECT_EQ(eventLog[id]["response"]["__id"], id);
+}
+
+TEST_F(Protocol, ADamagedEventInTheStoreFailsOnlyTheAskingForTheLogAndANewLoginStartsAfresh)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    push("first");
+    push("second");
+    client.awaitEvent("second");
+    const std::filesystem::path file = local->options.stateFolder / "store.sqlite";
+    const int uid = account().uid;
+    local.stop();
+    {
+        sqlite3* store = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &store), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(store, sqlite3_close);
+        const std::string damage = fmt::format(
+            "UPDATE documents SET body = '{{\"event\": \"fir' WHERE collection = 'events.{}' AND key = '0'", uid);
+        ASSERT_EQ(sqlite3_exec(store, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    local.restart();
+    client.connect();
+    EXPECT_NE(client.refusal("user.events.get"), "");
+    push("third");
+    EXPECT_EQ(client.awaitEvent("third")["__id"], 2);
+
+    ProtocolClient nextRun(device);
+    nextRun.authvars.set("ssig", nextRun.call("authorize")["user"]["ssig"]);
+    nextRun.call("replay.get.topList");
+    push("new");
+    EXPECT_EQ(nextRun.awaitEvent("new")["__id"], 0);
+    EXPECT_EQ(nextRun.call("user.events.get").items().size(), 1u);
 }
 
 TEST_F(Protocol, ASentEventIsKeptInTheStoreAndNotInMemory)

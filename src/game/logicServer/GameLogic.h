@@ -83,10 +83,12 @@ public:
     /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
     /// `visit(Unit&, const UnitLibItem&, double centreDistance)`. `reachNow()` answers how far (centre distance less
     /// the candidate's radius, or centre distance) the visitor still cares to look, at most `radius` + `extra` (or
-    /// `radius`); those farther may be left out.
-    template <class Visitor, class ReachNow>
+    /// `radius`); those farther may be left out. Once the visitor has seen one for which `settles(const Unit&, const
+    /// UnitLibItem&, double centreDistance)` holds, `reachNow()` answers at most `nearReach()` (NaN: no such promise),
+    /// which is asked only in a crowd.
+    template <class Visitor, class ReachNow, class NearReach, class Settles>
     void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre, ReachNow reachNow);
+                                 bool centreToCentre, ReachNow reachNow, NearReach nearReach, Settles settles);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -155,12 +157,13 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
     });
 }
 
-template <class Visitor, class ReachNow>
+template <class Visitor, class ReachNow, class NearReach, class Settles>
 void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre, ReachNow reachNow)
+                                        double extra, bool centreToCentre, ReachNow reachNow, NearReach nearReach,
+                                        Settles settles)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, visit, reachNow);
+    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, visit, reachNow, nearReach, settles);
 }
 
 template <class Accept>

@@ -27,6 +27,8 @@ class TargetContest {
 public:
     explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack) {}
 
+    static bool isNear(const AttackAbilityLibItem& attack, double gap) { return gap <= attack.agroRadius / 2; }
+
     Unit* winner() const { return _best; }
     /// Once the best is near, those that are not can change nothing.
     bool caresOnlyForNear() const { return _best && isNear(_bestGap); }
@@ -51,7 +53,7 @@ public:
     }
 
 private:
-    bool isNear(double gap) const { return gap <= _attack.agroRadius / 2; }
+    bool isNear(double gap) const { return isNear(_attack, gap); }
 
     bool winsTie(const Unit& candidate, double gap) const
     {
@@ -69,6 +71,14 @@ private:
     double _preference = 0;
 };
 
+/// Whether the attack may choose an enemy in sight at that gap.
+bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind, double gap)
+{
+    const AttackAbilityLibItem& attack = fighter.attack;
+    return fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
+           candidate.virtualHealth > 0;
+}
+
 Unit* bestNewTarget(const Fighter& fighter)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
@@ -76,8 +86,7 @@ Unit* bestNewTarget(const Fighter& fighter)
     // Every candidate is an enemy.
     const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
         const double gap = fighter.gapTo(kind, centreDistance);
-        if (fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
-            candidate.virtualHealth > 0)
+        if (isCandidate(fighter, candidate, kind, gap))
             contest.enter(candidate, kind.type, gap);
     };
     // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre. The
@@ -89,8 +98,23 @@ Unit* bestNewTarget(const Fighter& fighter)
     const bool hasFieldSizes =
         std::abs(attack.agroRadius) < FIELD_SIZES && std::abs(fighter.kind.collisionRadius) < FIELD_SIZES;
     const auto reachNow = [&] { return hasFieldSizes && contest.caresOnlyForNear() ? nearReach : reach; };
-    fighter.logic.forEachEnemyInProximity(consider, fighter.unit.owner, fighter.unit, attack.agroRadius,
-                                          fighter.kind.collisionRadius, attack.center2CenterRadius, reachNow);
+    // Past the first near candidate only the near ones count: it replaces a far best (or is the first), a near best
+    // gives way only to near candidates, and a far candidate against a near best leaves the best and the type to
+    // compare with as they were. So a search may leave out, after it, whatever is not a near candidate. The near ones
+    // are worth looking at first when the unit looked, in its last step, at something about as near as a near
+    // enemy's centre: that only saves time, the choice is the same either way.
+    const auto settles = [&](const Unit& candidate, const UnitLibItem& kind, double centreDistance) {
+        const double gap = fighter.gapTo(kind, centreDistance);
+        return isCandidate(fighter, candidate, kind, gap) && TargetContest::isNear(attack, gap);
+    };
+    const Unit& unit = fighter.unit;
+    const auto nearReachIfLooked = [&] {
+        const bool lookedNear =
+            unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= nearReach + fighter.kind.collisionRadius;
+        return hasFieldSizes && lookedNear ? nearReach : NaN;
+    };
+    fighter.logic.forEachEnemyInProximity(consider, unit.owner, unit, attack.agroRadius, fighter.kind.collisionRadius,
+                                          attack.center2CenterRadius, reachNow, nearReachIfLooked, settles);
     return contest.winner();
 }
 

@@ -169,8 +169,9 @@ void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double radius = entries[i].kind->collisionRadius;
         places.push_back(placeOf(*entries[i].unit, radius, entryIndex[i]));
-        // Not a number is no radius; an infinite one makes every search a walk through all.
-        if (radius > largestRadius)
+        // Not a number is no radius. The few towers are looked at in every search, so that the squares searched need
+        // room for a troop's radius only.
+        if (radius > largestRadius && !isOutsized(radius))
             largestRadius = radius;
     }
     std::vector<Dot>& at = grid.scratchPoints();
@@ -179,6 +180,12 @@ void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
         at.emplace_back(place.x, place.y);
     grid.build(logic.field.sizeX, logic.field.sizeY, CELL_SIZE, at);
     isDisplaced.assign(places.size(), 0);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (isOutsized(places[i].radius)) {
+            isDisplaced[i] = 1;
+            displaced.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
     found.reset(places.size());
     squared.resize(places.size());
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace mq::battle {
 
@@ -43,9 +44,15 @@ public:
     /// `owner` does not own whose collision circle is within `reach` of the centre (whose centre is, with
     /// `centreToCentre`): the test of `GameLogic::forEachTargetInProximity`. `reachNow()` may answer less than `reach`
     /// when the visitor no longer cares about those farther away; in a crowd, those are then left out.
-    template <class Visit, class ReachNow>
+    ///
+    /// `settles(const Unit&, const UnitLibItem&, double centreDistance)`, asked of entries in reach, says that the
+    /// visitor takes that one, and that once it has, it takes no entry for which `settles` is false. `nearReach()`
+    /// bounds the reach of those that settle (NaN: no bound). In a crowd, the few near the centre are searched first,
+    /// and if one settles, the visitor sees in list order those in reach before the first that settles and then only
+    /// those that settle: the others would change nothing.
+    template <class Visit, class ReachNow, class NearReach, class Settles>
     void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
-                      bool centreToCentre, Visit visit, ReachNow reachNow)
+                      bool centreToCentre, Visit visit, ReachNow reachNow, NearReach nearReach, Settles settles)
     {
         // Between steps nothing says what changed.
         if (!_isValid || !_isActive)
@@ -92,6 +99,8 @@ public:
             }
             return;
         }
+        if (visitSettled(enemies, within, nearReach(), visit, settles))
+            return;
         // First those that may be within reach, whatever the order; then, in list order, the exact test.
         enemies.grid.forEachInSquare(centre, halfSide, [&](std::size_t index) {
             const Place& place = enemies.places[index];
@@ -161,6 +170,12 @@ private:
         }
     };
 
+    /// An enemy that settles a search, and its centre distance.
+    struct Settled {
+        std::uint32_t index;
+        double distance;
+    };
+
     /// What one player does not own.
     struct Enemies {
         std::vector<Entry> entries;
@@ -171,11 +186,13 @@ private:
         std::vector<Place> places;
         double largestRadius = 0;
         UnitGrid grid;
-        /// Those that left their cell on the grid during the step, which are looked at wherever the search is.
+        /// Those that left their cell on the grid during the step, and those larger than a troop: they are looked at
+        /// wherever the search is.
         std::vector<char> isDisplaced;
         std::vector<std::uint32_t> displaced;
         OrderedIndices found;
         std::vector<double> squared;
+        std::vector<Settled> settled;
 
         void clear();
         void placeOnGrid(const GameLogic& logic);
@@ -188,10 +205,61 @@ private:
     static constexpr std::size_t FEW_ENEMIES = 160;
     /// About a third of a fighter's sight.
     static constexpr double CELL_SIZE = 2;
+    /// Larger than any troop's or building's radius, and smaller than a tower's.
+    static constexpr double OUTSIZED_RADIUS = 1;
+    static bool isOutsized(double radius) { return radius > OUTSIZED_RADIUS; }
     static constexpr std::size_t SEATS = 2;
     static constexpr std::size_t NO_SEAT = SEATS;
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
 
+    /// The search of `forEachEnemy` when one of the enemies near the centre settles: false, having visited none, when
+    /// none does. Out of line, so that the walk of a small battle stays as short as it was.
+    template <class Visit, class Settles>
+    [[gnu::noinline]] bool visitSettled(Enemies& enemies, const Reach& within, double nearReach, Visit visit,
+                                        Settles settles)
+    {
+        const double halfSide = within.halfSide(enemies.largestRadius, nearReach);
+        if (!(halfSide >= 0 && std::isfinite(halfSide)))
+            return false;
+        // Every entry that settles is within `nearReach`, and so in that square or among the displaced.
+        const auto gather = [&](std::size_t index, bool isInCell) {
+            const Place& place = enemies.places[index];
+            const double squared = within.squaredTo(place);
+            enemies.squared[index] = squared;
+            enemies.found.addIf(index, !(isInCell && enemies.isDisplaced[index]) && !place.isUntargetable &&
+                                           within.mayBeWithin(squared, place.radius, nearReach));
+        };
+        enemies.grid.forEachInSquare(within.centre, halfSide, [&](std::size_t index) { gather(index, true); });
+        for (const std::uint32_t index : enemies.displaced)
+            gather(index, false);
+        std::vector<Settled>& settled = enemies.settled;
+        settled.clear();
+        enemies.found.takeEach([&](std::size_t index) {
+            const Place& place = enemies.places[index];
+            const Entry& entry = _entries[place.entry];
+            if (const std::optional<double> distance = within.distanceOf(enemies.squared[index], place);
+                distance && settles(std::as_const(*entry.unit), *entry.kind, *distance))
+                settled.push_back({static_cast<std::uint32_t>(index), *distance});
+        });
+        if (settled.empty())
+            return false;
+        // Before the first that settles, all in reach, in list order. Every place is where its unit now is.
+        for (std::size_t index = 0; index < settled.front().index; ++index) {
+            const Place& place = enemies.places[index];
+            if (place.isUntargetable)
+                continue;
+            const double squared = within.squaredTo(place);
+            if (!within.mayBeWithin(squared, place.radius, within.reach))
+                continue;
+            if (const std::optional<double> distance = within.distanceOf(squared, place))
+                visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
+        }
+        for (const Settled& one : settled) {
+            const Entry& entry = _entries[enemies.places[one.index].entry];
+            visit(*entry.unit, *entry.kind, one.distance);
+        }
+        return true;
+    }
     void build(const GameLogic& logic);
     void replace(const Unit& unit, std::size_t position);
     bool isOrderedById(std::size_t index, const UnitList& list);

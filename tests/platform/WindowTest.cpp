@@ -78,6 +78,49 @@ TEST_F(StageWindow, FramesWithTimeToSpareSendWaitingTexturesOneAFrameOnceAllowed
     EXPECT_TRUE(second->isUploaded());
 }
 
+TEST_F(StageWindow, APictureDrawnWhenNeededIsPaintedOnceByTheFirstFrameThatShowsItOrElseHasTimeToSpare)
+{
+    runFrame();
+    int paintings = 0;
+    const auto paint = [&](gpu::BitmapData& bitmap) {
+        ++paintings;
+        bitmap.fillRect({1, 1, 6, 6}, 0xFF00FF00);
+    };
+    const auto shown = gpu::Texture::drawnWhenNeeded(8, 8, 1, paint);
+    const auto hidden = gpu::Texture::drawnWhenNeeded(8, 8, 1, paint);
+    gpu::Texture::drawnWhenNeeded(8, 8, 1, paint)->dispose();
+    root->addChild(create<gpu::Image>(shown));
+    runFrame();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(test::colorAt(0, 0), 0x000000);
+    EXPECT_EQ(test::colorAt(1, 1), 0x00FF00);
+    EXPECT_FALSE(hidden->isUploaded());
+
+    gpu::Renderer::instance().allowWarmUps();
+    for (int frame = 0; frame < 10 && !hidden->isUploaded(); ++frame)
+        runFrame();
+    EXPECT_TRUE(hidden->isUploaded());
+    runFrame();
+    EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(StageWindow, APageSentWithPartOfItsPixelsShowsThemAndIsClearElsewhere)
+{
+    addQuad({0, 0, 40, 20}, 0x0000FF);
+    const auto page = gpu::Texture::empty(64, 32);
+    page->uploadBitmapData(gpu::BitmapData(4, 4, 0xFFFF0000), Rectangle{0, 0, 4, 4});
+    const auto part = gpu::Texture::fromTexture(page, {0, 0, 8, 8});
+    root->addChild(create<gpu::Image>(part))->setPosition(10, 5);
+    runFrame();
+    EXPECT_EQ(test::colorAt(11, 6), 0xFF0000);
+    EXPECT_EQ(test::colorAt(15, 10), 0x0000FF);
+
+    page->uploadBitmapData(gpu::BitmapData(64, 32, 0xFF00FF00), Rectangle{4, 4, 2, 2});
+    runFrame();
+    EXPECT_EQ(test::colorAt(14, 9), 0x00FF00);
+    EXPECT_EQ(test::colorAt(17, 12), 0x0000FF);
+}
+
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)
 {
     std::vector<std::string> heard;

@@ -27,6 +27,16 @@ void NativeSprite::init()
 
 void NativeSprite::refresh()
 {
+    redraw(false);
+}
+
+void NativeSprite::refreshWhenNeeded()
+{
+    redraw(true);
+}
+
+void NativeSprite::redraw(bool isDeferred)
+{
     const Rectangle drawn = sprite->getBounds(sprite.get());
     _img->setVisible(!drawn.isEmpty());
     if (drawn.isEmpty())
@@ -35,10 +45,19 @@ void NativeSprite::refresh()
     const Rectangle area = drawn.inflated(EDGE_MARGIN, EDGE_MARGIN);
     if (_texture)
         _texture->dispose();
-    gpu::BitmapData bitmap(trunc32(area.width), trunc32(area.height));
-    sprite->drawInto(bitmap, Matrix::translation(-area.x, -area.y));
-
-    _texture = gpu::Texture::fromBitmapData(std::move(bitmap));
+    const int width = trunc32(area.width);
+    const int height = trunc32(area.height);
+    const Matrix toBitmap = Matrix::translation(-area.x, -area.y);
+    if (isDeferred) {
+        _texture =
+            gpu::Texture::drawnWhenNeeded(width, height, 1, [drawing = sprite, toBitmap](gpu::BitmapData& bitmap) {
+                drawing->drawInto(bitmap, toBitmap);
+            });
+    } else {
+        gpu::BitmapData bitmap(width, height);
+        sprite->drawInto(bitmap, toBitmap);
+        _texture = gpu::Texture::fromBitmapData(std::move(bitmap));
+    }
     _img->setTexture(_texture);
     _img->readjustSize();
     _img->setPosition(area.topLeft());

@@ -14,6 +14,9 @@ public:
 
     /// Draws into a new texture; an empty drawing hides the image instead.
     void refresh();
+    /// The same, but the drawing is painted only when the image is first drawn, or before that in a frame with time to
+    /// spare: for a large drawing that is made ahead of its showing. It must stay as it is until the next refresh.
+    void refreshWhenNeeded();
     /// None restores the drawing's own colours.
     void applyColorTransform(const std::optional<gpu::ColorTransform>& transform);
     /// Only the drawing goes through the layer; other children stay in place.
@@ -29,6 +32,8 @@ protected:
 
 private:
     static constexpr gpu::ColorTransform _defaultTransform{};
+
+    void redraw(bool isDeferred);
 
     Ref<gpu::Image> _img;
     Ref<gpu::Texture> _texture;

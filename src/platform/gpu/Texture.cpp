@@ -29,6 +29,14 @@ Ref<RootTexture> Texture::empty(int width, int height, double scale)
     return create<RootTexture>(width, height, scale);
 }
 
+Ref<RootTexture> Texture::drawnWhenNeeded(int width, int height, double scale, std::function<void(BitmapData&)> draw)
+{
+    const Ref<RootTexture> texture = create<RootTexture>(width, height, scale);
+    texture->_draw = std::move(draw);
+    Renderer::instance().uploadWhenIdle(texture);
+    return texture;
+}
+
 Ref<Texture> Texture::fromColor(double width, double height, std::uint32_t rgb, double alpha)
 {
     const auto opacity = static_cast<std::uint32_t>(std::clamp(trunc32(alpha * 255 + 0.5), 0, 255));
@@ -46,7 +54,7 @@ Ref<SubTexture> Texture::fromTexture(Ref<Texture> parent, const Rectangle& regio
 }
 
 RootTexture::RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels)
-    : _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _waiting(std::move(pixels))
+    : _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _waiting(std::move(pixels)), _waitingArea(_waiting.rect())
 {
     if (std::min(pixelWidth, pixelHeight) < 1 || std::max(pixelWidth, pixelHeight) > MAX_SIZE || !(scale > 0))
         throw Error(fmt::format("A texture cannot be {}x{} at scale {}", pixelWidth, pixelHeight, scale));
@@ -73,9 +81,11 @@ void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional
         transfer(bitmap, part);
         return;
     }
+    drawWaitingPicture();
     if (_waiting.width() == 0)
         _waiting = BitmapData(_pixelWidth, _pixelHeight);
     _waiting.copyPixels(bitmap, part, part.topLeft());
+    _waitingArea = _waitingArea.united(part);
 }
 
 void RootTexture::dispose()
@@ -120,9 +130,49 @@ void RootTexture::allocate()
     // for the copies, so they are asked for when the first drawing needs them (bind()).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
-    const BitmapData pixels =
-        _waiting.width() == 0 ? BitmapData(_pixelWidth, _pixelHeight) : std::exchange(_waiting, {});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels());
+    drawWaitingPicture();
+    const BitmapData pixels = std::exchange(_waiting, {});
+    const Rectangle drawnOn = std::exchange(_waitingArea, {});
+    if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels());
+        return;
+    }
+    // An atlas page is sent when it is still mostly or wholly empty. A software renderer copies a picture of zeros on
+    // this thread, megabytes of it, where its own clear is shared among its threads.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    clearStorage();
+    if (!drawnOn.isEmpty())
+        transfer(pixels, drawnOn);
+}
+
+void RootTexture::clearStorage() const
+{
+    // Quads that wait in the renderer go to their own target later, so they may stay queued: this only borrows the
+    // framebuffer binding and gives it back as it found it.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const GLboolean wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (wasScissored)
+        glEnable(GL_SCISSOR_TEST);
+}
+
+void RootTexture::drawWaitingPicture()
+{
+    if (!_draw)
+        return;
+    _waiting = BitmapData(_pixelWidth, _pixelHeight);
+    _waitingArea = _waiting.rect();
+    std::exchange(_draw, {})(_waiting);
 }
 
 void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
@@ -140,6 +190,8 @@ void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
 void RootTexture::release()
 {
     _waiting = {};
+    _waitingArea = {};
+    _draw = {};
     if (_name)
         glDeleteTextures(1, &_name);
     _name = 0;

@@ -3,6 +3,8 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/BitmapData.h"
 
+#include <functional>
+
 namespace mq::gpu {
 
 class RootTexture;
@@ -20,6 +22,9 @@ public:
     static Ref<RootTexture> fromBitmapData(BitmapData bitmap, double scale = 1);
     /// Transparent; the size is in pixels.
     static Ref<RootTexture> empty(int width, int height, double scale = 1);
+    /// A picture of that size in pixels that `draw` paints onto transparent pixels only when it is first needed: by
+    /// the first frame that draws it, or before that by a frame with time to spare.
+    static Ref<RootTexture> drawnWhenNeeded(int width, int height, double scale, std::function<void(BitmapData&)> draw);
     /// One colour at any size, in the memory of a single pixel.
     static Ref<Texture> fromColor(double width, double height, std::uint32_t rgb, double alpha = 1);
     static Ref<SubTexture> fromTexture(Ref<Texture> parent, const Rectangle& region,
@@ -51,6 +56,8 @@ protected:
 
 /// A texture that owns its pixels.
 class RootTexture : public Texture {
+    friend class Texture;
+
 public:
     RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels = {});
     RootTexture(const RootTexture&) = delete;
@@ -82,13 +89,19 @@ protected:
 
 private:
     void allocate();
+    /// Runs the painting that drawnWhenNeeded() left for later, if it has not run yet.
+    void drawWaitingPicture();
+    /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
+    void clearStorage() const;
     void transfer(const BitmapData& bitmap, const Rectangle& area);
     void release();
 
     int _pixelWidth;
     int _pixelHeight;
-    /// Holds the picture until there is a GL texture.
+    /// Holds the picture until there is a GL texture. Only `_waitingArea` of it has been drawn on; the rest is clear.
     BitmapData _waiting;
+    Rectangle _waitingArea;
+    std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
     bool _hasMipmaps = false;

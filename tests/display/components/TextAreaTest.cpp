@@ -187,6 +187,25 @@ TEST_F(TextAreaTest, TheDefaultLabelIsWhiteInADarkOutlineAtAnyWindowSize)
     expectStem(209, 8);
 }
 
+TEST_F(TextAreaTest, ALabelWithoutACacheIsMeasuredAheadAndPaintedAsIfAtOnce)
+{
+    const auto addLabel = [&](const Ref<TextureCache>& atlas) {
+        const auto label = VivarLabelFactory::getDefaultLabel(atlas);
+        label->setFontSize(60);
+        label->setText("Overtime!");
+        root->addChild(label->display());
+        return label;
+    };
+    const auto cached = addLabel(cache);
+    const gpu::BitmapData painted = test::screenshot();
+    cached->display()->removeFromParent();
+
+    const auto own = addLabel(nullptr);
+    EXPECT_EQ(sizeOf(own), sizeOf(cached));
+    EXPECT_NE(textureOf(own)->root(), textureOf(cached)->root());
+    EXPECT_TRUE(test::screenshot() == painted);
+}
+
 TEST_F(TextAreaTest, ABoxHandsItsRenderLayerToNestedLabels)
 {
     const auto box = create<HBox>();

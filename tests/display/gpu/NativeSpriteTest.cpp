@@ -50,5 +50,26 @@ TEST_F(NativeSprites, MultipliersApplyOnceAndNeverSpillIntoAnotherChannel)
     EXPECT_THAT(colorAt(20, 20), IsColor(0xFFFFFF, 0));
 }
 
+TEST_F(NativeSprites, ADrawingPaintedWhenNeededLooksAsIfPaintedAtOnce)
+{
+    view->sprite->setFilters({vec::GlowFilter{.color = 0xFF0000, .alpha = 0.8, .blurX = 15, .blurY = 15}});
+    view->graphics.lineStyle(8, 0xFF5656);
+    view->graphics.moveTo(20, 10);
+    view->graphics.lineTo(100, 50);
+    view->graphics.lineTo(30, 40);
+    view->refresh();
+    const gpu::BitmapData atOnce = screenshot();
+    view->refreshWhenNeeded();
+    EXPECT_TRUE(screenshot() == atOnce);
+
+    view->sprite->setFilters({});
+    drawBox(0x0000FF);
+    view->graphics.clear();
+    view->graphics.beginFill(0x00FF00);
+    view->graphics.drawRect(10, 5, 100, 40);
+    view->refreshWhenNeeded();
+    EXPECT_THAT(colorAt(10, 5), IsColor(0x00FF00));
+}
+
 } // namespace
 } // namespace mq::display

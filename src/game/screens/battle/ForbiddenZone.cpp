@@ -89,12 +89,13 @@ void ForbiddenZone::draw(std::vector<Point> corners)
     _fill->graphics.beginFill(ZONE_COLOR, 0.25);
     trace(_fill->graphics, _corners);
     _fill->graphics.endFill();
-    _fill->refresh();
+    // Both are large, and their filters slow: they are painted when first shown or in a frame with time to spare.
+    _fill->refreshWhenNeeded();
 
     _border->graphics.clear();
     _border->graphics.lineStyle(BORDER_WIDTH, BORDER_COLOR);
     trace(_border->graphics, _corners);
-    _border->refresh();
+    _border->refreshWhenNeeded();
 }
 
 } // namespace mq::game

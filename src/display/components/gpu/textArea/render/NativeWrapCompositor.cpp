@@ -74,8 +74,8 @@ Ref<gpu::Texture> NativeWrapCompositor::acquireTexture(const TextAreaDescriptor&
     if (_cacheElement)
         return _cacheElement->texture();
 
-    RenderedText rendered = renderText(descriptor);
     if (cache) {
+        RenderedText rendered = renderText(descriptor);
         try {
             _cacheElement = cache->createCacheElement(rendered.bitmap, descriptor);
             return _cacheElement->texture();
@@ -83,8 +83,18 @@ Ref<gpu::Texture> NativeWrapCompositor::acquireTexture(const TextAreaDescriptor&
             // A full cache costs a draw call, which is no reason to stop the game.
             logger().logWarning(fmt::format("A text gets a texture of its own: {}", error.what()));
         }
+        _uncachedTexture = gpu::Texture::fromBitmapData(std::move(rendered.bitmap), rendered.scale);
+        return _uncachedTexture;
     }
-    _uncachedTexture = gpu::Texture::fromBitmapData(std::move(rendered.bitmap), rendered.scale);
+    // Its size is all that measuring it needs. Labels made ahead of their showing, such as a battle's banners, are
+    // then painted, filters and all, in a frame with time to spare, or when they first show, rather than all in the
+    // frame that builds their screen.
+    LaidOutText laidOut = layOut(descriptor);
+    const int width = laidOut.width;
+    const int height = laidOut.height;
+    const double scale = laidOut.scale;
+    _uncachedTexture = gpu::Texture::drawnWhenNeeded(
+        width, height, scale, [laidOut = std::move(laidOut)](gpu::BitmapData& bitmap) { laidOut.drawInto(bitmap); });
     return _uncachedTexture;
 }
 
@@ -96,7 +106,7 @@ void NativeWrapCompositor::releaseTexture()
         std::exchange(_uncachedTexture, nullptr)->dispose();
 }
 
-NativeWrapCompositor::RenderedText NativeWrapCompositor::renderText(const TextAreaDescriptor& descriptor)
+NativeWrapCompositor::LaidOutText NativeWrapCompositor::layOut(const TextAreaDescriptor& descriptor)
 {
     constexpr int MAX_SIDE = gpu::Texture::MAX_SIZE;
     const NativeWrapRenderHelper& options = descriptor.options;
@@ -104,17 +114,29 @@ NativeWrapCompositor::RenderedText NativeWrapCompositor::renderText(const TextAr
         throw Error("NativeWrapCompositor -> renderText: html text not supported!");
 
     for (double scale = options.textureScale;;) {
-        const Ref<vec::TextField> field = layOutField(descriptor, scale);
+        Ref<vec::TextField> field = layOutField(descriptor, scale);
         const int width = bitmapSide(field->width(), options.filterPaddingX, descriptor.width);
         const int height = bitmapSide(field->height(), options.filterPaddingY, descriptor.height);
         if (std::max(width, height) > MAX_SIDE && descriptor.format.size * scale > SMALLEST_FONT_SIZE) {
             scale *= static_cast<double>(MAX_SIDE) / std::max(width, height);
             continue;
         }
-        RenderedText rendered{{std::min(width, MAX_SIDE), std::min(height, MAX_SIDE)}, scale};
-        field->drawInto(rendered.bitmap, Matrix::translation(options.filterPaddingX, options.filterPaddingY));
-        return rendered;
+        return {std::move(field), std::min(width, MAX_SIDE), std::min(height, MAX_SIDE), scale,
+                Matrix::translation(options.filterPaddingX, options.filterPaddingY)};
     }
+}
+
+NativeWrapCompositor::RenderedText NativeWrapCompositor::renderText(const TextAreaDescriptor& descriptor)
+{
+    const LaidOutText laidOut = layOut(descriptor);
+    RenderedText rendered{{laidOut.width, laidOut.height}, laidOut.scale};
+    laidOut.drawInto(rendered.bitmap);
+    return rendered;
+}
+
+void NativeWrapCompositor::LaidOutText::drawInto(gpu::BitmapData& bitmap) const
+{
+    field->drawInto(bitmap, offset);
 }
 
 } // namespace mq::display

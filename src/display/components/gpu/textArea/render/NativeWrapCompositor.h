@@ -2,6 +2,10 @@
 
 #include "display/components/gpu/textArea/render/TextAreaDescriptor.h"
 
+namespace mq::vec {
+class TextField;
+}
+
 namespace mq::display {
 
 class TextureCacheElement;
@@ -27,6 +31,19 @@ public:
     static RenderedText renderText(const TextAreaDescriptor& descriptor);
 
 private:
+    /// A text ready to be painted into a bitmap of its size.
+    struct LaidOutText {
+        Ref<vec::TextField> field;
+        int width = 0;
+        int height = 0;
+        double scale = 1;
+        /// Leaves room for the filters around the text.
+        Matrix offset;
+
+        void drawInto(gpu::BitmapData& bitmap) const;
+    };
+
+    static LaidOutText layOut(const TextAreaDescriptor& descriptor);
     Ref<gpu::Texture> acquireTexture(const TextAreaDescriptor& descriptor);
 
     /// At most one of the two is set.

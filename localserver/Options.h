@@ -26,6 +26,9 @@ struct Options {
     std::vector<std::string> administrators;
     /// Of all that is left to chance, secrets aside; 0 for another one in every run.
     int seed = 0;
+    /// Milliseconds that a socket connection may take from the first byte of a frame to its last before it is cut,
+    /// with a second more for each 16 KiB of the frame.
+    std::int64_t frameTimeOut = 30'000;
     /// Milliseconds that a lone player searches before a bot steps in.
     double botWait = 3000;
     /// Whether simulated players fight each other to fill the replay TV.

@@ -40,7 +40,7 @@ Server::Server(Options settings)
     : options(std::move(settings)), content(options.contentFolder), random(firstSeed(options)),
       store(storeFile(options)),
       certificate(Certificate::provide(options.stateFolder, {options.hostName, "localhost"})),
-      network(options.listenAddress, options.webPort, options.socketPort, certificate)
+      network(options.listenAddress, options.webPort, options.socketPort, certificate, options.frameTimeOut)
 {
 }
 

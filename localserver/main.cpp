@@ -33,6 +33,10 @@ void describeFlags(CLI::App& flags, Options& options)
     flags.add_option("--socket-port", options.socketPort, "Socket port; 0 takes a free one")
         ->check(CLI::Range(0, MAX_PORT));
     flags.add_option("--admin", options.administrators, "Make the player with this id an administrator");
+    flags
+        .add_option("--frame-time-out", options.frameTimeOut,
+                    "Milliseconds from the first byte of a socket frame to its last before the connection is cut")
+        ->check(CLI::PositiveNumber);
     flags.add_option("--seed", options.seed, "Repeat the drops and opponents of another run")
         ->check(CLI::Range(0, Random::MAX_SEED));
 }

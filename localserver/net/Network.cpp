@@ -40,8 +40,8 @@ constexpr int MAX_EVENTS_PER_POLL = 4096;
 
 // Milliseconds. A peer that holds a descriptor without getting anywhere is cut, or a few hundred of them would keep
 // everybody else out. The client sends its "authorize" at once and its frames whole, so it meets these with ease.
-/// From the first byte of a frame to its last, and a second more for each SLOWEST_PEER bytes of it.
-constexpr std::int64_t FRAME_TIME_OUT = 30'000;
+// The frame's own time-out, from its first byte to its last, is the server's setting; a second more is allowed for
+// each SLOWEST_PEER bytes of the frame.
 /// From the connection to its login.
 constexpr std::int64_t LOGIN_TIME_OUT = 60'000;
 /// For a TLS handshake, a whole HTTP request, an answer to be taken, or the quiet between two requests; the same
@@ -226,6 +226,7 @@ struct Network::Ports {
     std::list<std::weak_ptr<WebPeer>> webPeers;
     ConnectionId lastId = 0;
     std::int64_t lastSweep = 0;
+    std::int64_t frameTimeOut = 0;
 };
 
 /// One framed connection. A read is pending for as long as it is open, so that is where its end is noticed.
@@ -268,7 +269,7 @@ public:
     void expire(std::int64_t now)
     {
         const bool isStuckInAFrame =
-            _frameBegan && now - *_frameBegan > FRAME_TIME_OUT + allowanceFor(_received.size());
+            _frameBegan && now - *_frameBegan > _network._ports->frameTimeOut + allowanceFor(_received.size());
         if (isStuckInAFrame || (!_isLoggedIn && now - _openedAt > LOGIN_TIME_OUT))
             close();
     }
@@ -334,9 +335,11 @@ private:
     bool _isLoggedIn = false;
 };
 
-Network::Network(const std::string& address, int webPort, int socketPort, const Certificate& certificate)
+Network::Network(const std::string& address, int webPort, int socketPort, const Certificate& certificate,
+                 std::int64_t frameTimeOut)
     : _ports(std::make_unique<Ports>())
 {
+    _ports->frameTimeOut = frameTimeOut;
     _ports->tls.use_certificate_chain_file(certificate.chainFile);
     _ports->tls.use_private_key_file(certificate.keyFile, asio::ssl::context::pem);
     // Boost's own message names its header and function; the log that a player reads should name the port.

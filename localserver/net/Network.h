@@ -29,9 +29,10 @@ using ConnectionId = std::uint64_t;
 
 /// The two listening ports: HTTPS, and the socket that carries frames. Signals are sent only from poll().
 ///
-/// A socket connection that has not logged in within a minute, or that leaves a frame unfinished for half a minute,
-/// is cut, and so is an HTTPS connection that keeps the server waiting for half a minute; when the process runs out
-/// of descriptors, the ports take no new connections for a moment and the open ones go on being served.
+/// A socket connection that has not logged in within a minute, or that leaves a frame unfinished for longer than the
+/// frame time-out (half a minute, unless set otherwise), is cut, and so is an HTTPS connection that keeps the server
+/// waiting for half a minute; when the process runs out of descriptors, the ports take no new connections for a moment
+/// and the open ones go on being served.
 class Network {
 public:
     /// The responder is to be called once, then or later.
@@ -39,8 +40,9 @@ public:
     SignalAny<ConnectionId, std::string_view> onFrame;
     Signal1<ConnectionId> onClosed;
 
-    /// Port 0 takes a free one. Throws when it cannot listen.
-    Network(const std::string& address, int webPort, int socketPort, const Certificate& certificate);
+    /// Port 0 takes a free one. Throws when it cannot listen. The frame time-out is in milliseconds.
+    Network(const std::string& address, int webPort, int socketPort, const Certificate& certificate,
+            std::int64_t frameTimeOut);
     ~Network();
 
     int webPort() const;

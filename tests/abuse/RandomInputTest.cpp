@@ -607,52 +607,97 @@ private:
 };
 
 // Without faults, each player's slice is cut in parts of a seed each, so that no test runs long: the new player's
-// parts begin at different steps of the tutorial, to get as deep into it as one long run would. The first part of
-// each takes the seed and count of the environment, and so is the long run.
+// parts begin at different steps of the tutorial, two seeds from each step, to get as deep into it as one long run
+// would. The first part of each takes the seed and count of the environment, and so is the long run.
 
 TEST_F(RandomInput, AsANewPlayer)
 {
-    run(sliceFromEnvironment({.seed = 1, .inputs = 600}), [this] { startAsNewPlayer(); });
+    run(sliceFromEnvironment({.seed = 1, .inputs = 300}), [this] { startAsNewPlayer(); });
 }
 
 TEST_F(RandomInput, AsANewPlayerAfterTheFirstBattleAndTheUpgrade)
 {
-    run({.seed = 5, .inputs = 600}, [this] { startInTheTutorialAfter(2); });
+    run({.seed = 5, .inputs = 300}, [this] { startInTheTutorialAfter(2); });
 }
 
 TEST_F(RandomInput, AsANewPlayerAfterTheFirstTrainingBattle)
 {
-    run({.seed = 10, .inputs = 600}, [this] { startInTheTutorialAfter(3); });
+    run({.seed = 10, .inputs = 300}, [this] { startInTheTutorialAfter(3); });
 }
 
 TEST_F(RandomInput, AsANewPlayerAfterTheSecondTrainingBattle)
 {
-    run({.seed = 6, .inputs = 600}, [this] { startInTheTutorialAfter(4); });
+    run({.seed = 6, .inputs = 300}, [this] { startInTheTutorialAfter(4); });
 }
 
 TEST_F(RandomInput, AsANewPlayerBeforeTheLastTrainingBattle)
 {
-    run({.seed = 7, .inputs = 600}, [this] { startInTheTutorialAfter(5); });
+    run({.seed = 7, .inputs = 300}, [this] { startInTheTutorialAfter(5); });
+}
+
+TEST_F(RandomInput, AsANewPlayerOnceMore)
+{
+    run({.seed = 25, .inputs = 300}, [this] { startAsNewPlayer(); });
+}
+
+TEST_F(RandomInput, AsANewPlayerOnceMoreAfterTheFirstBattleAndTheUpgrade)
+{
+    run({.seed = 26, .inputs = 300}, [this] { startInTheTutorialAfter(2); });
+}
+
+TEST_F(RandomInput, AsANewPlayerOnceMoreAfterTheFirstTrainingBattle)
+{
+    run({.seed = 27, .inputs = 300}, [this] { startInTheTutorialAfter(3); });
+}
+
+TEST_F(RandomInput, AsANewPlayerOnceMoreAfterTheSecondTrainingBattle)
+{
+    run({.seed = 28, .inputs = 300}, [this] { startInTheTutorialAfter(4); });
+}
+
+TEST_F(RandomInput, AsANewPlayerOnceMoreBeforeTheLastTrainingBattle)
+{
+    run({.seed = 29, .inputs = 300}, [this] { startInTheTutorialAfter(5); });
 }
 
 TEST_F(RandomInput, AsAnAdvancedPlayer)
 {
-    run(sliceFromEnvironment({.seed = 2, .inputs = 750}), [this] { startAsAdvancedPlayer(); });
+    run(sliceFromEnvironment({.seed = 2, .inputs = 375}), [this] { startAsAdvancedPlayer(); });
 }
 
-TEST_F(RandomInput, AsAnAdvancedPlayerAgain)
+TEST_F(RandomInput, AsAnAdvancedPlayerASecondTime)
 {
-    run({.seed = 8, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
+    run({.seed = 8, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
 }
 
-TEST_F(RandomInput, AsAnAdvancedPlayerOnceMore)
+TEST_F(RandomInput, AsAnAdvancedPlayerAThirdTime)
 {
-    run({.seed = 9, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
+    run({.seed = 9, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
 }
 
-TEST_F(RandomInput, AsAnAdvancedPlayerForTheLastTime)
+TEST_F(RandomInput, AsAnAdvancedPlayerAFourthTime)
 {
-    run({.seed = 11, .inputs = 750}, [this] { startAsAdvancedPlayer(); });
+    run({.seed = 11, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerAFifthTime)
+{
+    run({.seed = 30, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerASixthTime)
+{
+    run({.seed = 31, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerASeventhTime)
+{
+    run({.seed = 32, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
+}
+
+TEST_F(RandomInput, AsAnAdvancedPlayerAnEighthTime)
+{
+    run({.seed = 33, .inputs = 375}, [this] { startAsAdvancedPlayer(); });
 }
 
 // With faults, the same: parts of a seed each, the first of each player's taking the environment's seed and count.

@@ -4,6 +4,7 @@
 #include "tests/battle/BattleFixture.h"
 
 #include <functional>
+#include <tuple>
 
 namespace mq::battle {
 namespace {
@@ -417,6 +418,27 @@ TEST_F(Combat, AHeavyAttackerSideStepsWhileItsFirstAttackDelayRunsDown)
     EXPECT_NEAR(fighter->distanceTo(before), 0.1, 1e-12);
     EXPECT_EQ(attackOf(fighter).attackDelay, 400);
     EXPECT_EQ(attackOf(fighter).attackLeft, 1000);
+}
+
+TEST_F(Combat, AHeavyAttackerSideStepsByTheNudgeAngleThatTheBalanceHoldsNow)
+{
+    startWithFighter(R"("speedClass": 1, "firstAttackDelay": 5000, "attackWeightMultiplier": 3)");
+    const Ref<Unit> fighter = spawn(FIGHTER, "a", 12, 25);
+    step();
+    spawn(DUMMY, "b", 12, 22);
+    step();
+    // Straight ahead is (0, -3): the step turns from it by the angle away from the side that the cross product
+    // names, here by minus the angle, to (-sin, -cos) × the speed of 0.1.
+    for (const auto& [angle, sine, cosine] : {std::tuple{1.0, 0.8414709848078965, 0.5403023058681398},
+                                              {0.5, 0.479425538604203, 0.8775825618903728},
+                                              {1.0, 0.8414709848078965, 0.5403023058681398}}) {
+        logic().libraries.balance->nudgeAngle = angle;
+        fighter->setTo(12, 25);
+        fighter->isNudged = true;
+        step();
+        EXPECT_NEAR(fighter->x, 12 - 0.1 * sine, 1e-12) << angle;
+        EXPECT_NEAR(fighter->y, 25 - 0.1 * cosine, 1e-12) << angle;
+    }
 }
 
 TEST_F(Combat, AStunVoidsTheSwingsHitAndWeightButNotItsTime)

@@ -1,4 +1,5 @@
 #include "game/logicServer/math/ExactMath.h"
+#include "game/logicServer/math/ExactMathWide.h"
 #include "game/logicServer/math/FieldMath.h"
 #include "game/logicServer/math/Polygon.h"
 #include "game/logicServer/math/RandomInstance.h"
@@ -92,6 +93,37 @@ TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
                             sameBits(angles[i], Sleef_cinz_atan2d1_u10purec(ys[i], xs[i])))
                     << "at " << i << " of " << length << ": " << xs[i] << ", " << ys[i];
             }
+        }
+    }
+}
+
+TEST(ExactMath, TheFourLaneDistanceTestTellsWhatThePlainOneTells)
+{
+    if (!exact::wide::isAvailable())
+        GTEST_SKIP() << "This processor has no four-lane forms.";
+    // Offsets at the limit and a hair beyond it either way, where a product rounded once instead of twice would
+    // answer otherwise, besides those that are not numbers or not finite.
+    const double limit = 4;
+    const double x = 10.1, y = 20.3;
+    std::vector<double> xs, ys;
+    const double offsets[][2] = {{2, 0},         {0, -2},
+                                 {2 + 1e-15, 0}, {std::sqrt(2.0), std::sqrt(2.0)},
+                                 {1.2, 1.6},     {1.2, 1.6 + 1e-15},
+                                 {0.1, 0.3},     {NaN, 0},
+                                 {0, Infinity},  {-Infinity, 1},
+                                 {3, 3},         {-0.0, 0.0}};
+    for (int i = 0; i < 64; ++i) {
+        const auto& [dx, dy] = offsets[i % std::size(offsets)];
+        const double scale = i < 32 ? 1 : 0.999999999999;
+        xs.push_back(x - dx * scale);
+        ys.push_back(y - dy * scale);
+    }
+    for (const auto& [from, to] : {std::pair{0, 64}, {1, 64}, {3, 5}, {5, 5}, {13, 62}, {61, 64}, {0, 1}}) {
+        const std::uint64_t bits = exact::wide::notFartherThan(x, y, xs.data(), ys.data(), from, to, limit);
+        for (int i = from; i < to; ++i) {
+            const double dx = x - xs[i];
+            const double dy = y - ys[i];
+            EXPECT_EQ((bits >> i) & 1, !(dx * dx + dy * dy > limit) ? 1u : 0u) << i << " of " << from << "-" << to;
         }
     }
 }

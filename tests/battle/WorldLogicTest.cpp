@@ -168,6 +168,55 @@ TEST_F(World, TheObstacleAtAPointIsTheFirstThatHoldsItBordersIncluded)
         EXPECT_EQ(at(outside.x, outside.y), -1) << outside.toString();
 }
 
+TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
+{
+    // The arena, with a building of its own whose square stands on a tower's; and a field too large for a cell a unit,
+    // with buildings across the borders of its wider cells and at its far corner.
+    const std::pair<int, std::vector<Dot>> fields[] = {{1, {{6.5, 9.5}}},
+                                                       {2, {{15.8, 15.9}, {500.3, 700.7}, {999, 999.5}, {31.7, 3}}}};
+    for (const auto& [fieldId, huts] : fields) {
+        Value(startState["gameState"]).set("fieldId", fieldId);
+        start();
+        for (const Dot& place : huts) {
+            const Ref<Unit> hut = logic().libraries.unit->getUnit(HUT);
+            hut->owner = "a";
+            hut->setTo(place);
+            logic().addBuiding(hut);
+        }
+        step();
+        const DerivedFieldData& field = logic().field;
+        const auto firstHolding = [&](const Dot& point) -> const Obstacle* {
+            for (const Obstacle& obstacle : field.obstacles) {
+                if (obstacle.polygon.contains(point))
+                    return &obstacle;
+            }
+            return nullptr;
+        };
+        // Each border of each obstacle, a hair either side of it and every half unit around it, against those of
+        // every other, and what lies past the field's edges.
+        std::vector<double> xs{-1e300, -Infinity, Infinity, 1e300, -2, field.sizeX + 2};
+        std::vector<double> ys = xs;
+        const auto around = [](std::vector<double>& line, double low, double high) {
+            line.insert(line.end(), {low, high, std::nextafter(low, -Infinity), std::nextafter(high, Infinity)});
+            for (double at = std::floor(low) - 1; at <= high + 1; at += 0.5)
+                line.push_back(at);
+        };
+        for (const Obstacle& obstacle : field.obstacles) {
+            around(xs, obstacle.polygon.minX, obstacle.polygon.maxX);
+            around(ys, obstacle.polygon.minY, obstacle.polygon.maxY);
+        }
+        int held = 0;
+        for (const double y : ys) {
+            for (const double x : xs) {
+                const Obstacle* expected = firstHolding({x, y});
+                held += expected != nullptr;
+                ASSERT_EQ(field.findObstacle({x, y}), expected) << "field " << fieldId << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(held, 300) << fieldId;
+    }
+}
+
 TEST_F(World, AMovedBuildingBlocksItsNewPlaceFromTheNextValidation)
 {
     start();

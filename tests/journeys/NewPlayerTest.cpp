@@ -151,10 +151,12 @@ struct NewPlayer : BattleJourney {
                               {"cards", cards}});
     }
 
-    void winTheFirstBattleAndUpgradeACard(const Device& newcomer);
+    void winTheFirstBattle(const Device& newcomer);
+    void openTheTutorialsChestAndUpgradeACard();
     void winTrainingBattles(int count);
     void chooseANameAndOpenTheChests();
-    void winARatedBattleAndOpenItsChest();
+    void winARatedBattle();
+    void openTheOnlyChest();
 
     /// Plays `road` in a child process, as the first run of the game on `player`'s device, then starts the game again
     /// in this one, which has not launched it yet, on the server's stored state: nothing may be missing.
@@ -208,9 +210,30 @@ struct NewPlayer : BattleJourney {
             account.tutorialSteps.resize(steps);
         });
     }
+
+    /// A nameless player who has won every battle of the tutorial, with the chests that its last two battles gave
+    /// him still locked, as he stands when those battles are fought by touch.
+    Device seedAtTheEndOfTheTutorial()
+    {
+        return local.seed([](server::Account& account) {
+            account.name.clear();
+            account.nameChangedTimes = 0;
+            for (int chest = 0; chest < 2; ++chest)
+                account.awardChest(TUTORIAL_CHEST);
+        });
+    }
+
+    /// Wins the training battle after `steps` steps, and nothing more.
+    void winTheTrainingBattleAfter(std::size_t steps)
+    {
+        startOn(seedInTheTutorialAfter(steps));
+        winTrainingBattles(1);
+        EXPECT_EQ(account().tutorialSteps.size(), steps + 1);
+        expectThePlayerAsTheServerHasHim();
+    }
 };
 
-void NewPlayer::winTheFirstBattleAndUpgradeACard(const Device& newcomer)
+void NewPlayer::winTheFirstBattle(const Device& newcomer)
 {
     startOn(newcomer);
     for (int battles = 0; step() == 1 && battles < 5; ++battles)
@@ -225,9 +248,14 @@ void NewPlayer::winTheFirstBattleAndUpgradeACard(const Device& newcomer)
     EXPECT_FALSE(findText(newcomer.id, info));
     EXPECT_GT(frame.x + frame.width - (name.x + name.width), (name.x - frame.x) / 2)
         << "the name keeps clear of the frame";
+    EXPECT_TRUE(tileOfChest(TUTORIAL_CHEST)) << "the first battle gives the tutorial's chest";
+}
 
+void NewPlayer::openTheTutorialsChestAndUpgradeACard()
+{
+    waitForScreen(ScreenKind::BattleChoice);
     const auto chest = tileOfChest(TUTORIAL_CHEST);
-    ASSERT_TRUE(chest) << "the first battle gives the tutorial's chest";
+    ASSERT_TRUE(chest);
     waitForCursor();
     tap(chest);
     waitForScreen(ScreenKind::ChestInfo);
@@ -318,7 +346,7 @@ void NewPlayer::chooseANameAndOpenTheChests()
     expectThePlayerAsTheServerHasHim();
 }
 
-void NewPlayer::winARatedBattleAndOpenItsChest()
+void NewPlayer::winARatedBattle()
 {
     // A player who loses searches again; the bots of the lowest ratings are no pushovers.
     const auto chestsBefore = account().chests;
@@ -331,44 +359,84 @@ void NewPlayer::winARatedBattleAndOpenItsChest()
         waitForScreen(ScreenKind::BattleChoice);
     }
     ASSERT_GT(account().chests.size(), chestsBefore.size()) << "no rated battle was won";
-    const auto prize =
-        std::ranges::find_if(account().chests, [&](const auto& slot) { return !chestsBefore.contains(slot.first); });
-    const int slot = prize->first;
-    const int unlockTime = ChestLibrary::instance()->getItem(prize->second.id)->time + 1000;
+    expectThePlayerAsTheServerHasHim();
+}
+
+void NewPlayer::openTheOnlyChest()
+{
+    ASSERT_EQ(account().chests.size(), 1u);
+    const auto& [slot, chest] = *account().chests.begin();
+    const int unlockTime = ChestLibrary::instance()->getItem(chest.id)->time + 1000;
     const auto tile = find<ChestsOpenPanel>()->getChestAt(slot - 1);
     saveScreenshot("new-player-chest");
     unlockAndOpen(tile, unlockTime);
+    EXPECT_TRUE(account().chests.empty());
     expectThePlayerAsTheServerHasHim();
 }
 
-// The road is played in four parts, each from where the last left the player, so that none takes long.
+// The road is played in parts, each from where the last left the player, so that none takes long.
 
-TEST_F(NewPlayer, WinsTheFirstBattleOpensTheTutorialsChestAndUpgradesACardByTouch)
+TEST_F(NewPlayer, WinsTheFirstBattleByTouch)
 {
-    winTheFirstBattleAndUpgradeACard(local.newDevice());
+    winTheFirstBattle(local.newDevice());
 }
 
-TEST_F(NewPlayer, FightsTheFirstTwoTrainingBattlesByTouch)
+TEST_F(NewPlayer, OpensTheTutorialsChestAndUpgradesACardByTouch)
 {
-    startOn(seedInTheTutorialAfter(2));
-    winTrainingBattles(2);
-    EXPECT_EQ(account().tutorialSteps.size(), 4u);
-    expectThePlayerAsTheServerHasHim();
+    startOn(local.seed([](server::Account& account) {
+        account.name.clear();
+        account.nameChangedTimes = 0;
+        account.tutorialSteps.resize(1);
+        account.awardChest(TUTORIAL_CHEST);
+    }));
+    openTheTutorialsChestAndUpgradeACard();
 }
 
-TEST_F(NewPlayer, FightsTheLastTwoTrainingBattlesByTouchChoosesANameAndFindsItAllAfterARestart)
+TEST_F(NewPlayer, FightsTheFirstTrainingBattleByTouch)
 {
-    playThenRestart(seedInTheTutorialAfter(4), [&] {
-        winTrainingBattles(2);
+    winTheTrainingBattleAfter(2);
+}
+
+TEST_F(NewPlayer, FightsTheSecondTrainingBattleByTouch)
+{
+    winTheTrainingBattleAfter(3);
+}
+
+TEST_F(NewPlayer, FightsTheThirdTrainingBattleByTouch)
+{
+    winTheTrainingBattleAfter(4);
+}
+
+TEST_F(NewPlayer, FightsTheLastTrainingBattleByTouch)
+{
+    winTheTrainingBattleAfter(5);
+    EXPECT_EQ(step(), 0) << "the tutorial's battles are over";
+}
+
+TEST_F(NewPlayer, ChoosesANameAtTheEndOfTheTutorialOpensItsChestsAndFindsItAllAfterARestart)
+{
+    playThenRestart(seedAtTheEndOfTheTutorial(), [&] {
+        waitForScreen(ScreenKind::BattleChoice);
         chooseANameAndOpenTheChests();
     });
 }
 
-TEST_F(NewPlayer, WinsARatedBattleAfterTheTutorialAndFindsItsChestAfterARestart)
+TEST_F(NewPlayer, WinsARatedBattleAfterTheTutorial)
 {
-    playThenRestart(seedATutorialGraduate(), [&] {
+    startOn(seedATutorialGraduate());
+    waitForScreen(ScreenKind::BattleChoice);
+    winARatedBattle();
+}
+
+TEST_F(NewPlayer, OpensTheChestOfARatedBattleAndFindsItAllAfterARestart)
+{
+    const Device graduate = seedATutorialGraduate();
+    local.edit(graduate, [&](server::Account& account) {
+        account.awardChest(local->content.chestOf(account.arenaId(), "default").id);
+    });
+    playThenRestart(graduate, [&] {
         waitForScreen(ScreenKind::BattleChoice);
-        winARatedBattleAndOpenItsChest();
+        openTheOnlyChest();
     });
 }
 

@@ -138,21 +138,24 @@ private:
     int _socket;
 };
 
-/// The server's own program, with few descriptors, until the end of the test.
+/// The server's own program, with few descriptors and that frame time-out, until the end of the test.
 class ServerProcess {
 public:
-    explicit ServerProcess(rlim_t descriptors) : _state(makeTemporaryFolder("moonquarry-server-"))
+    ServerProcess(rlim_t descriptors, std::chrono::milliseconds frameTimeOut)
+        : _state(makeTemporaryFolder("moonquarry-server-"))
     {
         const std::string program = (runtime::executableFolder() / "moonquarry-server").string();
         const std::string state = _state.string();
         const std::string log = (_state / "server.log").string();
+        const std::string timeOut = std::to_string(frameTimeOut.count());
         _pid = fork();
         if (_pid == 0) {
             const rlimit limit{.rlim_cur = descriptors, .rlim_max = descriptors};
             const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0 || output < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0)
                 _exit(127);
-            execl(program.c_str(), program.c_str(), "--state", state.c_str(), "--seed", "1", nullptr);
+            execl(program.c_str(), program.c_str(), "--state", state.c_str(), "--seed", "1", "--frame-time-out",
+                  timeOut.c_str(), nullptr);
             _exit(127);
         }
         // The sanitized server takes its time to read the content.
@@ -214,7 +217,10 @@ TEST(Connections, AServerOutOfDescriptorsGoesOnServingAndRecovers)
 {
     constexpr rlim_t DESCRIPTORS = 256;
     constexpr int STALLED = 400;
-    ServerProcess server(DESCRIPTORS);
+    // Long enough for the checks below to be made while the stalled ones still hold every descriptor, a few seconds
+    // after their bytes, and short enough not to keep the test waiting for the usual half minute.
+    constexpr auto FRAME_TIME_OUT = 8s;
+    ServerProcess server(DESCRIPTORS, FRAME_TIME_OUT);
     BlockingPeer player(server.socketPort);
     ASSERT_TRUE(player.isAnswered(10s));
 
@@ -236,8 +242,10 @@ TEST(Connections, AServerOutOfDescriptorsGoesOnServingAndRecovers)
 
     EXPECT_LT(server.cpuShare(3s), 0.5);
     EXPECT_TRUE(player.isAnswered(5s));
-    // Once the stalled ones have been cut, the backlog is taken, the latecomer with it.
-    EXPECT_TRUE(latecomer.isAnswered(60s));
+    EXPECT_FALSE(latecomer.isAnswered(500ms)) << "the checks above were made once the server had descriptors again";
+    // Once the stalled ones have been cut, the backlog is taken, the latecomer with it: well before the usual half
+    // minute, so the time-out set is the one kept.
+    EXPECT_TRUE(latecomer.isAnswered(FRAME_TIME_OUT + 10s));
     for (const int socket : stalled)
         ::close(socket);
 }

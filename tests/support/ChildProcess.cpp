@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,33 +44,56 @@ std::string readAll(int channel)
 
 ChildRun runInChildProcess(const std::function<Value()>& run)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        throw Error("Cannot make a pipe to a child process");
+    return runInChildProcesses({run}).front();
+}
+
+std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs)
+{
+    struct Child {
+        pid_t pid = -1;
+        int channel = -1;
+    };
+    std::vector<Child> children;
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0)
-        throw Error("Cannot start a child process");
-    if (child == 0) {
-        close(channel[0]);
-        runAndReport(run, channel[1]);
-    }
-    close(channel[1]);
-    const std::string text = readAll(channel[0]);
-    close(channel[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child)
-        throw Error("Lost the child process");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
-        ADD_FAILURE() << "The run in the child process failed";
-        return {};
+    for (const auto& run : runs) {
+        int channel[2];
+        if (pipe(channel) != 0)
+            throw Error("Cannot make a pipe to a child process");
+        const pid_t child = fork();
+        if (child < 0)
+            throw Error("Cannot start a child process");
+        if (child == 0) {
+            close(channel[0]);
+            for (const Child& older : children)
+                close(older.channel);
+            runAndReport(run, channel[1]);
+        }
+        close(channel[1]);
+        children.push_back({child, channel[0]});
     }
 
-    const Value ended = parseJson(text);
-    // On the real clock the time that the child took has passed here too.
+    // A child that has more to say than a pipe holds waits for its turn here, and is not held up before that.
+    std::vector<ChildRun> results;
+    double latestClock = runtime::wallTime();
+    for (const Child& child : children) {
+        const std::string text = readAll(child.channel);
+        close(child.channel);
+        int status = 0;
+        if (waitpid(child.pid, &status, 0) != child.pid)
+            throw Error("Lost the child process");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+            ADD_FAILURE() << "The run in the child process failed";
+            results.emplace_back();
+            continue;
+        }
+        const Value ended = parseJson(text);
+        latestClock = std::max(latestClock, ended["clock"].toNumber());
+        results.push_back({true, ended["report"]});
+    }
+    // On the real clock the time that the children took has passed here too.
     if (runtime::isVirtualTime())
-        runtime::advanceVirtualTime(trunc64(ended["clock"].toNumber()) - runtime::wallTime());
-    return {true, ended["report"]};
+        runtime::advanceVirtualTime(trunc64(latestClock) - runtime::wallTime());
+    return results;
 }
 
 } // namespace mq::test

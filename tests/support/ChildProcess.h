@@ -3,6 +3,7 @@
 #include "platform/core/Value.h"
 
 #include <functional>
+#include <vector>
 
 namespace mq::test {
 
@@ -25,5 +26,10 @@ struct ChildRun {
 ///     ASSERT_TRUE(first.succeeded);
 ///     startAgain();
 ChildRun runInChildProcess(const std::function<Value()>& run);
+
+/// Runs each of `runs` in a child of its own, all at once, and waits for them all: a long computation cut in parts
+/// takes the time of its longest part. The results come in the order of `runs`; the clock moves on as above, to
+/// where the latest child's stood.
+std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs);
 
 } // namespace mq::test

@@ -252,6 +252,14 @@ double GameLogic::getUnitSpeedMulti(const Unit& unit) const
     return unit.hasteLeft > 0 ? multi + (balance().hasteMulti - 1) : multi;
 }
 
+const Dot& GameLogic::nudgeTurn(bool opposite) const
+{
+    const double angle = balance().nudgeAngle;
+    if (!_nudgeTurns.isKnown || _nudgeTurns.angleBits != std::bit_cast<std::uint64_t>(angle))
+        _nudgeTurns = {true, std::bit_cast<std::uint64_t>(angle), {Dot::fromAngle(angle), Dot::fromAngle(-angle)}};
+    return _nudgeTurns.turns[opposite ? 1 : 0];
+}
+
 Ref<Unit> GameLogic::getTargetById(double id) const
 {
     if (_targets.isActive()) {

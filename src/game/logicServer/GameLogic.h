@@ -66,6 +66,8 @@ public:
     int getStatAtLevel(double value, double level) const;
     /// How fast the unit walks, attacks and summons under its slow and haste.
     double getUnitSpeedMulti(const Unit& unit) const;
+    /// The cosine and the sine of a turn by the balance's `nudgeAngle`, or by its opposite: what `Dot::rotate` takes.
+    const Dot& nudgeTurn(bool opposite) const;
 
     /// The unit or building with that id; empty when there is none.
     Ref<Unit> getTargetById(double id) const;
@@ -140,6 +142,13 @@ private:
     };
     static constexpr std::size_t LEVEL_POWERS = 32;
     mutable std::array<LevelPower, LEVEL_POWERS> _levelPowers{};
+    /// Of the angle that it was worked out from: every nudged heavy unit turns by it at every step.
+    struct NudgeTurns {
+        bool isKnown = false;
+        std::uint64_t angleBits = 0;
+        std::array<Dot, 2> turns;
+    };
+    mutable NudgeTurns _nudgeTurns;
 };
 
 template <class Visitor>

@@ -22,12 +22,18 @@ namespace mq::gpu {
 /// Makes the pixels that a PNG reader is about to fill.
 class PngReader {
 public:
-    static BitmapData& prepare(std::optional<BitmapData>& bitmap, int width, int height)
+    /// With `spareBytes` of room after the pixels, for a decoder that unpacks into the pixels' own memory.
+    static BitmapData& prepare(std::optional<BitmapData>& bitmap, int width, int height, std::size_t spareBytes = 0)
     {
-        bitmap.emplace(width, height);
+        bitmap.emplace();
+        bitmap->_width = width;
+        bitmap->_height = height;
+        bitmap->_pixels = PixelBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), spareBytes);
         bitmap->_pixels.prepareToFill();
         return *bitmap;
     }
+
+    static std::uint8_t* bytes(BitmapData& bitmap) { return bitmap._pixels.bytes(); }
 };
 
 namespace {
@@ -101,6 +107,9 @@ bool isNeutralChunk(std::string_view type)
     return type == "tEXt" || type == "zTXt" || type == "iTXt" || type == "tIME" || type == "pHYs";
 }
 
+/// Whether a file's own checksums are compared, or were covered by its container's.
+enum class Checksums { Compared, Covered };
+
 /// A plain file as the content builder writes it: 8-bit RGBA without interlacing, colour chunks or row filters.
 struct PlainPng {
     std::uint32_t width = 0;
@@ -109,7 +118,7 @@ struct PlainPng {
 };
 
 /// Nothing for any other file, a damaged one included: the full reader takes those as it always has.
-std::optional<PlainPng> plainPngIn(ByteView png)
+std::optional<PlainPng> plainPngIn(ByteView png, Checksums checksums)
 {
     if (png.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), png.begin()))
         return std::nullopt;
@@ -124,6 +133,10 @@ std::optional<PlainPng> plainPngIn(ByteView png)
         if (length > png.size() - at - CHUNK_HEAD - CHUNK_TAIL)
             return std::nullopt;
         const std::uint8_t* data = &png[at + CHUNK_HEAD];
+        // The checksum covers the type and the data.
+        if (checksums == Checksums::Compared &&
+            libdeflate_crc32(0, &png[at + 4], length + 4) != bigEndian(data + length))
+            return std::nullopt;
         if (!hasHeader) {
             // Width, height, bit depth, colour type, compression, filter method, interlacing.
             if (type != "IHDR" || length != IHDR_SIZE || data[8] != 8 || data[9] != RGBA_COLOUR || data[10] != 0 ||
@@ -146,54 +159,69 @@ std::optional<PlainPng> plainPngIn(ByteView png)
     }
 }
 
-/// The rows as they were filtered, each after its filter byte; nothing when the stream does not hold exactly them.
-std::optional<Bytes> inflateRows(const PlainPng& plain)
+/// A filter byte before each row.
+std::size_t filteredSize(const PlainPng& plain)
+{
+    return static_cast<std::size_t>(plain.height) * (1 + std::size_t{plain.width} * 4);
+}
+
+/// Unpacks the rows as they were filtered, each after its filter byte, into `rows`; false when the stream does not
+/// hold exactly them.
+bool inflateRows(const PlainPng& plain, std::uint8_t* rows, Checksums checksums)
 {
     const std::uint8_t method = plain.deflated[0];
     const std::uint8_t flags = plain.deflated[1];
     if ((method & 0x0F) != DEFLATE_METHOD || (method << 8 | flags) % 31 != 0 || (flags & PRESET_DICTIONARY) != 0)
-        return std::nullopt;
+        return false;
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater)
         throw std::bad_alloc();
-    Bytes rows(static_cast<std::size_t>(plain.height) * (1 + std::size_t{plain.width} * 4));
+    const std::size_t size = filteredSize(plain);
     std::size_t read = 0;
     std::size_t written = 0;
+    if (checksums == Checksums::Compared) {
+        const libdeflate_result result = libdeflate_zlib_decompress_ex(
+            inflater.get(), plain.deflated.data(), plain.deflated.size(), rows, size, &read, &written);
+        return result == LIBDEFLATE_SUCCESS && written == size && read == plain.deflated.size();
+    }
     // The stream's own checksum is left unread: the container's covers it.
     const libdeflate_result result =
         libdeflate_deflate_decompress_ex(inflater.get(), plain.deflated.data() + ZLIB_HEAD,
-                                         plain.deflated.size() - ZLIB_HEAD, rows.data(), rows.size(), &read, &written);
-    if (result != LIBDEFLATE_SUCCESS || written != rows.size() || read + ZLIB_HEAD + ZLIB_TAIL != plain.deflated.size())
-        return std::nullopt;
-    return rows;
+                                         plain.deflated.size() - ZLIB_HEAD, rows, size, &read, &written);
+    return result == LIBDEFLATE_SUCCESS && written == size && read + ZLIB_HEAD + ZLIB_TAIL == plain.deflated.size();
 }
 
 /// Premultiplied, as premultiplyAll() leaves them.
-std::optional<BitmapData> readPlainPng(ByteView png)
+///
+/// The rows are unpacked into the picture's own memory, which has room for their filter bytes after the pixels, and
+/// each pixel then moves to its place: a row's place begins a byte before its own for each row above, so every pixel
+/// is read before anything is written over it.
+std::optional<BitmapData> readPlainPng(ByteView png, Checksums checksums)
 {
-    const std::optional<PlainPng> plain = plainPngIn(png);
+    const std::optional<PlainPng> plain = plainPngIn(png, checksums);
     if (!plain)
-        return std::nullopt;
-    const std::optional<Bytes> rows = inflateRows(*plain);
-    if (!rows)
         return std::nullopt;
     const auto width = static_cast<int>(plain->width);
     const auto height = static_cast<int>(plain->height);
     std::optional<BitmapData> bitmap;
-    BitmapData& pixels = PngReader::prepare(bitmap, width, height);
-    const std::uint8_t* row = rows->data();
+    BitmapData& pixels = PngReader::prepare(bitmap, width, height, plain->height);
+    std::uint8_t* const memory = PngReader::bytes(pixels);
+    if (!inflateRows(*plain, memory, checksums))
+        return std::nullopt;
+    const std::uint8_t* row = memory;
+    std::uint8_t* out = memory;
     for (int y = 0; y < height; ++y) {
         if (*row++ != NO_FILTER)
             return std::nullopt;
-        std::uint32_t* out = pixels.row(y);
-        for (int x = 0; x < width; ++x, row += 4) {
+        for (int x = 0; x < width; ++x, row += 4, out += 4) {
             // Red, green, blue and alpha in memory; alpha, red, green and blue from the top in a word.
             std::uint32_t rgba = 0;
             std::memcpy(&rgba, row, sizeof(rgba));
             static_assert(std::endian::native == std::endian::little);
-            const std::uint32_t argb = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
-            out[x] = argb != 0 && argb < 0xFF000000 ? premultiplied(argb) : argb;
+            std::uint32_t argb = (rgba & 0xFF00FF00) | (rgba >> 16 & 0xFF) | (rgba & 0xFF) << 16;
+            argb = argb != 0 && argb < 0xFF000000 ? premultiplied(argb) : argb;
+            std::memcpy(out, &argb, sizeof(argb));
         }
     }
     return bitmap;
@@ -212,6 +240,19 @@ BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width
 
 BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 {
+    // A plain file is read faster with every checksum compared just the same; any other goes to the full reader.
+    std::optional<BitmapData> bitmap = readPlainPng(png, Checksums::Compared);
+    return bitmap ? std::move(*bitmap) : readFully(png, name);
+}
+
+BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
+{
+    std::optional<BitmapData> bitmap = readPlainPng(png, Checksums::Covered);
+    return bitmap ? std::move(*bitmap) : readFully(png, name);
+}
+
+BitmapData BitmapData::readFully(ByteView png, std::string_view name)
+{
     png_image image{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&image] { png_image_free(&image); });
     const auto require = [name](bool isReadable) {
@@ -228,12 +269,6 @@ BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
     require(png_image_finish_read(&image, nullptr, bitmap.pixels(), 0, nullptr));
     premultiplyAll({bitmap.pixels(), std::size_t{image.width} * image.height});
     return bitmap;
-}
-
-BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
-{
-    std::optional<BitmapData> bitmap = readPlainPng(png);
-    return bitmap ? std::move(*bitmap) : fromPng(png, name);
 }
 
 Bytes BitmapData::toPng() const

@@ -54,6 +54,9 @@ public:
 private:
     friend class PngReader;
 
+    /// With the library that reads every kind of PNG file.
+    static BitmapData readFully(ByteView png, std::string_view name);
+
     int _width = 0;
     int _height = 0;
     PixelBuffer _pixels;

@@ -15,12 +15,15 @@ constexpr std::size_t SMALLEST_MAPPED = 1 << 20;
 
 } // namespace
 
-PixelBuffer::PixelBuffer(std::size_t count) : _bytes(count * sizeof(std::uint32_t))
+PixelBuffer::PixelBuffer(std::size_t count) : PixelBuffer(count, 0) {}
+
+PixelBuffer::PixelBuffer(std::size_t count, std::size_t spareBytes)
+    : _bytes(count * sizeof(std::uint32_t)), _spareBytes(count == 0 ? 0 : spareBytes)
 {
     if (_bytes == 0)
         return;
-    void* block = isMapped() ? mmap(nullptr, _bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                             : std::calloc(1, _bytes);
+    void* block = isMapped() ? mmap(nullptr, byteCapacity(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                             : std::calloc(1, byteCapacity());
     if (!block || block == MAP_FAILED)
         throw std::bad_alloc();
     _pixels = static_cast<std::uint32_t*>(block);
@@ -42,7 +45,7 @@ PixelBuffer& PixelBuffer::operator=(PixelBuffer other) noexcept
 PixelBuffer::~PixelBuffer()
 {
     if (isMapped())
-        munmap(_pixels, _bytes);
+        munmap(_pixels, byteCapacity());
     else
         std::free(_pixels);
 }
@@ -51,7 +54,7 @@ void PixelBuffer::prepareToFill()
 {
     // Only advice: a kernel that does not know it brings the pages in as they are touched.
     if (isMapped())
-        madvise(_pixels, _bytes, MADV_POPULATE_WRITE);
+        madvise(_pixels, byteCapacity(), MADV_POPULATE_WRITE);
 }
 
 bool PixelBuffer::operator==(const PixelBuffer& other) const
@@ -63,11 +66,12 @@ void PixelBuffer::swap(PixelBuffer& other) noexcept
 {
     std::swap(_pixels, other._pixels);
     std::swap(_bytes, other._bytes);
+    std::swap(_spareBytes, other._spareBytes);
 }
 
 bool PixelBuffer::isMapped() const
 {
-    return _bytes >= SMALLEST_MAPPED;
+    return byteCapacity() >= SMALLEST_MAPPED;
 }
 
 } // namespace mq::gpu

@@ -11,12 +11,18 @@ class PixelBuffer {
 public:
     PixelBuffer() = default;
     explicit PixelBuffer(std::size_t count);
+    /// With `spareBytes` of room after the pixels, which a decoder may use while it fills them. The spare room is no
+    /// part of the pixels: copies and comparisons leave it out.
+    PixelBuffer(std::size_t count, std::size_t spareBytes);
     PixelBuffer(const PixelBuffer& other);
     PixelBuffer(PixelBuffer&& other) noexcept { swap(other); }
     PixelBuffer& operator=(PixelBuffer other) noexcept;
     ~PixelBuffer();
 
     std::uint32_t* data() const { return _pixels; }
+    /// The pixels and the spare room after them.
+    std::uint8_t* bytes() const { return reinterpret_cast<std::uint8_t*>(_pixels); }
+    std::size_t byteCapacity() const { return _bytes + _spareBytes; }
     /// Says that every pixel is about to be written, which is faster than meeting the pages one by one.
     void prepareToFill();
 
@@ -28,6 +34,7 @@ private:
 
     std::uint32_t* _pixels = nullptr;
     std::size_t _bytes = 0;
+    std::size_t _spareBytes = 0;
 };
 
 } // namespace mq::gpu

@@ -131,14 +131,22 @@ TEST(BitmapData, ACheckedFileGivesTheSamePixelsWithoutItsOwnChecksums)
     EXPECT_EQ(expected.getPixel32(2, 0), 0u);
     EXPECT_EQ(expected.getPixel32(0, 1), 0xFF0000FF);
     EXPECT_EQ(BitmapData::fromCheckedPng(png), expected);
+    // One pixel a row: each row lands further ahead of where it was unpacked than a row is long.
+    const Bytes column = plainPng(1, 8, RGBA_PIXELS);
+    EXPECT_EQ(BitmapData::fromCheckedPng(column), BitmapData::fromPng(column));
+    EXPECT_EQ(BitmapData::fromCheckedPng(column).getPixel32(0, 7), 0xFFFFFFFF);
 
     // What the container's checksum already covers is not checked twice.
     const std::size_t idat = chunkData(png, "IDAT");
     const std::size_t idatLength = chunkLength(png, "IDAT");
     Bytes badCrc = png;
     badCrc[idat + idatLength] ^= 0xFF;
+    // The chunk's own checksum is mended, so that the stream's is all that is wrong.
     Bytes badStreamChecksum = png;
     badStreamChecksum[idat + idatLength - 1] ^= 0xFF;
+    const auto mended = static_cast<std::uint32_t>(crc32(0, &badStreamChecksum[idat - 4], idatLength + 4));
+    for (std::size_t i = 0; i < 4; ++i)
+        badStreamChecksum[idat + idatLength + i] = static_cast<std::uint8_t>(mended >> (24 - 8 * i));
     for (const Bytes& unchecked : {badCrc, badStreamChecksum}) {
         EXPECT_THROW(BitmapData::fromPng(unchecked), Error);
         EXPECT_EQ(BitmapData::fromCheckedPng(unchecked), expected);

@@ -1,3 +1,6 @@
+#include "platform/gpu/BitmapData.h"
+#include "platform/storage/Files.h"
+#include "tests/support/Paths.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/Thrown.h"
 
@@ -67,6 +70,46 @@ TEST(AssetFile, ContentThatDoesNotHoldTogetherIsRefused)
         spoil(file, file.skeleton.armatures[0]);
         EXPECT_THAT(test::thrownBy([&] { writeAssetFile(file); }), HasSubstr(problem));
     }
+}
+
+/// The same picture with a private chunk after its header, which only the full reader takes.
+Bytes withPrivateChunk(ByteView png)
+{
+    constexpr std::size_t AFTER_HEADER = 8 + 8 + 13 + 4;
+    const Bytes chunk = {0, 0, 0, 0, 'm', 'q', 'T', 'x'};
+    const auto sum = static_cast<std::uint32_t>(crc32_z(0, chunk.data() + 4, 4));
+    Bytes changed(png.begin(), png.begin() + AFTER_HEADER);
+    changed.insert(changed.end(), chunk.begin(), chunk.end());
+    for (const int shift : {24, 16, 8, 0})
+        changed.push_back(static_cast<std::uint8_t>(sum >> shift));
+    changed.insert(changed.end(), png.begin() + AFTER_HEADER, png.end());
+    return changed;
+}
+
+TEST(AssetFile, EveryBuiltPictureDecodesAsTheFullPngReaderReadsIt)
+{
+    int atlases = 0;
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::builtContentFolder())) {
+        const std::string name = entry.path().filename().string();
+        const Bytes bytes = entry.is_regular_file() ? storage::readFile(entry.path()) : Bytes();
+        if (entry.path().extension() == ".mqal") {
+            const AssetFile file = readAssetFile(bytes, name);
+            const gpu::BitmapData checked = gpu::BitmapData::fromCheckedPng(file.atlas.png, name);
+            ASSERT_EQ(checked.width(), file.atlas.width) << name;
+            EXPECT_TRUE(checked == gpu::BitmapData::fromPng(withPrivateChunk(file.atlas.png), name)) << name;
+            EXPECT_TRUE(checked == gpu::BitmapData::fromPng(file.atlas.png, name)) << name;
+            ++atlases;
+        } else if (entry.path().extension() == ".png") {
+            EXPECT_TRUE(gpu::BitmapData::fromPng(bytes, name) ==
+                        gpu::BitmapData::fromPng(withPrivateChunk(bytes), name))
+                << name;
+            ++pictures;
+        }
+    }
+    // Small pictures and ones of several megabytes alike, which are kept in memory of different kinds.
+    EXPECT_GT(atlases, 50);
+    EXPECT_GT(pictures, 5);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace mq::test {
 
 FaultyWebHost::FaultyWebHost(const LocalServer& local)
-    : _local(local), _network(local->options.listenAddress, 0, 0, local->certificate)
+    : _local(local), _network(local->options.listenAddress, 0, 0, local->certificate, local->options.frameTimeOut)
 {
     _network.onWebRequest.addHandler({this, &FaultyWebHost::handle});
     runtime::onPhase(runtime::Phase::Io).addHandler({this, [this] { _network.poll(); }});

@@ -38,7 +38,13 @@ struct Fighter {
         return attack.center2CenterRadius ? centreDistance
                                           : centreDistance - kind.collisionRadius - otherKind.collisionRadius;
     }
-    double gapTo(const Unit& other) const { return gapTo(logic.libByUnit(other), unit.distanceTo(other)); }
+    // Asked of every target at every step: worth its place in each caller. From centre to centre the other's kind
+    // is not needed; every unit on the field has had its kind looked up by then.
+    [[gnu::always_inline]] double gapTo(const Unit& other) const
+    {
+        const double centreDistance = unit.distanceTo(other);
+        return attack.center2CenterRadius ? centreDistance : gapTo(logic.libByUnit(other), centreDistance);
+    }
 };
 
 } // namespace mq::battle

@@ -109,8 +109,8 @@ void sideStep(const Fighter& fighter, const Dot& target)
     unit.isNudged = false;
     const Dot toTarget = target.subtract(unit);
     const Dot forward(0, fighter.logic.directionYByPlayer(unit.owner));
-    const double turn = FieldMath::crossProduct({}, forward, toTarget) < 0 ? balance.nudgeAngle : -balance.nudgeAngle;
-    const Dot step = toTarget.rotate(turn).scaleToLength(getSpeed(fighter) * fighter.dt * balance.nudgeMulti);
+    const Dot& turn = fighter.logic.nudgeTurn(!(FieldMath::crossProduct({}, forward, toTarget) < 0));
+    const Dot step = toTarget.rotate(turn.x, turn.y).scaleToLength(getSpeed(fighter) * fighter.dt * balance.nudgeMulti);
     if (!fighter.logic.field.findObstacle(unit.add(step)))
         unit.moveBy(step);
 }

@@ -4,13 +4,15 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace mq::battle {
 
 namespace {
 
-/// Rows beyond the last one fall into it.
-constexpr double MAX_OBSTACLE_ROWS = 256;
+/// Enough for a strip a unit of any field that is played on, and few enough that the cells are quickly made anew
+/// after a rollback.
+constexpr double MAX_OBSTACLE_STRIPS = 64;
 
 } // namespace
 
@@ -44,31 +46,61 @@ void DerivedFieldData::build(const WorldState& state)
         _buildingIds.push_back(building->id);
     }
     invalid = false;
-    sortObstaclesIntoRows();
+    sortObstaclesIntoCells();
     findBuildings(state);
 }
 
-void DerivedFieldData::sortObstaclesIntoRows()
+DerivedFieldData::Strips DerivedFieldData::Strips::along(double size)
 {
-    // A field without a usable height gets one row.
-    const double wanted = std::ceil(sizeY) + 1;
-    const double rows = wanted >= 1 ? std::min(wanted, MAX_OBSTACLE_ROWS) : 1;
-    _obstacleRows.assign(static_cast<std::size_t>(rows), {});
+    // One a unit of the field, up to the most there may be; a larger field gets wider ones, and a field without a
+    // usable size one.
+    const double wanted = std::ceil(size) + 1;
+    if (!(wanted >= 1 && wanted < Infinity))
+        return {1, 0, 1};
+    if (wanted <= MAX_OBSTACLE_STRIPS)
+        return {1, wanted - 1, static_cast<std::size_t>(wanted)};
+    return {(MAX_OBSTACLE_STRIPS - 1) / size, MAX_OBSTACLE_STRIPS - 1, static_cast<std::size_t>(MAX_OBSTACLE_STRIPS)};
+}
+
+std::size_t DerivedFieldData::Strips::of(double coordinate) const
+{
+    // Never less for a greater coordinate, so the cell of a point inside an obstacle is one of the obstacle's cells.
+    // The first and the last strip take everything beyond them, and a coordinate that is not a number is inside
+    // nothing anyway. By way of an int, which the processor converts to far faster than to an unsigned size.
+    if (!(coordinate > 0))
+        return 0;
+    return static_cast<std::size_t>(static_cast<int>(std::min(coordinate * scale, last)));
+}
+
+void DerivedFieldData::sortObstaclesIntoCells()
+{
+    _rows = Strips::along(sizeY);
+    _columns = Strips::along(sizeX);
+    const auto forEachCellOf = [&](const Rect& box, auto visit) {
+        for (std::size_t row = _rows.of(box.minY); row <= _rows.of(box.maxY); ++row) {
+            for (std::size_t column = _columns.of(box.minX); column <= _columns.of(box.maxX); ++column)
+                visit(row * _columns.count + column);
+        }
+    };
+    // Counted first, then filled, so that all cells share one list.
+    _cellStarts.assign(_rows.count * _columns.count + 1, 0);
+    for (const Obstacle& obstacle : obstacles)
+        forEachCellOf(obstacle.polygon, [&](std::size_t cell) { ++_cellStarts[cell + 1]; });
+    for (std::size_t cell = 1; cell < _cellStarts.size(); ++cell)
+        _cellStarts[cell] += _cellStarts[cell - 1];
+    _cellObstacles.resize(_cellStarts.back());
+    std::vector<std::uint32_t> filled(_cellStarts.begin(), _cellStarts.end() - 1);
+    _bounds.clear();
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
-        for (std::size_t row = rowOf(box.minY); row <= rowOf(box.maxY); ++row)
-            _obstacleRows[row].push_back({box.minX, box.maxX, box.minY, box.maxY, i});
+        _bounds.push_back({box.minX, box.maxX, box.minY, box.maxY});
+        forEachCellOf(box, [&](std::size_t cell) { _cellObstacles[filled[cell]++] = static_cast<std::uint32_t>(i); });
     }
 }
 
-std::size_t DerivedFieldData::rowOf(double y) const
+std::size_t DerivedFieldData::cellOf(const Dot& point) const
 {
-    // Never less for a greater y, so the row of a point inside an obstacle is one of the obstacle's rows. The first
-    // and the last row take everything beyond them, and a y that is not a number is inside nothing anyway.
-    const auto last = static_cast<double>(_obstacleRows.size() - 1);
-    if (!(y > 0))
-        return 0;
-    return static_cast<std::size_t>(std::min(y, last));
+    return _rows.of(point.y) * _columns.count + _columns.of(point.x);
 }
 
 void DerivedFieldData::validate(const WorldState& state)
@@ -110,10 +142,14 @@ double DerivedFieldData::getBuildingSize(double collisionRadius) const
 
 const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
 {
-    if (_obstacleRows.empty())
+    if (_cellStarts.empty())
         return nullptr;
-    for (const auto& [minX, maxX, minY, maxY, i] : _obstacleRows[rowOf(point.y)]) {
+    const std::size_t cell = cellOf(point);
+    const auto first = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell]);
+    const auto end = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell + 1]);
+    for (const std::uint32_t i : std::ranges::subrange(first, end)) {
         // The test of `Rect::contains`.
+        const auto& [minX, maxX, minY, maxY] = _bounds[i];
         if (minX <= point.x && point.x <= maxX && minY <= point.y && point.y <= maxY)
             return &obstacles[i];
     }

@@ -55,24 +55,41 @@ private:
     };
 
     void findBuildings(const WorldState& state);
-    void sortObstaclesIntoRows();
-    std::size_t rowOf(double y) const;
+    /// The rows, or the columns, of the cells into which the obstacles are sorted.
+    struct Strips {
+        double scale;
+        double last;
+        std::size_t count;
+
+        static Strips along(double size);
+        /// The strip of a coordinate.
+        std::size_t of(double coordinate) const;
+    };
+
+    void sortObstaclesIntoCells();
+    std::size_t cellOf(const Dot& point) const;
 
     const GameLogic* _gameLogic = nullptr;
     /// The ids of the buildings that `obstacles` was built from.
     std::vector<double> _buildingIds;
     std::array<PlayerTowers, 2> _towers;
-    /// An obstacle's bounds, which are all that its test reads, beside its position in `obstacles`.
+    /// An obstacle's bounds, which are all that its test reads.
     struct ObstacleBounds {
         double minX;
         double maxX;
         double minY;
         double maxY;
-        std::size_t index;
     };
-    /// For each strip of the field one unit high, those of `obstacles` that reach into it, in order. Units ask for the
-    /// obstacle at a point several times a step, and only those of the point's row can hold it.
-    std::vector<std::vector<ObstacleBounds>> _obstacleRows;
+    /// Those of `obstacles`, in the same order.
+    std::vector<ObstacleBounds> _bounds;
+    /// For each cell of the field, a unit wide where the field is not too large, the positions in `obstacles` of
+    /// those that reach into it, in order: cell k holds `_cellObstacles` from `_cellStarts[k]` to before
+    /// `_cellStarts[k + 1]`. Units ask for the obstacle at a point several times a step, and only those of the point's
+    /// cell can hold it.
+    Strips _rows{1, 0, 1};
+    Strips _columns{1, 0, 1};
+    std::vector<std::uint32_t> _cellStarts;
+    std::vector<std::uint32_t> _cellObstacles;
 };
 
 } // namespace mq::battle

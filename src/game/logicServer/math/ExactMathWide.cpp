@@ -35,6 +35,23 @@ void atan2OfEach(const double* ys, const double* xs, double* results, std::size_
         _mm256_storeu_pd(results + i, Sleef_cinz_atan2d4_u10avx(_mm256_loadu_pd(ys + i), _mm256_loadu_pd(xs + i)));
 }
 
+std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
+                             double limit)
+{
+    const __m256d atX = _mm256_set1_pd(x);
+    const __m256d atY = _mm256_set1_pd(y);
+    const __m256d bound = _mm256_set1_pd(limit);
+    std::uint64_t bits = 0;
+    for (std::size_t i = from & ~std::size_t{3}; i < to; i += 4) {
+        const __m256d dx = _mm256_sub_pd(atX, _mm256_loadu_pd(xs + i));
+        const __m256d dy = _mm256_sub_pd(atY, _mm256_loadu_pd(ys + i));
+        // Multiplied and added apart: a fused multiply-add would round once where the plain form rounds twice.
+        const __m256d squared = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        bits |= static_cast<std::uint64_t>(_mm256_movemask_pd(_mm256_cmp_pd(squared, bound, _CMP_NGT_UQ))) << i;
+    }
+    return bits;
+}
+
 #else
 
 bool isAvailable()
@@ -45,6 +62,11 @@ bool isAvailable()
 void cosOfEach(const double*, double*, std::size_t) {}
 void sinOfEach(const double*, double*, std::size_t) {}
 void atan2OfEach(const double*, const double*, double*, std::size_t) {}
+
+std::uint64_t notFartherThan(double, double, const double*, const double*, std::size_t, std::size_t, double)
+{
+    return 0;
+}
 
 #endif
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace mq::battle::exact::wide {
 
@@ -11,5 +12,11 @@ bool isAvailable();
 void cosOfEach(const double* radians, double* results, std::size_t count);
 void sinOfEach(const double* radians, double* results, std::size_t count);
 void atan2OfEach(const double* ys, const double* xs, double* results, std::size_t count);
+
+/// Bit i tells whether (x − xs[i])² + (y − ys[i])², worked out in that order, is not greater than `limit` (so a
+/// distance that is not a number passes), for each i from `from` to before `to`, with `from` <= `to` <= 64. Other bits
+/// may be anything; the values are read from `from` rounded down to a multiple of four up to `to` rounded up to one.
+std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
+                             double limit);
 
 } // namespace mq::battle::exact::wide

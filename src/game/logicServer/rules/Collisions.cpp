@@ -2,6 +2,7 @@
 
 #include "game/logicServer/GameLogic.h"
 #include "game/logicServer/math/ExactMath.h"
+#include "game/logicServer/math/ExactMathWide.h"
 #include "game/logicServer/math/FieldMath.h"
 #include "game/logicServer/math/Nearest.h"
 
@@ -52,7 +53,7 @@ void preventObstacleCollision(const DerivedFieldData& field, const Dot& from, Do
 class CollisionPhase {
 public:
     CollisionPhase(GameLogic& logic, double restitution, CollisionScratch& scratch)
-        : _logic(logic), _restitution(restitution), _scratch(scratch)
+        : _logic(logic), _restitution(restitution), _scratch(scratch), _hasWideLanes(exact::wide::isAvailable())
     {
     }
 
@@ -155,6 +156,11 @@ private:
     {
         const double* xs = _scratch.xs.data() + word * 64;
         const double* ys = _scratch.ys.data() + word * 64;
+        // Four at a time where the processor can; the lines hold whole words, so reading up to a multiple of four is
+        // safe.
+        if (_hasWideLanes)
+            return exact::wide::notFartherThan(_scratch.xs[a], _scratch.ys[a], xs, ys, from, to,
+                                               MAX_SQ_COLLISION_DISTANCE);
         std::uint64_t bits = 0;
 #if defined(__SSE2__)
         const __m128d ax = _mm_set1_pd(_scratch.xs[a]);
@@ -415,6 +421,7 @@ private:
     GameLogic& _logic;
     double _restitution;
     CollisionScratch& _scratch;
+    bool _hasWideLanes;
     std::optional<RandomInstance> _random;
 };
 

@@ -50,6 +50,7 @@ void Server::init()
     transact([&] {
         addRoster(content, random, accounts);
         addSimulatedClans(*this);
+        sessions.dropPresenceOfEarlierRun();
     });
     runtime::onPhase(runtime::Phase::Io).addHandler({this, [this] { network.poll(); }});
 }

@@ -19,6 +19,8 @@ std::string eventsOf(int uid)
 
 /// A client's run, from its login on: whether it has come to hear events.
 constexpr std::string_view RUNS = "runs";
+/// The players who were last said to be online, by the server before a restart too.
+constexpr std::string_view PRESENCE = "presence";
 
 } // namespace
 
@@ -31,6 +33,11 @@ bool Sessions::isOnline(int uid) const
 {
     const auto session = _sessions.find(uid);
     return session != _sessions.end() && session->second.connection != 0;
+}
+
+bool Sessions::isShownOnline(int uid) const
+{
+    return _store.get(PRESENCE, std::to_string(uid)).hasValue();
 }
 
 std::vector<int> Sessions::onlinePlayers() const
@@ -74,8 +81,13 @@ void Sessions::attach(int uid, ConnectionId connection)
     if (connection == 0)
         return;
     onAttached.send(connection);
-    if (std::exchange(sessionOf(uid).connection, connection) == 0)
+    sessionOf(uid).connection = connection;
+    // From what the store says rather than from the connection before: the store's word is taken back with the
+    // transaction, the connection is not.
+    if (!isShownOnline(uid)) {
+        _store.put(PRESENCE, std::to_string(uid), Value::object());
         onPresenceChanged.send(uid, true);
+    }
 }
 
 void Sessions::detach(ConnectionId connection)
@@ -83,8 +95,19 @@ void Sessions::detach(ConnectionId connection)
     for (auto& [uid, session] : _sessions) {
         if (session.connection == connection) {
             session.connection = 0;
-            onPresenceChanged.send(uid, false);
+            if (isShownOnline(uid)) {
+                _store.remove(PRESENCE, std::to_string(uid));
+                onPresenceChanged.send(uid, false);
+            }
         }
+    }
+}
+
+void Sessions::dropPresenceOfEarlierRun()
+{
+    for (const std::string& key : _store.keys(PRESENCE)) {
+        _store.remove(PRESENCE, key);
+        onPresenceChanged.send(std::stoi(key), false);
     }
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// A message to write to a connection.
     SignalAny<ConnectionId, const Value&> onMessage;
-    /// A player has come online, or gone offline; sent within a transaction.
+    /// A player has come online, or gone offline; sent within a transaction, and only ever in turns for a player, even
+    /// across a restart.
     SignalAny<int, bool> onPresenceChanged;
     /// A connection has been taken for a player's, by a login or by a call in the player's session.
     Signal1<ConnectionId> onAttached;
@@ -28,6 +29,9 @@ public:
     /// one who has not logged in misses it.
     void push(int uid, std::string event, Value payload = Value::object());
     bool isOnline(int uid) const;
+    /// Whether the player's latest word to others was that it came online. Within a transaction that failed the
+    /// connection stays while the word is taken back, so this, not isOnline(), is what others have been told.
+    bool isShownOnline(int uid) const;
     std::vector<int> onlinePlayers() const;
     /// The latest events of the player's run, as they were sent.
     Value recentEvents(int uid) const;
@@ -39,6 +43,9 @@ public:
     /// The player's events go to this connection from now on.
     void attach(int uid, ConnectionId connection);
     void detach(ConnectionId connection);
+    /// For a server that has just started: those shown online lost their connections with the process before, so
+    /// they go offline, and come online again when they reconnect.
+    void dropPresenceOfEarlierRun();
 
     /// For Server::transact().
     void commit();

@@ -90,7 +90,7 @@ std::vector<const Account*> members(const Server& server, int clanId)
 
 bool isPresent(const Server& server, const Account& account)
 {
-    return account.isSimulated || server.sessions.isOnline(account.uid);
+    return account.isSimulated || server.sessions.isShownOnline(account.uid);
 }
 
 bool canAdmit(const Server& server, const Clan& clan, const Account& account)

@@ -907,6 +907,44 @@ TEST_F(ClanTab, WordsSaidWhileTheGameIsCutOffAndTheServerRestartsShowOnceEachInT
     saveScreenshot("clan-chat-after-a-cut-and-a-restart");
 }
 
+TEST_F(ClanTab, TheOnlineCountStaysTrueAfterRestartsWhoeverComesBackFirst)
+{
+    startWithMate();
+    openChat();
+    allowError("SOCKET CLOSED");
+    const std::string bothOnline = text("online") + " 2/2";
+    waitForText(bothOnline, chat());
+
+    const auto mateComesBack = [&] {
+        mate->connect();
+        mate->call("session");
+    };
+    int restarts = 0;
+    for (const bool isMateFirst : {true, false}) {
+        sapi::TBSocket::reconnectIsBlocked = true;
+        local.restart();
+        if (isMateFirst)
+            mateComesBack();
+        sapi::TBSocket::reconnectIsBlocked = false;
+        waitUntil([&] { return local->sessions.isOnline(account().uid); }, "the game back", 30'000);
+        if (!isMateFirst)
+            mateComesBack();
+
+        // Once the game has the mate's latest words, it has every earlier event too.
+        const std::string words = "Back after restart " + std::to_string(++restarts);
+        mateSays(words);
+        waitForText(words, chat());
+        wait(2000);
+        EXPECT_EQ(membership().membersOnline, 2) << words;
+        EXPECT_TRUE(findText(bothOnline, chat())) << words;
+    }
+    saveScreenshot("clan-chat-online-after-restarts");
+
+    // The mate's going still counts down from there.
+    mate->socket.close();
+    waitForText(text("online") + " 1/2", chat());
+}
+
 TEST_F(ClanTab, ALongNameOfWideLettersStaysInsideEveryKindOfEntry)
 {
     mateName = std::string(30, 'W');

@@ -191,6 +191,55 @@ TEST_F(Clans, AClosedClanAdmitsThroughAnElderAndTheOtherApplicationsLapse)
     EXPECT_EQ(client.eventsNamed("clan.userOnline").size(), 1u);
 }
 
+/// The mates' comings and goings in the client's run since that event of it, as the server logged them.
+std::vector<std::string> presenceSince(ProtocolClient& client, std::size_t from)
+{
+    std::vector<std::string> heard;
+    const Value log = client.call("user.events.get");
+    for (std::size_t index = from; index < log.size(); ++index) {
+        if (const std::string name = log[index]["event"].toString(); name.starts_with("clan.user"))
+            heard.push_back(name);
+    }
+    return heard;
+}
+
+TEST_F(Clans, MatesHearOfEachOtherInTurnsAcrossARestartAndARefusedReturn)
+{
+    foundWithMate();
+    using Return = std::function<void()>;
+    const Return player = [&] {
+        client.connect();
+        call("session");
+    };
+    const Return mateAfterARefusal = [&] {
+        mate.client.connect();
+        EXPECT_EQ(mate.client.refusal("no.such.method"), "ApiError.UnknownMethod");
+        mate.call("session");
+    };
+    const Return mateAgain = [&] {
+        mate.client.connect();
+        mate.call("session");
+    };
+    const std::vector<std::pair<Return, Return>> orders = {
+        {player, mateAgain}, {mateAgain, player}, {mateAfterARefusal, player}};
+    for (const auto& [first, second] : orders) {
+        const std::size_t playersFrom = client.call("user.events.get").size();
+        const std::size_t matesFrom = mate.client.call("user.events.get").size();
+        // The server goes with its connections and says nothing of them.
+        local.restart();
+        first();
+        second();
+        EXPECT_THAT(presenceSince(client, playersFrom), ElementsAre("clan.userOffline", "clan.userOnline"));
+        EXPECT_THAT(presenceSince(mate.client, matesFrom), ElementsAre("clan.userOffline", "clan.userOnline"));
+    }
+
+    // A new run starts from the count that the others' words add up to.
+    ProtocolClient nextRun(mate.device);
+    EXPECT_EQ(nextRun.logIn()["game"]["clan"]["membersOnline"], 2);
+    mate.client.socket.close();
+    client.awaitEvent("clan.userOffline");
+}
+
 TEST_F(Clans, EachRankMayOnlyDoItsOwn)
 {
     const int clanId = foundWithMate();

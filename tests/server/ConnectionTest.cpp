@@ -9,7 +9,9 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
@@ -181,30 +183,63 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    /// Of one core, over that much real time.
-    double cpuShare(std::chrono::milliseconds during) const
+    /// Shares of a stretch of real time, added up over its threads.
+    struct Shares {
+        /// On a CPU. It falls with the share of a core that a busy machine grants.
+        double running = 0;
+        /// On a CPU or waiting on a run queue for one. A process that spins is runnable nearly all the time however
+        /// busy the machine is, while one that waits on its sockets is not.
+        double runnable = 0;
+    };
+
+    Shares sharesOver(std::chrono::milliseconds during) const
     {
-        const long before = cpuTicks();
+        const Times before = times();
+        const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(during);
-        return static_cast<double>(cpuTicks() - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
-               std::chrono::duration<double>(during).count();
+        const Times after = times();
+        const auto elapsed = static_cast<double>(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count());
+        return {.running = static_cast<double>(after.running - before.running) / elapsed,
+                .runnable =
+                    static_cast<double>(after.running + after.waiting - before.running - before.waiting) / elapsed};
+    }
+
+    /// Until it spent a whole second nearly without a CPU: a new server first stages exhibitions for its replay TV,
+    /// one battle after another, which would be taken for the behaviour under test.
+    void awaitQuiet(std::chrono::seconds limit) const
+    {
+        constexpr double QUIET = 0.1;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (double share = sharesOver(1s).running; share >= QUIET; share = sharesOver(1s).running) {
+            if (std::chrono::steady_clock::now() > end)
+                throw Error("The server did not settle: on a CPU " + std::to_string(share) + " of the time");
+        }
     }
 
     int socketPort = 0;
 
 private:
-    /// User and system time, the 14th and 15th fields of its stat, which follow the parenthesised name.
-    long cpuTicks() const
+    /// Nanoseconds.
+    struct Times {
+        std::int64_t running = 0;
+        std::int64_t waiting = 0;
+    };
+
+    /// Of every thread, whose schedstat starts with the time on a CPU and the time runnable on a run queue.
+    Times times() const
     {
-        const std::string stat = readFile("/proc/" + std::to_string(_pid) + "/stat");
-        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-        std::string field;
-        for (int skipped = 3; skipped < 14; ++skipped)
-            fields >> field;
-        long user = 0;
-        long system = 0;
-        fields >> user >> system;
-        return user + system;
+        Times total;
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(_pid) + "/task")) {
+            std::ifstream stats(thread.path() / "schedstat");
+            Times own;
+            // A thread that ended since the folder was listed has nothing left to read.
+            if (stats >> own.running >> own.waiting) {
+                total.running += own.running;
+                total.waiting += own.waiting;
+            }
+        }
+        return total;
     }
 
     std::filesystem::path _state;
@@ -221,6 +256,7 @@ TEST(Connections, AServerOutOfDescriptorsGoesOnServingAndRecovers)
     // after their bytes, and short enough not to keep the test waiting for the usual half minute.
     constexpr auto FRAME_TIME_OUT = 8s;
     ServerProcess server(DESCRIPTORS, FRAME_TIME_OUT);
+    server.awaitQuiet(60s);
     BlockingPeer player(server.socketPort);
     ASSERT_TRUE(player.isAnswered(10s));
 
@@ -240,7 +276,9 @@ TEST(Connections, AServerOutOfDescriptorsGoesOnServingAndRecovers)
     BlockingPeer latecomer(server.socketPort);
     std::this_thread::sleep_for(1s);
 
-    EXPECT_LT(server.cpuShare(3s), 0.5);
+    // Not spinning on the descriptors it cannot have: runnable all along on a spin, a few percent while it waits.
+    const auto shares = server.sharesOver(3s);
+    EXPECT_LT(shares.runnable, 0.8);
     EXPECT_TRUE(player.isAnswered(5s));
     EXPECT_FALSE(latecomer.isAnswered(500ms)) << "the checks above were made once the server had descriptors again";
     // Once the stalled ones have been cut, the backlog is taken, the latecomer with it: well before the usual half

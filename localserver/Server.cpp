@@ -63,8 +63,22 @@ std::string Server::webHost() const
 void Server::transact(const std::function<void()>& action)
 {
     commit(action);
-    if (!_inTransaction)
+    if (!_inTransaction) {
+        settlePresence();
         sessions.deliver();
+    }
+}
+
+void Server::settlePresence()
+{
+    if (_inTransaction || !sessions.owesPresence())
+        return;
+    try {
+        commit([&] { sessions.settlePresence(); });
+    } catch (const std::exception& error) {
+        // They are said again after the next transaction.
+        log(fmt::format("Presence not settled: {}", error.what()));
+    }
 }
 
 void Server::commit(const std::function<void()>& action)

@@ -55,6 +55,9 @@ public:
     /// Runs the action in a transaction again and again, that many milliseconds apart.
     void repeat(double period, void (*action)(Server&));
 
+    /// After a transaction: the words of presence that failed ones took back, in a transaction of their own.
+    void settlePresence();
+
     void log(std::string_view line) const;
 
 private:

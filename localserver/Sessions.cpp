@@ -95,11 +95,26 @@ void Sessions::detach(ConnectionId connection)
     for (auto& [uid, session] : _sessions) {
         if (session.connection == connection) {
             session.connection = 0;
-            if (isShownOnline(uid)) {
-                _store.remove(PRESENCE, std::to_string(uid));
-                onPresenceChanged.send(uid, false);
-            }
+            // The connection is gone for good even if the transaction fails: the word that it went must follow.
+            _owedOffline.insert(uid);
+            sayOffline(uid);
         }
+    }
+}
+
+void Sessions::settlePresence()
+{
+    for (const int uid : _owedOffline) {
+        if (!isOnline(uid))
+            sayOffline(uid);
+    }
+}
+
+void Sessions::sayOffline(int uid)
+{
+    if (isShownOnline(uid)) {
+        _store.remove(PRESENCE, std::to_string(uid));
+        onPresenceChanged.send(uid, false);
     }
 }
 
@@ -113,6 +128,7 @@ void Sessions::dropPresenceOfEarlierRun()
 
 void Sessions::commit()
 {
+    std::erase_if(_owedOffline, [&](int uid) { return isOnline(uid) || !isShownOnline(uid); });
     for (Event& event : std::exchange(_uncommitted, {})) {
         // A run that this server has not heard from since it restarted goes on all the same.
         const int uid = event.uid;

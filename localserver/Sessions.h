@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace mq::server {
 
@@ -46,6 +47,10 @@ public:
     /// For a server that has just started: those shown online lost their connections with the process before, so
     /// they go offline, and come online again when they reconnect.
     void dropPresenceOfEarlierRun();
+    /// Whether a player has gone offline in a transaction that failed, so that the others still count it online.
+    bool owesPresence() const { return !_owedOffline.empty(); }
+    /// Within a transaction: says again that those players went offline.
+    void settlePresence();
 
     /// For Server::transact().
     void commit();
@@ -68,11 +73,14 @@ private:
     /// The player's session, with the numbering, the events and the listening of its run as the store has them if
     /// this server has not seen it yet.
     Session& sessionOf(int uid);
+    void sayOffline(int uid);
     void send(Session& session, const Event& event);
 
     Store& _store;
     std::map<int, Session> _sessions;
     std::vector<Event> _uncommitted;
+    /// Those whose connection went within a transaction, until one has told the others so.
+    std::set<int> _owedOffline;
 };
 
 } // namespace mq::server

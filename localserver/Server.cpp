@@ -64,20 +64,20 @@ void Server::transact(const std::function<void()>& action)
 {
     commit(action);
     if (!_inTransaction) {
-        settlePresence();
+        settleSessions();
         sessions.deliver();
     }
 }
 
-void Server::settlePresence()
+void Server::settleSessions()
 {
-    if (_inTransaction || !sessions.owesPresence())
+    if (_inTransaction || !sessions.isUnsettled())
         return;
     try {
-        commit([&] { sessions.settlePresence(); });
+        commit([&] { sessions.settle(); });
     } catch (const std::exception& error) {
-        // They are said again after the next transaction.
-        log(fmt::format("Presence not settled: {}", error.what()));
+        // Tried again after the next transaction.
+        log(fmt::format("Sessions not settled: {}", error.what()));
     }
 }
 

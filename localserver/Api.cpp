@@ -147,6 +147,7 @@ void Api::dispatch(const std::string& method, const Value& fields, ConnectionId 
         Value answer = envelope("error", errorRecord(error));
         sink(answer);
     }
+    _server.settleSessions();
     // After the answer: the client takes whatever comes first on a new connection for the answer to its "ping".
     _server.sessions.deliver();
 }

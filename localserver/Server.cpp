@@ -63,8 +63,22 @@ std::string Server::webHost() const
 void Server::transact(const std::function<void()>& action)
 {
     commit(action);
-    if (!_inTransaction)
+    if (!_inTransaction) {
+        settleSessions();
         sessions.deliver();
+    }
+}
+
+void Server::settleSessions()
+{
+    if (_inTransaction || !sessions.isUnsettled())
+        return;
+    try {
+        commit([&] { sessions.settle(); });
+    } catch (const std::exception& error) {
+        // Tried again after the next transaction.
+        log(fmt::format("Sessions not settled: {}", error.what()));
+    }
 }
 
 void Server::commit(const std::function<void()>& action)

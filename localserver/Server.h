@@ -55,6 +55,9 @@ public:
     /// Runs the action in a transaction again and again, that many milliseconds apart.
     void repeat(double period, void (*action)(Server&));
 
+    /// After a transaction: what failed ones took back of the sessions, in a transaction of its own.
+    void settleSessions();
+
     void log(std::string_view line) const;
 
 private:

@@ -72,8 +72,12 @@ void Sessions::open(int uid, ConnectionId connection)
 
 void Sessions::markListening(int uid)
 {
-    if (!std::exchange(sessionOf(uid).isListening, true))
+    // A refused call has come to listen all the same, and the events go to it from now on: the store must say so
+    // even when the call's transaction is taken back, or they would wait unsaved after a restart.
+    if (!std::exchange(sessionOf(uid).isListening, true)) {
+        _unsavedListening.insert(uid);
         _store.put(RUNS, std::to_string(uid), Value::object({{"listening", true}}));
+    }
 }
 
 void Sessions::attach(int uid, ConnectionId connection)
@@ -95,11 +99,35 @@ void Sessions::detach(ConnectionId connection)
     for (auto& [uid, session] : _sessions) {
         if (session.connection == connection) {
             session.connection = 0;
-            if (isShownOnline(uid)) {
-                _store.remove(PRESENCE, std::to_string(uid));
-                onPresenceChanged.send(uid, false);
-            }
+            // The connection is gone for good even if the transaction fails: the word that it went must follow.
+            _owedOffline.insert(uid);
+            sayOffline(uid);
         }
+    }
+}
+
+void Sessions::settle()
+{
+    for (const int uid : _owedOffline) {
+        if (!isOnline(uid))
+            sayOffline(uid);
+    }
+    for (const int uid : _unsavedListening) {
+        if (_sessions.at(uid).isListening)
+            _store.put(RUNS, std::to_string(uid), Value::object({{"listening", true}}));
+    }
+}
+
+bool Sessions::isSavedListening(int uid) const
+{
+    return _store.get(RUNS, std::to_string(uid))["listening"].truthy();
+}
+
+void Sessions::sayOffline(int uid)
+{
+    if (isShownOnline(uid)) {
+        _store.remove(PRESENCE, std::to_string(uid));
+        onPresenceChanged.send(uid, false);
     }
 }
 
@@ -113,6 +141,8 @@ void Sessions::dropPresenceOfEarlierRun()
 
 void Sessions::commit()
 {
+    std::erase_if(_owedOffline, [&](int uid) { return isOnline(uid) || !isShownOnline(uid); });
+    std::erase_if(_unsavedListening, [&](int uid) { return !_sessions.at(uid).isListening || isSavedListening(uid); });
     for (Event& event : std::exchange(_uncommitted, {})) {
         // A run that this server has not heard from since it restarted goes on all the same.
         const int uid = event.uid;

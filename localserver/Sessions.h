@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace mq::server {
 
@@ -46,6 +47,11 @@ public:
     /// For a server that has just started: those shown online lost their connections with the process before, so
     /// they go offline, and come online again when they reconnect.
     void dropPresenceOfEarlierRun();
+    /// Whether a transaction that failed took back what it stored of a connection that went or of a run that came
+    /// to listen, while both stay true.
+    bool isUnsettled() const { return !_owedOffline.empty() || !_unsavedListening.empty(); }
+    /// Within a transaction: stores that again, and says again that those players went offline.
+    void settle();
 
     /// For Server::transact().
     void commit();
@@ -68,11 +74,17 @@ private:
     /// The player's session, with the numbering, the events and the listening of its run as the store has them if
     /// this server has not seen it yet.
     Session& sessionOf(int uid);
+    void sayOffline(int uid);
+    bool isSavedListening(int uid) const;
     void send(Session& session, const Event& event);
 
     Store& _store;
     std::map<int, Session> _sessions;
     std::vector<Event> _uncommitted;
+    /// Those whose connection went within a transaction, until one has told the others so.
+    std::set<int> _owedOffline;
+    /// The runs that came to listen, until the store keeps it.
+    std::set<int> _unsavedListening;
 };
 
 } // namespace mq::server

@@ -1,6 +1,11 @@
 #include "localserver/clan/Chat.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/UncaughtErrors.h"
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace mq::test {
 
@@ -238,6 +243,29 @@ TEST_F(Clans, MatesHearOfEachOtherInTurnsAcrossARestartAndARefusedReturn)
     EXPECT_EQ(nextRun.logIn()["game"]["clan"]["membersOnline"], 2);
     mate.client.socket.close();
     client.awaitEvent("clan.userOffline");
+}
+
+TEST_F(Clans, AMateWhoseGoingTheStoreRefusedIsNotCountedOnlineForever)
+{
+    foundWithMate();
+    mate.heard("clan.userOnline");
+    {
+        // Another writer holds the store while the mate's connection closes.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((local->options.stateFolder / "store.sqlite").c_str(), &other), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(other, sqlite3_close);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        mate.client.socket.close();
+        runtime::runFor(500);
+        EXPECT_THAT(takeUncaughtErrors(), testing::Contains(testing::HasSubstr("database is locked")));
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    // The mate never comes back: the next call of anyone's settles it.
+    call("session");
+    client.awaitEvent("clan.userOffline");
+    EXPECT_EQ(client.eventsNamed("clan.userOffline").size(), 1u);
+    ProtocolClient nextRun(device);
+    EXPECT_EQ(nextRun.logIn()["game"]["clan"]["membersOnline"].toInt(), 1);
 }
 
 TEST_F(Clans, EachRankMayOnlyDoItsOwn)

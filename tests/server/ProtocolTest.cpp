@@ -285,6 +285,26 @@ TEST_F(Protocol, EventsForARunThatTheRestartedServerHasNotHeardFromYetAreKeptFor
     EXPECT_EQ(loading.awaitEvent("early")["__id"], 0);
 }
 
+TEST_F(Protocol, ARunWhoseFirstCallWasRefusedKeepsItsEventsAcrossTwoRestarts)
+{
+    const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };
+    ProtocolClient run(device);
+    run.authvars.set("ssig", run.call("authorize")["user"]["ssig"]);
+    // The refusal takes back what its call stored, but the run listens from it on.
+    EXPECT_EQ(run.refusal("clan.leave"), "ClanError.UserNotAMember");
+    push("first");
+    run.awaitEvent("first");
+    local->network.closeAll();
+    local.restart();
+    // Kept for the run through the next outage as well.
+    push("while away");
+    local.restart();
+    run.connect();
+    const Value log = run.call("user.events.get");
+    ASSERT_EQ(log.items().size(), 2u);
+    EXPECT_EQ(log[1]["event"], "while away");
+}
+
 TEST_F(Protocol, AnEventThatTheStoreCannotTakeWaitsForItUnderItsOwnNumber)
 {
     const auto push = [&](const char* event) { local->transact([&] { local->sessions.push(account().uid, event); }); };

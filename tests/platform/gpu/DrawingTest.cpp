@@ -258,8 +258,8 @@ TEST_F(GpuDrawing, AReducedCopyIsTheDriversOwnToTheByteAtEverySize)
     std::mt19937 random(25);
     std::vector<std::pair<int, int>> sizes = {{1, 1}, {2, 1},  {1, 2}, {2, 2}, {3, 3},       {1, 8},
                                               {8, 2}, {6, 10}, {5, 8}, {4, 7}, {2048, 2048}, {906, 988}};
-    // Each side's weights hang on that side's length alone: every length up to the largest texture, one way and the
-    // other.
+    // The driver weighs the pixels along a side by that side's length: every length that halves evenly up to the
+    // largest texture, one way and the other.
     for (int side = 4; side <= Texture::MAX_SIZE; side += 4) {
         sizes.emplace_back(side, 4);
         sizes.emplace_back(4, side);

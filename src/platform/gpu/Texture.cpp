@@ -33,24 +33,29 @@ std::uint32_t average(std::uint32_t a, std::uint32_t b)
     return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7FU);
 }
 
-/// The next reduced copy of a picture whose sides halve evenly: each pixel the average of its two neighbours in the
-/// upper row with the average of its two in the lower, in that order, as the driver rounds them.
-BitmapData halved(const BitmapData& picture)
+/// Rows of the next reduced copy of a picture whose sides halve evenly, from `firstRow` of `reduced` on: each pixel the
+/// average of its two neighbours in the upper row with the average of its two in the lower, in that order, as the
+/// driver rounds them.
+void halveInto(const BitmapData& picture, BitmapData& reduced, int firstRow = 0)
 {
-    const int width = std::max(1, picture.width() / 2);
-    const int height = std::max(1, picture.height() / 2);
     const int right = picture.width() > 1 ? 1 : 0;
     const int below = picture.height() > 1 ? 1 : 0;
-    BitmapData reduced(width, height);
-    for (int y = 0; y < height; ++y) {
+    const int rows = std::max(1, picture.height() / 2);
+    for (int y = 0; y < rows; ++y) {
         const std::uint32_t* upper = picture.row(2 * y * below);
         const std::uint32_t* lower = picture.row(2 * y * below + below);
-        std::uint32_t* out = reduced.row(y);
-        for (int x = 0; x < width; ++x) {
+        std::uint32_t* out = reduced.row(firstRow + y);
+        for (int x = 0; x < reduced.width(); ++x) {
             const int left = 2 * x * right;
             out[x] = average(average(upper[left], upper[left + right]), average(lower[left], lower[left + right]));
         }
     }
+}
+
+BitmapData halved(const BitmapData& picture)
+{
+    BitmapData reduced(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2));
+    halveInto(picture, reduced);
     return reduced;
 }
 
@@ -228,8 +233,7 @@ void RootTexture::makeMipmaps() const
             if (band.height() != rows)
                 band = BitmapData(_pixelWidth, rows);
             glReadPixels(0, top, _pixelWidth, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels());
-            const BitmapData reduced = halved(band);
-            level.copyPixels(reduced, reduced.rect(), {0, static_cast<double>(top / 2)});
+            halveInto(band, level, top / 2);
         }
     });
     for (int index = 1;; ++index) {

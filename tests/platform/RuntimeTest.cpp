@@ -131,5 +131,19 @@ TEST_F(RuntimeTest, APeersPendingTimeoutLetsVirtualTimeRunDespiteIoInFlight)
     EXPECT_LT(polls, 20);
 }
 
+TEST_F(RuntimeTest, OnTheRealClockIoIsServedWhileTheLoopWaitsForTheNextFrame)
+{
+    useRealTime();
+    int polls = 0;
+    onPhase(Phase::Io).addHandler({this, [&polls] { ++polls; }});
+    const std::int64_t firstFrame = frameNumber();
+    runFor(200);
+    const std::int64_t frames = frameNumber() - firstFrame;
+    onPhase(Phase::Io).removeHandlersOf(this);
+    // Once a frame would be one poll a frame; a 16 ms wait holds a dozen turns even on a crowded machine.
+    EXPECT_GE(polls, 2 * frames);
+    EXPECT_GE(frames, 5);
+}
+
 } // namespace
 } // namespace mq::runtime

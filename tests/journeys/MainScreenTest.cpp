@@ -17,7 +17,12 @@
 #include "game/screens/battleChoice/panels/ButtonsPanels.h"
 #include "game/screens/chestInfo/ButtonPanel.h"
 #include "game/screens/chestInfo/PromiseTiles.h"
+#include "game/uiComponents/button/CustomButton.h"
 #include "game/uiComponents/input/TBStageText.h"
+#include "game/view/CurrencyPanel.h"
+#include "game/view/GameView.h"
+#include "game/view/MainBackground.h"
+#include "game/view/MainButtonsPanel.h"
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/RateAppWindow.h"
 #include "localserver/ApiError.h"
@@ -120,6 +125,21 @@ TEST_F(MainScreen, ShowsThePlayerAndEveryStateOfAChest)
     EXPECT_TRUE(isShown(left->fire()));
     wait(1000);
     saveScreenshot("main-badges");
+}
+
+TEST_F(MainScreen, TheTabsBuiltBehindItLeaveItsPanelsAsItShowsThem)
+{
+    // Every tab is open at this level, so each is built and warmed up behind the main screen.
+    start([](Account& account) { account.level = 3; });
+    const GameView& view = *GameView::instance();
+    EXPECT_TRUE(isShown(view.getMainButtonsPanel()));
+    EXPECT_TRUE(isShown(view.getCurrencyPanel()));
+    EXPECT_TRUE(isShown(view.getSettingsButton()));
+    EXPECT_TRUE(isShown(view.getBackground()));
+
+    navigation().goToClan();
+    waitForScreen(ScreenKind::Clan);
+    EXPECT_TRUE(isShown(view.getMainButtonsPanel()));
 }
 
 TEST_F(MainScreen, AChestIsStartedAndAnotherForcedOpen)

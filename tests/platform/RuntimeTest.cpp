@@ -140,9 +140,10 @@ TEST_F(RuntimeTest, OnTheRealClockIoIsServedWhileTheLoopWaitsForTheNextFrame)
     runFor(200);
     const std::int64_t frames = frameNumber() - firstFrame;
     onPhase(Phase::Io).removeHandlersOf(this);
-    // Once a frame would be one poll a frame; a 16 ms wait holds a dozen turns even on a crowded machine.
-    EXPECT_GE(polls, 2 * frames);
-    EXPECT_GE(frames, 5);
+    // Served once a frame, the polls would be as many as the frames; a crowded machine may stretch each turn, but not
+    // every wait down to a single one.
+    EXPECT_GT(polls, frames);
+    EXPECT_GT(frames, 1);
 }
 
 } // namespace

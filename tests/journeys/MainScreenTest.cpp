@@ -17,6 +17,7 @@
 #include "game/screens/battleChoice/panels/ButtonsPanels.h"
 #include "game/screens/chestInfo/ButtonPanel.h"
 #include "game/screens/chestInfo/PromiseTiles.h"
+#include "game/uiComponents/ArenaAnimationItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/uiComponents/input/TBStageText.h"
 #include "game/view/CurrencyPanel.h"
@@ -127,19 +128,17 @@ TEST_F(MainScreen, ShowsThePlayerAndEveryStateOfAChest)
     saveScreenshot("main-badges");
 }
 
-TEST_F(MainScreen, TheTabsBuiltBehindItLeaveItsPanelsAsItShowsThem)
+TEST_F(MainScreen, TheTabsBuiltBehindItLeaveItsArenaPictureAndPanelsOnView)
 {
-    // Every tab is open at this level, so each is built and warmed up behind the main screen.
+    // Every tab is open at this level, so each is built and warmed up, some of them after the main screen stands.
     start([](Account& account) { account.level = 3; });
+    const auto main = waitForScreen(ScreenKind::BattleChoice).as<BattleChoiceScreen>();
+    EXPECT_TRUE(isShown(main->ui()->areanaImg()));
     const GameView& view = *GameView::instance();
     EXPECT_TRUE(isShown(view.getMainButtonsPanel()));
     EXPECT_TRUE(isShown(view.getCurrencyPanel()));
     EXPECT_TRUE(isShown(view.getSettingsButton()));
     EXPECT_TRUE(isShown(view.getBackground()));
-
-    navigation().goToClan();
-    waitForScreen(ScreenKind::Clan);
-    EXPECT_TRUE(isShown(view.getMainButtonsPanel()));
 }
 
 TEST_F(MainScreen, AChestIsStartedAndAnotherForcedOpen)

@@ -3,6 +3,10 @@
 #include "display/textureCache/RectPackUtil.h"
 #include "platform/core/Error.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Stage.h"
 #include "tests/support/StageFixture.h"
 
 #include <random>
@@ -72,6 +76,29 @@ TEST_F(TextureCacheTest, UploadsOnlyNewPicturesAndOneResumeEndsAllPauses)
     TextureCache::resumeAllCaches();
     EXPECT_EQ(colorOf(green, 5, 5), 0x00FF00);
     EXPECT_EQ(atlas->uploadedPixels(), 2 * 14 * 14);
+}
+
+TEST_F(TextureCacheTest, ANewPageIsSentInSpareTimeOnlyOnceALabelOnTheStageShowsIt)
+{
+    runtime::Stage::instance().openWindow("Test");
+    runtime::runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    const auto spareFrames = [] {
+        for (int frame = 0; frame < 10; ++frame)
+            runtime::runFrame();
+    };
+    const auto element = add(10, 10);
+    const gpu::RootTexture* page = element->texture()->root();
+    // The label of a screen built ahead, never opened.
+    const auto screen = create<gpu::Sprite>();
+    screen->addChild(create<gpu::Image>(element->texture()));
+    spareFrames();
+    EXPECT_FALSE(page->isUploaded());
+
+    screen->setVisible(false);
+    root->addChild(screen);
+    spareFrames();
+    EXPECT_TRUE(page->isUploaded());
 }
 
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)

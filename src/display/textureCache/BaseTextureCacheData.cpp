@@ -1,7 +1,6 @@
 #include "display/textureCache/BaseTextureCacheData.h"
 
 #include "platform/core/Error.h"
-#include "platform/gpu/Renderer.h"
 
 #include <algorithm>
 
@@ -127,9 +126,10 @@ void BaseTextureCacheData::addTexture()
     // A kept page still shows what its last cache left in it, where this cache has nothing yet.
     if (spare)
         atlas.notUploaded = atlas.bitmap.rect();
-    // A new page is large, and is often made ahead of the screen that first shows it.
+    // A new page is large, and is often made ahead of the screen that first shows it; but its driver copy costs its
+    // whole size, so a page for a screen that is never opened is not sent at all.
     else
-        gpu::Renderer::instance().uploadWhenIdle(texture);
+        texture->uploadWhenShown();
     onTextureCreated.send(texture);
 }
 

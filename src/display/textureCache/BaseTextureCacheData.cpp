@@ -112,8 +112,12 @@ void BaseTextureCacheData::freeCacheElement(Ref<TextureCacheElement> element)
 
 void BaseTextureCacheData::makeFirstTextureAhead()
 {
-    if (_atlases.empty())
-        addTexture();
+    if (!_atlases.empty())
+        return;
+    addTexture();
+    // Asked for by a screen that is opening, so the page is as good as shown: it goes up in the next spare frame,
+    // before the labels that fill it arrive.
+    _atlases.front().texture->noteShown();
 }
 
 void BaseTextureCacheData::addTexture()

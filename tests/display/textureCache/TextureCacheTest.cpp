@@ -114,6 +114,20 @@ TEST_F(TextureCacheTest, ANewPageIsSentInSpareTimeOnlyOnceALabelOnTheStageShowsI
     EXPECT_TRUE(page->isUploaded());
 }
 
+TEST_F(TextureCacheTest, APageMadeAheadForAnOpeningScreenIsSentInSpareTimeBeforeItsLabelsArrive)
+{
+    runtime::Stage::instance().openWindow("Test");
+    runtime::runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    std::vector<Ref<gpu::RootTexture>> created;
+    cache->onTextureCreated().addHandler({this, [&](const Ref<gpu::RootTexture>& page) { created.push_back(page); }});
+    cache->makeFirstTextureAhead();
+    ASSERT_EQ(created.size(), 1U);
+    for (int frame = 0; frame < 10; ++frame)
+        runtime::runFrame();
+    EXPECT_TRUE(created[0]->isUploaded());
+}
+
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
 {
     const auto dropped = add(190, 40);

@@ -123,6 +123,7 @@ void TargetRoster::build(const GameLogic& logic)
     _slots.clear();
     for (Enemies& enemies : _enemiesOf)
         enemies.clear();
+    _isPlaced = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_TO_PLACE;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const Entry entry{unit.get(), &logic.libByUnit(*unit)};
         const auto index = static_cast<std::uint32_t>(_entries.size());
@@ -133,11 +134,16 @@ void TargetRoster::build(const GameLogic& logic)
         for (std::size_t seat = 0; seat < SEATS; ++seat) {
             if (seat == ownSeat)
                 continue;
-            std::vector<Place>& places = _enemiesOf[seat].places;
-            slots[seat] = static_cast<std::uint32_t>(places.size());
-            places.push_back(placeOf(*unit, entry.kind->collisionRadius, index));
+            Enemies& enemies = _enemiesOf[seat];
+            if (!_isPlaced) {
+                enemies.entries.push_back(entry);
+                continue;
+            }
+            slots[seat] = static_cast<std::uint32_t>(enemies.places.size());
+            enemies.places.push_back(placeOf(*unit, entry.kind->collisionRadius, index));
         }
-        _slots.push_back(slots);
+        if (_isPlaced)
+            _slots.push_back(slots);
     });
     for (Enemies& enemies : _enemiesOf)
         enemies.placeOnGrid(logic);
@@ -146,6 +152,7 @@ void TargetRoster::build(const GameLogic& logic)
 
 void TargetRoster::Enemies::clear()
 {
+    entries.clear();
     places.clear();
     displaced.clear();
     largestRadius = 0;
@@ -188,11 +195,10 @@ void TargetRoster::Enemies::moved(std::size_t index)
 
 std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
 {
-    // Asked by every search: the test of `isSamePlayer`, by the standard comparison, which is quicker on long ids.
     const std::vector<std::string>& players = logic.worldState->players;
-    if (std::string_view(players[0]) == owner)
+    if (isSamePlayer(players[0], owner))
         return 0;
-    return std::string_view(players[1]) == owner ? 1 : NO_SEAT;
+    return isSamePlayer(players[1], owner) ? 1 : NO_SEAT;
 }
 
 void TargetRoster::checkPlaces() const

@@ -35,7 +35,8 @@ public:
     /// The unit that stands at that position of the units and then the buildings may have moved.
     void changed(const Unit& unit, std::size_t position)
     {
-        if (_isValid)
+        // Without places kept, the searches read the units themselves.
+        if (_isValid && _isPlaced)
             replace(unit, position);
     }
 
@@ -74,6 +75,10 @@ public:
             return;
         }
         Enemies& enemies = _enemiesOf[seat];
+        if (!_isPlaced) {
+            walkUnits(enemies, within, search);
+            return;
+        }
         if (!enemies.isOnGrid) {
             walk(enemies, within, search);
             return;
@@ -175,7 +180,9 @@ private:
 
     /// What one player does not own.
     struct Enemies {
-        /// What a search reads of them, in the order of `_entries`.
+        /// Without places kept: the entries.
+        std::vector<Entry> entries;
+        /// With them: what a search reads of them, in the order of `_entries`.
         std::vector<Place> places;
         /// Only for so many that a grid pays: the grid, and what its searches need.
         bool isOnGrid = false;
@@ -196,6 +203,8 @@ private:
 
     /// Far more than the rounding of a distance and a radius can come to, and far less than any distance on the field.
     static constexpr double SLACK = 1e-6;
+    /// Up to so many units and buildings, a walk through the units themselves costs less than keeping their places.
+    static constexpr std::size_t FEW_TO_PLACE = 40;
     /// Up to so many, a walk through all costs less than a grid.
     static constexpr std::size_t FEW_ENEMIES = 160;
     /// About a third of a fighter's sight.
@@ -206,6 +215,26 @@ private:
     static constexpr std::size_t SEATS = 2;
     static constexpr std::size_t NO_SEAT = SEATS;
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
+
+    /// The search of a small battle: every enemy in list order, read from the unit.
+    template <class Search> void walkUnits(const Enemies& enemies, const Reach& within, Search& search)
+    {
+        for (const Entry& entry : enemies.entries) {
+            const Unit& unit = *entry.unit;
+            if (unit.isUntargetable)
+                continue;
+            // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
+            const double dx = unit.x - within.centre.x;
+            const double dy = unit.y - within.centre.y;
+            const double squared = dx * dx + dy * dy;
+            const double farthest = within.halfSide(entry.kind->collisionRadius, search.reachNow());
+            if (farthest > 0 && squared > farthest * farthest)
+                continue;
+            const double distance = std::sqrt(squared);
+            if ((within.centreToCentre ? distance : distance - entry.kind->collisionRadius) <= within.reach)
+                search.visit(*entry.unit, *entry.kind, distance);
+        }
+    }
 
     /// The search of a battle without a crowd: every enemy in list order, read from the places side by side.
     template <class Search> void walk(const Enemies& enemies, const Reach& within, Search& search)
@@ -299,7 +328,9 @@ private:
     bool _isValid = false;
     std::vector<Entry> _entries;
     std::array<Enemies, SEATS> _enemiesOf;
-    /// For each entry, its position in each list of `_enemiesOf`, or ABSENT: a change of its unit is copied there.
+    /// Whether the enemies' places are kept, and then for each entry, its position in each list of `_enemiesOf`, or
+    /// ABSENT: a change of its unit is copied there.
+    bool _isPlaced = false;
     std::vector<std::array<std::uint32_t, SEATS>> _slots;
     /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
     /// keep them; unknown until asked.

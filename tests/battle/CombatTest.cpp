@@ -228,7 +228,8 @@ TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChoo
                     TargetingLogic targeting;
                     targeting.updateTarget(fighter);
                     if (expected) {
-                        EXPECT_EQ(targeting.targetUnit, expected) << setup << " at " << unit->toString();
+                        EXPECT_EQ(targeting.targetUnit, expected)
+                            << setup << " at " << unit->toString() << " among " << enemyCount;
                     } else {
                         EXPECT_TRUE(!targeting.targetUnit || logic().libByUnit(*targeting.targetUnit).isBuildingOrTower)
                             << setup << " at " << unit->toString();
@@ -238,6 +239,31 @@ TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChoo
             EXPECT_GT(chosen, 50) << setup << " among " << enemyCount;
         }
     }
+}
+
+TEST_F(Combat, FightersChooseAndWalkAlikeHoweverManyUnitsStandFarAway)
+{
+    // Two lines that walk into each other, alone and with enough far units for the searches to read where every unit
+    // stood after its last turn instead of the units themselves: each search must see who moved before it.
+    std::vector<std::vector<double>> outcomes;
+    for (const int farAway : {0, 40}) {
+        startWithFighter(R"("agroPriority": 3, "agroTypes": {"weak": 1})");
+        UnitList fighters;
+        for (int i = 0; i < 16; ++i) {
+            const bool isFirst = i % 2 == 0;
+            fighters.push_back(spawn(FIGHTER, isFirst ? "a" : "b", 4 + i % 8 * 2.1, isFirst ? 24 + i / 8 : 14 - i / 8));
+        }
+        for (int i = 0; i < farAway; ++i)
+            spawn(DUMMY, "b", 100 + 3 * (i % 10), 100 + 3 * (i / 10));
+        std::vector<double> outcome;
+        for (int i = 0; i < 60; ++i) {
+            step();
+            for (const Ref<Unit>& fighter : fighters)
+                outcome.insert(outcome.end(), {fighter->x, fighter->y, attackOf(fighter).agroTarget});
+        }
+        outcomes.push_back(std::move(outcome));
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
 }
 
 TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)

@@ -1,6 +1,9 @@
+#include "app/AppSYS.h"
 #include "fuzz/Fuzz.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "util/log/LoggerImplementator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +66,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // What an input makes the code complain of is logged, and the process's log keeps tens of thousands of entries:
+    // each input would leave memory behind, and the leak checker would scan the whole heap after every one. A log of
+    // the input's own ends with it, so that only a real leak is left over.
+    mq::AppSYS::logger = mq::create<mq::LoggerImplementator>();
+    const mq::ScopeExit dropped([] { mq::AppSYS::logger = nullptr; });
     try {
         mq::fuzz::consume({data, size});
     } catch (const mq::Error&) {

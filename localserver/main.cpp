@@ -37,6 +37,8 @@ void describeFlags(CLI::App& flags, Options& options)
         .add_option("--frame-time-out", options.frameTimeOut,
                     "Milliseconds from the first byte of a socket frame to its last before the connection is cut")
         ->check(CLI::PositiveNumber);
+    flags.add_flag("!--no-exhibitions", options.stagesExhibitions,
+                   "Leave the replay TV to the players' own battles: no simulated players fight to fill it");
     flags.add_option("--seed", options.seed, "Repeat the drops and opponents of another run")
         ->check(CLI::Range(0, Random::MAX_SEED));
 }

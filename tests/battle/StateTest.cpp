@@ -15,6 +15,29 @@ Ref<BaseCommand> parseCommand(const std::string& text)
     return CommandFactory::parse(parseJson(text));
 }
 
+TEST(PlayerId, IsTheSameOnlyWithEveryByteAndTheLengthTheSame)
+{
+    for (std::size_t length = 0; length <= 21; ++length) {
+        std::string id;
+        for (std::size_t i = 0; i < length; ++i)
+            id += static_cast<char>('a' + i);
+        EXPECT_TRUE(isSamePlayer(id, std::string(id))) << id;
+        EXPECT_FALSE(isSamePlayer(id, id + "x")) << id;
+        EXPECT_FALSE(isSamePlayer(id + "x", id)) << id;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = id;
+            other[at] = 'Z';
+            EXPECT_FALSE(isSamePlayer(id, other)) << id << " " << other;
+            other[at] = static_cast<char>(id[at] ^ 0x80);
+            EXPECT_FALSE(isSamePlayer(other, id)) << id << " at " << at;
+        }
+    }
+    // Views into a longer text, at odd places.
+    const std::string_view text = "xxp758p758yy";
+    EXPECT_TRUE(isSamePlayer(text.substr(2, 4), text.substr(6, 4)));
+    EXPECT_FALSE(isSamePlayer(text.substr(1, 5), text.substr(5, 5)));
+}
+
 TEST(WorldState, TakesOnlyTheVersionOfTheServersMarks)
 {
     const Value written = parseState(R"({"__from": "server", "__version": "7", "__id": 12})")->toJSON();

@@ -217,6 +217,49 @@ TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
     }
 }
 
+TEST_F(World, ATowerSlotHoldsTheFirstTowerOfItsOwnerKindAndHalfAsOfTheLastValidation)
+{
+    start();
+    const auto addTower = [&](int kind, const std::string& owner, double x, double y) {
+        const Ref<Unit> tower = logic().libraries.unit->getUnit(kind);
+        tower->owner = owner;
+        tower->setTo(x, y);
+        tower->setStrength(1, 100);
+        logic().addBuiding(tower);
+        return tower;
+    };
+    // The arena's: a's main tower 2, its side towers 4 on the right and 6 on the left; b's 1, 5 and 3.
+    const Ref<Unit> secondLeft = addTower(UnitLibrary::SIDE_TOWER, "a", 3, 30);
+    const Ref<Unit> secondMain = addTower(UnitLibrary::MAIN_TOWER, "a", 20, 31);
+    const Ref<Unit> bOnTheLeft = addTower(UnitLibrary::SIDE_TOWER, "b", 2, 8);
+    step();
+    const auto idsOfSlots = [&](const std::string& owner) {
+        const TowerSlots& slots = towers(owner);
+        return std::vector<double>{slots.left ? slots.left->id : -1, slots.right ? slots.right->id : -1,
+                                   slots.center ? slots.center->id : -1};
+    };
+    EXPECT_THAT(idsOfSlots("a"), testing::ElementsAre(6, 4, 2));
+    EXPECT_THAT(idsOfSlots("b"), testing::ElementsAre(3, 5, 1));
+
+    // Each cheat is an advance of its own, whose validation comes before the cheat.
+    cheat(CheatCommand::KILL_UNIT, Value::array({6}));
+    cheat(CheatCommand::MOVE_UNIT, Value::array({4, 5, 30}));
+    EXPECT_THAT(idsOfSlots("a"), testing::ElementsAre(secondLeft->id, 4, 2)) << "the move is not seen yet";
+    step();
+    EXPECT_THAT(idsOfSlots("a"), testing::ElementsAre(4, -1, 2)) << "the moved tower stands first in the list";
+    EXPECT_THAT(idsOfSlots("b"), testing::ElementsAre(3, 5, 1));
+
+    cheat(CheatCommand::MOVE_UNIT, Value::array({4, 18, 30}));
+    cheat(CheatCommand::KILL_UNIT, Value::array({2}));
+    EXPECT_THAT(idsOfSlots("a"), testing::ElementsAre(secondLeft->id, 4, 2));
+    cheat(CheatCommand::KILL_UNIT, Value::array({3}));
+    step();
+    EXPECT_THAT(idsOfSlots("a"), testing::ElementsAre(-1, -1, secondMain->id))
+        << "the fallen main tower took its side towers with it";
+    EXPECT_THAT(idsOfSlots("b"), testing::ElementsAre(bOnTheLeft->id, 5, 1));
+    EXPECT_FALSE(game().gameEnded);
+}
+
 TEST_F(World, AMovedBuildingBlocksItsNewPlaceFromTheNextValidation)
 {
     start();

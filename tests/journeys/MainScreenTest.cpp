@@ -17,7 +17,13 @@
 #include "game/screens/battleChoice/panels/ButtonsPanels.h"
 #include "game/screens/chestInfo/ButtonPanel.h"
 #include "game/screens/chestInfo/PromiseTiles.h"
+#include "game/uiComponents/ArenaAnimationItem.h"
+#include "game/uiComponents/button/CustomButton.h"
 #include "game/uiComponents/input/TBStageText.h"
+#include "game/view/CurrencyPanel.h"
+#include "game/view/GameView.h"
+#include "game/view/MainBackground.h"
+#include "game/view/MainButtonsPanel.h"
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/RateAppWindow.h"
 #include "localserver/ApiError.h"
@@ -120,6 +126,19 @@ TEST_F(MainScreen, ShowsThePlayerAndEveryStateOfAChest)
     EXPECT_TRUE(isShown(left->fire()));
     wait(1000);
     saveScreenshot("main-badges");
+}
+
+TEST_F(MainScreen, TheTabsBuiltBehindItLeaveItsArenaPictureAndPanelsOnView)
+{
+    // Every tab is open at this level, so each is built and warmed up, some of them after the main screen stands.
+    start([](Account& account) { account.level = 3; });
+    const auto main = waitForScreen(ScreenKind::BattleChoice).as<BattleChoiceScreen>();
+    EXPECT_TRUE(isShown(main->ui()->areanaImg()));
+    const GameView& view = *GameView::instance();
+    EXPECT_TRUE(isShown(view.getMainButtonsPanel()));
+    EXPECT_TRUE(isShown(view.getCurrencyPanel()));
+    EXPECT_TRUE(isShown(view.getSettingsButton()));
+    EXPECT_TRUE(isShown(view.getBackground()));
 }
 
 TEST_F(MainScreen, AChestIsStartedAndAnotherForcedOpen)

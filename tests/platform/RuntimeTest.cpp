@@ -131,5 +131,20 @@ TEST_F(RuntimeTest, APeersPendingTimeoutLetsVirtualTimeRunDespiteIoInFlight)
     EXPECT_LT(polls, 20);
 }
 
+TEST_F(RuntimeTest, OnTheRealClockIoIsServedWhileTheLoopWaitsForTheNextFrame)
+{
+    useRealTime();
+    int polls = 0;
+    onPhase(Phase::Io).addHandler({this, [&polls] { ++polls; }});
+    const std::int64_t firstFrame = frameNumber();
+    runFor(200);
+    const std::int64_t frames = frameNumber() - firstFrame;
+    onPhase(Phase::Io).removeHandlersOf(this);
+    // Served once a frame, the polls would be as many as the frames; a crowded machine may stretch each turn, but not
+    // every wait down to a single one.
+    EXPECT_GT(polls, frames);
+    EXPECT_GT(frames, 1);
+}
+
 } // namespace
 } // namespace mq::runtime

@@ -156,8 +156,9 @@ public:
             const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (setrlimit(RLIMIT_NOFILE, &limit) != 0 || output < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0)
                 _exit(127);
+            // Exhibitions would keep a core busy for seconds after the start, all of which the test would wait out.
             execl(program.c_str(), program.c_str(), "--state", state.c_str(), "--seed", "1", "--frame-time-out",
-                  timeOut.c_str(), nullptr);
+                  timeOut.c_str(), "--no-exhibitions", nullptr);
             _exit(127);
         }
         // The sanitized server takes its time to read the content.
@@ -205,8 +206,8 @@ public:
                     static_cast<double>(after.running + after.waiting - before.running - before.waiting) / elapsed};
     }
 
-    /// Until it spent a whole second nearly without a CPU: a new server first stages exhibitions for its replay TV,
-    /// one battle after another, which would be taken for the behaviour under test.
+    /// Until it spent a whole second nearly without a CPU: whatever a new server still does after it has written
+    /// its flags would be taken for the behaviour under test.
     void awaitQuiet(std::chrono::seconds limit) const
     {
         constexpr double QUIET = 0.1;

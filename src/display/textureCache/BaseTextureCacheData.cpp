@@ -111,6 +111,12 @@ void BaseTextureCacheData::freeCacheElement(Ref<TextureCacheElement> element)
         removeTexture(index);
 }
 
+void BaseTextureCacheData::makeFirstTextureAhead()
+{
+    if (_atlases.empty())
+        addTexture();
+}
+
 void BaseTextureCacheData::addTexture()
 {
     if (!_atlases.empty() && !_allowAddition)

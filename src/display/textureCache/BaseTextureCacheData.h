@@ -24,6 +24,9 @@ public:
     /// Ignores an element that is not in this storage.
     void freeCacheElement(Ref<TextureCacheElement> element);
 
+    /// Does nothing once there is an atlas.
+    void makeFirstTextureAhead();
+
     void suspend() { _isSuspended = true; }
     void resume();
 

@@ -85,6 +85,11 @@ void TextureCache::freeCacheElement(const Ref<TextureCacheElement>& element)
     _cacheData->freeCacheElement(element);
 }
 
+void TextureCache::makeFirstTextureAhead()
+{
+    _cacheData->makeFirstTextureAhead();
+}
+
 Signal1<const Ref<gpu::RootTexture>&>& TextureCache::onTextureCreated()
 {
     return _cacheData->onTextureCreated;

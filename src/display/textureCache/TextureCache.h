@@ -39,6 +39,9 @@ public:
     /// Like getCacheElement when the descriptor is known. Throws when there is no room for the bitmap.
     Ref<TextureCacheElement> createCacheElement(const gpu::BitmapData& bitmap, const BaseDescriptor& descriptor);
     void freeCacheElement(const Ref<TextureCacheElement>& element);
+    /// Makes the first atlas now, for pictures that are on their way: a frame with time to spare then sends it to the
+    /// GPU, rather than the frame that draws them.
+    void makeFirstTextureAhead();
 
     Signal1<const Ref<gpu::RootTexture>&>& onTextureCreated();
     Signal1<const Ref<gpu::RootTexture>&>& onTextureDestroyed();

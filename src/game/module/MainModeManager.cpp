@@ -19,6 +19,7 @@
 #include "game/screens/clan/ui/create/SelectRegionContent.h"
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
+#include "platform/runtime/Runtime.h"
 #include "root/LaunchConfig.h"
 #include "util/Errors.h"
 #include "util/process/ParallelProcess.h"
@@ -31,10 +32,13 @@ namespace {
 /// The chest whose opening shows what a boss has dropped.
 constexpr int PVE_CHEST_ID = 4;
 
-/// Built behind the preload screen, so that the first visit does not stutter.
-constexpr ScreenKind EARLY_SCREENS[] = {ScreenKind::BattleChoice, ScreenKind::BattleSearch, ScreenKind::Cards,
-                                        ScreenKind::Market,       ScreenKind::Arena,        ScreenKind::Player,
-                                        ScreenKind::PVE,          ScreenKind::Clan};
+/// Built and warmed up once, so that the first visit does not stutter. Those warmed up before the first screen: the
+/// battle choice, the usual first screen; the search and the ladder, which borrow the arena's picture that the battle
+/// choice shows and must give it back before that is on view; the profile, which waits for the server's answer. The
+/// others follow once the first screen stands, one an idle frame, while the start's splash still covers the game.
+constexpr ScreenKind EARLY_SCREENS[] = {ScreenKind::BattleChoice, ScreenKind::BattleSearch, ScreenKind::Arena,
+                                        ScreenKind::Player};
+constexpr ScreenKind LATER_SCREENS[] = {ScreenKind::Cards, ScreenKind::Market, ScreenKind::PVE, ScreenKind::Clan};
 
 bool isLocked(ScreenKind kind)
 {
@@ -79,7 +83,38 @@ void MainModeManager::createScreens(const Handler<>& done)
         if (const auto early = screen(kind); early && !isLocked(kind))
             warmUps->addProcess(createWarmUp(early));
     }
+    _laterScreens.assign(std::begin(LATER_SCREENS), std::end(LATER_SCREENS));
     warmUps->execute(done);
+}
+
+void MainModeManager::scheduleLaterScreen()
+{
+    if (!_laterScreens.empty() && _isActive && !runtime::isPending(_laterScreenCall))
+        _laterScreenCall = runtime::callAfterFrames(1, {this, &MainModeManager::warmUpLaterScreen});
+}
+
+void MainModeManager::warmUpLaterScreen()
+{
+    if (_laterScreens.empty() || !_isActive)
+        return;
+    if (GameView::instance()->isSwitching())
+        return scheduleLaterScreen();
+
+    const ScreenKind kind = _laterScreens.front();
+    _laterScreens.erase(_laterScreens.begin());
+    // One that the player has reached already was prepared by its own showing.
+    const bool isMade = _screens.contains(kind) && _screens.at(kind);
+    const auto later = screen(kind);
+    if (isMade || !later || isLocked(kind))
+        return scheduleLaterScreen();
+    GameView::instance()->keepingPanels([&] { later->prepare({this, [this, later] { finishLaterWarmUp(later); }}); });
+}
+
+void MainModeManager::finishLaterWarmUp(const Ref<IScreenView>& later)
+{
+    if (later != _currentScreen && later != GameView::instance()->currentScreen())
+        GameView::instance()->keepingPanels([&] { later->onHide(); });
+    scheduleLaterScreen();
 }
 
 void MainModeManager::activate()
@@ -89,7 +124,9 @@ void MainModeManager::activate()
     player.controller.onChestDropRequested.addHandlerIfNotExists({this, &MainModeManager::onChestDropRequested});
     player.controller.onLostChestDropFound.addHandlerIfNotExists({this, &MainModeManager::openChest});
 
+    _isActive = true;
     openFirstScreen();
+    scheduleLaterScreen();
     if (player.clan.presentedPlayerCardData)
         WindowsHelper::showCardRecivedWindow();
     app::LaunchConfig::instance().startIn.reset();
@@ -103,6 +140,8 @@ void MainModeManager::activate()
 
 void MainModeManager::deactivate()
 {
+    _isActive = false;
+    runtime::cancel(_laterScreenCall);
     Player& player = *Player::instance();
     player.controller.onChestDropRequested.removeHandler({this, &MainModeManager::onChestDropRequested});
     player.controller.onLostChestDropFound.removeHandler({this, &MainModeManager::openChest});

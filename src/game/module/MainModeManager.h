@@ -4,8 +4,10 @@
 #include "game/screens/IScreenView.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Value.h"
+#include "platform/runtime/Runtime.h"
 
 #include <map>
+#include <vector>
 
 namespace mq::game {
 
@@ -98,6 +100,9 @@ private:
     bool turnAwayIfLocked(ScreenKind kind);
 
     void createScreens(const Handler<>& done);
+    void scheduleLaterScreen();
+    void warmUpLaterScreen();
+    void finishLaterWarmUp(const Ref<IScreenView>& later);
     void openFirstScreen();
     void returnFromReplay(const std::string& origin);
     void returnFromBattle(const IBattleMode& battleMode);
@@ -114,6 +119,11 @@ private:
     std::map<ScreenKind, Ref<IScreenView>> _screens;
     Ref<IScreenView> _currentScreen;
     bool _screensCreated = false;
+    /// The screens still to be warmed up after the first one stands, in order.
+    std::vector<ScreenKind> _laterScreens;
+    runtime::TimerId _laterScreenCall = 0;
+    /// Between activate() and deactivate().
+    bool _isActive = false;
     /// As of the last deactivation.
     int _lastPlayerArenaID = -1;
     /// The boss reward that has been credited last.

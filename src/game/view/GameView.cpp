@@ -17,6 +17,7 @@
 #include "game/view/overlays/PopUpMessageManager.h"
 #include "game/view/overlays/TutorialBlockManager.h"
 #include "game/view/transitions/ScreensAnimationManager.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "util/layout/LayoutUtil.h"
@@ -238,6 +239,8 @@ void GameView::hideCurrentScreen()
 
 void GameView::showMainButtonsPanel()
 {
+    if (_panelsKept)
+        return;
     if (!_mainButtonsPanel) {
         _mainButtonsPanel = create<MainButtonsPanel>();
         _background->setParalaxXSegmentsCount(_mainButtonsPanel->totalButtons());
@@ -248,12 +251,16 @@ void GameView::showMainButtonsPanel()
 
 void GameView::hideMainButtonsPanel()
 {
+    if (_panelsKept)
+        return;
     if (_mainButtonsPanel)
         _mainPanelLayer->removeChild(_mainButtonsPanel);
 }
 
 void GameView::showCurrencyPanel()
 {
+    if (_panelsKept)
+        return;
     if (!_currencyPanel) {
         _currencyPanel = create<CurrencyPanel>();
         placeCurrencyPanel();
@@ -266,6 +273,8 @@ void GameView::showCurrencyPanel()
 
 void GameView::hideCurrencyPanel()
 {
+    if (_panelsKept)
+        return;
     if (isShown(_currencyPanel)) {
         _currencyPanel->removeFromParent();
         _currencyPanel->onHide();
@@ -274,6 +283,8 @@ void GameView::hideCurrencyPanel()
 
 void GameView::showSettingsButton()
 {
+    if (_panelsKept)
+        return;
     if (!_settingsButton) {
         _settingsButton = CustomButton::withIcon(
             GameSYS::textures->imgs.ico_btn_01a_options(), [] { WindowsHelper::showSettingsWindow(); },
@@ -285,6 +296,8 @@ void GameView::showSettingsButton()
 
 void GameView::hideSettingsButton()
 {
+    if (_panelsKept)
+        return;
     if (_settingsButton)
         _mainPanelLayer->removeChild(_settingsButton);
 }
@@ -298,13 +311,23 @@ void GameView::hideAllUI()
 
 void GameView::showBackgound()
 {
+    if (_panelsKept)
+        return;
     _background->onShow();
     addChildAt(_background, 0);
 }
 
 void GameView::hideBackground()
 {
+    if (_panelsKept)
+        return;
     removeChild(_background);
+}
+
+void GameView::keepingPanels(const std::function<void()>& action)
+{
+    const ScopeExit restore([this, was = std::exchange(_panelsKept, true)] { _panelsKept = was; });
+    action();
 }
 
 void GameView::showLostConnectinoIcon()

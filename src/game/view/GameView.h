@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 namespace mq::game {
 
@@ -72,6 +73,11 @@ public:
     void hideBackground();
     const Ref<MainBackground>& getBackground() const { return _background; }
 
+    /// Runs `action` with the shared panels (the bottom menu, the currency panel, the settings button, the
+    /// background) left as they are: what it shows or hides of them is ignored. For a screen that is built behind the
+    /// one on view, whose own showing sets the panels.
+    void keepingPanels(const std::function<void()>& action);
+
     /// While the icon shows, the stage takes no touches.
     void showLostConnectinoIcon();
     void hideLostConnectinoIcon();
@@ -124,6 +130,8 @@ private:
     bool _isPreparing = false;
     /// One bit a TouchHold.
     unsigned _touchHolds = 0;
+    /// Within keepingPanels().
+    bool _panelsKept = false;
 };
 
 } // namespace mq::game

@@ -33,8 +33,9 @@ constexpr double OVERLAP_MARGIN = 1.0 / 16;
 
 /// A software renderer compiles its mipmap reduction anew for each combination of sides that are and are not powers of
 /// two, which holds the frame that first shrinks such a picture by 60 to 100 ms. Reducing one small picture of each
-/// kind in frames that have time to spare pays that before a screen switch needs it.
-constexpr std::array<std::pair<int, int>, 4> MIPMAP_WARM_UPS = {{{4, 4}, {4, 5}, {5, 4}, {5, 5}}};
+/// kind in frames that have time to spare pays that before a screen switch needs it. Pictures whose sides are powers of
+/// two are reduced without the driver (RootTexture), so they need none.
+constexpr std::array<std::pair<int, int>, 3> MIPMAP_WARM_UPS = {{{4, 5}, {5, 4}, {5, 5}}};
 /// A frame whose own work has taken the thread longer than this, of the 16.7 ms between frames, leaves the prepared
 /// work to a later one: the pieces take tens of milliseconds each, and should not add up with a heavy frame's.
 constexpr double SPARE_TIME_LIMIT = 6;

@@ -16,6 +16,63 @@ namespace {
 
 /// Smaller copies would blend neighbours in an atlas into each other.
 constexpr int LAST_MIPMAP_LEVEL = 2;
+/// Read back at a time to make the first reduced copy: even, so that each band halves on its own.
+constexpr int MIPMAP_BAND_ROWS = 128;
+
+/// Whether each reduced copy down to LAST_MIPMAP_LEVEL takes every pixel along this side from exactly two of the level
+/// above, or from the only one. The driver's linear filter then weighs them equally, a rounded average of the two,
+/// and the copy can be made here without the program that a software renderer compiles for its own reduction.
+bool halvesEvenly(int side)
+{
+    return side <= 2 || side % (1 << LAST_MIPMAP_LEVEL) == 0;
+}
+
+/// The rounded-up average of each of the four bytes of two pixels, as the driver blends two neighbours.
+std::uint32_t average(std::uint32_t a, std::uint32_t b)
+{
+    return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7FU);
+}
+
+/// Rows of the next reduced copy of a picture whose sides halve evenly, from `firstRow` of `reduced` on: each pixel the
+/// average of its two neighbours in the upper row with the average of its two in the lower, in that order, as the
+/// driver rounds them.
+void halveInto(const BitmapData& picture, BitmapData& reduced, int firstRow = 0)
+{
+    const int right = picture.width() > 1 ? 1 : 0;
+    const int below = picture.height() > 1 ? 1 : 0;
+    const int rows = std::max(1, picture.height() / 2);
+    for (int y = 0; y < rows; ++y) {
+        const std::uint32_t* upper = picture.row(2 * y * below);
+        const std::uint32_t* lower = picture.row(2 * y * below + below);
+        std::uint32_t* out = reduced.row(firstRow + y);
+        for (int x = 0; x < reduced.width(); ++x) {
+            const int left = 2 * x * right;
+            out[x] = average(average(upper[left], upper[left + right]), average(lower[left], lower[left + right]));
+        }
+    }
+}
+
+BitmapData halved(const BitmapData& picture)
+{
+    BitmapData reduced(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2));
+    halveInto(picture, reduced);
+    return reduced;
+}
+
+/// Lends the framebuffer binding to a level of a texture for `use`, and gives it back as it found it. Quads that wait
+/// in the renderer go to their own target later, so they may stay queued.
+template <class Use> void onLevel(unsigned texture, int level, const Use& use)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    use();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+}
 
 } // namespace
 
@@ -102,10 +159,8 @@ unsigned RootTexture::bind(bool minified)
     if (!_name)
         allocate();
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (minified && !std::exchange(_hasMipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    if (minified && !std::exchange(_hasMipmaps, true))
+        makeMipmaps();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return _name;
 }
@@ -148,22 +203,46 @@ void RootTexture::allocate()
 
 void RootTexture::clearStorage() const
 {
-    // Quads that wait in the renderer go to their own target later, so they may stay queued: this only borrows the
-    // framebuffer binding and gives it back as it found it.
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     const GLboolean wasScissored = glIsEnabled(GL_SCISSOR_TEST);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
+    onLevel(_name, 0, [] {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
     if (wasScissored)
         glEnable(GL_SCISSOR_TEST);
+}
+
+void RootTexture::makeMipmaps() const
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
+    if (!halvesEvenly(_pixelWidth) || !halvesEvenly(_pixelHeight)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    // A reduced copy is a level of its own down to a single pixel only.
+    if (std::max(_pixelWidth, _pixelHeight) == 1)
+        return;
+    // The picture is only on the GPU by now. Reading it back is a copy, where the driver's reduction would hold the
+    // frame for as long as it takes to compile its program; a band at a time, so that little more memory is needed.
+    BitmapData level(std::max(1, _pixelWidth / 2), std::max(1, _pixelHeight / 2));
+    onLevel(_name, 0, [&] {
+        BitmapData band;
+        for (int top = 0; top < _pixelHeight; top += MIPMAP_BAND_ROWS) {
+            const int rows = std::min(MIPMAP_BAND_ROWS, _pixelHeight - top);
+            if (band.height() != rows)
+                band = BitmapData(_pixelWidth, rows);
+            glReadPixels(0, top, _pixelWidth, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels());
+            halveInto(band, level, top / 2);
+        }
+    });
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels());
+        if (index == LAST_MIPMAP_LEVEL || std::max(level.width(), level.height()) == 1)
+            break;
+        level = halved(level);
+    }
 }
 
 void RootTexture::drawWaitingPicture()

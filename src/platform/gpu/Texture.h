@@ -93,6 +93,8 @@ private:
     void drawWaitingPicture();
     /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
     void clearStorage() const;
+    /// Gives the bound texture the reduced copies that a minified drawing samples.
+    void makeMipmaps() const;
     void transfer(const BitmapData& bitmap, const Rectangle& area);
     void release();
 

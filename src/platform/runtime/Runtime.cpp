@@ -25,6 +25,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr auto MAX_IO_WAIT = std::chrono::seconds(5);
 constexpr auto IO_POLL_PERIOD = std::chrono::microseconds(200);
+/// Milliseconds between two turns of I/O while the frame loop waits for the next frame.
+constexpr double IO_SERVING_PERIOD = 1;
 /// Milliseconds between two returns of freed memory to the system (see returnFreedMemory()).
 constexpr double FREED_MEMORY_PERIOD = 1000;
 /// A frame whose own work has taken the thread longer than this leaves the return to a lighter one.
@@ -126,13 +128,24 @@ void waitForIo()
     }
 }
 
+/// Between frames the thread would only sleep. It serves the I/O phase meanwhile, in short turns, so that an
+/// exchange of several round trips (a TLS handshake, a request and its answer) is not paced by the frames.
+void serveIoUntil(double time)
+{
+    while (now() < time) {
+        std::this_thread::sleep_for(Milliseconds(std::min(time - now(), IO_SERVING_PERIOD)));
+        if (now() < time)
+            onPhase(Phase::Io).send();
+    }
+}
+
 void waitUntil(double time)
 {
     if (isVirtualTime()) {
         waitForIo();
         state().virtualNow = std::max(time, now());
     } else {
-        std::this_thread::sleep_for(Milliseconds(time - now()));
+        serveIoUntil(time);
     }
 }
 
@@ -185,6 +198,11 @@ std::int64_t wallTime()
     if (isVirtualTime())
         return state().virtualWallOffset + getTimer();
     return trunc64(Milliseconds(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+void useRealTime()
+{
+    state().virtualNow.reset();
 }
 
 void useVirtualTime(std::int64_t wallTimeNow)

@@ -16,6 +16,8 @@ std::int64_t wallTime();
 /// From now on both clocks move only through advanceVirtualTime() and runFor().
 void useVirtualTime(std::int64_t wallTimeNow);
 bool isVirtualTime();
+/// Back to the real clocks, which then go on from where they are, not from the virtual time.
+void useRealTime();
 /// Moves the clocks without running anything, as a stall would.
 void advanceVirtualTime(std::int64_t milliseconds);
 
@@ -49,7 +51,8 @@ std::int64_t frameNumber();
 double frameProcessorTime();
 
 void runFrame();
-/// Runs frames at the frame rate for that long. On virtual time this does not wait, except for I/O in flight.
+/// Runs frames at the frame rate for that long. On virtual time this does not wait, except for I/O in flight; on the
+/// real clock the I/O phase runs again every millisecond or so while the loop waits for the next frame.
 void runFor(std::int64_t milliseconds);
 /// Runs frames at the frame rate until quit(), and returns its status.
 int run();

@@ -74,6 +74,19 @@ TEST_F(TextureCacheTest, UploadsOnlyNewPicturesAndOneResumeEndsAllPauses)
     EXPECT_EQ(atlas->uploadedPixels(), 2 * 14 * 14);
 }
 
+TEST_F(TextureCacheTest, AnAtlasMadeAheadTakesTheFirstPicturesAndIsTheOnlyOne)
+{
+    std::vector<Ref<gpu::RootTexture>> created;
+    cache->onTextureCreated().addHandler({this, [&](const Ref<gpu::RootTexture>& page) { created.push_back(page); }});
+    cache->makeFirstTextureAhead();
+    ASSERT_EQ(created.size(), 1U);
+    const Ref<TextureCacheElement> red = add(10, 10, 0xFF0000);
+    cache->makeFirstTextureAhead();
+    EXPECT_EQ(created.size(), 1U);
+    EXPECT_EQ(red->texture()->root(), created[0].get());
+    EXPECT_EQ(colorOf(red, 5, 5), 0xFF0000U);
+}
+
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
 {
     const auto dropped = add(190, 40);

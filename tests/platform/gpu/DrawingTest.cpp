@@ -3,7 +3,15 @@
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/TextureAtlas.h"
+#include "platform/skeletal/AssetFile.h"
+#include "platform/storage/Files.h"
+#include "tests/support/Paths.h"
 #include "tests/support/StageFixture.h"
+
+#include <GLES3/gl3.h>
+
+#include <filesystem>
+#include <random>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -191,6 +199,91 @@ TEST_F(GpuDrawing, ReducedCopiesTakeRoomOnlyOnceAPictureIsDrawnSmall)
     EXPECT_THAT(colorAt(4, 4), IsColor(RED));
     // Two reduced copies, a quarter and a sixteenth of the picture.
     EXPECT_GT(allocatedBytes() - before, PICTURE * 1.25);
+}
+
+/// The first two reduced copies of a GL texture, read back, or as many as there are: the last is a single pixel.
+std::vector<BitmapData> reducedCopiesIn(unsigned texture, int width, int height)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    std::vector<BitmapData> levels;
+    for (int level = 1; level <= 2 && std::max(width, height) > 1; ++level) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        BitmapData copy(width, height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixels());
+        levels.push_back(std::move(copy));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return levels;
+}
+
+/// As the driver makes them, in a texture of the test's own.
+std::vector<BitmapData> driversReducedCopies(const BitmapData& picture)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<BitmapData> levels = reducedCopiesIn(texture, picture.width(), picture.height());
+    glDeleteTextures(1, &texture);
+    return levels;
+}
+
+/// As a texture gets them when it is first drawn small.
+std::vector<BitmapData> reducedCopiesDrawnSmall(const BitmapData& picture)
+{
+    const Ref<RootTexture> texture = Texture::fromBitmapData(picture);
+    return reducedCopiesIn(texture->bind(true), picture.width(), picture.height());
+}
+
+BitmapData noise(int width, int height, std::mt19937& random)
+{
+    BitmapData picture(width, height);
+    std::generate_n(picture.pixels(), static_cast<std::size_t>(width) * height, std::ref(random));
+    return picture;
+}
+
+TEST_F(GpuDrawing, AReducedCopyIsTheDriversOwnToTheByteAtEverySize)
+{
+    screenshot();
+    std::mt19937 random(25);
+    std::vector<std::pair<int, int>> sizes = {{1, 1}, {2, 1},  {1, 2}, {2, 2}, {3, 3},       {1, 8},
+                                              {8, 2}, {6, 10}, {5, 8}, {4, 7}, {2048, 2048}, {906, 988}};
+    // The driver weighs the pixels along a side by that side's length: every length that halves evenly up to the
+    // largest texture, one way and the other.
+    for (int side = 4; side <= Texture::MAX_SIZE; side += 4) {
+        sizes.emplace_back(side, 4);
+        sizes.emplace_back(4, side);
+    }
+    for (const auto& [width, height] : sizes) {
+        const BitmapData picture = noise(width, height, random);
+        EXPECT_TRUE(reducedCopiesDrawnSmall(picture) == driversReducedCopies(picture)) << width << "x" << height;
+    }
+}
+
+TEST_F(GpuDrawing, EveryAtlasIsReducedAsTheDriverReducesIt)
+{
+    screenshot();
+    int atlases = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::builtContentFolder())) {
+        if (entry.path().extension() != ".mqal")
+            continue;
+        const std::string name = entry.path().filename().string();
+        const skeletal::AssetFile file = skeletal::readAssetFile(storage::readFile(entry.path()), name);
+        const BitmapData picture = BitmapData::fromCheckedPng(file.atlas.png, name);
+        EXPECT_TRUE(reducedCopiesDrawnSmall(picture) == driversReducedCopies(picture)) << name;
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 50);
 }
 
 TEST_F(GpuDrawing, StylesAndFiltersRecolourInOrder)

@@ -114,14 +114,29 @@ void DerivedFieldData::validate(const WorldState& state)
 
 void DerivedFieldData::findBuildings(const WorldState& state)
 {
+    // Every advance asks, so one walk finds all the towers: for each slot the first building that
+    // `GameLogic::findBuilding` finds for it. A slot changes only when its tower does.
+    std::array<std::array<const Ref<Unit>*, 3>, 2> found{};
+    for (std::size_t seat = 0; seat < _towers.size(); ++seat)
+        _towers[seat].playerId = state.players.at(seat);
+    for (const Ref<Unit>& building : state.gameState->buildings) {
+        const bool isSideTower = building->libId == UnitLibrary::SIDE_TOWER;
+        if (!isSideTower && building->libId != UnitLibrary::MAIN_TOWER)
+            continue;
+        const std::size_t slot = !isSideTower ? 2 : isOnLeftLane(*building) ? 0 : 1;
+        for (std::size_t seat = 0; seat < _towers.size(); ++seat) {
+            if (!found[seat][slot] && isSamePlayer(building->owner, _towers[seat].playerId))
+                found[seat][slot] = &building;
+        }
+    }
     for (std::size_t seat = 0; seat < _towers.size(); ++seat) {
-        const std::string& owner = state.players.at(seat);
-        _towers[seat].playerId = owner;
-        _towers[seat].slots = {
-            .left = _gameLogic->findBuilding(UnitLibrary::SIDE_TOWER, owner, true, false),
-            .right = _gameLogic->findBuilding(UnitLibrary::SIDE_TOWER, owner, false, true),
-            .center = _gameLogic->findBuilding(UnitLibrary::MAIN_TOWER, owner, true, true),
-        };
+        TowerSlots& slots = _towers[seat].slots;
+        const std::array<Ref<Unit>*, 3> slotsInOrder{&slots.left, &slots.right, &slots.center};
+        for (std::size_t slot = 0; slot < slotsInOrder.size(); ++slot) {
+            const Ref<Unit>* building = found[seat][slot];
+            if (slotsInOrder[slot]->get() != (building ? building->get() : nullptr))
+                *slotsInOrder[slot] = building ? *building : nullptr;
+        }
     }
 }
 

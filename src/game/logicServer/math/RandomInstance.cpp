@@ -46,6 +46,12 @@ double RandomInstance::getNumber()
     return seed / MODULUS + LIFT_ABOVE_ZERO;
 }
 
+void RandomInstance::getNumbers(std::span<double> numbers)
+{
+    for (double& number : numbers)
+        number = getNumber();
+}
+
 double RandomInstance::getNumberFromVariety(double min, double max)
 {
     using Limits = std::numeric_limits<double>;

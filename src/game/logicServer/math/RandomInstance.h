@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct RandomInstance {
 
     /// Strictly between 0 and 1 for a whole, positive seed.
     double getNumber();
+    /// Fills the list with the next numbers, the same as that many calls of `getNumber`.
+    void getNumbers(std::span<double> numbers);
     double getNumberBetween(double min, double max) { return min + (max - min) * getNumber(); }
     /// One bound alone is the upper end of a range from 0; none means all positive numbers.
     double getNumberFromVariety(double min = NaN, double max = NaN);

@@ -10,6 +10,7 @@
 #include <bit>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -282,11 +283,12 @@ private:
             contacts[angled[k]].angle = _scratch.angles[k];
 
         // Two draws for each push, in the order of the pairs, as the pushes are applied.
+        const std::span<const double> spreads = drawSpreads(2 * angled.size());
         _scratch.angles.clear();
-        for (const std::size_t i : angled) {
-            const double angleToA = contacts[i].angle;
-            const double angleA = angleToA + drawSpread();
-            const double angleB = angleToA + std::numbers::pi + drawSpread();
+        for (std::size_t k = 0; k < angled.size(); ++k) {
+            const double angleToA = contacts[angled[k]].angle;
+            const double angleA = angleToA + spreads[2 * k];
+            const double angleB = angleToA + std::numbers::pi + spreads[2 * k + 1];
             _scratch.angles.push_back(angleA);
             _scratch.angles.push_back(angleB);
         }
@@ -325,8 +327,9 @@ private:
     {
         if (contact.kind == Contact::PUSH) {
             contact.angle = contact.offset.angle();
-            const double angleA = contact.angle + drawSpread();
-            const double angleB = contact.angle + std::numbers::pi + drawSpread();
+            const std::span<const double> spreads = drawSpreads(2);
+            const double angleA = contact.angle + spreads[0];
+            const double angleB = contact.angle + std::numbers::pi + spreads[1];
             std::tie(contact.cosine, contact.cosineB) = exact::cosOfBoth(angleA, angleB);
             std::tie(contact.sine, contact.sineB) = exact::sinOfBoth(angleA, angleB);
         } else if (const auto turn = turnOf(bodies, contact)) {
@@ -398,15 +401,23 @@ private:
         heavy.unit.isNudged = true;
     }
 
-    /// From a generator of the phase's own, so that collisions leave the battle's generator where it is. It is seeded
-    /// on first use because the hash is dear.
-    double drawSpread()
+    /// The next so many random turns, from a generator of the phase's own, so that collisions leave the battle's
+    /// generator where it is. It is seeded on first use because the hash is dear.
+    std::span<const double> drawSpreads(std::size_t count)
     {
+        std::vector<double>& spreads = _scratch.spreads;
+        spreads.resize(count);
+        if (count == 0)
+            return spreads;
         if (!_random) {
             _random.emplace();
             _random->seed = trunc32(_logic.gameState->random.hash(_logic.gameTime()) * LARGEST_SEED);
         }
-        return (_random->getNumber() - 0.5) * _logic.balance().randomCollisionAngle;
+        _random->getNumbers(spreads);
+        const double widest = _logic.balance().randomCollisionAngle;
+        for (double& spread : spreads)
+            spread = (spread - 0.5) * widest;
+        return spreads;
     }
 
     void applyPush(Body& body) const

@@ -45,6 +45,8 @@ struct CollisionScratch {
     std::vector<double> angleYs;
     std::vector<double> angleXs;
     std::vector<double> angles;
+    /// The random turns of the pushes, two for each.
+    std::vector<double> spreads;
     std::vector<double> cosines;
     std::vector<double> sines;
 };

@@ -4,6 +4,8 @@
 #include "game/logicServer/state/AbilityState.h"
 #include "platform/core/Numbers.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,12 +13,30 @@
 namespace mq::battle {
 
 /// Whether two player ids are the same. They are short, and the rules compare them in their innermost loops, where a
-/// call into the C library costs more than the comparison.
+/// call into the C library costs more than the comparison; so they are compared eight, then four bytes at a time.
 inline bool isSamePlayer(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
+    const std::size_t size = a.size();
+    if (size != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto differ = [&]<class Word>(std::size_t at, Word) {
+        Word left;
+        Word right;
+        std::memcpy(&left, a.data() + at, sizeof(Word));
+        std::memcpy(&right, b.data() + at, sizeof(Word));
+        return left != right;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        if (differ(i, std::uint64_t{}))
+            return false;
+    }
+    if (i + 4 <= size) {
+        if (differ(i, std::uint32_t{}))
+            return false;
+        i += 4;
+    }
+    for (; i < size; ++i) {
         if (a[i] != b[i])
             return false;
     }

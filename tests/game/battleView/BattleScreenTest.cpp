@@ -81,12 +81,18 @@ TEST_F(BattleScreenTest, EachPlayerSeesTheirOwnHalfAtTheBottom)
     }
 }
 
-TEST_F(BattleScreenTest, EveryCardIsDrawnFromBothSidesThroughRollbacks)
+// The decks that hold every card, eight cards a deck, alternately seen by either player; a quarter of them a test,
+// so that no part runs long. Parts 0 and 2 are seen by the first player, 1 and 3 by the second.
+class EveryCardDeck : public BattleScreenTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EveryCardDeck, IsDrawnThroughRollbacksAndLeavesNoViewBehind)
 {
+    constexpr std::size_t DECK = 8;
+    constexpr std::size_t PARTS = 4;
     const auto& cards = CardAdaptedLibrary::instance()->list();
-    for (std::size_t first = 0; first < cards.size(); first += 8) {
-        test::BattleSetup setup{.deck = {}, .viewer = first % 16 == 0 ? "a" : "b"};
-        for (std::size_t i = 0; i < 8; ++i)
+    for (std::size_t first = GetParam() * DECK; first < cards.size(); first += PARTS * DECK) {
+        test::BattleSetup setup{.deck = {}, .viewer = first % (2 * DECK) == 0 ? "a" : "b"};
+        for (std::size_t i = 0; i < DECK; ++i)
             setup.deck.push_back(cards[(first + i) % cards.size()]->id);
         ShownBattle battle(setup);
         std::set<int> unplayed(setup.deck.begin(), setup.deck.end());
@@ -103,6 +109,8 @@ TEST_F(BattleScreenTest, EveryCardIsDrawnFromBothSidesThroughRollbacks)
     }
     EXPECT_THAT(all<UnitView>(BattleScreen::instance()), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Quarters, EveryCardDeck, testing::Range<std::size_t>(0, 4));
 
 TEST_F(BattleScreenTest, ARollbackRebuildsTheViewsUnlessUpdatesAreManual)
 {

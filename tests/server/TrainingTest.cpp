@@ -6,6 +6,7 @@
 #include "localserver/model/Account.h"
 #include "localserver/model/Content.h"
 #include "platform/core/Error.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Paths.h"
 
 #include <fmt/format.h>
@@ -93,6 +94,22 @@ struct Outcome {
         std::ranges::sort(sorted);
         return sorted.at(sorted.size() / 2) / 1000;
     }
+
+    /// As a child process reports it.
+    Value toValue() const
+    {
+        return Value::object(
+            {{"tally", Value::array({wins, draws, losses, whitewashes})}, {"lengths", Value::arrayOf(lengths)}});
+    }
+
+    static Outcome of(const Value& report)
+    {
+        const Value& tally = report["tally"];
+        Outcome outcome{tally[0].toInt(), tally[1].toInt(), tally[2].toInt(), tally[3].toInt(), {}};
+        for (const Value& length : report["lengths"].items())
+            outcome.lengths.push_back(length.toNumber());
+        return outcome;
+    }
 };
 
 /// The opponent's results against the player, both played as told.
@@ -123,6 +140,15 @@ Outcome fight(const Content& content, const Ref<const game::TutorialLibItemBotSt
         outcome.lengths.push_back(match.state().timeStamp);
     }
     return outcome;
+}
+
+/// Where a fight between two sides that are not the arena's bot leaves `random`: each battle draws two seeds, the
+/// match's and the random player's, whatever happens in it. So the fight after it can start at once, beside it.
+Random afterFightWithoutBots(Random random)
+{
+    for (int seed = 0; seed < 2 * BATTLES_PER_OPPONENT; ++seed)
+        random.getSeed();
+    return random;
 }
 
 void print(const std::string& title, const Outcome& outcome)
@@ -161,9 +187,20 @@ protected:
 TEST_P(TrainingOpponent, IsFairToAPlayerWhoDropsRandomCardsAndNoStrongerThanTheArenasBot)
 {
     const auto opponent = bot();
-    Random random(seedFor(GetParam(), false));
-    const Outcome outcome = fight(content, opponent, Brain::Training, Brain::Random, random);
-    const Outcome arena = fight(content, opponent, Brain::Arena, Brain::Random, random);
+    const Random training(seedFor(GetParam(), false));
+    // The two fights follow each other on one line of chances, each in a process of its own at once.
+    const std::vector<ChildRun> runs =
+        runInChildProcesses({[&] {
+                                 Random random = training;
+                                 return fight(content, opponent, Brain::Training, Brain::Random, random).toValue();
+                             },
+                             [&] {
+                                 Random random = afterFightWithoutBots(training);
+                                 return fight(content, opponent, Brain::Arena, Brain::Random, random).toValue();
+                             }});
+    ASSERT_TRUE(runs[0].succeeded && runs[1].succeeded);
+    const Outcome outcome = Outcome::of(runs[0].report);
+    const Outcome arena = Outcome::of(runs[1].report);
     print(opponent->name + " / random", outcome);
     print("  arena's bot / random", arena);
     // The player has more mana than its opponent, so a lost training is fair; one over in a minute or two is not.

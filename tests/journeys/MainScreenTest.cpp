@@ -17,6 +17,7 @@
 #include "game/screens/battleChoice/panels/ButtonsPanels.h"
 #include "game/screens/chestInfo/ButtonPanel.h"
 #include "game/screens/chestInfo/PromiseTiles.h"
+#include "game/screens/market/ui/CardBuyItem.h"
 #include "game/uiComponents/ArenaAnimationItem.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/uiComponents/input/TBStageText.h"
@@ -50,6 +51,16 @@ struct MainScreen : Journey {
     {
         tap(slot(index));
         waitForScreen(ScreenKind::ChestInfo);
+    }
+
+    /// Every tab is open at level 3; the cards, the market, the bosses and the clan are built only after the main
+    /// screen stands, one a frame, and this returns in the frame where it first stands, before any of them is.
+    void launchToStandingMainScreen()
+    {
+        launchOn(local.seed([](Account& account) { account.level = 3; }));
+        waitUntil(
+            [] { return isScreen(currentScreen(), ScreenKind::BattleChoice) && !GameView::instance()->isSwitching(); },
+            "the main screen");
     }
 
     void showMainScreenAnew()
@@ -139,6 +150,24 @@ TEST_F(MainScreen, TheTabsBuiltBehindItLeaveItsArenaPictureAndPanelsOnView)
     EXPECT_TRUE(isShown(view.getCurrencyPanel()));
     EXPECT_TRUE(isShown(view.getSettingsButton()));
     EXPECT_TRUE(isShown(view.getBackground()));
+}
+
+TEST_F(MainScreen, TabsOpenedFastBeforeTheyAreBuiltBehindItEndOnTheLastOneWhole)
+{
+    launchToStandingMainScreen();
+    navigation().goToClan();
+    navigation().gotoPVP();
+    navigation().gotoMarket();
+    waitForScreen(ScreenKind::Market);
+    const std::size_t offers = findAll<CardBuyItem>().size();
+    EXPECT_GT(offers, 0U);
+
+    // By now every tab left to build has been built and put away.
+    wait(1000);
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::Market));
+    EXPECT_EQ(findAll<CardBuyItem>().size(), offers);
+    EXPECT_TRUE(isShown(GameView::instance()->getMainButtonsPanel()));
+    EXPECT_TRUE(isShown(GameView::instance()->getCurrencyPanel()));
 }
 
 TEST_F(MainScreen, AChestIsStartedAndAnotherForcedOpen)

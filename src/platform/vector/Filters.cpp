@@ -4,11 +4,13 @@
 #include "platform/gpu/BitmapData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
 #if defined(__SSE2__)
+#include <xmmintrin.h>
 #include <emmintrin.h>
 #endif
 
@@ -73,12 +75,30 @@ void blurColumns(const float* source, float* target, int width, int height, doub
 /// Rows become columns; `to` holds `height` values a row.
 void transpose(const float* from, float* to, int width, int height)
 {
-    constexpr int BLOCK = 16;
-    for (int top = 0; top < height; top += BLOCK)
-        for (int left = 0; left < width; left += BLOCK)
-            for (int x = left; x < std::min(left + BLOCK, width); ++x)
-                for (int y = top; y < std::min(top + BLOCK, height); ++y)
-                    to[static_cast<std::ptrdiff_t>(x) * height + y] = from[static_cast<std::ptrdiff_t>(y) * width + x];
+    const auto at = [](auto* values, int x, int y, int stride) { return values + static_cast<std::ptrdiff_t>(y) * stride + x; };
+    int top = 0;
+#if defined(__SSE2__)
+    for (; top + 4 <= height; top += 4) {
+        int left = 0;
+        for (; left + 4 <= width; left += 4) {
+            __m128 row0 = _mm_loadu_ps(at(from, left, top, width));
+            __m128 row1 = _mm_loadu_ps(at(from, left, top + 1, width));
+            __m128 row2 = _mm_loadu_ps(at(from, left, top + 2, width));
+            __m128 row3 = _mm_loadu_ps(at(from, left, top + 3, width));
+            _MM_TRANSPOSE4_PS(row0, row1, row2, row3);
+            _mm_storeu_ps(at(to, top, left, height), row0);
+            _mm_storeu_ps(at(to, top, left + 1, height), row1);
+            _mm_storeu_ps(at(to, top, left + 2, height), row2);
+            _mm_storeu_ps(at(to, top, left + 3, height), row3);
+        }
+        for (; left < width; ++left)
+            for (int y = top; y < top + 4; ++y)
+                *at(to, y, left, height) = *at(from, left, y, width);
+    }
+#endif
+    for (; top < height; ++top)
+        for (int x = 0; x < width; ++x)
+            *at(to, top, x, height) = *at(from, x, top, width);
 }
 
 /// One channel of a picture, 0 to 255. It is kept in reals because a strong glow magnifies rounding errors.
@@ -182,19 +202,33 @@ void apply(gpu::BitmapData& picture, const DropShadowFilter& filter)
     const int offsetY = trunc32(std::round(filter.distance * std::sin(radians)));
     const std::uint32_t color = filter.color | 0xFF000000;
 
+    // Where the silhouette is clear, the shadow shows nowhere, unless a setting is infinite and makes it a NaN.
+    const bool clearShowsNothing = std::isfinite(filter.strength) && std::isfinite(filter.alpha);
+    // How much of the shadow each opacity of the object lets through.
+    std::array<double, 256> uncovered{};
+    for (std::size_t opacity = 0; opacity < uncovered.size(); ++opacity)
+        uncovered[opacity] = 1 - static_cast<double>(opacity) / 255.0;
+
     const auto shade = [&](std::uint32_t& pixel, float cast) {
+        const double through = uncovered[pixel >> ALPHA_SHIFT];
+        // Behind an opaque pixel a finite shadow is multiplied by 0.
+        if (through == 0 && clearShowsNothing && std::isfinite(cast))
+            return;
         const double shadow = std::min(1.0, cast * filter.strength / 255);
-        const double showing = shadow * filter.alpha * (1 - (pixel >> ALPHA_SHIFT) / 255.0);
+        const double showing = shadow * filter.alpha * through;
         if (showing <= 0)
             return;
+        // A finite amount of nothing leaves a channel as it is.
+        const bool finite = std::isfinite(showing);
         std::uint32_t blended = 0;
-        for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8)
-            blended |= toByte((pixel >> shift & 0xFF) + (color >> shift & 0xFF) * showing) << shift;
+        for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8) {
+            const std::uint32_t tint = color >> shift & 0xFF;
+            blended |= (tint == 0 && finite ? pixel >> shift & 0xFF : toByte((pixel >> shift & 0xFF) + tint * showing))
+                       << shift;
+        }
         pixel = blended;
     };
 
-    // Where the silhouette is clear, the shadow shows nowhere, unless a setting is infinite and makes it a NaN.
-    const bool clearShowsNothing = std::isfinite(filter.strength) && std::isfinite(filter.alpha);
     const int width = picture.width();
     const int height = picture.height();
     // The pixels whose silhouette lies inside the picture: x - offsetX within [0, width).

@@ -154,6 +154,8 @@ TEST(VectorFilters, GiveTheSameBytesAsThePlainLoopsForAnySizeAndSetting)
         GlowFilter{0x000000, 1, 3, 3, 2, 1},
         GlowFilter{0xFF0000, 1, 5, 5, 2, 1},
         GlowFilter{0x000000, 1, 4, 4, 30, 1},
+        GlowFilter{0x000000, 1, 4, 4, 6, 3},
+        DropShadowFilter{2, 90, 0x000000, 1, 2, 2, 2, 1},
         GlowFilter{0x123456, 0.8, 15, 15, 10, 2},
         GlowFilter{0xABCDEF, 0.5, 2.7, 9.3, 0.6, 3},
         DropShadowFilter{2, 90, 0x000000, 1, 0, 0, 1, 1},
@@ -161,6 +163,7 @@ TEST(VectorFilters, GiveTheSameBytesAsThePlainLoopsForAnySizeAndSetting)
         DropShadowFilter{4, 45, 0x336699, 0.7, 6.5, 3, 1.5, 2},
         DropShadowFilter{7.6, 200, 0xFFFFFF, 1, 2, 2, 4, 1},
         DropShadowFilter{30, -30, 0x00FF00, 1, 12, 1, 3, 1},
+        DropShadowFilter{-3, 0, 0x804020, 2, 3, 3, 1e9, 1},
     };
     const std::vector<std::pair<int, int>> sizes = {{1, 1}, {2, 9}, {5, 3}, {13, 7}, {3, 40}, {61, 29}, {257, 70}};
 
@@ -178,6 +181,7 @@ TEST(VectorFilters, GiveTheSameBytesAsThePlainLoopsForAnySizeAndSetting)
     // The game's own chains: an outline and a shadow below it, on a label-sized picture.
     for (const Filters& chain : {Filters{GlowFilter{0x000000, 1, 4, 4, 30, 1}, DropShadowFilter{2, 90, 0, 1, 0, 0, 1}},
                                  Filters{GlowFilter{0x000000, 1, 15, 15, 10, 1}, DropShadowFilter{4, 90, 0, 1, 0, 0, 1}},
+                                 Filters{GlowFilter{0x000000, 1, 4, 4, 6, 3}, DropShadowFilter{2, 90, 0, 1, 2, 2, 2}},
                                  Filters{BlurFilter{3, 3, 2}, GlowFilter{0xFF0000, 1, 5, 5, 2, 1}}}) {
         const gpu::BitmapData original = randomPicture(random, 310, 64);
         gpu::BitmapData expected = original;

@@ -2,7 +2,8 @@
 add_library(mq_common INTERFACE)
 target_include_directories(mq_common INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 target_compile_options(mq_common INTERFACE ${MQ_SANITIZER_FLAGS} -pthread)
-target_link_options(mq_common INTERFACE ${MQ_SANITIZER_FLAGS} -pthread)
+target_link_options(mq_common INTERFACE ${MQ_SANITIZER_FLAGS} -pthread
+    "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:MQ_STATIC_SANITIZERS>>>:${MQ_SANITIZER_LINK_FLAGS}>")
 target_link_libraries(mq_common INTERFACE PkgConfig::fmt)
 
 set(MQ_COMMON_HEADERS

@@ -39,4 +39,14 @@ if(MQ_SANITIZE)
     # Every test is a process, and relocating the sanitizers' tables would be paid at each start.
     add_link_options(-no-pie)
     set(MQ_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+    # At exit the leak check matches what it found against the suppressions frame by frame, and the first frame of
+    # every stack is the allocator's. Linked into the program, that frame has the symboliser read the whole program's
+    # symbols and line tables, half a second and more for each test; in the runtime's own small library, a few
+    # hundredths. Fontconfig's leftovers, which the suppressions let pass, are there after every test that laid out text.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
+        OUTPUT_VARIABLE MQ_SANITIZER_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(IS_ABSOLUTE "${MQ_SANITIZER_RUNTIME}")
+        get_filename_component(MQ_SANITIZER_RUNTIME_DIR "${MQ_SANITIZER_RUNTIME}" DIRECTORY)
+        set(MQ_SANITIZER_LINK_FLAGS -shared-libasan LINKER:-rpath,${MQ_SANITIZER_RUNTIME_DIR})
+    endif()
 endif()

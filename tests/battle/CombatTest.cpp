@@ -183,58 +183,87 @@ TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChoo
     };
     RandomInstance random;
     random.seed = 11;
-    for (const char* setup : setups) {
-        startWithFighter(setup);
-        // Enough enemies for the search on a grid: a lattice, where many stand at equal distances and some on the
-        // same spot, and a scatter, with some out of reach of every search, unseen or worn down.
-        UnitList fighters;
-        for (int i = 0; i < 360; ++i) {
-            const bool onLattice = i < 240;
-            const Ref<Unit> enemy = spawn(i % 3 == 0   ? BRUTE
-                                          : i % 3 == 1 ? DUMMY
-                                                       : FIGHTER,
-                                          "b", onLattice ? 4 + i % 12 * 1.5 : random.getNumberBetween(2, 22),
-                                          onLattice ? 14 + i / 12 % 10 : random.getNumberBetween(10, 30));
-            enemy->isUntargetable = i % 11 == 4;
-            enemy->virtualHealth = i % 13 == 5 ? 0 : 10 + i % 4 * 10;
-            if (i % 17 == 6)
-                enemy->setTo(NaN, 20);
-            if (i % 19 == 7)
-                enemy->setTo(12, Infinity);
-        }
-        // Beside each enemy tower, with an enemy troop as near as the tower.
-        for (const Ref<Unit>& tower : {towers("b").left, towers("b").right, towers("b").center}) {
-            spawn(DUMMY, "b", tower->x + 1, tower->y + 2.5);
-            fighters.push_back(spawn(FIGHTER, "a", tower->x, tower->y + 2.5));
-        }
-        // The main tower at the edge of sight: farther than a troop could be.
-        fighters.push_back(spawn(FIGHTER, "a", towers("b").center->x, towers("b").center->y - 6.95));
-        for (int i = 0; i < 80; ++i)
-            fighters.push_back(spawn(FIGHTER, "a", i < 40 ? 3 + i % 8 * 2.25 : random.getNumberBetween(0, 24),
-                                     i < 40 ? 13.5 + i / 8 * 2 : random.getNumberBetween(8, 32)));
-        int chosen = 0;
-        for (const Ref<Unit>& unit : fighters) {
-            const UnitLibItem& kind = logic().libByUnit(*unit);
-            const Fighter fighter{*unit,          kind,    kind.requireAbility<AttackAbilityLibItem>(),
-                                  attackOf(unit), logic(), 100};
-            const Unit* expected = contestWinner(*unit, fighter.attack);
-            chosen += expected ? 1 : 0;
-            // Where the unit looked in its last step changes how the search goes, never what it finds.
-            for (const double lookedAt : {unit->y, NaN}) {
-                unit->targetX = unit->x;
-                unit->targetY = lookedAt;
-                TargetingLogic targeting;
-                targeting.updateTarget(fighter);
-                if (expected) {
-                    EXPECT_EQ(targeting.targetUnit, expected) << setup << " at " << unit->toString();
-                } else {
-                    EXPECT_TRUE(!targeting.targetUnit || logic().libByUnit(*targeting.targetUnit).isBuildingOrTower)
-                        << setup << " at " << unit->toString();
+    // Enough enemies for the search on a grid, and few enough for a walk through all.
+    for (const auto& setup : setups) {
+        for (const int enemyCount : {360, 120}) {
+            startWithFighter(setup);
+            // A lattice, where many stand at equal distances and some on the same spot, and a scatter, with some out of
+            // reach of every search, unseen or worn down.
+            UnitList fighters;
+            for (int i = 0; i < enemyCount; ++i) {
+                const bool onLattice = i < enemyCount * 2 / 3;
+                const Ref<Unit> enemy = spawn(i % 3 == 0   ? BRUTE
+                                              : i % 3 == 1 ? DUMMY
+                                                           : FIGHTER,
+                                              "b", onLattice ? 4 + i % 12 * 1.5 : random.getNumberBetween(2, 22),
+                                              onLattice ? 14 + i / 12 % 10 : random.getNumberBetween(10, 30));
+                enemy->isUntargetable = i % 11 == 4;
+                enemy->virtualHealth = i % 13 == 5 ? 0 : 10 + i % 4 * 10;
+                if (i % 17 == 6)
+                    enemy->setTo(NaN, 20);
+                if (i % 19 == 7)
+                    enemy->setTo(12, Infinity);
+            }
+            // Beside each enemy tower, with an enemy troop as near as the tower.
+            for (const Ref<Unit>& tower : {towers("b").left, towers("b").right, towers("b").center}) {
+                spawn(DUMMY, "b", tower->x + 1, tower->y + 2.5);
+                fighters.push_back(spawn(FIGHTER, "a", tower->x, tower->y + 2.5));
+            }
+            // The main tower at the edge of sight: farther than a troop could be.
+            fighters.push_back(spawn(FIGHTER, "a", towers("b").center->x, towers("b").center->y - 6.95));
+            for (int i = 0; i < 80; ++i)
+                fighters.push_back(spawn(FIGHTER, "a", i < 40 ? 3 + i % 8 * 2.25 : random.getNumberBetween(0, 24),
+                                         i < 40 ? 13.5 + i / 8 * 2 : random.getNumberBetween(8, 32)));
+            int chosen = 0;
+            for (const Ref<Unit>& unit : fighters) {
+                const UnitLibItem& kind = logic().libByUnit(*unit);
+                const Fighter fighter{*unit,          kind,    kind.requireAbility<AttackAbilityLibItem>(),
+                                      attackOf(unit), logic(), 100};
+                const Unit* expected = contestWinner(*unit, fighter.attack);
+                chosen += expected ? 1 : 0;
+                // Where the unit looked in its last step changes how the search goes, never what it finds.
+                for (const double lookedAt : {unit->y, NaN}) {
+                    unit->targetX = unit->x;
+                    unit->targetY = lookedAt;
+                    TargetingLogic targeting;
+                    targeting.updateTarget(fighter);
+                    if (expected) {
+                        EXPECT_EQ(targeting.targetUnit, expected)
+                            << setup << " at " << unit->toString() << " among " << enemyCount;
+                    } else {
+                        EXPECT_TRUE(!targeting.targetUnit || logic().libByUnit(*targeting.targetUnit).isBuildingOrTower)
+                            << setup << " at " << unit->toString();
+                    }
                 }
             }
+            EXPECT_GT(chosen, 50) << setup << " among " << enemyCount;
         }
-        EXPECT_GT(chosen, 60) << setup;
     }
+}
+
+TEST_F(Combat, FightersChooseAndWalkAlikeHoweverManyUnitsStandFarAway)
+{
+    // Two lines that walk into each other, alone and with enough far units for the searches to read where every unit
+    // stood after its last turn instead of the units themselves: each search must see who moved before it.
+    std::vector<std::vector<double>> outcomes;
+    for (const int farAway : {0, 40}) {
+        startWithFighter(R"("agroPriority": 3, "agroTypes": {"weak": 1})");
+        UnitList fighters;
+        for (int i = 0; i < 16; ++i) {
+            const bool isFirst = i % 2 == 0;
+            fighters.push_back(spawn(FIGHTER, isFirst ? "a" : "b", 4 + i % 8 * 2.1, isFirst ? 24 + i / 8 : 14 - i / 8));
+        }
+        for (int i = 0; i < farAway; ++i)
+            spawn(DUMMY, "b", 100 + 3 * (i % 10), 100 + 3 * (i / 10));
+        std::vector<double> outcome;
+        for (int i = 0; i < 60; ++i) {
+            step();
+            for (const Ref<Unit>& fighter : fighters)
+                outcome.insert(outcome.end(), {fighter->x, fighter->y, attackOf(fighter).agroTarget});
+        }
+        outcomes.push_back(std::move(outcome));
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
 }
 
 TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
@@ -264,14 +293,18 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
                 for (const Ref<Unit>& unit : logic().findAllTargetsInProximity(
                          [&](const Unit& unit) { return unit.owner != owner; }, centre, radius, 0.5, centreToCentre))
                     expected.push_back({unit.get(), unit->distanceTo(centre)});
-                std::vector<Found> found;
-                const auto collect = [&](Unit& unit, const UnitLibItem&, double distance) {
-                    found.push_back({&unit, distance});
-                };
-                const double reach = centreToCentre ? radius : radius + 0.5;
-                logic().forEachEnemyInProximity(
-                    collect, owner, centre, radius, 0.5, centreToCentre, [&] { return reach; }, [] { return NaN; },
-                    [](const Unit&, const UnitLibItem&, double) { return false; });
+                // A search that takes all it sees.
+                struct Collect {
+                    std::vector<Found> found;
+                    double reach;
+
+                    void visit(Unit& unit, const UnitLibItem&, double distance) { found.push_back({&unit, distance}); }
+                    double reachNow() const { return reach; }
+                    static double nearReach() { return NaN; }
+                    static bool settles(const Unit&, const UnitLibItem&, double) { return false; }
+                } collect{{}, centreToCentre ? radius : radius + 0.5};
+                logic().forEachEnemyInProximity(collect, owner, centre, radius, 0.5, centreToCentre);
+                const std::vector<Found>& found = collect.found;
                 EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
                                                << (centreToCentre ? " centre to centre" : "");
             }

@@ -1,5 +1,6 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Renderer.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/runtime/Desktop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -119,6 +120,37 @@ TEST_F(StageWindow, APageSentWithPartOfItsPixelsShowsThemAndIsClearElsewhere)
     runFrame();
     EXPECT_EQ(test::colorAt(14, 9), 0x00FF00);
     EXPECT_EQ(test::colorAt(17, 12), 0x0000FF);
+}
+
+TEST_F(StageWindow, APageThatWaitsToBeShownIsSentInSpareTimeOnlyOnceSomethingOnTheStageShowsIt)
+{
+    runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    const auto spareFrames = [] {
+        for (int frame = 0; frame < 10; ++frame)
+            runFrame();
+    };
+    const auto page = gpu::Texture::empty(64, 32);
+    page->uploadWhenShown();
+    // A screen built ahead holds its label off the stage.
+    const auto offStage = create<gpu::Sprite>();
+    const auto label = create<gpu::Image>(gpu::Texture::fromTexture(page, {0, 0, 8, 8}));
+    offStage->addChild(label);
+    spareFrames();
+    EXPECT_FALSE(page->isUploaded());
+
+    // On the stage but not yet drawn: spare time sends it ahead of the frame that shows it.
+    offStage->setVisible(false);
+    root->addChild(offStage);
+    spareFrames();
+    EXPECT_TRUE(page->isUploaded());
+
+    // A mesh that takes the texture while on the stage starts the wait as well.
+    const auto later = gpu::Texture::empty(64, 32);
+    later->uploadWhenShown();
+    label->setTexture(gpu::Texture::fromTexture(later, {0, 0, 8, 8}));
+    spareFrames();
+    EXPECT_TRUE(later->isUploaded());
 }
 
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)

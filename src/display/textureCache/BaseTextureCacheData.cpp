@@ -1,7 +1,6 @@
 #include "display/textureCache/BaseTextureCacheData.h"
 
 #include "platform/core/Error.h"
-#include "platform/gpu/Renderer.h"
 
 #include <algorithm>
 
@@ -113,8 +112,12 @@ void BaseTextureCacheData::freeCacheElement(Ref<TextureCacheElement> element)
 
 void BaseTextureCacheData::makeFirstTextureAhead()
 {
-    if (_atlases.empty())
-        addTexture();
+    if (!_atlases.empty())
+        return;
+    addTexture();
+    // Asked for by a screen that is opening, so the page is as good as shown: it goes up in the next spare frame,
+    // before the labels that fill it arrive.
+    _atlases.front().texture->noteShown();
 }
 
 void BaseTextureCacheData::addTexture()
@@ -127,9 +130,10 @@ void BaseTextureCacheData::addTexture()
     // A kept page still shows what its last cache left in it, where this cache has nothing yet.
     if (spare)
         atlas.notUploaded = atlas.bitmap.rect();
-    // A new page is large, and is often made ahead of the screen that first shows it.
+    // A new page is large, and is often made ahead of the screen that first shows it; but its driver copy costs its
+    // whole size, so a page for a screen that is never opened is not sent at all.
     else
-        gpu::Renderer::instance().uploadWhenIdle(texture);
+        texture->uploadWhenShown();
     onTextureCreated.send(texture);
 }
 

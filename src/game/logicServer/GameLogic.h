@@ -83,14 +83,11 @@ public:
     void forEachTargetInProximity(Visitor visit, const Dot& centre, double radius, double extra,
                                   bool centreToCentre) const;
     /// The same search among those that `owner` does not own, for the units' targeting in a logic step: calls
-    /// `visit(Unit&, const UnitLibItem&, double centreDistance)`. `reachNow()` answers how far (centre distance less
-    /// the candidate's radius, or centre distance) the visitor still cares to look, at most `radius` + `extra` (or
-    /// `radius`); those farther may be left out. Once the visitor has seen one for which `settles(const Unit&, const
-    /// UnitLibItem&, double centreDistance)` holds, `reachNow()` answers at most `nearReach()` (NaN: no such promise),
-    /// which is asked only in a crowd.
-    template <class Visitor, class ReachNow, class NearReach, class Settles>
-    void forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre, ReachNow reachNow, NearReach nearReach, Settles settles);
+    /// `search.visit(Unit&, const UnitLibItem&, double centreDistance)`, and may leave out those that the search's
+    /// answers to the questions of `TargetRoster::forEachEnemy` say would change nothing.
+    template <class Search>
+    void forEachEnemyInProximity(Search& search, std::string_view owner, const Dot& centre, double radius, double extra,
+                                 bool centreToCentre);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -166,13 +163,12 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
     });
 }
 
-template <class Visitor, class ReachNow, class NearReach, class Settles>
-void GameLogic::forEachEnemyInProximity(Visitor visit, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre, ReachNow reachNow, NearReach nearReach,
-                                        Settles settles)
+template <class Search>
+void GameLogic::forEachEnemyInProximity(Search& search, std::string_view owner, const Dot& centre, double radius,
+                                        double extra, bool centreToCentre)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, visit, reachNow, nearReach, settles);
+    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, search);
 }
 
 template <class Accept>

@@ -4,6 +4,24 @@
 
 namespace mq::gpu {
 
+void Mesh::setTexture(Ref<Texture> texture)
+{
+    _texture = std::move(texture);
+    if (!_texture || !_texture->root()->waitsToBeShown())
+        return;
+    if (stage())
+        showTexture();
+    else
+        addEventListener(ADDED_TO_STAGE, {this, &Mesh::showTexture});
+}
+
+void Mesh::showTexture()
+{
+    removeEventListener(ADDED_TO_STAGE, {this, &Mesh::showTexture});
+    if (_texture)
+        _texture->root()->noteShown();
+}
+
 void MeshBatch::clear()
 {
     _quads.clear();

@@ -20,7 +20,7 @@ struct MeshQuad {
 class Mesh : public DisplayObject {
 public:
     const Ref<Texture>& texture() const { return _texture; }
-    virtual void setTexture(Ref<Texture> texture) { _texture = std::move(texture); }
+    virtual void setTexture(Ref<Texture> texture);
 
     const Ref<MeshStyle>& style() const { return _style; }
     void setStyle(Ref<MeshStyle> style) { _style = std::move(style); }
@@ -30,6 +30,9 @@ public:
     void setPixelSnapping(bool snapping) { _pixelSnapping = snapping; }
 
 private:
+    /// Tells a texture that waits to be shown once this mesh is on the stage with it.
+    void showTexture();
+
     Ref<Texture> _texture;
     Ref<MeshStyle> _style;
     bool _pixelSnapping = false;

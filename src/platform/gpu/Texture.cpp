@@ -173,9 +173,22 @@ bool RootTexture::upload()
     return true;
 }
 
+void RootTexture::uploadWhenShown()
+{
+    if (!_name && !_isDisposed)
+        _waitsToBeShown = true;
+}
+
+void RootTexture::noteShown()
+{
+    if (std::exchange(_waitsToBeShown, false) && !_name && !_isDisposed)
+        Renderer::instance().uploadWhenIdle(Ref<RootTexture>(this));
+}
+
 void RootTexture::allocate()
 {
     runtime::Window::requireContext();
+    _waitsToBeShown = false;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

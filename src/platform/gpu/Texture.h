@@ -79,6 +79,12 @@ public:
     bool upload();
     /// Whether the pixels are on the GPU.
     bool isUploaded() const { return _name != 0; }
+    /// Like upload() in a frame with time to spare, but only once a display object on the stage shows the texture: one
+    /// made ahead may be for a screen that is never opened, and costs the driver its whole size once sent.
+    void uploadWhenShown();
+    /// Called by what shows the texture when it joins the stage: starts the wait of uploadWhenShown(), if any.
+    void noteShown();
+    bool waitsToBeShown() const { return _waitsToBeShown; }
 
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
     /// samples are only built when one asks for them.
@@ -108,6 +114,7 @@ private:
     unsigned _name = 0;
     bool _hasMipmaps = false;
     bool _isDisposed = false;
+    bool _waitsToBeShown = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.

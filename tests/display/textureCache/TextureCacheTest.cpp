@@ -3,6 +3,10 @@
 #include "display/textureCache/RectPackUtil.h"
 #include "platform/core/Error.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Stage.h"
 #include "tests/support/StageFixture.h"
 
 #include <random>
@@ -85,6 +89,43 @@ TEST_F(TextureCacheTest, AnAtlasMadeAheadTakesTheFirstPicturesAndIsTheOnlyOne)
     EXPECT_EQ(created.size(), 1U);
     EXPECT_EQ(red->texture()->root(), created[0].get());
     EXPECT_EQ(colorOf(red, 5, 5), 0xFF0000U);
+}
+
+TEST_F(TextureCacheTest, ANewPageIsSentInSpareTimeOnlyOnceALabelOnTheStageShowsIt)
+{
+    runtime::Stage::instance().openWindow("Test");
+    runtime::runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    const auto spareFrames = [] {
+        for (int frame = 0; frame < 10; ++frame)
+            runtime::runFrame();
+    };
+    const auto element = add(10, 10);
+    const gpu::RootTexture* page = element->texture()->root();
+    // The label of a screen built ahead, never opened.
+    const auto screen = create<gpu::Sprite>();
+    screen->addChild(create<gpu::Image>(element->texture()));
+    spareFrames();
+    EXPECT_FALSE(page->isUploaded());
+
+    screen->setVisible(false);
+    root->addChild(screen);
+    spareFrames();
+    EXPECT_TRUE(page->isUploaded());
+}
+
+TEST_F(TextureCacheTest, APageMadeAheadForAnOpeningScreenIsSentInSpareTimeBeforeItsLabelsArrive)
+{
+    runtime::Stage::instance().openWindow("Test");
+    runtime::runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    std::vector<Ref<gpu::RootTexture>> created;
+    cache->onTextureCreated().addHandler({this, [&](const Ref<gpu::RootTexture>& page) { created.push_back(page); }});
+    cache->makeFirstTextureAhead();
+    ASSERT_EQ(created.size(), 1U);
+    for (int frame = 0; frame < 10; ++frame)
+        runtime::runFrame();
+    EXPECT_TRUE(created[0]->isUploaded());
 }
 
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)

@@ -79,43 +79,68 @@ bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibIte
            candidate.virtualHealth > 0;
 }
 
-Unit* bestNewTarget(const Fighter& fighter)
-{
-    const AttackAbilityLibItem& attack = fighter.attack;
-    TargetContest contest(attack);
+/// The questions of a search for enemies in sight, answered for the contest of one fighter.
+class EnemySearch {
+public:
+    explicit EnemySearch(const Fighter& fighter)
+        : _fighter(fighter), _attack(fighter.attack), _contest(fighter.attack),
+          // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre.
+          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius),
+          _nearReach(_attack.center2CenterRadius ? _attack.agroRadius / 2
+                                                 : _attack.agroRadius / 2 + fighter.kind.collisionRadius),
+          // The search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
+          _hasFieldSizes(std::abs(_attack.agroRadius) < FIELD_SIZES &&
+                         std::abs(fighter.kind.collisionRadius) < FIELD_SIZES)
+    {
+    }
+
+    Unit* winner() const { return _contest.winner(); }
+
     // Every candidate is an enemy.
-    const auto consider = [&](Unit& candidate, const UnitLibItem& kind, double centreDistance) {
-        const double gap = fighter.gapTo(kind, centreDistance);
-        if (isCandidate(fighter, candidate, kind, gap))
-            contest.enter(candidate, kind.type, gap);
-    };
-    // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre. The
-    // search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
-    const double reach =
-        attack.center2CenterRadius ? attack.agroRadius : attack.agroRadius + fighter.kind.collisionRadius;
-    const double nearReach =
-        attack.center2CenterRadius ? attack.agroRadius / 2 : attack.agroRadius / 2 + fighter.kind.collisionRadius;
-    const bool hasFieldSizes =
-        std::abs(attack.agroRadius) < FIELD_SIZES && std::abs(fighter.kind.collisionRadius) < FIELD_SIZES;
-    const auto reachNow = [&] { return hasFieldSizes && contest.caresOnlyForNear() ? nearReach : reach; };
+    void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
+    {
+        const double gap = _fighter.gapTo(kind, centreDistance);
+        if (isCandidate(_fighter, candidate, kind, gap))
+            _contest.enter(candidate, kind.type, gap);
+    }
+
+    double reachNow() const { return _hasFieldSizes && _contest.caresOnlyForNear() ? _nearReach : _reach; }
+
     // Past the first near candidate only the near ones count: it replaces a far best (or is the first), a near best
     // gives way only to near candidates, and a far candidate against a near best leaves the best and the type to
-    // compare with as they were. So a search may leave out, after it, whatever is not a near candidate. The near ones
-    // are worth looking at first when the unit looked, in its last step, at something about as near as a near
-    // enemy's centre: that only saves time, the choice is the same either way.
-    const auto settles = [&](const Unit& candidate, const UnitLibItem& kind, double centreDistance) {
-        const double gap = fighter.gapTo(kind, centreDistance);
-        return isCandidate(fighter, candidate, kind, gap) && TargetContest::isNear(attack, gap);
-    };
-    const Unit& unit = fighter.unit;
-    const auto nearReachIfLooked = [&] {
+    // compare with as they were. So a search may leave out, after it, whatever is not a near candidate.
+    bool settles(const Unit& candidate, const UnitLibItem& kind, double centreDistance) const
+    {
+        const double gap = _fighter.gapTo(kind, centreDistance);
+        return isCandidate(_fighter, candidate, kind, gap) && TargetContest::isNear(_attack, gap);
+    }
+
+    // The near ones are worth looking at first when the unit looked, in its last step, at something about as near as
+    // a near enemy's centre: that only saves time, the choice is the same either way.
+    double nearReach() const
+    {
+        const Unit& unit = _fighter.unit;
         const bool lookedNear =
-            unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= nearReach + fighter.kind.collisionRadius;
-        return hasFieldSizes && lookedNear ? nearReach : NaN;
-    };
-    fighter.logic.forEachEnemyInProximity(consider, unit.owner, unit, attack.agroRadius, fighter.kind.collisionRadius,
-                                          attack.center2CenterRadius, reachNow, nearReachIfLooked, settles);
-    return contest.winner();
+            unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= _nearReach + _fighter.kind.collisionRadius;
+        return _hasFieldSizes && lookedNear ? _nearReach : NaN;
+    }
+
+private:
+    const Fighter& _fighter;
+    const AttackAbilityLibItem& _attack;
+    TargetContest _contest;
+    double _reach;
+    double _nearReach;
+    bool _hasFieldSizes;
+};
+
+Unit* bestNewTarget(const Fighter& fighter)
+{
+    EnemySearch search(fighter);
+    const Unit& unit = fighter.unit;
+    fighter.logic.forEachEnemyInProximity(search, unit.owner, unit, fighter.attack.agroRadius,
+                                          fighter.kind.collisionRadius, fighter.attack.center2CenterRadius);
+    return search.winner();
 }
 
 const Dot* nextWaypoint(const Fighter& fighter)

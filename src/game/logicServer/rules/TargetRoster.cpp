@@ -47,7 +47,7 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
     }
     for (std::size_t seat = 0; seat < SEATS; ++seat) {
         Enemies& enemies = _enemiesOf[seat];
-        if (const std::uint32_t slot = _slots[position][seat]; enemies.isOnGrid && slot != ABSENT) {
+        if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT) {
             Place& place = enemies.places[slot];
             place = placeOf(unit, place.radius, position);
             enemies.moved(slot);
@@ -123,8 +123,7 @@ void TargetRoster::build(const GameLogic& logic)
     _slots.clear();
     for (Enemies& enemies : _enemiesOf)
         enemies.clear();
-    // What a grid needs is noted only when a list may be long enough for one.
-    const bool mayHaveGrid = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_ENEMIES;
+    _isPlaced = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_TO_PLACE;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const Entry entry{unit.get(), &logic.libByUnit(*unit)};
         const auto index = static_cast<std::uint32_t>(_entries.size());
@@ -136,26 +135,24 @@ void TargetRoster::build(const GameLogic& logic)
             if (seat == ownSeat)
                 continue;
             Enemies& enemies = _enemiesOf[seat];
-            slots[seat] = static_cast<std::uint32_t>(enemies.entries.size());
-            enemies.entries.push_back(entry);
-            if (mayHaveGrid)
-                enemies.entryIndex.push_back(index);
+            if (!_isPlaced) {
+                enemies.entries.push_back(entry);
+                continue;
+            }
+            slots[seat] = static_cast<std::uint32_t>(enemies.places.size());
+            enemies.places.push_back(placeOf(*unit, entry.kind->collisionRadius, index));
         }
-        if (mayHaveGrid)
+        if (_isPlaced)
             _slots.push_back(slots);
     });
-    _hasGrid = false;
-    for (Enemies& enemies : _enemiesOf) {
+    for (Enemies& enemies : _enemiesOf)
         enemies.placeOnGrid(logic);
-        _hasGrid = _hasGrid || enemies.isOnGrid;
-    }
     _isValid = true;
 }
 
 void TargetRoster::Enemies::clear()
 {
     entries.clear();
-    entryIndex.clear();
     places.clear();
     displaced.clear();
     largestRadius = 0;
@@ -163,16 +160,14 @@ void TargetRoster::Enemies::clear()
 
 void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
 {
-    isOnGrid = entries.size() > FEW_ENEMIES;
+    isOnGrid = places.size() > FEW_ENEMIES;
     if (!isOnGrid)
         return;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const double radius = entries[i].kind->collisionRadius;
-        places.push_back(placeOf(*entries[i].unit, radius, entryIndex[i]));
+    for (const Place& place : places) {
         // Not a number is no radius. The few towers are looked at in every search, so that the squares searched need
         // room for a troop's radius only.
-        if (radius > largestRadius && !isOutsized(radius))
-            largestRadius = radius;
+        if (place.radius > largestRadius && !isOutsized(place.radius))
+            largestRadius = place.radius;
     }
     std::vector<Dot>& at = grid.scratchPoints();
     at.clear();

@@ -35,24 +35,25 @@ public:
     /// The unit that stands at that position of the units and then the buildings may have moved.
     void changed(const Unit& unit, std::size_t position)
     {
-        // Without a grid, the searches read the units themselves.
-        if (_isValid && _hasGrid)
+        // Without places kept, the searches read the units themselves.
+        if (_isValid && _isPlaced)
             replace(unit, position);
     }
 
-    /// Calls `visit(Unit&, const UnitLibItem&, double centreDistance)`, in list order, for each targetable entry that
-    /// `owner` does not own whose collision circle is within `reach` of the centre (whose centre is, with
-    /// `centreToCentre`): the test of `GameLogic::forEachTargetInProximity`. `reachNow()` may answer less than `reach`
-    /// when the visitor no longer cares about those farther away; in a crowd, those are then left out.
+    /// Calls `search.visit(Unit&, const UnitLibItem&, double centreDistance)`, in list order, for each targetable
+    /// entry that `owner` does not own whose collision circle is within `reach` of the centre (whose centre is, with
+    /// `centreToCentre`): the test of `GameLogic::forEachTargetInProximity`. The search answers these questions, each
+    /// of which only lets the roster leave out entries that would change nothing:
     ///
-    /// `settles(const Unit&, const UnitLibItem&, double centreDistance)`, asked of entries in reach, says that the
-    /// visitor takes that one, and that once it has, it takes no entry for which `settles` is false. `nearReach()`
-    /// bounds the reach of those that settle (NaN: no bound). In a crowd, the few near the centre are searched first,
-    /// and if one settles, the visitor sees in list order those in reach before the first that settles and then only
-    /// those that settle: the others would change nothing.
-    template <class Visit, class ReachNow, class NearReach, class Settles>
+    /// - `reachNow()` may answer less than `reach` when the search no longer cares about those farther away.
+    /// - `settles(const Unit&, const UnitLibItem&, double centreDistance)`, asked of entries in reach, says that the
+    ///   search takes that one, and that once it has, it takes no entry for which `settles` is false. `nearReach()`
+    ///   bounds the reach of those that settle (NaN: no bound). In a crowd, the few near the centre are searched
+    ///   first, and if one settles, the search sees in list order those in reach before the first that settles and
+    ///   then only those that settle.
+    template <class Search>
     void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
-                      bool centreToCentre, Visit visit, ReachNow reachNow, NearReach nearReach, Settles settles)
+                      bool centreToCentre, Search& search)
     {
         // Between steps nothing says what changed.
         if (!_isValid || !_isActive)
@@ -61,7 +62,7 @@ public:
         const Reach within{centre, reach, centreToCentre};
         const auto offer = [&](const Place& place, double squared) {
             if (const std::optional<double> distance = within.distanceOf(squared, place))
-                visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
+                search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
         };
         const std::size_t seat = seatOf(logic, owner);
         if (seat == NO_SEAT) {
@@ -74,21 +75,12 @@ public:
             return;
         }
         Enemies& enemies = _enemiesOf[seat];
+        if (!_isPlaced) {
+            walkUnits(enemies, within, search);
+            return;
+        }
         if (!enemies.isOnGrid) {
-            for (const Entry& entry : enemies.entries) {
-                const Unit& unit = *entry.unit;
-                if (unit.isUntargetable)
-                    continue;
-                // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
-                const double dx = unit.x - centre.x;
-                const double dy = unit.y - centre.y;
-                const double squared = dx * dx + dy * dy;
-                if (!within.mayBeWithin(squared, entry.kind->collisionRadius, reachNow()))
-                    continue;
-                const double distance = std::sqrt(squared);
-                if ((centreToCentre ? distance : distance - entry.kind->collisionRadius) <= reach)
-                    visit(*entry.unit, *entry.kind, distance);
-            }
+            walk(enemies, within, search);
             return;
         }
         const double halfSide = within.halfSide(enemies.largestRadius, reach);
@@ -99,25 +91,30 @@ public:
             }
             return;
         }
-        if (visitSettled(enemies, within, nearReach(), visit, settles))
+        if (visitSettled(enemies, within, search.nearReach(), search))
             return;
         // First those that may be within reach, whatever the order; then, in list order, the exact test.
+        const double farthest = within.farthestLessPad(reach);
         enemies.grid.forEachInSquare(centre, halfSide, [&](std::size_t index) {
             const Place& place = enemies.places[index];
             const double squared = within.squaredTo(place);
             enemies.squared[index] = squared;
             enemies.found.addIf(index, !enemies.isDisplaced[index] && !place.isUntargetable &&
-                                           within.mayBeWithin(squared, place.radius, reach));
+                                           within.mayBeWithin(squared, place, farthest));
         });
         for (const std::uint32_t index : enemies.displaced) {
             const Place& place = enemies.places[index];
             enemies.squared[index] = within.squaredTo(place);
             enemies.found.addIf(index, !place.isUntargetable);
         }
+        // Only a visit can change how far the search still looks.
+        double farthestNow = within.farthestLessPad(search.reachNow());
         enemies.found.takeEach([&](std::size_t index) {
             const Place& place = enemies.places[index];
-            if (within.mayBeWithin(enemies.squared[index], place.radius, reachNow()))
+            if (within.mayBeWithin(enemies.squared[index], place, farthestNow)) {
                 offer(place, enemies.squared[index]);
+                farthestNow = within.farthestLessPad(search.reachNow());
+            }
         });
     }
 
@@ -130,6 +127,8 @@ private:
         double x;
         double y;
         double radius;
+        /// The radius with room for rounding, for the quick test of a search.
+        double pad;
         std::uint32_t entry;
         bool isUntargetable;
     };
@@ -146,13 +145,6 @@ private:
             const double dy = place.y - centre.y;
             return dx * dx + dy * dy;
         }
-        /// False only when a place at that squared distance is surely beyond `limit`: most are, and their root need
-        /// not be taken to know it.
-        bool mayBeWithin(double squared, double radius, double limit) const
-        {
-            const double farthest = halfSide(radius, limit);
-            return !(farthest > 0 && squared > farthest * farthest);
-        }
         /// The centre distance of a place within reach, else nothing.
         std::optional<double> distanceOf(double squared, const Place& place) const
         {
@@ -168,6 +160,16 @@ private:
                 return limit + SLACK * (1 + std::abs(limit));
             return limit + radius + SLACK * (1 + std::abs(limit) + std::abs(radius));
         }
+        /// What `halfSide` is for every radius, less the radius's `pad`: a centre farther than both together is beyond
+        /// `limit`, since neither is less than its part.
+        double farthestLessPad(double limit) const { return limit + SLACK * (1 + std::abs(limit)); }
+        /// False only when a place at that squared distance is surely beyond the limit that `farthestLessPad` was
+        /// given: most are, and their root need not be taken to know it.
+        bool mayBeWithin(double squared, const Place& place, double farthestLessPad) const
+        {
+            const double farthest = centreToCentre ? farthestLessPad : farthestLessPad + place.pad;
+            return !(farthest > 0 && squared > farthest * farthest);
+        }
     };
 
     /// An enemy that settles a search, and its centre distance.
@@ -178,12 +180,12 @@ private:
 
     /// What one player does not own.
     struct Enemies {
+        /// Without places kept: the entries.
         std::vector<Entry> entries;
-        /// Where each stands in `_entries`.
-        std::vector<std::uint32_t> entryIndex;
-        /// Only for so many that a grid pays: then what a search reads of them, in the same order, and the grid.
-        bool isOnGrid = false;
+        /// With them: what a search reads of them, in the order of `_entries`.
         std::vector<Place> places;
+        /// Only for so many that a grid pays: the grid, and what its searches need.
+        bool isOnGrid = false;
         double largestRadius = 0;
         UnitGrid grid;
         /// Those that left their cell on the grid during the step, and those larger than a troop: they are looked at
@@ -201,6 +203,8 @@ private:
 
     /// Far more than the rounding of a distance and a radius can come to, and far less than any distance on the field.
     static constexpr double SLACK = 1e-6;
+    /// Up to so many units and buildings, a walk through the units themselves costs less than keeping their places.
+    static constexpr std::size_t FEW_TO_PLACE = 40;
     /// Up to so many, a walk through all costs less than a grid.
     static constexpr std::size_t FEW_ENEMIES = 160;
     /// About a third of a fighter's sight.
@@ -212,22 +216,62 @@ private:
     static constexpr std::size_t NO_SEAT = SEATS;
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
 
+    /// The search of a small battle: every enemy in list order, read from the unit.
+    template <class Search> void walkUnits(const Enemies& enemies, const Reach& within, Search& search)
+    {
+        for (const Entry& entry : enemies.entries) {
+            const Unit& unit = *entry.unit;
+            if (unit.isUntargetable)
+                continue;
+            // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
+            const double dx = unit.x - within.centre.x;
+            const double dy = unit.y - within.centre.y;
+            const double squared = dx * dx + dy * dy;
+            const double farthest = within.halfSide(entry.kind->collisionRadius, search.reachNow());
+            if (farthest > 0 && squared > farthest * farthest)
+                continue;
+            const double distance = std::sqrt(squared);
+            if ((within.centreToCentre ? distance : distance - entry.kind->collisionRadius) <= within.reach)
+                search.visit(*entry.unit, *entry.kind, distance);
+        }
+    }
+
+    /// The search of a battle without a crowd: every enemy in list order, read from the places side by side.
+    template <class Search> void walk(const Enemies& enemies, const Reach& within, Search& search)
+    {
+        // Only a visit can change how far the search still looks.
+        double farthest = within.farthestLessPad(search.reachNow());
+        for (const Place& place : enemies.places) {
+            if (place.isUntargetable)
+                continue;
+            // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
+            const double squared = within.squaredTo(place);
+            if (!within.mayBeWithin(squared, place, farthest))
+                continue;
+            const double distance = std::sqrt(squared);
+            if (!((within.centreToCentre ? distance : distance - place.radius) <= within.reach))
+                continue;
+            search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, distance);
+            farthest = within.farthestLessPad(search.reachNow());
+        }
+    }
+
     /// The search of `forEachEnemy` when one of the enemies near the centre settles: false, having visited none, when
     /// none does. Out of line, so that the walk of a small battle stays as short as it was.
-    template <class Visit, class Settles>
-    [[gnu::noinline]] bool visitSettled(Enemies& enemies, const Reach& within, double nearReach, Visit visit,
-                                        Settles settles)
+    template <class Search>
+    [[gnu::noinline]] bool visitSettled(Enemies& enemies, const Reach& within, double nearReach, Search& search)
     {
         const double halfSide = within.halfSide(enemies.largestRadius, nearReach);
         if (!(halfSide >= 0 && std::isfinite(halfSide)))
             return false;
         // Every entry that settles is within `nearReach`, and so in that square or among the displaced.
+        const double farthest = within.farthestLessPad(nearReach);
         const auto gather = [&](std::size_t index, bool isInCell) {
             const Place& place = enemies.places[index];
             const double squared = within.squaredTo(place);
             enemies.squared[index] = squared;
             enemies.found.addIf(index, !(isInCell && enemies.isDisplaced[index]) && !place.isUntargetable &&
-                                           within.mayBeWithin(squared, place.radius, nearReach));
+                                           within.mayBeWithin(squared, place, farthest));
         };
         enemies.grid.forEachInSquare(within.centre, halfSide, [&](std::size_t index) { gather(index, true); });
         for (const std::uint32_t index : enemies.displaced)
@@ -238,25 +282,26 @@ private:
             const Place& place = enemies.places[index];
             const Entry& entry = _entries[place.entry];
             if (const std::optional<double> distance = within.distanceOf(enemies.squared[index], place);
-                distance && settles(std::as_const(*entry.unit), *entry.kind, *distance))
+                distance && search.settles(std::as_const(*entry.unit), *entry.kind, *distance))
                 settled.push_back({static_cast<std::uint32_t>(index), *distance});
         });
         if (settled.empty())
             return false;
         // Before the first that settles, all in reach, in list order. Every place is where its unit now is.
+        const double farthestInReach = within.farthestLessPad(within.reach);
         for (std::size_t index = 0; index < settled.front().index; ++index) {
             const Place& place = enemies.places[index];
             if (place.isUntargetable)
                 continue;
             const double squared = within.squaredTo(place);
-            if (!within.mayBeWithin(squared, place.radius, within.reach))
+            if (!within.mayBeWithin(squared, place, farthestInReach))
                 continue;
             if (const std::optional<double> distance = within.distanceOf(squared, place))
-                visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
+                search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
         }
         for (const Settled& one : settled) {
             const Entry& entry = _entries[enemies.places[one.index].entry];
-            visit(*entry.unit, *entry.kind, one.distance);
+            search.visit(*entry.unit, *entry.kind, one.distance);
         }
         return true;
     }
@@ -269,7 +314,12 @@ private:
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
     static Place placeOf(const Unit& unit, double radius, std::size_t entry)
     {
-        return {unit.x, unit.y, radius, static_cast<std::uint32_t>(entry), unit.isUntargetable};
+        return {unit.x,
+                unit.y,
+                radius,
+                radius + SLACK * std::abs(radius),
+                static_cast<std::uint32_t>(entry),
+                unit.isUntargetable};
     }
     /// Throws unless every place is what its unit is; checked in the debug build only.
     void checkPlaces() const;
@@ -278,10 +328,10 @@ private:
     bool _isValid = false;
     std::vector<Entry> _entries;
     std::array<Enemies, SEATS> _enemiesOf;
-    /// For each entry, its position in each list of `_enemiesOf`, or ABSENT.
+    /// Whether the enemies' places are kept, and then for each entry, its position in each list of `_enemiesOf`, or
+    /// ABSENT: a change of its unit is copied there.
+    bool _isPlaced = false;
     std::vector<std::array<std::uint32_t, SEATS>> _slots;
-    /// Whether a list of `_enemiesOf` is on its grid, so that changes matter.
-    bool _hasGrid = false;
     /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
     /// keep them; unknown until asked.
     std::array<std::optional<bool>, 2> _isOrderedById;

@@ -10,8 +10,8 @@
 #include <numbers>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 namespace mq::vec {
@@ -20,10 +20,10 @@ namespace {
 
 constexpr int ALPHA_SHIFT = 24;
 
-/// Blurs each column of `source`, `width` values a row, into `target`. Every column gets the sums a single column walked
-/// from top to bottom would get, in the same order, so that the picture looks the same however many columns are summed
-/// side by side. The box is centred on the pixel, so its two ends may cover only a part of a pixel each; the rows beyond
-/// the picture read as `zeros` (at least `width` of them).
+/// Blurs each column of `source`, `width` values a row, into `target`. Every column gets the sums a single column
+/// walked from top to bottom would get, in the same order, so that the picture looks the same however many columns are
+/// summed side by side. The box is centred on the pixel, so its two ends may cover only a part of a pixel each; the
+/// rows beyond the picture read as `zeros` (at least `width` of them).
 void blurColumns(const float* source, float* target, int width, int height, double boxWidth, const float* zeros,
                  double* sums)
 {
@@ -75,7 +75,9 @@ void blurColumns(const float* source, float* target, int width, int height, doub
 /// Rows become columns; `to` holds `height` values a row.
 void transpose(const float* from, float* to, int width, int height)
 {
-    const auto at = [](auto* values, int x, int y, int stride) { return values + static_cast<std::ptrdiff_t>(y) * stride + x; };
+    const auto at = [](auto* values, int x, int y, int stride) {
+        return values + static_cast<std::ptrdiff_t>(y) * stride + x;
+    };
     int top = 0;
 #if defined(__SSE2__)
     for (; top + 4 <= height; top += 4) {

@@ -179,10 +179,11 @@ TEST(VectorFilters, GiveTheSameBytesAsThePlainLoopsForAnySizeAndSetting)
         }
     }
     // The game's own chains: an outline and a shadow below it, on a label-sized picture.
-    for (const Filters& chain : {Filters{GlowFilter{0x000000, 1, 4, 4, 30, 1}, DropShadowFilter{2, 90, 0, 1, 0, 0, 1}},
-                                 Filters{GlowFilter{0x000000, 1, 15, 15, 10, 1}, DropShadowFilter{4, 90, 0, 1, 0, 0, 1}},
-                                 Filters{GlowFilter{0x000000, 1, 4, 4, 6, 3}, DropShadowFilter{2, 90, 0, 1, 2, 2, 2}},
-                                 Filters{BlurFilter{3, 3, 2}, GlowFilter{0xFF0000, 1, 5, 5, 2, 1}}}) {
+    for (const Filters& chain :
+         {Filters{GlowFilter{0x000000, 1, 4, 4, 30, 1}, DropShadowFilter{2, 90, 0, 1, 0, 0, 1}},
+          Filters{GlowFilter{0x000000, 1, 15, 15, 10, 1}, DropShadowFilter{4, 90, 0, 1, 0, 0, 1}},
+          Filters{GlowFilter{0x000000, 1, 4, 4, 6, 3}, DropShadowFilter{2, 90, 0, 1, 2, 2, 2}},
+          Filters{BlurFilter{3, 3, 2}, GlowFilter{0xFF0000, 1, 5, 5, 2, 1}}}) {
         const gpu::BitmapData original = randomPicture(random, 310, 64);
         gpu::BitmapData expected = original;
         plain::apply(expected, chain);

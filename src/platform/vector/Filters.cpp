@@ -4,8 +4,15 @@
 #include "platform/gpu/BitmapData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 namespace mq::vec {
 
@@ -13,88 +20,138 @@ namespace {
 
 constexpr int ALPHA_SHIFT = 24;
 
+/// Blurs each column of `source`, `width` values a row, into `target`. Every column gets the sums a single column
+/// walked from top to bottom would get, in the same order, so that the picture looks the same however many columns are
+/// summed side by side. The box is centred on the pixel, so its two ends may cover only a part of a pixel each; the
+/// rows beyond the picture read as `zeros` (at least `width` of them).
+void blurColumns(const float* source, float* target, int width, int height, double boxWidth, const float* zeros,
+                 double* sums)
+{
+    const int radius = trunc32((boxWidth - 1) / 2);
+    const double endWeight = (boxWidth - 1) / 2 - radius;
+    const auto columns = static_cast<std::size_t>(width);
+    const auto row = [&](std::int64_t y) {
+        return y >= 0 && y < height ? source + static_cast<std::ptrdiff_t>(y) * width : zeros;
+    };
+
+    // Adding the zeros beyond the last row would change no sum: none is ever -0.
+    std::fill_n(sums, columns, 0.0);
+    for (int y = 0; y < std::min(radius, height); ++y)
+        for (std::size_t x = 0; x < columns; ++x)
+            sums[x] += row(y)[x];
+    for (int y = 0; y < height; ++y) {
+        const float* const leaving = row(static_cast<std::int64_t>(y) - radius - 1);
+        const float* const entering = row(static_cast<std::int64_t>(y) + radius);
+        const float* const beyond = row(static_cast<std::int64_t>(y) + radius + 1);
+        float* const out = target + static_cast<std::ptrdiff_t>(y) * width;
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        // The same operations as the loop below, four columns at a time: the difference and the two ends in floats,
+        // the sums and the division in doubles.
+        const __m128d weight = _mm_set1_pd(endWeight);
+        const __m128d box = _mm_set1_pd(boxWidth);
+        for (; x + 4 <= columns; x += 4) {
+            const __m128 before = _mm_loadu_ps(leaving + x);
+            const __m128 change = _mm_sub_ps(_mm_loadu_ps(entering + x), before);
+            const __m128 ends = _mm_add_ps(before, _mm_loadu_ps(beyond + x));
+            const __m128d low = _mm_add_pd(_mm_loadu_pd(sums + x), _mm_cvtps_pd(change));
+            const __m128d high = _mm_add_pd(_mm_loadu_pd(sums + x + 2), _mm_cvtps_pd(_mm_movehl_ps(change, change)));
+            _mm_storeu_pd(sums + x, low);
+            _mm_storeu_pd(sums + x + 2, high);
+            const __m128d lowOut = _mm_div_pd(_mm_add_pd(low, _mm_mul_pd(weight, _mm_cvtps_pd(ends))), box);
+            const __m128d highOut =
+                _mm_div_pd(_mm_add_pd(high, _mm_mul_pd(weight, _mm_cvtps_pd(_mm_movehl_ps(ends, ends)))), box);
+            _mm_storeu_ps(out + x, _mm_movelh_ps(_mm_cvtpd_ps(lowOut), _mm_cvtpd_ps(highOut)));
+        }
+#endif
+        for (; x < columns; ++x) {
+            const float before = leaving[x];
+            sums[x] += entering[x] - before;
+            out[x] = static_cast<float>((sums[x] + endWeight * (before + beyond[x])) / boxWidth);
+        }
+    }
+}
+
+/// Rows become columns; `to` holds `height` values a row.
+void transpose(const float* from, float* to, int width, int height)
+{
+    const auto at = [](auto* values, int x, int y, int stride) {
+        return values + static_cast<std::ptrdiff_t>(y) * stride + x;
+    };
+    int top = 0;
+#if defined(__SSE2__)
+    for (; top + 4 <= height; top += 4) {
+        int left = 0;
+        for (; left + 4 <= width; left += 4) {
+            __m128 row0 = _mm_loadu_ps(at(from, left, top, width));
+            __m128 row1 = _mm_loadu_ps(at(from, left, top + 1, width));
+            __m128 row2 = _mm_loadu_ps(at(from, left, top + 2, width));
+            __m128 row3 = _mm_loadu_ps(at(from, left, top + 3, width));
+            _MM_TRANSPOSE4_PS(row0, row1, row2, row3);
+            _mm_storeu_ps(at(to, top, left, height), row0);
+            _mm_storeu_ps(at(to, top, left + 1, height), row1);
+            _mm_storeu_ps(at(to, top, left + 2, height), row2);
+            _mm_storeu_ps(at(to, top, left + 3, height), row3);
+        }
+        for (; left < width; ++left)
+            for (int y = top; y < top + 4; ++y)
+                *at(to, y, left, height) = *at(from, left, y, width);
+    }
+#endif
+    for (; top < height; ++top)
+        for (int x = 0; x < width; ++x)
+            *at(to, top, x, height) = *at(from, x, top, width);
+}
+
 /// One channel of a picture, 0 to 255. It is kept in reals because a strong glow magnifies rounding errors.
 class Channel {
 public:
-    Channel(const gpu::BitmapData& picture, int shift) : _width(picture.width()), _height(picture.height())
+    Channel(const gpu::BitmapData& picture, int shift)
+        : _width(picture.width()), _height(picture.height()), _size(static_cast<std::size_t>(_width) * _height),
+          _values(std::make_unique_for_overwrite<float[]>(_size))
     {
-        const auto size = static_cast<std::size_t>(_width) * _height;
-        _values.reserve(size);
-        for (std::uint32_t pixel : std::span(picture.pixels(), size))
-            _values.push_back(pixel >> shift & 0xFF);
+        const std::uint32_t* pixels = picture.pixels();
+        for (std::size_t i = 0; i < _size; ++i)
+            _values[i] = static_cast<float>(pixels[i] >> shift & 0xFF);
     }
 
-    float at(int x, int y) const { return x >= 0 && x < _width && y >= 0 && y < _height ? _values[y * _width + x] : 0; }
+    const float* row(int y) const { return &_values[static_cast<std::size_t>(y) * _width]; }
+    float operator[](std::size_t index) const { return _values[index]; }
 
+    /// Each pass blurs the rows, then the columns. The rows are blurred as the columns of the picture turned on its
+    /// side, which takes their sums in the same order and lets many of them be summed at once.
     void blur(const BlurFilter& filter)
     {
+        const bool acrossRows = filter.blurX > 1;
+        const bool downColumns = filter.blurY > 1;
+        if (filter.quality <= 0 || _size == 0 || (!acrossRows && !downColumns))
+            return;
+        _scratch = std::make_unique_for_overwrite<float[]>(_size);
+        if (acrossRows)
+            _turned = std::make_unique_for_overwrite<float[]>(_size);
+        _zeros.assign(std::max(_width, _height), 0);
+        _sums.resize(_zeros.size());
         for (int pass = 0; pass < filter.quality; ++pass) {
-            for (int y = 0; y < _height; ++y)
-                blurLine(&_values[static_cast<std::size_t>(y) * _width], _width, filter.blurX);
-            blurColumns(filter.blurY);
-        }
-    }
-
-private:
-    /// The box is centred on the pixel, so its two ends may cover only a part of a pixel each.
-    void blurLine(float* line, int count, double boxWidth)
-    {
-        if (boxWidth <= 1)
-            return;
-        const int radius = trunc32((boxWidth - 1) / 2);
-        const double endWeight = (boxWidth - 1) / 2 - radius;
-
-        _padded.assign(count + 2 * radius + 2, 0);
-        float* const source = _padded.data() + radius + 1;
-        for (int i = 0; i < count; ++i)
-            source[i] = line[i];
-
-        double sum = 0;
-        for (int i = 0; i < radius; ++i)
-            sum += source[i];
-        for (int i = 0; i < count; ++i) {
-            const float before = source[i - radius - 1];
-            sum += source[i + radius] - before;
-            line[i] = static_cast<float>((sum + endWeight * (before + source[i + radius + 1])) / boxWidth);
-        }
-    }
-
-    /// The same sums as blurLine() down each column, but taken a row at a time: walking a picture down its columns
-    /// misses the cache at every pixel, which made large glowing labels slow to draw.
-    void blurColumns(double boxWidth)
-    {
-        if (boxWidth <= 1)
-            return;
-        const int radius = trunc32((boxWidth - 1) / 2);
-        const double endWeight = (boxWidth - 1) / 2 - radius;
-        const auto width = static_cast<std::size_t>(_width);
-
-        _padded.assign((_height + 2 * radius + 2) * width, 0);
-        float* const source = _padded.data() + (radius + 1) * width;
-        std::copy(_values.begin(), _values.end(), source);
-        const auto row = [&](int y) { return source + static_cast<std::ptrdiff_t>(y) * _width; };
-
-        _sums.assign(width, 0);
-        for (int y = 0; y < radius; ++y)
-            for (std::size_t x = 0; x < width; ++x)
-                _sums[x] += row(y)[x];
-        for (int y = 0; y < _height; ++y) {
-            const float* const leaving = row(y - radius - 1);
-            const float* const entering = row(y + radius);
-            const float* const beyond = row(y + radius + 1);
-            float* const out = &_values[y * width];
-            for (std::size_t x = 0; x < width; ++x) {
-                const float before = leaving[x];
-                _sums[x] += entering[x] - before;
-                out[x] = static_cast<float>((_sums[x] + endWeight * (before + beyond[x])) / boxWidth);
+            if (acrossRows) {
+                transpose(_values.get(), _turned.get(), _width, _height);
+                blurColumns(_turned.get(), _scratch.get(), _height, _width, filter.blurX, _zeros.data(), _sums.data());
+                transpose(_scratch.get(), _values.get(), _height, _width);
+            }
+            if (downColumns) {
+                blurColumns(_values.get(), _scratch.get(), _width, _height, filter.blurY, _zeros.data(), _sums.data());
+                std::swap(_values, _scratch);
             }
         }
     }
 
+private:
     int _width;
     int _height;
-    std::vector<float> _values;
-    std::vector<float> _padded;
+    std::size_t _size;
+    std::unique_ptr<float[]> _values;
+    std::unique_ptr<float[]> _scratch;
+    std::unique_ptr<float[]> _turned;
+    std::vector<float> _zeros;
     std::vector<double> _sums;
 };
 
@@ -128,14 +185,13 @@ void apply(gpu::BitmapData& picture, const BlurFilter& filter)
 {
     if (filter.quality <= 0)
         return;
+    const auto size = static_cast<std::size_t>(picture.width()) * picture.height();
     for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8) {
         Channel channel(picture, shift);
         channel.blur(filter);
-        std::uint32_t* pixel = picture.pixels();
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x, ++pixel)
-                *pixel = (*pixel & ~(0xFFu << shift)) | toByte(channel.at(x, y)) << shift;
-        }
+        std::uint32_t* pixels = picture.pixels();
+        for (std::size_t i = 0; i < size; ++i)
+            pixels[i] = (pixels[i] & ~(0xFFu << shift)) | toByte(channel[i]) << shift;
     }
 }
 
@@ -148,17 +204,55 @@ void apply(gpu::BitmapData& picture, const DropShadowFilter& filter)
     const int offsetY = trunc32(std::round(filter.distance * std::sin(radians)));
     const std::uint32_t color = filter.color | 0xFF000000;
 
-    std::uint32_t* pixel = picture.pixels();
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x, ++pixel) {
-            const double shadow = std::min(1.0, silhouette.at(x - offsetX, y - offsetY) * filter.strength / 255);
-            const double showing = shadow * filter.alpha * (1 - (*pixel >> ALPHA_SHIFT) / 255.0);
-            if (showing <= 0)
-                continue;
-            std::uint32_t blended = 0;
-            for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8)
-                blended |= toByte((*pixel >> shift & 0xFF) + (color >> shift & 0xFF) * showing) << shift;
-            *pixel = blended;
+    // Where the silhouette is clear, the shadow shows nowhere, unless a setting is infinite and makes it a NaN.
+    const bool clearShowsNothing = std::isfinite(filter.strength) && std::isfinite(filter.alpha);
+    // How much of the shadow each opacity of the object lets through.
+    std::array<double, 256> uncovered{};
+    for (std::size_t opacity = 0; opacity < uncovered.size(); ++opacity)
+        uncovered[opacity] = 1 - static_cast<double>(opacity) / 255.0;
+
+    const auto shade = [&](std::uint32_t& pixel, float cast) {
+        const double through = uncovered[pixel >> ALPHA_SHIFT];
+        // Behind an opaque pixel a finite shadow is multiplied by 0.
+        if (through == 0 && clearShowsNothing && std::isfinite(cast))
+            return;
+        const double shadow = std::min(1.0, cast * filter.strength / 255);
+        const double showing = shadow * filter.alpha * through;
+        if (showing <= 0)
+            return;
+        // A finite amount of nothing leaves a channel as it is.
+        const bool finite = std::isfinite(showing);
+        std::uint32_t blended = 0;
+        for (int shift = 0; shift <= ALPHA_SHIFT; shift += 8) {
+            const std::uint32_t tint = color >> shift & 0xFF;
+            blended |= (tint == 0 && finite ? pixel >> shift & 0xFF : toByte((pixel >> shift & 0xFF) + tint * showing))
+                       << shift;
+        }
+        pixel = blended;
+    };
+
+    const int width = picture.width();
+    const int height = picture.height();
+    // The pixels whose silhouette lies inside the picture: x - offsetX within [0, width).
+    const auto from = static_cast<int>(std::clamp<std::int64_t>(offsetX, 0, width));
+    const auto to = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(width) + offsetX, 0, width));
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* const line = picture.row(y);
+        const std::int64_t sourceY = static_cast<std::int64_t>(y) - offsetY;
+        const bool inside = sourceY >= 0 && sourceY < height && from < to;
+        if (!clearShowsNothing) {
+            for (int x = 0; x < width; ++x) {
+                if (!inside || x < from || x >= to)
+                    shade(line[x], 0);
+            }
+        }
+        if (!inside)
+            continue;
+        const float* const cast = silhouette.row(static_cast<int>(sourceY));
+        for (int x = from; x < to; ++x) {
+            const float value = cast[x - offsetX];
+            if (value != 0 || !clearShowsNothing)
+                shade(line[x], value);
         }
     }
 }

@@ -12,13 +12,22 @@ constexpr std::uint32_t SEEDS = 4;
 
 class RollbackDrills : public testing::TestWithParam<std::uint32_t> {};
 
-/// A seed a test, each battle generated from its seed.
-TEST_P(RollbackDrills, AGeneratedBattleSurvivesForcedRollbacksAndLateShuffledArrivals)
+/// A seed a test, each battle generated from its seed; the sync test and the late arrivals apart, so that neither
+/// part runs long.
+TEST_P(RollbackDrills, AGeneratedBattleSurvivesForcedRollbacks)
 {
     const std::uint32_t seed = GetParam();
     RollbackDrill drill(test::sourceFolder() / "tests/battle/records");
     const DrilledBattle battle = drill.generate(seed);
     EXPECT_EQ(drill.syncTest(battle, seed, seed % 2 == 0), std::nullopt);
+    EXPECT_GT(drill.counts.forcedRollbacks, 100);
+}
+
+TEST_P(RollbackDrills, AGeneratedBattleSurvivesLateShuffledArrivals)
+{
+    const std::uint32_t seed = GetParam();
+    RollbackDrill drill(test::sourceFolder() / "tests/battle/records");
+    const DrilledBattle battle = drill.generate(seed);
     for (const bool everyStep : {false, true})
         EXPECT_EQ(drill.lateArrivals(battle, seed, everyStep), std::nullopt) << everyStep;
     // The drills did what they are for: a short battle is compared with its straight replay at eight seconds or so

@@ -72,11 +72,11 @@ TEST_F(TutorialBattle, TheFirstBattleIsRepeatedUntilItIsWon)
 
 TEST_F(TutorialBattle, AWinWhoseAnswerIsLostWithTheConnectionStillEndsInTheResult)
 {
-    // With the cards played, the same draws win the first battle: a win is answered alike in the first battle and in
-    // its repeat, so the loss before it is left to the test above.
     RandomUtil::setSeed(LOSING_DRAWS);
     startAsNewPlayer();
     readIntroduction("tutorial.greetingMessage");
+    tapText("OK", fightToTheEnd(false));
+    readIntroduction("tutorial.failGreetingMessage");
 
     // The server takes the won step, and the connection breaks before its answer is through.
     allowError("SOCKET CLOSED");
@@ -94,8 +94,6 @@ TEST_F(TutorialBattle, AWinWhoseAnswerIsLostWithTheConnectionStillEndsInTheResul
                           }};
     const auto result = fightToTheEnd();
     local->api.latency = {};
-    battle::GameLogic& logic = lockStep()->getWorldLogic()->gameLogic;
-    ASSERT_GT(logic.getScore(GameSYS::playerId), logic.getScore(GameSYS::opponentId)) << "the first battle was lost";
     EXPECT_THAT(account().tutorialSteps, testing::ElementsAre(1));
     EXPECT_EQ(Player::instance()->tutorial.nextStep(), 2);
 

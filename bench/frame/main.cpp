@@ -1,8 +1,8 @@
 // What a frame of a crowded battle costs: simulating, updating the views, batching, and drawing.
 //
-// frame-bench [--frames FOLDER] [--count FRAMES] [UNITS...] measures a battle of each number of units (60 and 500 unless
-// named), over 1000 frames unless counted. With --frames it also writes every 25th measured frame there as a picture, to
-// compare the drawing of two builds; the times then include taking those pictures.
+// frame-bench [--frames FOLDER] [--count FRAMES] [UNITS...] measures a battle of each number of units (60 and 500
+// unless named), over 1000 frames unless counted. With --frames it also writes every 25th measured frame there as a
+// picture, to compare the drawing of two builds; the times then include taking those pictures.
 //
 // Run under `valgrind --tool=callgrind --instr-atstart=no`, it counts the instructions of the measured frames only:
 // wall-clock figures on a shared machine are noisy, instruction counts are not.

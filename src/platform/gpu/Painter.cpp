@@ -207,9 +207,6 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
     }
 
     Renderer& renderer = Renderer::instance();
-    // The quads of a mesh mostly share their colour, and rounding the channels is a good part of a quad's cost.
-    std::optional<std::uint32_t> lastRgb;
-    std::uint32_t color = 0;
     for (MeshQuad quad : quads) {
         if (texture && !aimAtRoot(quad, *texture))
             continue;
@@ -217,11 +214,7 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
         if (!overlaps(bounds, look.clip))
             continue;
         const float level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
-        if (lastRgb != quad.color) {
-            lastRgb = quad.color;
-            color = vertexColor(quad.color, alpha);
-        }
-        writeCorners(renderer.addQuad(look, level > 0, bounds), quad, matrix, color, level);
+        writeCorners(renderer.addQuad(look, level > 0, bounds), quad, matrix, vertexColor(quad.color, alpha), level);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <bit>
 #include <functional>
 #include <tuple>
 
@@ -647,6 +648,53 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_FALSE(outcomes[0][3 * i] == starts[2 * i] && outcomes[0][3 * i + 1] == starts[2 * i + 1]) << i;
     EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
+}
+
+TEST_F(Combat, APairThatBarelyOverlapsIsPushedWhateverTheRadiiOfTheUnitsAfterIt)
+{
+    constexpr int WIDE = 32;
+    constexpr int NOT_A_NUMBER = 33;
+    constexpr int NEGATIVE = 34;
+    addKind(WIDE, UnitTypeLibrary::WEAK, 1);
+    addKind(NOT_A_NUMBER, UnitTypeLibrary::WEAK, NaN);
+    addKind(NEGATIVE, UnitTypeLibrary::WEAK, -0.25);
+    struct Case {
+        const char* name;
+        /// Three kinds in the order of the list: a pair, and one that stands far from it.
+        std::array<int, 3> kinds;
+        double apart;
+        bool isPushed;
+    };
+    // The pair stands apart by a little less than the sum of its radii, or by a little more.
+    const Case cases[] = {
+        {"a narrow unit before a wide one", {DUMMY, WIDE, DUMMY}, 1.4999, true},
+        {"a wide unit before a narrow one", {WIDE, DUMMY, DUMMY}, 1.4999, true},
+        {"a narrow pair before a wide unit", {DUMMY, DUMMY, WIDE}, 0.9999, true},
+        {"a narrow pair just too far apart", {DUMMY, DUMMY, WIDE}, 1.0001, false},
+        {"a pair before a unit of no radius", {DUMMY, WIDE, NOT_A_NUMBER}, 1.4999, true},
+        // Its overlap is not a number either, so it collides with whatever stands within 2.
+        {"a pair of which one has no radius", {DUMMY, NOT_A_NUMBER, DUMMY}, 1.9, true},
+        {"a pair before one of a negative radius", {DUMMY, DUMMY, NEGATIVE}, 0.9999, true},
+        {"a pair of which one has a negative radius", {NEGATIVE, WIDE, DUMMY}, 0.7499, true},
+    };
+    for (const Case& test : cases) {
+        // Alone, and among a crowd far away, where the pairs are found in other ways.
+        std::vector<std::vector<std::uint64_t>> outcomes;
+        for (const int farAway : {0, 40, 1100}) {
+            start();
+            const Ref<Unit> first = spawn(test.kinds[0], "a", 8, 25);
+            const Ref<Unit> second = spawn(test.kinds[1], "b", 8 + test.apart, 25);
+            spawn(test.kinds[2], "a", 20, 5);
+            for (int j = 0; j < farAway; ++j)
+                spawn(DUMMY, "b", 100 + 3 * (j % 40), 100 + 3 * (j / 40));
+            step();
+            EXPECT_EQ(first->x != 8 && second->x != 8 + test.apart, test.isPushed) << test.name << " among " << farAway;
+            outcomes.push_back({std::bit_cast<std::uint64_t>(first->x), std::bit_cast<std::uint64_t>(first->y),
+                                std::bit_cast<std::uint64_t>(second->x), std::bit_cast<std::uint64_t>(second->y)});
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]) << test.name;
+        EXPECT_EQ(outcomes[2], outcomes[0]) << test.name;
+    }
 }
 
 TEST_F(Combat, AWeightlessHeavyUnitIsCircledWithoutBeingPushed)

@@ -118,6 +118,8 @@ private:
 
     void settleContacts(std::vector<Body>& bodies)
     {
+        if (_scratch.contacts.empty())
+            return;
         findAngles(bodies);
         for (const Contact& contact : _scratch.contacts)
             collide(bodies, contact);

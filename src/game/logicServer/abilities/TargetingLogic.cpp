@@ -96,8 +96,8 @@ public:
 
     Unit* winner() const { return _contest.winner(); }
 
-    // Every candidate is an enemy.
-    void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
+    // Every candidate is an enemy. Called for a few in every search: worth its place in the walk.
+    [[gnu::always_inline]] void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
     {
         const double gap = _fighter.gapTo(kind, centreDistance);
         if (isCandidate(_fighter, candidate, kind, gap))

@@ -315,6 +315,9 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
 TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeTheNext)
 {
     addKind(BRUTE, UnitTypeLibrary::STRONK, 1.5);
+    // Wider than any other, so that it is found only where the searches allow for its radius.
+    constexpr int GIANT = 32;
+    addKind(GIANT, UnitTypeLibrary::STRONK, 3);
     struct Found {
         const Unit* unit;
         double distance;
@@ -339,7 +342,7 @@ TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeThe
         {"a unit changes sides", [&] { game().units[6]->owner = other(game().units[6]->owner); }},
         {"a unit of another kind takes a place",
          [&] {
-             const Ref<Unit> newcomer = logic().libraries.unit->getUnit(BRUTE);
+             const Ref<Unit> newcomer = logic().libraries.unit->getUnit(GIANT);
              newcomer->owner = game().units[7]->owner;
              newcomer->setTo(game().units[7]->x + 0.5, game().units[7]->y);
              newcomer->id = game().units[7]->id;
@@ -365,13 +368,22 @@ TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeThe
                                          random.getNumberBetween(2, 22), random.getNumberBetween(8, 30));
             unit->isUntargetable = i % 7 == 0;
         }
+        // Far off, and in reach of every search by its radius only.
+        const Ref<Unit> fortress = logic().libraries.unit->getUnit(FORTRESS);
+        fortress->owner = "b";
+        fortress->setTo(1, 38);
+        logic().addBuiding(fortress);
         TargetRoster roster;
         for (const auto& [change, apply] : changes) {
             apply();
             roster.beginStep();
             for (const char* owner : {"a", "b", "nobody"}) {
-                for (const bool centreToCentre : {false, true}) {
-                    const Dot centre(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28));
+                // Anywhere, and where the giant is in reach by its radius only.
+                const Dot nearGiant(game().units[7]->x + 8.8, game().units[7]->y);
+                for (const auto& [centre, centreToCentre] :
+                     {std::pair{Dot(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28)), false},
+                      std::pair{Dot(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28)), true},
+                      std::pair{nearGiant, false}}) {
                     std::vector<Found> expected;
                     for (const Ref<Unit>& unit : logic().findAllTargetsInProximity(
                              [&](const Unit& unit) { return unit.owner != owner; }, centre, 6, 0.5, centreToCentre))

@@ -32,4 +32,9 @@ ChildRun runInChildProcess(const std::function<Value()>& run);
 /// where the latest child's stood.
 std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs);
 
+/// Runs `run` in a child of this process while `here` runs in this one, and waits for the child once `here` is done.
+/// A child ends without the checks that end a test's process, the leak check among them: what `here` does is under
+/// them. The clock moves on as above.
+ChildRun runInChildProcessWhile(const std::function<Value()>& run, const std::function<void()>& here);
+
 } // namespace mq::test

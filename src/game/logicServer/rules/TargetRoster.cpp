@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace mq::battle {
 
@@ -76,7 +77,7 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
 
 const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 {
-    if (_idsToCheck)
+    if (std::exchange(_idsToCheck, false) && (_byId || _isOrderedById[0] || _isOrderedById[1]))
         checkIds(logic);
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
     if (!_byId && lists[0]->size() + lists[1]->size() > FEW_UNITS)
@@ -93,7 +94,7 @@ const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const UnitList& list = *lists[i];
         // The first of one id, as in a walk of the list; but a long list that is in order is halved.
-        const auto found = list.size() > FEW_UNITS && isOrderedById(i, list)
+        const auto found = list.size() > FEW_UNITS && isOrderedById(logic, i, list)
                                ? std::ranges::lower_bound(list, id, {}, [](const Ref<Unit>& unit) { return unit->id; })
                                : std::ranges::find_if(list, [&](const Ref<Unit>& unit) { return unit->id == id; });
         if (found != list.end() && (*found)->id == id)
@@ -104,6 +105,7 @@ const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 
 void TargetRoster::indexIds(const GameLogic& logic)
 {
+    checkIds(logic);
     _byId.emplace();
     const UnitList& units = logic.gameState->units;
     const UnitList& buildings = logic.gameState->buildings;
@@ -130,10 +132,11 @@ void TargetRoster::indexIds(const GameLogic& logic)
     }
 }
 
-bool TargetRoster::isOrderedById(std::size_t index, const UnitList& list)
+bool TargetRoster::isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list)
 {
     std::optional<bool>& isOrdered = _isOrderedById[index];
     if (!isOrdered) {
+        checkIds(logic);
         isOrdered = std::ranges::adjacent_find(list, [](const Ref<Unit>& unit, const Ref<Unit>& next) {
                         return !(unit->id < next->id);
                     }) == list.end();
@@ -148,7 +151,9 @@ void TargetRoster::build(const GameLogic& logic)
     _slots.clear();
     for (Enemies& enemies : _enemiesOf)
         enemies.clear();
-    _players = {logic.worldState->players[0], logic.worldState->players[1]};
+    // In place: a copy would allocate for every long id.
+    _players[0] = logic.worldState->players[0];
+    _players[1] = logic.worldState->players[1];
     _isPlaced = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_TO_PLACE;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const Entry entry{unit.get(), &logic.libByUnit(*unit)};
@@ -235,7 +240,6 @@ bool TargetRoster::hasSameSeats(const GameLogic& logic) const
 
 void TargetRoster::checkIds(const GameLogic& logic)
 {
-    _idsToCheck = false;
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
     bool isSame = lists[0]->size() + lists[1]->size() == _idBits.size();
     _idBits.resize(lists[0]->size() + lists[1]->size());

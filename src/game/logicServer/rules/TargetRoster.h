@@ -363,9 +363,9 @@ private:
     bool hasSameSeats(const GameLogic& logic) const;
     void replace(const Unit& unit, std::size_t position);
     /// Forgets what the id table and the orders learnt unless each list is where it was and holds units of the same
-    /// ids.
+    /// ids, and notes what the lists are now: before anything is learnt, and at the first question of a step after.
     void checkIds(const GameLogic& logic);
-    bool isOrderedById(std::size_t index, const UnitList& list);
+    bool isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list);
     /// Fills `_byId` when the ids are whole numbers close enough together, else leaves it empty.
     void indexIds(const GameLogic& logic);
     /// The index of the owner among the world state's players, or NO_SEAT.
@@ -392,7 +392,7 @@ private:
     /// else the entries), or ABSENT: a change of its unit is copied there.
     bool _isPlaced = false;
     std::vector<std::array<std::uint32_t, SEATS>> _slots;
-    /// Whether the lists must be compared with what the id table and the orders were learnt from.
+    /// Whether the lists must be compared with what the id table and the orders were learnt from, if anything was.
     bool _idsToCheck = true;
     /// What they were learnt from: where each list's units were, how many, and the bits of their ids.
     std::array<std::pair<const Ref<Unit>*, std::size_t>, 2> _idLists{};

@@ -191,15 +191,14 @@ TEST_P(TrainingOpponent, IsFairToAPlayerWhoDropsRandomCardsAndNoStrongerThanTheA
     // The two fights follow each other on one line of chances, at once. The training fight stays in this process, so
     // that the leak check at its end sees the random player's battles against the game's own training opponent.
     Outcome outcome;
-    const ChildRun arenaRun = runInChildProcessWhile(
-        [&] {
-            Random random = afterFightWithoutBots(training);
-            return fight(content, opponent, Brain::Arena, Brain::Random, random).toValue();
-        },
-        [&] {
-            Random random = training;
-            outcome = fight(content, opponent, Brain::Training, Brain::Random, random);
-        });
+    const std::function<Value()> arenaFight = [&] {
+        Random random = afterFightWithoutBots(training);
+        return fight(content, opponent, Brain::Arena, Brain::Random, random).toValue();
+    };
+    const ChildRun arenaRun = runInChildProcessesWhile({arenaFight}, [&] {
+                                  Random random = training;
+                                  outcome = fight(content, opponent, Brain::Training, Brain::Random, random);
+                              }).front();
     ASSERT_TRUE(arenaRun.succeeded);
     const Outcome arena = Outcome::of(arenaRun.report);
     print(opponent->name + " / random", outcome);

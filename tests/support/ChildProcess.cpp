@@ -106,17 +106,18 @@ std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value(
     return waitForChildren(startChildren(runs));
 }
 
-ChildRun runInChildProcessWhile(const std::function<Value()>& run, const std::function<void()>& here)
+std::vector<ChildRun> runInChildProcessesWhile(const std::vector<std::function<Value()>>& runs,
+                                               const std::function<void()>& here)
 {
-    const std::vector<Child> children = startChildren({run});
+    const std::vector<Child> children = startChildren(runs);
     try {
         here();
     } catch (...) {
-        // The child is not left behind to outlive the test.
+        // The children are not left behind to outlive the test.
         waitForChildren(children);
         throw;
     }
-    return waitForChildren(children).front();
+    return waitForChildren(children);
 }
 
 } // namespace mq::test

@@ -32,9 +32,10 @@ ChildRun runInChildProcess(const std::function<Value()>& run);
 /// where the latest child's stood.
 std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs);
 
-/// Runs `run` in a child of this process while `here` runs in this one, and waits for the child once `here` is done.
-/// A child ends without the checks that end a test's process, the leak check among them: what `here` does is under
-/// them. The clock moves on as above.
-ChildRun runInChildProcessWhile(const std::function<Value()>& run, const std::function<void()>& here);
+/// Runs each of `runs` in a child of its own while `here` runs in this process, and waits for the children once `here`
+/// is done. A child ends without the checks that end a test's process, the leak check among them: what `here` does is
+/// under them. The results and the clock are as above.
+std::vector<ChildRun> runInChildProcessesWhile(const std::vector<std::function<Value()>>& runs,
+                                               const std::function<void()>& here);
 
 } // namespace mq::test

@@ -91,7 +91,8 @@ public:
     unsigned bind(bool minified);
 
 protected:
-    void invalidateMipmaps() { _hasMipmaps = false; }
+    /// For pixels changed by drawing into the texture, anywhere in it.
+    void invalidateMipmaps();
 
 private:
     void allocate();
@@ -101,6 +102,11 @@ private:
     void clearStorage() const;
     /// Gives the bound texture the reduced copies that a minified drawing samples.
     void makeMipmaps() const;
+    /// Whether the reduced copies of any block of 4 by 4 pixels depend on those pixels alone, so that a change to part
+    /// of the picture needs only that part of them made again.
+    bool reducesByBlocks() const;
+    /// Makes the reduced copies of the blocks that `area` touches again from the picture on the GPU.
+    void remakeMipmaps(const Rectangle& area) const;
     void transfer(const BitmapData& bitmap, const Rectangle& area);
     void release();
 
@@ -109,6 +115,8 @@ private:
     /// Holds the picture until there is a GL texture. Only `_waitingArea` of it has been drawn on; the rest is clear.
     BitmapData _waiting;
     Rectangle _waitingArea;
+    /// Outside it every pixel on the GPU is transparent, and so are the reduced copies there.
+    Rectangle _paintedArea;
     std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;

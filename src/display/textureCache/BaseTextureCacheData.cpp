@@ -1,6 +1,7 @@
 #include "display/textureCache/BaseTextureCacheData.h"
 
 #include "platform/core/Error.h"
+#include "platform/gpu/Renderer.h"
 
 #include <algorithm>
 
@@ -134,6 +135,9 @@ void BaseTextureCacheData::addTexture()
     // whole size, so a page for a screen that is never opened is not sent at all.
     else
         texture->uploadWhenShown();
+    // Labels are drawn from pictures made at the display's full resolution, so a page is mostly drawn small: its
+    // reduced copies are made in spare time, and then kept up to date label by label.
+    gpu::Renderer::instance().reduceWhenIdle(texture);
     onTextureCreated.send(texture);
 }
 

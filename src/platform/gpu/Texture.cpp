@@ -181,6 +181,15 @@ unsigned RootTexture::bind(bool minified)
     return _name;
 }
 
+void RootTexture::makeMipmapsNow()
+{
+    if (!_name || _isDisposed || _hasMipmaps)
+        return;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    _hasMipmaps = true;
+    makeMipmaps();
+}
+
 bool RootTexture::upload()
 {
     if (_name || _isDisposed || !runtime::Window::shown())

@@ -89,6 +89,10 @@ public:
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
     /// samples are only built when one asks for them.
     unsigned bind(bool minified);
+    /// Whether the reduced copies that a minified drawing samples are ready.
+    bool hasMipmaps() const { return _hasMipmaps; }
+    /// Builds them now, for a texture on the GPU, ahead of a drawing that needs them. Binds it on the current unit.
+    void makeMipmapsNow();
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.

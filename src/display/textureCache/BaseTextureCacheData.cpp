@@ -1,7 +1,6 @@
 #include "display/textureCache/BaseTextureCacheData.h"
 
 #include "platform/core/Error.h"
-#include "platform/gpu/Renderer.h"
 
 #include <algorithm>
 
@@ -135,9 +134,8 @@ void BaseTextureCacheData::addTexture()
     // whole size, so a page for a screen that is never opened is not sent at all.
     else
         texture->uploadWhenShown();
-    // Labels are drawn from pictures made at the display's full resolution, so a page is mostly drawn small: its
-    // reduced copies are made in spare time, and then kept up to date label by label.
-    gpu::Renderer::instance().reduceWhenIdle(texture);
+    // Most pages hold labels that are drawn small somewhere.
+    texture->reduceWhenSent();
     onTextureCreated.send(texture);
 }
 

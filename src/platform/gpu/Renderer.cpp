@@ -332,26 +332,6 @@ void Renderer::useSpareTime()
         if (texture && texture->upload())
             return;
     }
-    if (!_reducesAhead)
-        return;
-    std::erase_if(_idleReductions, [](const Weak<RootTexture>& waiting) {
-        const Ref<RootTexture> texture = waiting.lock();
-        return !texture || texture->isDisposed() || texture->hasMipmaps();
-    });
-    // One that is not on the GPU yet waits for its upload: reducing it would send it.
-    const auto sent = std::ranges::find_if(
-        _idleReductions, [](const Weak<RootTexture>& waiting) { return waiting.lock()->isUploaded(); });
-    if (sent != _idleReductions.end()) {
-        const Ref<RootTexture> texture = sent->lock();
-        _idleReductions.erase(sent);
-        texture->makeMipmapsNow();
-    }
-}
-
-void Renderer::reduceWhenIdle(const Ref<RootTexture>& texture)
-{
-    if (runtime::Window::shown())
-        _idleReductions.emplace_back(texture);
 }
 
 void Renderer::warmUpMipmaps(std::pair<int, int> size)
@@ -362,12 +342,8 @@ void Renderer::warmUpMipmaps(std::pair<int, int> size)
 void Renderer::bindTextures(const Batch& batch)
 {
     for (int slot = batch.textureCount - 1; slot >= 0; --slot) {
-        RootTexture* texture = batch.textures[slot].get();
-        if (batch.isMinified[slot] && !_reducesAhead && !texture->hasMipmaps())
-            _reducesAhead = std::ranges::any_of(_idleReductions,
-                                                [&](const Weak<RootTexture>& waiting) { return waiting == texture; });
         glActiveTexture(GL_TEXTURE0 + slot);
-        texture->bind(batch.isMinified[slot]);
+        batch.textures[slot]->bind(batch.isMinified[slot]);
     }
     // Uploads and everything else bind on the first unit.
     glActiveTexture(GL_TEXTURE0);

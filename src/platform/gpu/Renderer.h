@@ -75,11 +75,6 @@ public:
     void allowWarmUps() { _allowsWarmUps = true; }
     /// Sends the texture's pixels to the GPU in a frame with time to spare, unless a frame that draws it comes first.
     void uploadWhenIdle(const Ref<RootTexture>& texture);
-    /// Makes the reduced copies of the texture in a frame with time to spare, once its pixels are on the GPU, unless a
-    /// frame that draws it small comes first; but only once one of the textures so handed over has been drawn small.
-    /// For textures of one kind, that are all drawn at about one scale, and that keep their copies up to date as their
-    /// pixels change: whether that scale needs the copies depends on the window.
-    void reduceWhenIdle(const Ref<RootTexture>& texture);
     /// Once a frame, when its picture has been sent.
     void useSpareTime();
 
@@ -118,7 +113,7 @@ private:
     void draw(const Batch& batch, std::size_t firstQuad);
     void createBuffers();
     void warmUpMipmaps(std::pair<int, int> size);
-    void bindTextures(const Batch& batch);
+    static void bindTextures(const Batch& batch);
     void useProgram(const Batch& batch);
     void applyClip(const Rectangle& clip) const;
 
@@ -137,8 +132,6 @@ private:
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;
     std::deque<Weak<RootTexture>> _idleUploads;
-    std::vector<Weak<RootTexture>> _idleReductions;
-    bool _reducesAhead = false;
     bool _allowsWarmUps = false;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;

@@ -181,15 +181,6 @@ unsigned RootTexture::bind(bool minified)
     return _name;
 }
 
-void RootTexture::makeMipmapsNow()
-{
-    if (!_name || _isDisposed || _hasMipmaps)
-        return;
-    glBindTexture(GL_TEXTURE_2D, _name);
-    _hasMipmaps = true;
-    makeMipmaps();
-}
-
 bool RootTexture::upload()
 {
     if (_name || _isDisposed || !runtime::Window::shown())
@@ -220,8 +211,9 @@ void RootTexture::allocate()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The driver sizes the storage by the levels asked for at the first upload: with more than one it makes room for
     // every reduced copy, down to a pixel, a third more than the picture. Most pictures are never drawn small enough
-    // for the copies, so they are asked for when the first drawing needs them (bind()).
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // for the copies, so they are asked for when the first drawing needs them (bind()). Adding them later moves the
+    // picture into new storage, which for a large one takes longer than reducing it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0);
 
     drawWaitingPicture();
     const BitmapData pixels = std::exchange(_waiting, {});
@@ -230,14 +222,16 @@ void RootTexture::allocate()
     if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels());
-        return;
+    } else {
+        // An atlas page is sent when it is still mostly or wholly empty. A software renderer copies a picture of zeros
+        // on this thread, megabytes of it, where its own clear is shared among its threads.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        clearStorage();
+        if (!drawnOn.isEmpty())
+            transfer(pixels, drawnOn);
     }
-    // An atlas page is sent when it is still mostly or wholly empty. A software renderer copies a picture of zeros on
-    // this thread, megabytes of it, where its own clear is shared among its threads.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    clearStorage();
-    if (!drawnOn.isEmpty())
-        transfer(pixels, drawnOn);
+    if (_reducesWhenSent && !std::exchange(_hasMipmaps, true))
+        makeMipmaps();
 }
 
 void RootTexture::clearStorage() const
@@ -358,8 +352,10 @@ void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
                     bitmap.row(top) + left);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     _paintedArea = _paintedArea.united(area);
-    // A label placed on an atlas page that is already drawn small changes a few blocks of its copies, not all.
-    if (_hasMipmaps && reducesByBlocks())
+    // A label placed on an atlas page that is already drawn small changes a few blocks of its copies, not all. A whole
+    // new picture waits for a drawing that needs its copies.
+    const Rectangle whole{0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
+    if (_hasMipmaps && reducesByBlocks() && area != whole)
         remakeMipmaps(area);
     else
         _hasMipmaps = false;

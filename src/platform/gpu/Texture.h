@@ -89,10 +89,11 @@ public:
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
     /// samples are only built when one asks for them.
     unsigned bind(bool minified);
+    /// For a texture that is likely to be drawn small: its reduced copies are made as it is first sent, in storage with
+    /// room for them from the start, rather than by the first drawing that needs them.
+    void reduceWhenSent() { _reducesWhenSent = true; }
     /// Whether the reduced copies that a minified drawing samples are ready.
     bool hasMipmaps() const { return _hasMipmaps; }
-    /// Builds them now, for a texture on the GPU, ahead of a drawing that needs them. Binds it on the current unit.
-    void makeMipmapsNow();
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.
@@ -127,6 +128,7 @@ private:
     bool _hasMipmaps = false;
     bool _isDisposed = false;
     bool _waitsToBeShown = false;
+    bool _reducesWhenSent = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.

@@ -128,28 +128,14 @@ TEST_F(TextureCacheTest, APageMadeAheadForAnOpeningScreenIsSentInSpareTimeBefore
     EXPECT_TRUE(created[0]->isUploaded());
 }
 
-TEST_F(TextureCacheTest, PagesAreReducedInSpareTimeOnceOneOfThemIsDrawnSmall)
+TEST_F(TextureCacheTest, ANewPageHasItsReducedCopiesFromTheFrameThatSendsIt)
 {
     runtime::Stage::instance().openWindow("Test");
     runtime::runFrame();
-    gpu::Renderer::instance().allowWarmUps();
-    const auto spareFrames = [] {
-        for (int frame = 0; frame < 10; ++frame)
-            runtime::runFrame();
-    };
-    const Ref<TextureCache> other = TextureCache::create(200, 100, ANY, ANY, 2);
-    const auto small = root->addChild(create<gpu::Image>(add(40, 40)->texture()));
-    const gpu::RootTexture* drawnSmall = small->texture()->root();
-    const Ref<TextureCacheElement> label = other->createCacheElement({40, 40, 0xFFFFFFFF}, other->autoGenDescriptor());
-    root->addChild(create<gpu::Image>(label->texture()))->setX(50);
+    const auto label = root->addChild(create<gpu::Image>(add(40, 40)->texture()));
+    runtime::runFrame();
     const gpu::RootTexture* page = label->texture()->root();
-    spareFrames();
     ASSERT_TRUE(page->isUploaded());
-    EXPECT_FALSE(page->hasMipmaps());
-
-    small->setScale(0.25);
-    spareFrames();
-    EXPECT_TRUE(drawnSmall->hasMipmaps());
     EXPECT_TRUE(page->hasMipmaps());
 }
 

@@ -59,6 +59,9 @@ class RootTexture : public Texture {
     friend class Texture;
 
 public:
+    /// The deepest reduced copy: smaller ones would blend neighbours in an atlas into each other.
+    static constexpr int LAST_REDUCED_LEVEL = 2;
+
     RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels = {});
     RootTexture(const RootTexture&) = delete;
     ~RootTexture() override { release(); }
@@ -86,12 +89,21 @@ public:
     void noteShown();
     bool waitsToBeShown() const { return _waitsToBeShown; }
 
-    /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
-    /// samples are only built when one asks for them.
-    unsigned bind(bool minified);
+    /// The reduced copies of `picture` that bind() makes itself, on any thread, from pixels in hand: none when its
+    /// first copy takes the driver's own reduction.
+    static std::vector<BitmapData> reducedCopiesOf(const BitmapData& picture);
+    /// Sends `copies`, made by reducedCopiesOf() from the texture's own picture, with it, so that a drawing that shows
+    /// it small need not read it back. Dropped if the picture is changed before it is sent.
+    void sendReducedCopiesWithPicture(std::vector<BitmapData> copies);
+    /// Called once, the first time that a drawing needs reduced copies that the texture has not got.
+    void whenFirstReduced(Handler<> handler);
+
+    /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a drawing samples, down
+    /// to `reducedLevel` (0 for the picture itself), are only built when one asks for them.
+    unsigned bind(int reducedLevel);
 
 protected:
-    void invalidateMipmaps() { _hasMipmaps = false; }
+    void invalidateMipmaps() { _reducedLevels = 0; }
 
 private:
     void allocate();
@@ -99,8 +111,10 @@ private:
     void drawWaitingPicture();
     /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
     void clearStorage() const;
-    /// Gives the bound texture the reduced copies that a minified drawing samples.
-    void makeMipmaps() const;
+    /// Gives the bound texture the reduced copies down to `level` at least.
+    void makeMipmaps(int level);
+    /// Sends the reduced copies made here, with `levels` the count that the class makes of this picture's.
+    void sendReducedCopies(const std::vector<BitmapData>& copies, int levels);
     void transfer(const BitmapData& bitmap, const Rectangle& area);
     void release();
 
@@ -109,10 +123,13 @@ private:
     /// Holds the picture until there is a GL texture. Only `_waitingArea` of it has been drawn on; the rest is clear.
     BitmapData _waiting;
     Rectangle _waitingArea;
+    std::vector<BitmapData> _waitingCopies;
+    Handler<> _whenFirstReduced;
     std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
-    bool _hasMipmaps = false;
+    /// How many reduced copies are made and sampled.
+    int _reducedLevels = 0;
     bool _isDisposed = false;
     bool _waitsToBeShown = false;
 };

@@ -138,14 +138,17 @@ Outcome fightBattles(const Content& content, int first, int end)
 TEST(Balance, BotsWithRandomDecksFindEveryCardUsefulAndNoneDecisive)
 {
     const Content content(sourceFolder() / "content");
-    // One statistic over all the battles, fought in parts at once.
+    // One statistic over all the battles, fought in parts at once. The first part stays in this process, so that the
+    // leak check at its end sees the bots' battles.
     std::vector<std::function<Value()>> parts;
-    for (int part = 0; part < PARTS; ++part)
+    for (int part = 1; part < PARTS; ++part)
         parts.emplace_back([&, part] {
             return fightBattles(content, BATTLES * part / PARTS, BATTLES * (part + 1) / PARTS).toValue();
         });
     Outcome outcome;
-    for (const ChildRun& part : runInChildProcesses(parts)) {
+    const std::vector<ChildRun> others =
+        runInChildProcessesWhile(parts, [&] { outcome = fightBattles(content, 0, BATTLES / PARTS); });
+    for (const ChildRun& part : others) {
         ASSERT_TRUE(part.succeeded);
         outcome.add(part.report);
     }

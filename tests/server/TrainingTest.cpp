@@ -188,19 +188,19 @@ TEST_P(TrainingOpponent, IsFairToAPlayerWhoDropsRandomCardsAndNoStrongerThanTheA
 {
     const auto opponent = bot();
     const Random training(seedFor(GetParam(), false));
-    // The two fights follow each other on one line of chances, each in a process of its own at once.
-    const std::vector<ChildRun> runs =
-        runInChildProcesses({[&] {
-                                 Random random = training;
-                                 return fight(content, opponent, Brain::Training, Brain::Random, random).toValue();
-                             },
-                             [&] {
-                                 Random random = afterFightWithoutBots(training);
-                                 return fight(content, opponent, Brain::Arena, Brain::Random, random).toValue();
-                             }});
-    ASSERT_TRUE(runs[0].succeeded && runs[1].succeeded);
-    const Outcome outcome = Outcome::of(runs[0].report);
-    const Outcome arena = Outcome::of(runs[1].report);
+    // The two fights follow each other on one line of chances, at once. The training fight stays in this process, so
+    // that the leak check at its end sees the random player's battles against the game's own training opponent.
+    Outcome outcome;
+    const std::function<Value()> arenaFight = [&] {
+        Random random = afterFightWithoutBots(training);
+        return fight(content, opponent, Brain::Arena, Brain::Random, random).toValue();
+    };
+    const ChildRun arenaRun = runInChildProcessesWhile({arenaFight}, [&] {
+                                  Random random = training;
+                                  outcome = fight(content, opponent, Brain::Training, Brain::Random, random);
+                              }).front();
+    ASSERT_TRUE(arenaRun.succeeded);
+    const Outcome arena = Outcome::of(arenaRun.report);
     print(opponent->name + " / random", outcome);
     print("  arena's bot / random", arena);
     // The player has more mana than its opponent, so a lost training is fair; one over in a minute or two is not.

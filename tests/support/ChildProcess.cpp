@@ -40,19 +40,13 @@ std::string readAll(int channel)
     return text;
 }
 
-} // namespace
+struct Child {
+    pid_t pid = -1;
+    int channel = -1;
+};
 
-ChildRun runInChildProcess(const std::function<Value()>& run)
+std::vector<Child> startChildren(const std::vector<std::function<Value()>>& runs)
 {
-    return runInChildProcesses({run}).front();
-}
-
-std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs)
-{
-    struct Child {
-        pid_t pid = -1;
-        int channel = -1;
-    };
     std::vector<Child> children;
     std::fflush(nullptr);
     for (const auto& run : runs) {
@@ -71,7 +65,11 @@ std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value(
         close(channel[1]);
         children.push_back({child, channel[0]});
     }
+    return children;
+}
 
+std::vector<ChildRun> waitForChildren(const std::vector<Child>& children)
+{
     // A child that has more to say than a pipe holds waits for its turn here, and is not held up before that.
     std::vector<ChildRun> results;
     double latestClock = runtime::wallTime();
@@ -94,6 +92,32 @@ std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value(
     if (runtime::isVirtualTime())
         runtime::advanceVirtualTime(trunc64(latestClock) - runtime::wallTime());
     return results;
+}
+
+} // namespace
+
+ChildRun runInChildProcess(const std::function<Value()>& run)
+{
+    return runInChildProcesses({run}).front();
+}
+
+std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs)
+{
+    return waitForChildren(startChildren(runs));
+}
+
+std::vector<ChildRun> runInChildProcessesWhile(const std::vector<std::function<Value()>>& runs,
+                                               const std::function<void()>& here)
+{
+    const std::vector<Child> children = startChildren(runs);
+    try {
+        here();
+    } catch (...) {
+        // The children are not left behind to outlive the test.
+        waitForChildren(children);
+        throw;
+    }
+    return waitForChildren(children);
 }
 
 } // namespace mq::test

@@ -32,4 +32,10 @@ ChildRun runInChildProcess(const std::function<Value()>& run);
 /// where the latest child's stood.
 std::vector<ChildRun> runInChildProcesses(const std::vector<std::function<Value()>>& runs);
 
+/// Runs each of `runs` in a child of its own while `here` runs in this process, and waits for the children once `here`
+/// is done. A child ends without the checks that end a test's process, the leak check among them: what `here` does is
+/// under them. The results and the clock are as above.
+std::vector<ChildRun> runInChildProcessesWhile(const std::vector<std::function<Value()>>& runs,
+                                               const std::function<void()>& here);
+
 } // namespace mq::test

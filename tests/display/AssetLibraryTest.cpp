@@ -344,6 +344,7 @@ TEST_F(AssetLibraryTest, AnAtlasOnceDrawnSmallComesWithItsReducedCopiesFromThenO
     EXPECT_EQ(reducedCopiesSent(*first), 0);
     root->addChild(first->createImage("red"))->setScale(0.25);
     EXPECT_THAT(test::colorAt(1, 1), test::IsColor(0xFF0000));
+    runtime::runFor(2000);
 
     // The same library from another address of the server; another library is not drawn small yet.
     const auto again = parsedFrom("http://two.example/assets/sample.mqal");

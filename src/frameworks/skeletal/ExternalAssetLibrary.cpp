@@ -4,6 +4,7 @@
 #include "frameworks/skeletal/StarMC.h"
 #include "frameworks/skeletal/TBArmatureFactory.h"
 #include "platform/gpu/BitmapFont.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/storage/LocalStore.h"
 #include "util/log/ILogger.h"
 
@@ -16,7 +17,11 @@ namespace {
 /// The atlases that this device has drawn small, by their place on the server. For those, the reduced copies are
 /// made from the decoded picture on the decoding thread, instead of being read back from the GPU in the frame that
 /// first draws one small. Only a hint: the copies are always made from the picture itself.
-constexpr const char* REDUCED_ATLASES = "reducedAtlases";
+constexpr const char* TEXTURES_STORE = "textures";
+constexpr const char* DRAWN_SMALL = "drawnSmall";
+/// A screen draws many atlases small in its first frame, and each write of the store waits for the disk: those are
+/// written together, a while later.
+constexpr double REMEMBERING_DELAY = 1000;
 
 /// The server's address changes with the device's settings; the library is the same.
 std::string atlasKey(const std::string& url)
@@ -30,17 +35,38 @@ std::string atlasKey(const std::string& url)
 
 bool isDrawnSmall(const std::string& url)
 {
-    return storage::LocalStore(REDUCED_ATLASES).get(atlasKey(url)).truthy();
+    return storage::LocalStore(TEXTURES_STORE).get(DRAWN_SMALL)[atlasKey(url)].truthy();
+}
+
+std::vector<std::string>& unwrittenAtlases()
+{
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+void writeDrawnSmall()
+{
+    const std::vector<std::string> keys = std::exchange(unwrittenAtlases(), {});
+    try {
+        const storage::LocalStore store(TEXTURES_STORE);
+        Value atlases = store.get(DRAWN_SMALL);
+        if (!atlases.isObject())
+            atlases = Value::object();
+        for (const std::string& key : keys)
+            atlases.set(key, true);
+        store.set(DRAWN_SMALL, atlases);
+    } catch (const Error& error) {
+        // The copies are made all the same; only the next start loses the head start.
+        logger().logWarning(std::string("Can't remember the atlases drawn small: ") + error.what());
+    }
 }
 
 void rememberDrawnSmall(const std::string& url)
 {
-    try {
-        storage::LocalStore(REDUCED_ATLASES).set(atlasKey(url), true);
-    } catch (const Error& error) {
-        // The copies are made all the same; only the next start loses the head start.
-        logger().logWarning("Can't remember an atlas drawn small: " + url + ": " + error.what());
-    }
+    std::vector<std::string>& keys = unwrittenAtlases();
+    if (keys.empty())
+        runtime::setTimeout(REMEMBERING_DELAY, unowned(&writeDrawnSmall));
+    keys.push_back(atlasKey(url));
 }
 
 } // namespace

@@ -10,6 +10,8 @@ void ShowingScope::close()
 {
     // Silenced before the endings run, which may send signals. Taken out first: an ending may start something for
     // the next showing, or close the scope again.
+    if (_token)
+        _token->closed = true;
     _token = nullptr;
     _subscriptions.clear();
     for (tween::DelayedCall& call : std::exchange(_calls, {}))
@@ -19,11 +21,11 @@ void ShowingScope::close()
         (*ending)();
 }
 
-const Ref<Object>& ShowingScope::token()
+const Ref<ShowingScope::Token>& ShowingScope::token()
 {
     if (_token)
         return _token;
-    _token = create<Object>();
+    _token = create<Token>();
     // Owned by this opening, so that the outer scope never reaches a closed or destroyed inner one.
     if (ShowingScope* within = _part ? ShowingHolder::around(*_part) : _within)
         within->atClose({_token, [this] { close(); }});

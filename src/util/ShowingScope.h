@@ -42,7 +42,11 @@ public:
     /// The handler, silenced when the showing ends. Copies compare equal.
     template <class... Args> Handler<Args...> guard(const Handler<Args...>& handler)
     {
-        return {token(), [handler](Args... args) { handler(args...); }};
+        const Ref<Token>& owner = token();
+        return {owner, [opening = owner.get(), handler](Args... args) {
+                    if (!opening->closed)
+                        handler(args...);
+                }};
     }
 
     /// An owner and its member function or closure, silenced when the showing ends; it turns into the handler that
@@ -96,6 +100,13 @@ public:
     void atClose(const Handler<>& ending);
 
 private:
+    /// What owns the handlers of one opening. A handler holds its owner while it is being called, so a showing that
+    /// ends inside one of its own handlers leaves its token alive until that call returns: `closed` keeps the others
+    /// silent meanwhile. The handlers only run while the token lives, so they may point at it.
+    struct Token final : Object {
+        bool closed = false;
+    };
+
     struct Subscription {
         const void* signal;
         HandlerBase handler;
@@ -104,7 +115,7 @@ private:
         Handler<> remove;
     };
 
-    const Ref<Object>& token();
+    const Ref<Token>& token();
     const Subscription* findSubscription(const void* signal, const HandlerBase& handler) const;
     void forget(const void* signal, const HandlerBase& handler);
 
@@ -118,7 +129,9 @@ private:
             return held->add();
         const Handler<Args...> guarded =
             once ? Handler<Args...>(token(),
-                                    [this, held = &signal, handler](Args... args) {
+                                    [this, opening = token().get(), held = &signal, handler](Args... args) {
+                                        if (opening->closed)
+                                            return;
                                         if (const Subscription* found = findSubscription(held, handler)) {
                                             const Handler<> remove = found->remove;
                                             forget(held, handler);
@@ -135,7 +148,7 @@ private:
 
     ShowingScope* _within = nullptr;
     const gpu::DisplayObject* _part = nullptr;
-    Ref<Object> _token;
+    Ref<Token> _token;
     std::vector<Subscription> _subscriptions;
     std::vector<Handler<>> _endings;
     /// Only those still pending are kept, so that a call that reschedules itself all through a showing takes one.

@@ -3,6 +3,7 @@
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <bit>
 #include <functional>
 #include <tuple>
 
@@ -308,6 +309,107 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
                 EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
                                                << (centreToCentre ? " centre to centre" : "");
             }
+        }
+    }
+}
+
+TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeTheNext)
+{
+    addKind(BRUTE, UnitTypeLibrary::STRONK, 1.5);
+    // Wider than any other, so that it is found only where the searches allow for its radius.
+    constexpr int GIANT = 32;
+    addKind(GIANT, UnitTypeLibrary::STRONK, 3);
+    struct Found {
+        const Unit* unit;
+        double distance;
+        bool operator==(const Found&) const = default;
+    };
+    // A search that takes all it sees.
+    struct Collect {
+        std::vector<Found> found;
+        double reach;
+
+        void visit(Unit& unit, const UnitLibItem&, double distance) { found.push_back({&unit, distance}); }
+        double reachNow() const { return reach; }
+        static double nearReach() { return NaN; }
+        static bool settles(const Unit&, const UnitLibItem&, double) { return false; }
+    };
+    const auto other = [](const std::string& owner) { return owner == "a" ? "b" : "a"; };
+    // Each between two steps, as a command, a rollback or a tool may do it.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"a unit moves", [&] { game().units[3]->setTo(game().units[4]->x, game().units[4]->y + 1); }},
+        {"a unit hides", [&] { game().units[5]->isUntargetable = true; }},
+        {"a unit changes sides", [&] { game().units[6]->owner = other(game().units[6]->owner); }},
+        {"a unit of another kind takes a place",
+         [&] {
+             const Ref<Unit> newcomer = logic().libraries.unit->getUnit(GIANT);
+             newcomer->owner = game().units[7]->owner;
+             newcomer->setTo(game().units[7]->x + 0.5, game().units[7]->y);
+             newcomer->id = game().units[7]->id;
+             game().units[7] = newcomer;
+         }},
+        {"a unit and a building trade lists", [&] { std::swap(game().units[8], game().buildings[0]); }},
+        {"two units trade ids", [&] { std::swap(game().units[9]->id, game().units[10]->id); }},
+        {"an id is no whole number", [&] { game().units[11]->id += 0.5; }},
+        {"the state is put back as it was",
+         [&] {
+             world.state = world.state->snapshot();
+             logic().validate(world.state);
+         }},
+        {"a player is another", [&] { world.state->players[1] = "c"; }},
+    };
+    RandomInstance random;
+    random.seed = 5;
+    // Kept as units, and as places side by side.
+    for (const int count : {24, 90}) {
+        start();
+        for (int i = 0; i < count; ++i) {
+            const Ref<Unit> unit = spawn(i % 3 == 0 ? BRUTE : DUMMY, i % 2 == 0 ? "a" : "b",
+                                         random.getNumberBetween(2, 22), random.getNumberBetween(8, 30));
+            unit->isUntargetable = i % 7 == 0;
+        }
+        // Far off, and in reach of every search by its radius only.
+        const Ref<Unit> fortress = logic().libraries.unit->getUnit(FORTRESS);
+        fortress->owner = "b";
+        fortress->setTo(1, 38);
+        logic().addBuiding(fortress);
+        TargetRoster roster;
+        for (const auto& [change, apply] : changes) {
+            apply();
+            roster.beginStep();
+            for (const char* owner : {"a", "b", "nobody"}) {
+                // Anywhere, and where the giant is in reach by its radius only.
+                const Dot nearGiant(game().units[7]->x + 8.8, game().units[7]->y);
+                for (const auto& [centre, centreToCentre] :
+                     {std::pair{Dot(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28)), false},
+                      std::pair{Dot(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28)), true},
+                      std::pair{nearGiant, false}}) {
+                    std::vector<Found> expected;
+                    for (const Ref<Unit>& unit : logic().findAllTargetsInProximity(
+                             [&](const Unit& unit) { return unit.owner != owner; }, centre, 6, 0.5, centreToCentre))
+                        expected.push_back({unit.get(), unit->distanceTo(centre)});
+                    Collect collect{{}, centreToCentre ? 6 : 6.5};
+                    roster.forEachEnemy(logic(), owner, centre, collect.reach, centreToCentre, collect);
+                    EXPECT_TRUE(collect.found == expected) << change << ", searched by " << owner << " among " << count;
+                }
+            }
+            const auto firstWithId = [&](double id) -> const Unit* {
+                for (const UnitList* list : {&game().units, &game().buildings}) {
+                    for (const Ref<Unit>& unit : *list) {
+                        if (unit->id == id)
+                            return unit.get();
+                    }
+                }
+                return nullptr;
+            };
+            for (int id = -1; id < count + 12; ++id) {
+                for (const double asked : {double(id), id + 0.5}) {
+                    const Ref<Unit>* found = roster.byId(logic(), asked);
+                    EXPECT_EQ(found ? found->get() : nullptr, firstWithId(asked)) << change << ", id " << asked;
+                }
+            }
+            roster.endStep();
         }
     }
 }
@@ -647,6 +749,53 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_FALSE(outcomes[0][3 * i] == starts[2 * i] && outcomes[0][3 * i + 1] == starts[2 * i + 1]) << i;
     EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
+}
+
+TEST_F(Combat, APairThatBarelyOverlapsIsPushedWhateverTheRadiiOfTheUnitsAfterIt)
+{
+    constexpr int WIDE = 32;
+    constexpr int NOT_A_NUMBER = 33;
+    constexpr int NEGATIVE = 34;
+    addKind(WIDE, UnitTypeLibrary::WEAK, 1);
+    addKind(NOT_A_NUMBER, UnitTypeLibrary::WEAK, NaN);
+    addKind(NEGATIVE, UnitTypeLibrary::WEAK, -0.25);
+    struct Case {
+        const char* name;
+        /// Three kinds in the order of the list: a pair, and one that stands far from it.
+        std::array<int, 3> kinds;
+        double apart;
+        bool isPushed;
+    };
+    // The pair stands apart by a little less than the sum of its radii, or by a little more.
+    const Case cases[] = {
+        {"a narrow unit before a wide one", {DUMMY, WIDE, DUMMY}, 1.4999, true},
+        {"a wide unit before a narrow one", {WIDE, DUMMY, DUMMY}, 1.4999, true},
+        {"a narrow pair before a wide unit", {DUMMY, DUMMY, WIDE}, 0.9999, true},
+        {"a narrow pair just too far apart", {DUMMY, DUMMY, WIDE}, 1.0001, false},
+        {"a pair before a unit of no radius", {DUMMY, WIDE, NOT_A_NUMBER}, 1.4999, true},
+        // Its overlap is not a number either, so it collides with whatever stands within 2.
+        {"a pair of which one has no radius", {DUMMY, NOT_A_NUMBER, DUMMY}, 1.9, true},
+        {"a pair before one of a negative radius", {DUMMY, DUMMY, NEGATIVE}, 0.9999, true},
+        {"a pair of which one has a negative radius", {NEGATIVE, WIDE, DUMMY}, 0.7499, true},
+    };
+    for (const Case& test : cases) {
+        // Alone, and among a crowd far away, where the pairs are found in other ways.
+        std::vector<std::vector<std::uint64_t>> outcomes;
+        for (const int farAway : {0, 40, 1100}) {
+            start();
+            const Ref<Unit> first = spawn(test.kinds[0], "a", 8, 25);
+            const Ref<Unit> second = spawn(test.kinds[1], "b", 8 + test.apart, 25);
+            spawn(test.kinds[2], "a", 20, 5);
+            for (int j = 0; j < farAway; ++j)
+                spawn(DUMMY, "b", 100 + 3 * (j % 40), 100 + 3 * (j / 40));
+            step();
+            EXPECT_EQ(first->x != 8 && second->x != 8 + test.apart, test.isPushed) << test.name << " among " << farAway;
+            outcomes.push_back({std::bit_cast<std::uint64_t>(first->x), std::bit_cast<std::uint64_t>(first->y),
+                                std::bit_cast<std::uint64_t>(second->x), std::bit_cast<std::uint64_t>(second->y)});
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]) << test.name;
+        EXPECT_EQ(outcomes[2], outcomes[0]) << test.name;
+    }
 }
 
 TEST_F(Combat, AWeightlessHeavyUnitIsCircledWithoutBeingPushed)

@@ -106,6 +106,21 @@ TEST_F(Showings, ACallbackOnItsWayWhenTheShowingEndsNeverArrives)
               "n");
 }
 
+TEST_F(Showings, AShowingEndedInItsOwnHandlerHearsNothingMoreInThatCall)
+{
+    // A tap that hides the screen, and then, still inside the tap, a send or an answer that the screen awaited.
+    const Handler<int> answer = showing.guard(this, &Showings::tally);
+    showing.on(ping, {this, [this, answer] {
+                          showing.close();
+                          count.send(1);
+                          counted.send(3);
+                          answer(2);
+                      }});
+    showing.on(count, {this, &Showings::tally});
+    showing.once(counted, {this, &Showings::tally});
+    EXPECT_EQ(traceOf([&] { ping.send(); }), "");
+}
+
 TEST_F(Showings, AnInnerWaitEndsByItselfOrWithItsShowing)
 {
     ShowingScope wait(showing);

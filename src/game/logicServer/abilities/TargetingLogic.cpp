@@ -11,13 +11,16 @@ constexpr double IDLE_LOOK_AHEAD = 5;
 /// Larger than any sight or radius on a field.
 constexpr double FIELD_SIZES = 1000;
 
-/// A swing in progress stays with its target for as long as that makes sense.
-Unit* keptTarget(const Fighter& fighter)
+/// A swing in progress stays with its target for as long as that makes sense. Tells the target's gap.
+Unit* keptTarget(const Fighter& fighter, double& gap)
 {
     if (!fighter.isSwinging() || fighter.state.agroTarget == -1)
         return nullptr;
     Unit* target = fighter.logic.getTargetById(fighter.state.agroTarget).get();
-    const bool keep = target && fighter.gapTo(*target) <= fighter.attack.agroRadius && !target->isUntargetable &&
+    if (!target)
+        return nullptr;
+    gap = fighter.gapTo(*target);
+    const bool keep = gap <= fighter.attack.agroRadius && !target->isUntargetable &&
                       (!fighter.state.attackDamageDone || target->virtualHealth > 0);
     return keep ? target : nullptr;
 }
@@ -30,6 +33,7 @@ public:
     static bool isNear(const AttackAbilityLibItem& attack, double gap) { return gap <= attack.agroRadius / 2; }
 
     Unit* winner() const { return _best; }
+    double winnersGap() const { return _bestGap; }
     /// Once the best is near, those that are not can change nothing.
     bool caresOnlyForNear() const { return _best && isNear(_bestGap); }
 
@@ -95,9 +99,10 @@ public:
     }
 
     Unit* winner() const { return _contest.winner(); }
+    double winnersGap() const { return _contest.winnersGap(); }
 
-    // Every candidate is an enemy.
-    void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
+    // Every candidate is an enemy. Called for a few in every search: worth its place in the walk.
+    [[gnu::always_inline]] void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
     {
         const double gap = _fighter.gapTo(kind, centreDistance);
         if (isCandidate(_fighter, candidate, kind, gap))
@@ -134,12 +139,14 @@ private:
     bool _hasFieldSizes;
 };
 
-Unit* bestNewTarget(const Fighter& fighter)
+/// Tells the winner's gap, which a search takes as `Fighter::gapTo` does.
+Unit* bestNewTarget(const Fighter& fighter, double& gap)
 {
     EnemySearch search(fighter);
     const Unit& unit = fighter.unit;
     fighter.logic.forEachEnemyInProximity(search, unit.owner, unit, fighter.attack.agroRadius,
                                           fighter.kind.collisionRadius, fighter.attack.center2CenterRadius);
+    gap = search.winnersGap();
     return search.winner();
 }
 
@@ -178,17 +185,22 @@ Unit* enemyTower(const Fighter& fighter)
 
 void TargetingLogic::updateTarget(const Fighter& fighter)
 {
-    targetUnit = keptTarget(fighter);
+    // The target's gap, from the choice that found it: the range is measured as the sight was.
+    double gap = NaN;
+    targetUnit = keptTarget(fighter, gap);
     if (!targetUnit)
-        targetUnit = bestNewTarget(fighter);
+        targetUnit = bestNewTarget(fighter, gap);
     target = targetUnit;
     if (!target && !fighter.kind.isBuildingOrTower) {
         target = nextWaypoint(fighter);
-        if (!target)
+        if (!target) {
             target = targetUnit = enemyTower(fighter);
+            if (targetUnit)
+                gap = fighter.gapTo(*targetUnit);
+        }
     }
     targetUnitId = targetUnit ? targetUnit->id : -1;
-    targetIsWithinRange = targetUnit && fighter.gapTo(*targetUnit) < fighter.attack.range;
+    targetIsWithinRange = targetUnit && gap < fighter.attack.range;
 }
 
 void TargetingLogic::saveResults(const Fighter& fighter) const

@@ -23,14 +23,7 @@ namespace {
 
 constexpr double LARGEST_SEED = 2147483647;
 
-/// A unit that takes part in collisions.
-struct Body {
-    Unit& unit;
-    Dot position;
-    double radius;
-    bool isFlying;
-    std::optional<Dot> push;
-};
+using Body = CollisionBody;
 
 /// Turns a move that would end in an obstacle along the obstacle's border, toward the corner ahead.
 void preventObstacleCollision(const DerivedFieldData& field, const Dot& from, Dot& move)
@@ -60,20 +53,20 @@ public:
 
     void run()
     {
-        std::vector<Body> bodies = collectBodies();
+        std::vector<Body>& bodies = collectBodies();
         // The pairs in the order of the units list, as though every pair were tried: that order decides the draws.
         if (bodies.size() <= VERY_FEW_BODIES) {
-            // Too few contacts to be worth gathering: each is settled at once.
             for (std::size_t a = 0; a < bodies.size(); ++a) {
                 for (std::size_t b = a + 1; b < bodies.size(); ++b) {
-                    if (mayCollide(bodies[a], bodies[b]) && touch(bodies, a, b))
-                        settleContacts(bodies);
+                    if (mayCollide(bodies[a], bodies[b]))
+                        touch(bodies, a, b);
                 }
             }
         } else {
             gatherContacts(bodies);
-            settleContacts(bodies);
         }
+        // Settled together, since the trigonometry of several contacts costs little more than that of one.
+        settleContacts(bodies);
         for (Body& body : bodies)
             applyPush(body);
     }
@@ -83,11 +76,10 @@ private:
     /// lining them up to try several at once.
     static constexpr std::size_t VERY_FEW_BODIES = 32;
     static constexpr std::size_t FEW_BODIES = 1000;
-    /// Cells wider than the largest distance of a pair, so that a pair stands in neighbouring cells.
-    static constexpr double CELL_SIZE = 2.5;
-    /// The half side of the square around a body that holds every partner, with room for the rounding.
-    static constexpr double PARTNER_HALF_SIDE = 2.001;
-    static_assert(PARTNER_HALF_SIDE * PARTNER_HALF_SIDE > MAX_SQ_COLLISION_DISTANCE);
+    /// A grid of more cells than this costs more to fill than it saves, on a field of any size; and narrower cells
+    /// than the smallest would be too many on any field.
+    static constexpr double MOST_CELLS = 2048;
+    static constexpr double SMALLEST_CELL = 0.25;
     /// Far more than the rounding of a square can come to.
     static constexpr double SQUARE_ROUNDING = 1e-9;
 
@@ -96,6 +88,18 @@ private:
         const Dot offset = a.position.subtract(b.position);
         return !(offset.dotProduct(offset) > MAX_SQ_COLLISION_DISTANCE) && a.isFlying == b.isFlying;
     }
+
+    /// The test of `mayCollide` with the reach of body `a` in place of the largest distance of a pair.
+    bool mayReach(std::size_t a, const Body& b) const
+    {
+        const Dot offset = _scratch.bodies[a].position.subtract(b.position);
+        return !(offset.dotProduct(offset) > _scratch.reaches[a]) && _scratch.bodies[a].isFlying == b.isFlying;
+    }
+
+    /// The half side of the square around body `a` that holds every body within its reach, with room for the
+    /// rounding: a body at a distance whose square is within the reach is within its root, give or take a few units
+    /// in the last place.
+    double halfSideOf(std::size_t a) const { return std::sqrt(_scratch.reaches[a]) * (1 + SQUARE_ROUNDING); }
 
     void gatherContacts(std::vector<Body>& bodies)
     {
@@ -114,6 +118,8 @@ private:
 
     void settleContacts(std::vector<Body>& bodies)
     {
+        if (_scratch.contacts.empty())
+            return;
         findAngles(bodies);
         for (const Contact& contact : _scratch.contacts)
             collide(bodies, contact);
@@ -132,10 +138,44 @@ private:
             _scratch.ys[i] = bodies[i].position.y;
             _scratch.flying[i / 64] |= std::uint64_t{bodies[i].isFlying} << (i % 64);
         }
+        findReaches(bodies);
+    }
+
+    /// For each body, a square of distance beyond which `touch` turns every later body down, no greater than the
+    /// square of the largest distance of a pair: so a pair that cannot overlap is passed over before it is looked at.
+    void findReaches(const std::vector<Body>& bodies)
+    {
+        std::vector<double>& reaches = _scratch.reaches;
+        reaches.assign(bodies.size(), MAX_SQ_COLLISION_DISTANCE);
+        // Only the later bodies matter to a body, so the widest of their radii is kept from the end of the list.
+        double widest = 0;
+        for (std::size_t i = bodies.size(); i-- > 0;) {
+            const double radius = bodies[i].radius;
+            // Negative, infinite or not-a-number radii break the reasoning below: the plain bound holds for them.
+            if (!(radius >= 0 && radius < Infinity)) {
+                std::fill(reaches.begin(), reaches.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          MAX_SQ_COLLISION_DISTANCE);
+                return;
+            }
+            reaches[i] = reachOf(radius, widest);
+            widest = std::max(widest, radius);
+        }
+    }
+
+    /// `touch` compares the square of a distance with (r + s)² × (1 + SQUARE_ROUNDING). With s at most `widest`,
+    /// each step of that rounds to no more than with `widest` itself, so no square above this bound is let through.
+    /// Where the product is too small to be trusted, `touch` takes the root, and it overlaps only with a square far
+    /// below the floor.
+    static double reachOf(double radius, double widest)
+    {
+        static constexpr double FLOOR = 1e-300;
+        const double contactDistance = radius + widest;
+        const double bound = contactDistance * contactDistance * (1 + SQUARE_ROUNDING);
+        return std::min(std::max(bound, FLOOR), MAX_SQ_COLLISION_DISTANCE);
     }
 
     /// Calls `visit(std::size_t b)`, in order, for each later body that passes the test of `mayCollide` with body
-    /// `a`. The test is the same, but made of two bodies at once where the processor can.
+    /// `a`, with the distance bound of body `a`'s reach, made of several bodies at once where the processor can.
     template <class Visit> void forEachPartner(std::size_t count, std::size_t a, Visit visit) const
     {
         const std::uint64_t everyone = ~std::uint64_t{0};
@@ -159,14 +199,14 @@ private:
         const double* ys = _scratch.ys.data() + word * 64;
         // Four at a time where the processor can; the lines hold whole words, so reading up to a multiple of four is
         // safe.
+        const double reach = _scratch.reaches[a];
         if (_hasWideLanes)
-            return exact::wide::notFartherThan(_scratch.xs[a], _scratch.ys[a], xs, ys, from, to,
-                                               MAX_SQ_COLLISION_DISTANCE);
+            return exact::wide::notFartherThan(_scratch.xs[a], _scratch.ys[a], xs, ys, from, to, reach);
         std::uint64_t bits = 0;
 #if defined(__SSE2__)
         const __m128d ax = _mm_set1_pd(_scratch.xs[a]);
         const __m128d ay = _mm_set1_pd(_scratch.ys[a]);
-        const __m128d limit = _mm_set1_pd(MAX_SQ_COLLISION_DISTANCE);
+        const __m128d limit = _mm_set1_pd(reach);
         for (std::size_t i = from & ~std::size_t{1}; i < to; i += 2) {
             const __m128d dx = _mm_sub_pd(ax, _mm_loadu_pd(xs + i));
             const __m128d dy = _mm_sub_pd(ay, _mm_loadu_pd(ys + i));
@@ -178,7 +218,7 @@ private:
         for (std::size_t i = from; i < to; ++i) {
             const double dx = _scratch.xs[a] - xs[i];
             const double dy = _scratch.ys[a] - ys[i];
-            bits |= std::uint64_t{!(dx * dx + dy * dy > MAX_SQ_COLLISION_DISTANCE)} << i;
+            bits |= std::uint64_t{!(dx * dx + dy * dy > reach)} << i;
         }
 #endif
         return bits;
@@ -194,7 +234,13 @@ private:
             if (!std::isfinite(at.x) || !std::isfinite(at.y))
                 _scratch.unplaced.push_back(i);
         }
-        _scratch.grid.build(_logic.field.sizeX, _logic.field.sizeY, CELL_SIZE, _scratch.places);
+        findReaches(bodies);
+        // Cells as wide as the widest square, so that each square touches few of them. A size that is not a number
+        // is passed over by std::max.
+        double cellSize = std::max(SMALLEST_CELL, std::sqrt(_logic.field.sizeX * _logic.field.sizeY / MOST_CELLS));
+        for (std::size_t a = 0; a < bodies.size(); ++a)
+            cellSize = std::max(cellSize, halfSideOf(a));
+        _scratch.grid.build(_logic.field.sizeX, _logic.field.sizeY, cellSize, _scratch.places);
         _scratch.partners.reset(bodies.size());
     }
 
@@ -202,10 +248,10 @@ private:
     /// since its distances are not numbers.
     void findPartners(const std::vector<Body>& bodies, std::size_t a)
     {
-        const auto offer = [&](std::size_t b) { _scratch.partners.addIf(b, mayCollide(bodies[a], bodies[b])); };
+        const auto offer = [&](std::size_t b) { _scratch.partners.addIf(b, mayReach(a, bodies[b])); };
         const Dot& at = bodies[a].position;
         if (std::isfinite(at.x) && std::isfinite(at.y)) {
-            _scratch.grid.forEachCellInSquare(at, PARTNER_HALF_SIDE, [&](std::span<const std::uint32_t> cell) {
+            _scratch.grid.forEachCellInSquare(at, halfSideOf(a), [&](std::span<const std::uint32_t> cell) {
                 for (auto b = std::ranges::upper_bound(cell, a); b != cell.end(); ++b)
                     offer(*b);
             });
@@ -219,14 +265,14 @@ private:
         }
     }
 
-    std::vector<Body> collectBodies() const
+    std::vector<Body>& collectBodies() const
     {
-        std::vector<Body> bodies;
-        bodies.reserve(_logic.gameState->units.size());
+        std::vector<Body>& bodies = _scratch.bodies;
+        bodies.clear();
         for (const Ref<Unit>& unit : _logic.gameState->units) {
             const UnitLibItem& kind = _logic.libByUnit(*unit);
             if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
-                bodies.push_back({*unit, *unit, kind.collisionRadius, kind.isFlying});
+                bodies.push_back({unit.get(), *unit, kind.collisionRadius, kind.isFlying});
         }
         return bodies;
     }
@@ -251,8 +297,8 @@ private:
         a.push = a.push.value_or(Dot());
         b.push = b.push.value_or(Dot());
         Contact::Kind kind = Contact::PUSH;
-        if (a.unit.isHeavy != b.unit.isHeavy && isSamePlayer(a.unit.owner, b.unit.owner))
-            kind = a.unit.isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
+        if (a.unit->isHeavy != b.unit->isHeavy && isSamePlayer(a.unit->owner, b.unit->owner))
+            kind = a.unit->isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
         _scratch.contacts.push_back({indexA, indexB, offset, overlap, kind});
         return true;
     }
@@ -356,10 +402,10 @@ private:
         const bool aIsLight = contact.kind == Contact::A_CIRCLES;
         const Body& light = bodies[aIsLight ? contact.a : contact.b];
         const Body& heavy = bodies[aIsLight ? contact.b : contact.a];
-        if (std::isnan(light.unit.targetX))
+        if (std::isnan(light.unit->targetX))
             return std::nullopt;
         const double turn = contact.overlap / (light.radius + heavy.radius) * _logic.balance().circlingSpeedMulti;
-        return std::fmod(light.unit.id, 2) == 0 ? -turn : turn;
+        return std::fmod(light.unit->id, 2) == 0 ? -turn : turn;
     }
 
     void collide(std::vector<Body>& bodies, const Contact& contact)
@@ -376,14 +422,14 @@ private:
 
     void pushApart(Body& a, Body& b, const Contact& contact) const
     {
-        const double weights = b.unit.collisionWeight + a.unit.collisionWeight;
+        const double weights = b.unit->collisionWeight + a.unit->collisionWeight;
         double share = weights == 0 ? 1 : _restitution * contact.overlap / weights;
         // Only the earlier unit of the pair is asked, on every peer.
-        if (a.unit.isHeavy)
+        if (a.unit->isHeavy)
             share *= _logic.balance().heavyUnitsCollisionMulti;
         // touch() has given both a push.
-        a.push->moveBy(Dot(contact.cosine, contact.sine).multiply(b.unit.collisionWeight).multiply(share));   // NOLINT
-        b.push->moveBy(Dot(contact.cosineB, contact.sineB).multiply(a.unit.collisionWeight).multiply(share)); // NOLINT
+        a.push->moveBy(Dot(contact.cosine, contact.sine).multiply(b.unit->collisionWeight).multiply(share));   // NOLINT
+        b.push->moveBy(Dot(contact.cosineB, contact.sineB).multiply(a.unit->collisionWeight).multiply(share)); // NOLINT
     }
 
     void circle(Body& light, Body& heavy, const Contact& contact) const
@@ -393,12 +439,12 @@ private:
             light.position.subtract(heavy.position).rotate(contact.cosine, contact.sine).scaleToLength(contactDistance);
         light.push->moveBy(heavy.position.add(orbit).subtract(light.position)); // NOLINT: touch() gave it one
 
-        if (heavy.unit.collisionWeight != 0) {
+        if (heavy.unit->collisionWeight != 0) {
             const double recoil =
-                contact.overlap * _restitution * light.unit.collisionWeight / heavy.unit.collisionWeight;
+                contact.overlap * _restitution * light.unit->collisionWeight / heavy.unit->collisionWeight;
             heavy.push->moveBy(heavy.position.subtract(light.position).scaleToLength(recoil)); // NOLINT: as above
         }
-        heavy.unit.isNudged = true;
+        heavy.unit->isNudged = true;
     }
 
     /// The next so many random turns, from a generator of the phase's own, so that collisions leave the battle's
@@ -422,11 +468,11 @@ private:
 
     void applyPush(Body& body) const
     {
-        if (!body.push || body.unit.isInObstacle)
+        if (!body.push || body.unit->isInObstacle)
             return;
         if (!body.isFlying)
             preventObstacleCollision(_logic.field, body.position, *body.push);
-        body.unit.moveBy(*body.push);
+        body.unit->moveBy(*body.push);
     }
 
     GameLogic& _logic;

@@ -2,9 +2,12 @@
 
 #include "game/logicServer/rules/UnitGrid.h"
 
+#include <optional>
+
 namespace mq::battle {
 
 class GameLogic;
+struct Unit;
 
 /// Units whose centres are farther apart than the root of this never collide, whatever their radii.
 inline constexpr double MAX_SQ_COLLISION_DISTANCE = 4;
@@ -28,8 +31,18 @@ struct Contact {
     double sineB = 0;
 };
 
+/// A unit that takes part in collisions.
+struct CollisionBody {
+    Unit* unit;
+    Dot position;
+    double radius;
+    bool isFlying;
+    std::optional<Dot> push;
+};
+
 /// What the collision phase reuses from one step to the next; it carries no state of the battle.
 struct CollisionScratch {
+    std::vector<CollisionBody> bodies;
     std::vector<Contact> contacts;
     std::vector<Dot> places;
     UnitGrid grid;
@@ -38,6 +51,8 @@ struct CollisionScratch {
     /// The bodies' places and kinds side by side, so that a few of them are tried against the others several at once.
     std::vector<double> xs;
     std::vector<double> ys;
+    /// By body, the square beyond which none of the later bodies can reach it.
+    std::vector<double> reaches;
     /// A bit set by body of those that fly.
     std::vector<std::uint64_t> flying;
     /// The angles of the contacts and their arguments, lined up to be worked out several at once.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace mq::battle {
 
@@ -15,26 +16,40 @@ constexpr std::size_t FEW_UNITS = 32;
 /// How long the id table may be: so many entries a unit, and a few more.
 constexpr double ID_TABLE_ENTRIES_A_UNIT = 4;
 constexpr double ID_TABLE_SLACK = 64;
+/// From here on, every double is a whole number.
+constexpr double ALL_WHOLE = 4503599627370496.0; // 2^52
+
+/// Whether the number is finite and whole; cheaper than a comparison with its truncation, which is a call.
+bool isWhole(double value)
+{
+    if (std::abs(value) < ALL_WHOLE)
+        return static_cast<double>(static_cast<std::int64_t>(value)) == value;
+    return std::isfinite(value);
+}
 
 } // namespace
 
 void TargetRoster::beginStep()
 {
-    invalidate();
+    _isKept = _isKept || _isValid;
+    _isValid = false;
+    _idsToCheck = true;
     _isActive = true;
 }
 
 void TargetRoster::endStep()
 {
-    invalidate();
+    beginStep();
     _isActive = false;
 }
 
 void TargetRoster::invalidate()
 {
     _isValid = false;
+    _isKept = false;
     _isOrderedById = {};
     _byId.reset();
+    _idsToCheck = true;
 }
 
 void TargetRoster::replace(const Unit& unit, std::size_t position)
@@ -45,32 +60,41 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
             return;
         position = static_cast<std::size_t>(found - _entries.begin());
     }
+    const std::array<std::uint32_t, SEATS>& slots = _slots[position];
     for (std::size_t seat = 0; seat < SEATS; ++seat) {
+        if (slots[seat] == ABSENT)
+            continue;
+        // A turn changes no unit's kind, and so neither its radius nor its pad.
         Enemies& enemies = _enemiesOf[seat];
-        if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT) {
-            Place& place = enemies.places[slot];
-            place = placeOf(unit, place.radius, position);
-            enemies.moved(slot);
-        }
+        Place& place = enemies.places[slots[seat]];
+        place.x = unit.x;
+        place.y = unit.y;
+        place.isUntargetable = unit.isUntargetable;
+        if (enemies.isOnGrid)
+            enemies.moved(slots[seat]);
     }
 }
 
 const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 {
+    if (std::exchange(_idsToCheck, false) && (_byId || _isOrderedById[0] || _isOrderedById[1]))
+        checkIds(logic);
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
     if (!_byId && lists[0]->size() + lists[1]->size() > FEW_UNITS)
         indexIds(logic);
     if (_byId && !_byId->empty()) {
-        // No unit has an id outside the table, nor one that is not a whole number.
+        // No unit has an id outside the table, nor one that is not a whole number. Within the table, an offset is
+        // whole when cutting off its fraction leaves it as it was.
         const double offset = id - _firstId;
-        if (!(offset >= 0 && offset < static_cast<double>(_byId->size()) && offset == std::trunc(offset)))
+        if (!(offset >= 0 && offset < _idTableSize))
             return nullptr;
-        return (*_byId)[static_cast<std::size_t>(offset)];
+        const auto index = static_cast<std::int64_t>(offset);
+        return static_cast<double>(index) == offset ? (*_byId)[static_cast<std::size_t>(index)] : nullptr;
     }
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const UnitList& list = *lists[i];
         // The first of one id, as in a walk of the list; but a long list that is in order is halved.
-        const auto found = list.size() > FEW_UNITS && isOrderedById(i, list)
+        const auto found = list.size() > FEW_UNITS && isOrderedById(logic, i, list)
                                ? std::ranges::lower_bound(list, id, {}, [](const Ref<Unit>& unit) { return unit->id; })
                                : std::ranges::find_if(list, [&](const Ref<Unit>& unit) { return unit->id == id; });
         if (found != list.end() && (*found)->id == id)
@@ -81,6 +105,7 @@ const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 
 void TargetRoster::indexIds(const GameLogic& logic)
 {
+    checkIds(logic);
     _byId.emplace();
     const UnitList& units = logic.gameState->units;
     const UnitList& buildings = logic.gameState->buildings;
@@ -89,7 +114,7 @@ void TargetRoster::indexIds(const GameLogic& logic)
     bool fits = true;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const double id = unit->id;
-        fits = fits && std::isfinite(id) && id == std::trunc(id);
+        fits = fits && isWhole(id);
         first = std::min(first, id);
         last = std::max(last, id);
     });
@@ -99,6 +124,7 @@ void TargetRoster::indexIds(const GameLogic& logic)
         return;
     _firstId = first;
     _byId->assign(static_cast<std::size_t>(last - first) + 1, nullptr);
+    _idTableSize = static_cast<double>(_byId->size());
     // The last written wins: so the buildings first, and each list from its end.
     for (const UnitList* list : {&buildings, &units}) {
         for (auto unit = list->rbegin(); unit != list->rend(); ++unit)
@@ -106,10 +132,11 @@ void TargetRoster::indexIds(const GameLogic& logic)
     }
 }
 
-bool TargetRoster::isOrderedById(std::size_t index, const UnitList& list)
+bool TargetRoster::isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list)
 {
     std::optional<bool>& isOrdered = _isOrderedById[index];
     if (!isOrdered) {
+        checkIds(logic);
         isOrdered = std::ranges::adjacent_find(list, [](const Ref<Unit>& unit, const Ref<Unit>& next) {
                         return !(unit->id < next->id);
                     }) == list.end();
@@ -120,9 +147,13 @@ bool TargetRoster::isOrderedById(std::size_t index, const UnitList& list)
 void TargetRoster::build(const GameLogic& logic)
 {
     _entries.clear();
+    _ownSeats.clear();
     _slots.clear();
     for (Enemies& enemies : _enemiesOf)
         enemies.clear();
+    // In place: a copy would allocate for every long id.
+    _players[0] = logic.worldState->players[0];
+    _players[1] = logic.worldState->players[1];
     _isPlaced = logic.gameState->units.size() + logic.gameState->buildings.size() > FEW_TO_PLACE;
     logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
         const Entry entry{unit.get(), &logic.libByUnit(*unit)};
@@ -130,32 +161,134 @@ void TargetRoster::build(const GameLogic& logic)
         _entries.push_back(entry);
         // A unit that neither player owns is the enemy of both.
         const std::size_t ownSeat = seatOf(logic, unit->owner);
+        _ownSeats.push_back(static_cast<std::uint8_t>(ownSeat));
         std::array<std::uint32_t, SEATS> slots{ABSENT, ABSENT};
         for (std::size_t seat = 0; seat < SEATS; ++seat) {
             if (seat == ownSeat)
                 continue;
             Enemies& enemies = _enemiesOf[seat];
             if (!_isPlaced) {
+                slots[seat] = static_cast<std::uint32_t>(enemies.entries.size());
                 enemies.entries.push_back(entry);
+                if (index < logic.gameState->units.size())
+                    enemies.firstBuilding = enemies.entries.size();
                 continue;
             }
             slots[seat] = static_cast<std::uint32_t>(enemies.places.size());
             enemies.places.push_back(placeOf(*unit, entry.kind->collisionRadius, index));
         }
-        if (_isPlaced)
-            _slots.push_back(slots);
+        _slots.push_back(slots);
     });
-    for (Enemies& enemies : _enemiesOf)
+    for (Enemies& enemies : _enemiesOf) {
+        enemies.measure(logic.gameState->units.size());
         enemies.placeOnGrid(logic);
+    }
     _isValid = true;
+    _isKept = false;
+}
+
+bool TargetRoster::refresh(const GameLogic& logic)
+{
+    _isKept = false;
+    const std::size_t count = logic.gameState->units.size() + logic.gameState->buildings.size();
+    if (count != _entries.size() || !hasSameSeats(logic))
+        return false;
+    const std::vector<std::string>& players = logic.worldState->players;
+    std::size_t position = 0;
+    for (const UnitList* list : {&logic.gameState->units, &logic.gameState->buildings}) {
+        for (const Ref<Unit>& held : *list) {
+            Unit& unit = *held;
+            const std::size_t ownSeat = _ownSeats[position];
+            // With two different players, a unit owned by the one of its seat has that seat still.
+            const bool keepsSeat =
+                ownSeat == NO_SEAT ? seatOf(logic, unit.owner) == NO_SEAT : isSamePlayer(unit.owner, players[ownSeat]);
+            if (!keepsSeat)
+                return false;
+            Entry& entry = _entries[position];
+            entry = {&unit, &logic.libByUnit(unit)};
+            for (std::size_t seat = 0; seat < SEATS; ++seat) {
+                const std::uint32_t slot = _slots[position][seat];
+                if (slot == ABSENT)
+                    continue;
+                Enemies& enemies = _enemiesOf[seat];
+                if (_isPlaced)
+                    enemies.places[slot] = placeOf(unit, entry.kind->collisionRadius, position);
+                else
+                    enemies.entries[slot] = entry;
+            }
+            ++position;
+        }
+    }
+    for (Enemies& enemies : _enemiesOf) {
+        enemies.measure(logic.gameState->units.size());
+        if (enemies.isOnGrid) {
+            enemies.displaced.clear();
+            enemies.largestRadius = 0;
+            enemies.placeOnGrid(logic);
+        }
+    }
+    _isValid = true;
+    return true;
+}
+
+bool TargetRoster::hasSameSeats(const GameLogic& logic) const
+{
+    const std::vector<std::string>& players = logic.worldState->players;
+    return isSamePlayer(players[0], _players[0]) && isSamePlayer(players[1], _players[1]) &&
+           !isSamePlayer(players[0], players[1]);
+}
+
+void TargetRoster::checkIds(const GameLogic& logic)
+{
+    const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
+    bool isSame = lists[0]->size() + lists[1]->size() == _idBits.size();
+    _idBits.resize(lists[0]->size() + lists[1]->size());
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const UnitList& list = *lists[i];
+        const std::pair<const Ref<Unit>*, std::size_t> where{list.data(), list.size()};
+        isSame = isSame && where == _idLists[i];
+        _idLists[i] = where;
+        for (const Ref<Unit>& unit : list) {
+            // By bits, so that an id that is not a number is the same as itself.
+            const auto bits = std::bit_cast<std::uint64_t>(unit->id);
+            isSame = isSame && bits == _idBits[position];
+            _idBits[position++] = bits;
+        }
+    }
+    // The table and the orders say only which place of a list holds which id.
+    if (!isSame) {
+        _isOrderedById = {};
+        _byId.reset();
+    }
 }
 
 void TargetRoster::Enemies::clear()
 {
     entries.clear();
     places.clear();
+    firstBuilding = 0;
     displaced.clear();
     largestRadius = 0;
+}
+
+void TargetRoster::Enemies::measure(std::size_t unitCount)
+{
+    if (!places.empty()) {
+        const auto isUnit = [&](const Place& place) { return place.entry < unitCount; };
+        firstBuilding = static_cast<std::size_t>(std::ranges::partition_point(places, isUnit) - places.begin());
+    }
+    largestPads = {-Infinity, -Infinity};
+    const auto offer = [&](std::size_t index, double pad) {
+        double& largest = largestPads[index < firstBuilding ? 0 : 1];
+        // Not a number is no pad.
+        if (pad > largest)
+            largest = pad;
+    };
+    for (std::size_t i = 0; i < places.size(); ++i)
+        offer(i, places[i].pad);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        offer(i, padOf(entries[i].kind->collisionRadius));
 }
 
 void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)

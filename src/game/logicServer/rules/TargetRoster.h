@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,7 +21,9 @@ class GameLogic;
 /// fighter looks for enemies at every step; this spares it the allies, the kind lookups, a walk through scattered units
 /// and the far side of the field. The game logic calls `invalidate` whenever a unit joins or leaves the lists, so no
 /// entry outlives its unit, and `changed` after each unit's turn: in a logic step a unit moves, and becomes targetable
-/// or not, only in its own turn, until the collisions, which come after every search.
+/// or not, only in its own turn, until the collisions, which come after every search. What was learnt in one step is
+/// checked against the lists at the first question of the next, and kept where they still hold the same units in the
+/// same places with the same owners and ids: most steps add and remove nobody.
 class TargetRoster {
 public:
     struct Entry {
@@ -27,7 +31,8 @@ public:
         const UnitLibItem* kind;
     };
 
-    /// Between steps the lists may change in any way, so the roster keeps what it learnt only within a step.
+    /// Between steps the lists may change in any way, so what the roster learnt in a step is checked before it is used
+    /// in the next.
     void beginStep();
     void endStep();
     bool isActive() const { return _isActive; }
@@ -55,9 +60,11 @@ public:
     void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
                       bool centreToCentre, Search& search)
     {
-        // Between steps nothing says what changed.
-        if (!_isValid || !_isActive)
-            build(logic);
+        // Between steps nothing says what changed; within one, the game logic does.
+        if (!_isValid || !_isActive) {
+            if (!(_isActive && _isKept && refresh(logic)))
+                build(logic);
+        }
         checkPlaces();
         const Reach within{centre, reach, centreToCentre};
         const auto offer = [&](const Place& place, double squared) {
@@ -170,6 +177,15 @@ private:
             const double farthest = centreToCentre ? farthestLessPad : farthestLessPad + place.pad;
             return !(farthest > 0 && squared > farthest * farthest);
         }
+        /// What `mayBeWithin` tells apart for every place whose pad is at most `largestPad`, in one number: a place
+        /// that is not within `limit` when its squared distance is not at most this. A bound from a larger pad is
+        /// larger, and so leaves out only what the place's own bound would; and with a bound of zero or less,
+        /// nothing that has a distance can be within `limit`. A distance that is not a number never is.
+        double squaredBound(double limit, double largestPad) const
+        {
+            const double farthest = centreToCentre ? farthestLessPad(limit) : farthestLessPad(limit) + largestPad;
+            return farthest > 0 ? farthest * farthest : Infinity;
+        }
     };
 
     /// An enemy that settles a search, and its centre distance.
@@ -184,6 +200,10 @@ private:
         std::vector<Entry> entries;
         /// With them: what a search reads of them, in the order of `_entries`.
         std::vector<Place> places;
+        /// In either, the buildings come from here on; and the largest pad of the units', and of the buildings',
+        /// leaving out those that are not numbers.
+        std::size_t firstBuilding = 0;
+        std::array<double, 2> largestPads{};
         /// Only for so many that a grid pays: the grid, and what its searches need.
         bool isOnGrid = false;
         double largestRadius = 0;
@@ -197,6 +217,8 @@ private:
         std::vector<Settled> settled;
 
         void clear();
+        /// Finds the largest pads, and where the buildings begin among the places.
+        void measure(std::size_t unitCount);
         void placeOnGrid(const GameLogic& logic);
         void moved(std::size_t index);
     };
@@ -219,40 +241,68 @@ private:
     /// The search of a small battle: every enemy in list order, read from the unit.
     template <class Search> void walkUnits(const Enemies& enemies, const Reach& within, Search& search)
     {
-        for (const Entry& entry : enemies.entries) {
+        walkUnits(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
+        walkUnits(enemies, enemies.firstBuilding, enemies.entries.size(), enemies.largestPads[1], within, search);
+    }
+    /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers).
+    template <class Search>
+    void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
+                   Search& search)
+    {
+        const double centreX = within.centre.x;
+        const double centreY = within.centre.y;
+        // Only a visit can change how far the search still looks.
+        double bound = within.squaredBound(search.reachNow(), largestPad);
+        for (std::size_t index = begin; index < end; ++index) {
+            const Entry& entry = enemies.entries[index];
             const Unit& unit = *entry.unit;
             if (unit.isUntargetable)
                 continue;
             // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
-            const double dx = unit.x - within.centre.x;
-            const double dy = unit.y - within.centre.y;
+            const double dx = unit.x - centreX;
+            const double dy = unit.y - centreY;
             const double squared = dx * dx + dy * dy;
-            const double farthest = within.halfSide(entry.kind->collisionRadius, search.reachNow());
-            if (farthest > 0 && squared > farthest * farthest)
+            if (!(squared <= bound))
                 continue;
             const double distance = std::sqrt(squared);
-            if ((within.centreToCentre ? distance : distance - entry.kind->collisionRadius) <= within.reach)
-                search.visit(*entry.unit, *entry.kind, distance);
+            if (!((within.centreToCentre ? distance : distance - entry.kind->collisionRadius) <= within.reach))
+                continue;
+            search.visit(*entry.unit, *entry.kind, distance);
+            bound = within.squaredBound(search.reachNow(), largestPad);
         }
     }
 
     /// The search of a battle without a crowd: every enemy in list order, read from the places side by side.
     template <class Search> void walk(const Enemies& enemies, const Reach& within, Search& search)
     {
+        walk(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
+        walk(enemies, enemies.firstBuilding, enemies.places.size(), enemies.largestPads[1], within, search);
+    }
+    /// The same through the places from `begin` to `end`, whose pads are at most `largestPad` (or not numbers).
+    template <class Search>
+    void walk(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
+              Search& search)
+    {
+        const double centreX = within.centre.x;
+        const double centreY = within.centre.y;
+        const Place* const places = enemies.places.data();
         // Only a visit can change how far the search still looks.
-        double farthest = within.farthestLessPad(search.reachNow());
-        for (const Place& place : enemies.places) {
+        double bound = within.squaredBound(search.reachNow(), largestPad);
+        for (std::size_t index = begin; index < end; ++index) {
+            const Place& place = places[index];
             if (place.isUntargetable)
                 continue;
             // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
-            const double squared = within.squaredTo(place);
-            if (!within.mayBeWithin(squared, place, farthest))
+            const double dx = place.x - centreX;
+            const double dy = place.y - centreY;
+            const double squared = dx * dx + dy * dy;
+            if (!(squared <= bound))
                 continue;
             const double distance = std::sqrt(squared);
             if (!((within.centreToCentre ? distance : distance - place.radius) <= within.reach))
                 continue;
             search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, distance);
-            farthest = within.farthestLessPad(search.reachNow());
+            bound = within.squaredBound(search.reachNow(), largestPad);
         }
     }
 
@@ -306,32 +356,47 @@ private:
         return true;
     }
     void build(const GameLogic& logic);
+    /// Makes anew what `build` makes, in what an earlier step built, for as long as that has the lists' shape: as many
+    /// entries, each with its owner's seat. False, having changed only what `build` clears, when it has not.
+    bool refresh(const GameLogic& logic);
+    /// Whether the players are those that the seats were given for, two different ones.
+    bool hasSameSeats(const GameLogic& logic) const;
     void replace(const Unit& unit, std::size_t position);
-    bool isOrderedById(std::size_t index, const UnitList& list);
+    /// Forgets what the id table and the orders learnt unless each list is where it was and holds units of the same
+    /// ids, and notes what the lists are now: before anything is learnt, and at the first question of a step after.
+    void checkIds(const GameLogic& logic);
+    bool isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list);
     /// Fills `_byId` when the ids are whole numbers close enough together, else leaves it empty.
     void indexIds(const GameLogic& logic);
     /// The index of the owner among the world state's players, or NO_SEAT.
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
+    static double padOf(double radius) { return radius + SLACK * std::abs(radius); }
     static Place placeOf(const Unit& unit, double radius, std::size_t entry)
     {
-        return {unit.x,
-                unit.y,
-                radius,
-                radius + SLACK * std::abs(radius),
-                static_cast<std::uint32_t>(entry),
-                unit.isUntargetable};
+        return {unit.x, unit.y, radius, padOf(radius), static_cast<std::uint32_t>(entry), unit.isUntargetable};
     }
     /// Throws unless every place is what its unit is; checked in the debug build only.
     void checkPlaces() const;
 
     bool _isActive = false;
     bool _isValid = false;
+    /// Whether the entries were built in an earlier step, and `refresh` may make them anew where they are.
+    bool _isKept = false;
     std::vector<Entry> _entries;
+    /// For each entry, the seat of its owner, or NO_SEAT.
+    std::vector<std::uint8_t> _ownSeats;
+    /// The players that the seats were given for.
+    std::array<std::string, SEATS> _players;
     std::array<Enemies, SEATS> _enemiesOf;
-    /// Whether the enemies' places are kept, and then for each entry, its position in each list of `_enemiesOf`, or
-    /// ABSENT: a change of its unit is copied there.
+    /// Whether the enemies' places are kept. For each entry, its position in each list of `_enemiesOf` (the places,
+    /// else the entries), or ABSENT: a change of its unit is copied there.
     bool _isPlaced = false;
     std::vector<std::array<std::uint32_t, SEATS>> _slots;
+    /// Whether the lists must be compared with what the id table and the orders were learnt from, if anything was.
+    bool _idsToCheck = true;
+    /// What they were learnt from: where each list's units were, how many, and the bits of their ids.
+    std::array<std::pair<const Ref<Unit>*, std::size_t>, 2> _idLists{};
+    std::vector<std::uint64_t> _idBits;
     /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
     /// keep them; unknown until asked.
     std::array<std::optional<bool>, 2> _isOrderedById;
@@ -339,6 +404,7 @@ private:
     /// asked. Empty when the ids do not fit such a table, and then the lists are searched.
     std::optional<std::vector<const Ref<Unit>*>> _byId;
     double _firstId = 0;
+    double _idTableSize = 0;
 };
 
 } // namespace mq::battle

@@ -89,5 +89,25 @@ TEST_F(Leaderboard, AFailedRequestLetsGoOfTheInput)
     waitUntil([&] { return calls["clan.top"] == 2; }, "the second request");
 }
 
+TEST_F(Leaderboard, AnAnswerThatArrivesAfterTheBoardIsLeftFillsNothing)
+{
+    start();
+    watch("user.top");
+    local->api.latency = [](const Value&, double& delay) { delay = 2000; };
+    tapTexture("imgs/ico_btn_01a_top.png");
+    waitForScreen(ScreenKind::Top);
+    waitUntil([&] { return calls["user.top"] == 1; }, "the request");
+    pressBack();
+    waitForScreen(ScreenKind::BattleChoice);
+    local->api.latency = {};
+    wait(3000);
+    waitUntilIdle();
+    EXPECT_EQ(rowsShown(), 0u) << "the hidden board stays empty";
+
+    openBoard();
+    EXPECT_EQ(calls["user.top"], 2) << "the late answer was not kept for the next visit";
+    EXPECT_GE(rowsShown(), 1u);
+}
+
 } // namespace
 } // namespace mq::test

@@ -192,6 +192,22 @@ TEST_F(MainScreen, AChestIsStartedAndAnotherForcedOpen)
     waitUntilPurseIsTheServers();
 }
 
+TEST_F(MainScreen, AChestStartedWhileItIsHiddenShowsOnlyWhenItComesBack)
+{
+    start([](Account& account) { account.chests = {{1, {SILVER_CHEST}}}; });
+    const Ref<PlayerChestView> tile = slot(1);
+    navigation().goToArenaDropInfo(ArenaLibrary::instance()->getItem(1));
+    waitForScreen(ScreenKind::ArenaDropInfo);
+    player().controller.startDefaultChest(player().chests.chestAt(1));
+    waitUntil([&] { return static_cast<bool>(account().chests.at(1).stamp); }, "the start");
+    waitUntilIdle();
+    EXPECT_EQ(tile->numChildren(), 0) << "the hidden tile is not rebuilt";
+
+    navigation().gotoBattleChoice();
+    waitForScreen(ScreenKind::BattleChoice);
+    waitForText("14min", slot(1));
+}
+
 TEST_F(MainScreen, TheForcePriceFallsUntilTheChestUnlocksByItself)
 {
     start([](Account& account) {
@@ -413,6 +429,24 @@ TEST_F(MainScreen, TheRatingQuestionWaitsForTheMainScreenAndHeedsItsAnswer)
     showMainScreenAnew();
     tapText("Rate");
     waitUntil([&] { return account().appRateTimer == -1 && !find<RateAppWindow>(); });
+}
+
+TEST_F(MainScreen, ARatingQuestionThatClosesWhileItIsHiddenLeavesItsSwipeOff)
+{
+    start([](Account& account) { account.level = 3; });
+    navigation().goToArenaDropInfo(ArenaLibrary::instance()->getItem(1));
+    waitForScreen(ScreenKind::ArenaDropInfo);
+    player().controller.onAppRateWindow.send(false); // what the question sends as it closes
+    drag(Point{300, 150}, Point{420, 150}, 100);
+    drag(Point{420, 150}, Point{300, 150}, 100);
+    wait(1000);
+    EXPECT_TRUE(isScreen(currentScreen(), ScreenKind::ArenaDropInfo));
+
+    navigation().gotoBattleChoice();
+    waitForScreen(ScreenKind::BattleChoice);
+    wait(500);
+    drag(Point{300, 150}, Point{420, 150}, 100);
+    waitForScreen(ScreenKind::Cards);
 }
 
 TEST_F(MainScreen, TheCardsBadgeCountsNewCardsBeforeAffordableUpgrades)

@@ -78,10 +78,14 @@ void TopScreenUI::request(Tab& tab)
     // Input stays blocked until the answer, so no other tab can be chosen meanwhile.
     const std::string tag = tab.blockTag;
     GameSYS::blockArea->block(tag);
-    const auto onAnswer = [this, &tab, tag](const sapi::SAPIResult& result) {
+    // An answer after the screen has gone lets go of the input but fills nothing: the next visit asks again.
+    const Handler<const sapi::SAPIResult&> fill = showing().guard(this, [this, &tab](const sapi::SAPIResult& result) {
         tab.rows = result.data.getList();
         tab.content->loadData(tab.kind, *tab.rows);
         updateLayout();
+    });
+    const auto onAnswer = [fill, tag](const sapi::SAPIResult& result) {
+        fill(result);
         GameSYS::blockArea->unBlock(tag);
     };
     sendRequest(tab.method, Value::object(), {this, onAnswer}, {this, [tag] { GameSYS::blockArea->unBlock(tag); }});

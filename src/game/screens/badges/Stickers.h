@@ -7,7 +7,8 @@
 
 namespace mq::game {
 
-/// A count on a button of the bottom menu. It keeps itself up to date from its creation on.
+/// A count on a button of the bottom menu. It keeps itself up to date from its creation on, hidden or not: the menu
+/// lasts as long as the game, and every change of screen counts (the clan chat read, a market visit reported).
 class Sticker : public gpu::Sprite {
 public:
     /// Overrides decide what shows, then call this to centre the count.

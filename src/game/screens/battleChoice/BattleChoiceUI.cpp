@@ -66,7 +66,6 @@ void BattleChoiceUI::init()
     _swapController = create<SwapController>(
         display::StarSYS::stage, [] { MainModeManager::instance()->goToClan(); },
         [] { MainModeManager::instance()->gotoCardsManagement(); });
-    Player::instance()->controller.onAppRateWindow.addHandler({this, &BattleChoiceUI::switchSwap});
 
     _labelLayer = create<gpu::RenderLayer>();
     _cache = GameSYS::firstScreensCachPack();
@@ -98,6 +97,7 @@ void BattleChoiceUI::load()
     _chestsOpenPanel->load();
     TextureCache::resumeAllCaches();
     _swapController->activate();
+    showing().on(Player::instance()->controller.onAppRateWindow, {this, &BattleChoiceUI::switchSwap});
 }
 
 void BattleChoiceUI::onShow()

@@ -27,13 +27,12 @@ void ReplayUI::initialize(BaseScreen& owner)
     BaseBattleUI::initialize(owner);
     _unitBars = create<CachedViewController<UnitBar>>(_hpBarsLayer, screen->renderInfo);
     _buildingBars = create<CachedViewController<BuildingBar>>(_hpBarsLayer, screen->renderInfo);
-    _controls->load(ReplayModeManager::instance());
 }
 
 void ReplayUI::load()
 {
     BaseBattleUI::load();
-    _controls->updateButtonStates();
+    _controls->load(showing(), ReplayModeManager::instance());
 }
 
 void ReplayUI::renderState(const battle::WorldState& state, battle::WorldLogic& logic)

@@ -16,23 +16,24 @@ constexpr int TILE_PITCH = BaseChestItem::BG_WIDTH + 20;
 void PlayerChestView::init()
 {
     _figure = create<ChestFigure>();
-    PlayerChestData& chests = Player::instance()->chests;
-    chests.onChestStarted.addHandler({this, &PlayerChestView::onChestStarted});
-    chests.onChestForced.addHandler({this, &PlayerChestView::onChestGone});
-    chests.onChestOpened.addHandler({this, &PlayerChestView::onChestGone});
 }
 
 void PlayerChestView::setChest(Ref<DefaultChest> chest)
 {
-    clear();
+    clearPanel();
     _chest = std::move(chest);
     _currentItem = addChild(chooseItem());
     if (_chest)
         showFigure();
     _currentItem->load(_chest);
+    // A hidden screen rebuilds its tiles from the chests as they stand when it is shown again.
+    PlayerChestData& chests = Player::instance()->chests;
+    showing().on(chests.onChestStarted, {this, &PlayerChestView::onChestStarted});
+    showing().on(chests.onChestForced, {this, &PlayerChestView::onChestGone});
+    showing().on(chests.onChestOpened, {this, &PlayerChestView::onChestGone});
 }
 
-void PlayerChestView::clear()
+void PlayerChestView::clearPanel()
 {
     if (const auto item = std::exchange(_currentItem, nullptr))
         item->clear();

@@ -2,24 +2,25 @@
 
 #include "game/screens/battleChoice/AnimatedFigure.h"
 #include "game/screens/battleChoice/chests/ChestItems.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
 
-/// The tile of one chest slot.
-class PlayerChestView final : public gpu::Sprite, public ILayoutMeasurable {
+/// The tile of one chest slot. It follows its chest from setChest() to clear(), and only while its screen shows.
+class PlayerChestView final : public ShowingPanel<gpu::Sprite>, public ILayoutMeasurable {
 public:
     explicit PlayerChestView(ScreenLabels labels) : _labels(std::move(labels)) {}
 
     /// None shows the empty slot.
     void setChest(Ref<DefaultChest> chest);
-    void clear();
 
     int baseWidth() const override { return BaseChestItem::BG_WIDTH; }
     int baseHeight() const override { return BaseChestItem::BG_HEIGTH; }
 
 private:
     void init() override;
+    void clearPanel() override;
     Ref<BaseChestItem> chooseItem();
     template <class Item> const Ref<Item>& ensure(Ref<Item>& item);
     void showFigure();

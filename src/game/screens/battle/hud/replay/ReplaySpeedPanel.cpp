@@ -56,12 +56,12 @@ void ReplaySpeedPanel::init()
     LayoutUtil::moveToSameCenter(buttons, background);
 }
 
-void ReplaySpeedPanel::load(const Ref<ReplayModeManager>& manager)
+void ReplaySpeedPanel::load(ShowingScope& showing, const Ref<ReplayModeManager>& manager)
 {
     _manager = manager;
     updateButtonStates();
-    manager->onPausedChanged.addHandler({this, &ReplaySpeedPanel::updateButtonStates});
-    manager->onTimeScaleChanged.addHandler({this, &ReplaySpeedPanel::updateButtonStates});
+    showing.on(manager->onPausedChanged, {this, &ReplaySpeedPanel::updateButtonStates});
+    showing.on(manager->onTimeScaleChanged, {this, &ReplaySpeedPanel::updateButtonStates});
 }
 
 void ReplaySpeedPanel::updateButtonStates()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -11,14 +12,15 @@ class ReplayModeManager;
 /// The controls of a replay: quit, pause and speed.
 class ReplaySpeedPanel final : public gpu::Sprite, public ILayoutMeasurable {
 public:
-    void load(const Ref<ReplayModeManager>& manager);
-    void updateButtonStates();
+    /// Follows the manager's pause and speed for the rest of the showing.
+    void load(ShowingScope& showing, const Ref<ReplayModeManager>& manager);
 
     int baseWidth() const override { return 120; }
     int baseHeight() const override { return 375; }
 
 private:
     void init() override;
+    void updateButtonStates();
 
     Weak<ReplayModeManager> _manager;
     Ref<CustomButton> _pauseButton;

@@ -1,8 +1,11 @@
 // What a frame of a crowded battle costs: simulating, updating the views, batching, and drawing.
 //
-// frame-bench [--frames FOLDER] [UNITS...] measures a battle of each number of units (60 and 500 unless named). With
-// --frames it also writes every 25th measured frame there as a picture, to compare the drawing of two builds; the times
-// then include taking those pictures.
+// frame-bench [--frames FOLDER] [--count FRAMES] [UNITS...] measures a battle of each number of units (60 and 500
+// unless named), over 1000 frames unless counted. With --frames it also writes every 25th measured frame there as a
+// picture, to compare the drawing of two builds; the times then include taking those pictures.
+//
+// Run under `valgrind --tool=callgrind --instr-atstart=no`, it counts the instructions of the measured frames only:
+// wall-clock figures on a shared machine are noisy, instruction counts are not.
 
 #include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -12,6 +15,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <cmath>
@@ -91,7 +95,7 @@ constexpr BreakName BREAK_NAMES[] = {
     {Renderer::BatchBreak::Full, "full"},
 };
 
-void measure(int unitCount, const std::optional<std::filesystem::path>& pictures)
+void measure(int unitCount, int frames, const std::optional<std::filesystem::path>& pictures)
 {
     test::ShownBattle battle;
     crowd(battle, unitCount);
@@ -104,7 +108,8 @@ void measure(int unitCount, const std::optional<std::filesystem::path>& pictures
     std::vector<std::int64_t> breaksBefore;
     for (const BreakName& kind : BREAK_NAMES)
         breaksBefore.push_back(renderer.batchBreaks(kind.cause));
-    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int frame = 0; frame < frames; ++frame) {
         const double wallStart = wallMilliseconds();
         const double cpuStart = threadMilliseconds();
         battle.runFor(FRAME_TIME);
@@ -114,9 +119,10 @@ void measure(int unitCount, const std::optional<std::filesystem::path>& pictures
         if (pictures && frame % FRAMES_BETWEEN_PICTURES == 0)
             savePicture(*pictures / fmt::format("{}-{:04}.png", unitCount, frame));
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
 
     const std::string suffix = unitCount == USUAL_UNIT_COUNT ? "" : fmt::format("_{}", unitCount);
-    const auto perFrame = [](std::int64_t count) { return static_cast<double>(count) / MEASURED_FRAMES; };
+    const auto perFrame = [frames](std::int64_t count) { return static_cast<double>(count) / frames; };
     fmt::print("frame.cpu_ms{} {:.2f} ms\n", suffix, percentile(cpuTimes, 50));
     fmt::print("frame.total_ms{} {:.2f} ms\n", suffix, percentile(totalTimes, 50));
     fmt::print("frame.total_ms_p99{} {:.2f} ms\n", suffix, percentile(totalTimes, 99));
@@ -130,14 +136,17 @@ void run(int argc, char** argv)
 {
     std::optional<std::filesystem::path> pictures;
     std::vector<int> unitCounts;
+    int frames = MEASURED_FRAMES;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--frames" && i + 1 < argc)
             pictures = argv[++i];
+        else if (argument == "--count" && i + 1 < argc && stringToNumber(argv[i + 1]) >= 1)
+            frames = trunc32(stringToNumber(argv[++i]));
         else if (const double count = stringToNumber(argument); count >= 1 && count == std::floor(count))
             unitCounts.push_back(trunc32(count));
         else
-            throw Error(fmt::format("Usage: {} [--frames FOLDER] [UNITS...]", argv[0]));
+            throw Error(fmt::format("Usage: {} [--frames FOLDER] [--count FRAMES] [UNITS...]", argv[0]));
     }
     if (unitCounts.empty())
         unitCounts.assign(std::begin(DEFAULT_UNIT_COUNTS), std::end(DEFAULT_UNIT_COUNTS));
@@ -150,7 +159,7 @@ void run(int argc, char** argv)
     runtime::useVirtualTime(START_TIME);
     test::setUpGameView();
     for (const int count : unitCounts)
-        measure(count, pictures);
+        measure(count, frames, pictures);
 }
 
 } // namespace

@@ -245,6 +245,17 @@ TEST_F(AssetLibraryTest, ALightClipStartsItselfAndCountsSeconds)
     EXPECT_EQ(clip->lastAnimationName(), "run");
 }
 
+TEST_F(AssetLibraryTest, ALightArmaturesNewTintLeavesAStyleThatSomebodyElseHoldsAsItWas)
+{
+    const auto armature = lightArmature(library->getSkeletonData());
+    armature->setColorTransform(gpu::ColorTransform{.redOffset = 100});
+    const Ref<gpu::MeshStyle> held = armature->img()->style();
+    const gpu::ColorMatrix before = held->colorMatrix();
+    armature->setColorTransform(gpu::ColorTransform{.blueOffset = 50});
+    EXPECT_EQ(held->colorMatrix(), before);
+    EXPECT_NE(armature->img()->style(), held);
+}
+
 TEST_F(AssetLibraryTest, AMultiAtlasClipShowsAndTintsTheOwnerOfTheLabel)
 {
     const auto clip = create<MultiAtlasMC>();

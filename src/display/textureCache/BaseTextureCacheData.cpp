@@ -134,6 +134,8 @@ void BaseTextureCacheData::addTexture()
     // whole size, so a page for a screen that is never opened is not sent at all.
     else
         texture->uploadWhenShown();
+    // Most pages hold labels that are drawn small somewhere.
+    texture->reduceWhenSent();
     onTextureCreated.send(texture);
 }
 

@@ -87,7 +87,15 @@ void TBSimpleArmature::showCurrentFrame()
 
 void TBSimpleArmature::setColorTransform(const std::optional<gpu::ColorTransform>& colorTransform)
 {
-    _img->setStyle(colorTransform ? create<gpu::ColorOffsetStyle>(*colorTransform) : nullptr);
+    if (!colorTransform)
+        return _img->setStyle(nullptr);
+    // A hit recolours a unit anew in each frame while its flash fades, so the style that only this image holds is
+    // changed in place rather than made again.
+    if (_tint && _img->style() == _tint && _tint.useCount() == 2)
+        *_tint = gpu::ColorOffsetStyle(*colorTransform);
+    else
+        _tint = create<gpu::ColorOffsetStyle>(*colorTransform);
+    _img->setStyle(_tint);
 }
 
 } // namespace mq::display

@@ -37,6 +37,8 @@ private:
 
     Ref<const SimpleArmatureData> _armatureData;
     Ref<gpu::Image> _img;
+    /// The image's style while it is recoloured.
+    Ref<gpu::ColorOffsetStyle> _tint;
     Ref<const SimpleArmatureStruct> _currrentAnimation;
     std::string _currentLabelName;
     int _playTimes = 0;

@@ -16,6 +16,8 @@ namespace {
 
 /// Smaller copies would blend neighbours in an atlas into each other.
 constexpr int LAST_MIPMAP_LEVEL = 2;
+/// The side of the block of pixels that gives one pixel of the last reduced copy.
+constexpr int MIPMAP_BLOCK = 1 << LAST_MIPMAP_LEVEL;
 /// Read back at a time to make the first reduced copy: even, so that each band halves on its own.
 constexpr int MIPMAP_BAND_ROWS = 128;
 
@@ -24,7 +26,21 @@ constexpr int MIPMAP_BAND_ROWS = 128;
 /// and the copy can be made here without the program that a software renderer compiles for its own reduction.
 bool halvesEvenly(int side)
 {
-    return side <= 2 || side % (1 << LAST_MIPMAP_LEVEL) == 0;
+    return side <= 2 || side % MIPMAP_BLOCK == 0;
+}
+
+/// The blocks of MIPMAP_BLOCK pixels that `area` touches, within a picture whose sides are multiples of the block.
+Rectangle blocksOf(const Rectangle& area, int width, int height)
+{
+    const auto down = [](double value) { return std::floor(value / MIPMAP_BLOCK) * MIPMAP_BLOCK; };
+    const auto up = [](double value) { return std::ceil(value / MIPMAP_BLOCK) * MIPMAP_BLOCK; };
+    const double left = std::max(0.0, down(area.x));
+    const double top = std::max(0.0, down(area.y));
+    const double right = std::min(static_cast<double>(width), up(area.right()));
+    const double bottom = std::min(static_cast<double>(height), up(area.bottom()));
+    if (!(right > left && bottom > top))
+        return {};
+    return {left, top, right - left, bottom - top};
 }
 
 /// The rounded-up average of each of the four bytes of two pixels, as the driver blends two neighbours.
@@ -195,23 +211,27 @@ void RootTexture::allocate()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The driver sizes the storage by the levels asked for at the first upload: with more than one it makes room for
     // every reduced copy, down to a pixel, a third more than the picture. Most pictures are never drawn small enough
-    // for the copies, so they are asked for when the first drawing needs them (bind()).
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // for the copies, so they are asked for when the first drawing needs them (bind()). Adding them later moves the
+    // picture into new storage, which for a large one takes longer than reducing it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0);
 
     drawWaitingPicture();
     const BitmapData pixels = std::exchange(_waiting, {});
     const Rectangle drawnOn = std::exchange(_waitingArea, {});
+    _paintedArea = drawnOn;
     if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels());
-        return;
+    } else {
+        // An atlas page is sent when it is still mostly or wholly empty. A software renderer copies a picture of zeros
+        // on this thread, megabytes of it, where its own clear is shared among its threads.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        clearStorage();
+        if (!drawnOn.isEmpty())
+            transfer(pixels, drawnOn);
     }
-    // An atlas page is sent when it is still mostly or wholly empty. A software renderer copies a picture of zeros on
-    // this thread, megabytes of it, where its own clear is shared among its threads.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    clearStorage();
-    if (!drawnOn.isEmpty())
-        transfer(pixels, drawnOn);
+    if (_reducesWhenSent && !std::exchange(_hasMipmaps, true))
+        makeMipmaps();
 }
 
 void RootTexture::clearStorage() const
@@ -231,6 +251,23 @@ void RootTexture::makeMipmaps() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
     if (!halvesEvenly(_pixelWidth) || !halvesEvenly(_pixelHeight)) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    // An atlas page is mostly empty when it is first drawn small: its copies are cleared, and only the part that has
+    // been painted on is read back and reduced.
+    const Rectangle whole{0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
+    if (reducesByBlocks() && _paintedArea != whole) {
+        const GLboolean wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        for (int level = 1; level <= LAST_MIPMAP_LEVEL; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, _pixelWidth >> level, _pixelHeight >> level, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            onLevel(_name, level, [] { glClear(GL_COLOR_BUFFER_BIT); });
+        }
+        if (wasScissored)
+            glEnable(GL_SCISSOR_TEST);
+        remakeMipmaps(_paintedArea);
         return;
     }
     // A reduced copy is a level of its own down to a single pixel only.
@@ -258,6 +295,44 @@ void RootTexture::makeMipmaps() const
     }
 }
 
+bool RootTexture::reducesByBlocks() const
+{
+    return _pixelWidth % MIPMAP_BLOCK == 0 && _pixelHeight % MIPMAP_BLOCK == 0;
+}
+
+void RootTexture::remakeMipmaps(const Rectangle& area) const
+{
+    const Rectangle blocks = blocksOf(area, _pixelWidth, _pixelHeight);
+    if (blocks.isEmpty())
+        return;
+    const int left = trunc32(blocks.x);
+    const int width = trunc32(blocks.width);
+    const int bottom = trunc32(blocks.bottom());
+    // A band at a time, as for the whole picture; each band is whole blocks.
+    onLevel(_name, 0, [&] {
+        BitmapData band;
+        for (int top = trunc32(blocks.y); top < bottom; top += MIPMAP_BAND_ROWS) {
+            const int rows = std::min(MIPMAP_BAND_ROWS, bottom - top);
+            if (band.height() != rows)
+                band = BitmapData(width, rows);
+            glReadPixels(left, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels());
+            BitmapData level = halved(band);
+            for (int index = 1; index <= LAST_MIPMAP_LEVEL; ++index) {
+                if (index > 1)
+                    level = halved(level);
+                glTexSubImage2D(GL_TEXTURE_2D, index, left >> index, top >> index, level.width(), level.height(),
+                                GL_RGBA, GL_UNSIGNED_BYTE, level.pixels());
+            }
+        }
+    });
+}
+
+void RootTexture::invalidateMipmaps()
+{
+    _hasMipmaps = false;
+    _paintedArea = {0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
+}
+
 void RootTexture::drawWaitingPicture()
 {
     if (!_draw)
@@ -276,7 +351,14 @@ void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, trunc32(area.width), trunc32(area.height), GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.row(top) + left);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    invalidateMipmaps();
+    _paintedArea = _paintedArea.united(area);
+    // A label placed on an atlas page that is already drawn small changes a few blocks of its copies, not all. A whole
+    // new picture waits for a drawing that needs its copies.
+    const Rectangle whole{0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
+    if (_hasMipmaps && reducesByBlocks() && area != whole)
+        remakeMipmaps(area);
+    else
+        _hasMipmaps = false;
 }
 
 void RootTexture::release()

@@ -89,9 +89,15 @@ public:
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
     /// samples are only built when one asks for them.
     unsigned bind(bool minified);
+    /// For a texture that is likely to be drawn small: its reduced copies are made as it is first sent, in storage with
+    /// room for them from the start, rather than by the first drawing that needs them.
+    void reduceWhenSent() { _reducesWhenSent = true; }
+    /// Whether the reduced copies that a minified drawing samples are ready.
+    bool hasMipmaps() const { return _hasMipmaps; }
 
 protected:
-    void invalidateMipmaps() { _hasMipmaps = false; }
+    /// For pixels changed by drawing into the texture, anywhere in it.
+    void invalidateMipmaps();
 
 private:
     void allocate();
@@ -101,6 +107,11 @@ private:
     void clearStorage() const;
     /// Gives the bound texture the reduced copies that a minified drawing samples.
     void makeMipmaps() const;
+    /// Whether the reduced copies of any block of 4 by 4 pixels depend on those pixels alone, so that a change to part
+    /// of the picture needs only that part of them made again.
+    bool reducesByBlocks() const;
+    /// Makes the reduced copies of the blocks that `area` touches again from the picture on the GPU.
+    void remakeMipmaps(const Rectangle& area) const;
     void transfer(const BitmapData& bitmap, const Rectangle& area);
     void release();
 
@@ -109,12 +120,15 @@ private:
     /// Holds the picture until there is a GL texture. Only `_waitingArea` of it has been drawn on; the rest is clear.
     BitmapData _waiting;
     Rectangle _waitingArea;
+    /// Outside it every pixel on the GPU is transparent, and so are the reduced copies there.
+    Rectangle _paintedArea;
     std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
     bool _hasMipmaps = false;
     bool _isDisposed = false;
     bool _waitsToBeShown = false;
+    bool _reducesWhenSent = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.

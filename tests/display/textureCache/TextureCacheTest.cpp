@@ -128,6 +128,17 @@ TEST_F(TextureCacheTest, APageMadeAheadForAnOpeningScreenIsSentInSpareTimeBefore
     EXPECT_TRUE(created[0]->isUploaded());
 }
 
+TEST_F(TextureCacheTest, ANewPageHasItsReducedCopiesFromTheFrameThatSendsIt)
+{
+    runtime::Stage::instance().openWindow("Test");
+    runtime::runFrame();
+    const auto label = root->addChild(create<gpu::Image>(add(40, 40)->texture()));
+    runtime::runFrame();
+    const gpu::RootTexture* page = label->texture()->root();
+    ASSERT_TRUE(page->isUploaded());
+    EXPECT_TRUE(page->hasMipmaps());
+}
+
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
 {
     const auto dropped = add(190, 40);

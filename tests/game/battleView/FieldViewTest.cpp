@@ -85,15 +85,23 @@ TEST_F(FieldViewTest, NearerUnitsAndFlyersAreDrawnOnTop)
     for (const std::string viewer : {"a", "b"}) {
         ShownBattle battle({.viewer = viewer});
         const double flyer = battle.put(FLYER, "a", {12, 23})->id;
-        const double south = battle.put(GUARD, "a", {12, 24})->id;
-        const double north = battle.put(GUN, "a", {12, 22})->id;
-        battle.show();
-        std::vector<double> order;
-        for (const Ref<UnitView>& view : all<UnitView>(battle.screen)) {
-            if (view->id >= flyer)
-                order.push_back(view->id);
-        }
-        EXPECT_THAT(order, viewer == "a" ? ElementsAre(north, south, flyer) : ElementsAre(south, north, flyer));
+        const Ref<battle::Unit> southern = battle.put(GUARD, "a", {12, 24});
+        const Ref<battle::Unit> northern = battle.put(GUN, "a", {12, 22});
+        const double south = southern->id;
+        const double north = northern->id;
+        const auto order = [&] {
+            battle.show();
+            std::vector<double> ids;
+            for (const Ref<UnitView>& view : all<UnitView>(battle.screen)) {
+                if (view->id >= flyer)
+                    ids.push_back(view->id);
+            }
+            return ids;
+        };
+        EXPECT_THAT(order(), viewer == "a" ? ElementsAre(north, south, flyer) : ElementsAre(south, north, flyer));
+        // They pass each other.
+        std::swap(southern->y, northern->y);
+        EXPECT_THAT(order(), viewer == "a" ? ElementsAre(south, north, flyer) : ElementsAre(north, south, flyer));
     }
 }
 

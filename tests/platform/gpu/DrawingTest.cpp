@@ -286,6 +286,35 @@ TEST_F(GpuDrawing, EveryAtlasIsReducedAsTheDriverReducesIt)
     EXPECT_GT(atlases, 50);
 }
 
+TEST_F(GpuDrawing, AnAtlasPageDrawnSmallKeepsTheDriversReducedCopiesAsPicturesArriveOnIt)
+{
+    screenshot();
+    std::mt19937 random(7);
+    // Pages of whole blocks of 4, whose copies are made a part at a time, and two sizes that are reduced whole.
+    const std::pair<int, int> SIZES[] = {{256, 128}, {100, 60}, {102, 60}, {2, 1}};
+    // In eighths of the page: the first lands before the page is sent, the fourth covers part of the first two, the
+    // last all.
+    const Rectangle PLACES[] = {
+        {0.4, 0.3, 1.3, 2.1}, {5.1, 2.5, 1.7, 3.3}, {0, 6.9, 8, 1.1}, {0.9, 1, 4.6, 2.2}, {0, 0, 8, 8}};
+    for (const auto& [width, height] : SIZES)
+        for (const bool reducedWhenSent : {false, true}) {
+            const Ref<RootTexture> page = Texture::empty(width, height);
+            if (reducedWhenSent)
+                page->reduceWhenSent();
+            BitmapData pixels(width, height);
+            for (const Rectangle& eighths : PLACES) {
+                const Rectangle place{std::floor(eighths.x * width / 8), std::floor(eighths.y * height / 8),
+                                      std::ceil(eighths.width * width / 8), std::ceil(eighths.height * height / 8)};
+                pixels.copyPixels(noise(width, height, random), place, place.topLeft());
+                page->uploadBitmapData(pixels, place);
+                const std::vector<BitmapData> reduced = reducedCopiesIn(page->bind(true), width, height);
+                EXPECT_TRUE(reduced == driversReducedCopies(pixels))
+                    << width << "x" << height << (reducedWhenSent ? " reduced when sent" : "") << " after " << place.x
+                    << ", " << place.y;
+            }
+        }
+}
+
 TEST_F(GpuDrawing, StylesAndFiltersRecolourInOrder)
 {
     const auto quad = addQuad({0, 0, 8, 8}, 0xFF8000);

@@ -69,7 +69,11 @@ void BuildingBar::loadTower(const battle::Unit& tower)
 
 void BuildingBar::update(const battle::WorldState& state)
 {
-    const Ref<battle::Unit> building = state.gameState->buildingById(id);
+    update(state, state.gameState->buildingById(id));
+}
+
+void BuildingBar::update(const battle::WorldState& state, const Ref<battle::Unit>& building)
+{
     const Point base = _renderInfo->viewPort->dotToPoint(*building);
     setPosition(trunc32(base.x) - OFFSET_X,
                 trunc32(base.y) - (_currentPlayer ? 0 : DesignHelper::scaleNum(TOWER_BAR_Y)));

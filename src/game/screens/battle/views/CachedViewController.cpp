@@ -1,5 +1,7 @@
 #include "game/screens/battle/views/CachedViewController.h"
 
+#include <algorithm>
+
 namespace mq::game {
 
 BaseCachedViewController::BaseCachedViewController(Ref<gpu::Sprite> layer, Ref<RenderInfo> renderInfo, bool zSort)
@@ -15,36 +17,46 @@ void BaseCachedViewController::clear()
 
 Ref<ICachedView> BaseCachedViewController::find(double id) const
 {
-    const auto found = _views.find(id);
-    return found == _views.end() ? nullptr : found->second;
+    const auto found = std::ranges::lower_bound(_views, id, {}, &Entry::first);
+    return found == _views.end() || found->first != id ? nullptr : found->second;
 }
 
 void BaseCachedViewController::add(double id, const Ref<ICachedView>& view)
 {
     _layer->addChild(view->display());
-    _views[id] = view;
+    const auto at = std::ranges::lower_bound(_views, id, {}, &Entry::first);
+    if (at != _views.end() && at->first == id)
+        at->second = view;
+    else
+        _views.emplace(at, id, view);
 }
 
-void BaseCachedViewController::updateView(ICachedView& view, const battle::WorldState& state, int index)
+void BaseCachedViewController::place(ICachedView& view, int index)
 {
-    view.update(state);
-    if (_zSort)
-        _layer->setChildIndex(view.display(), index);
+    if (!_zSort)
+        return;
+    const Ref<gpu::DisplayObject> display = view.display();
+    // Most views keep their place from one frame to the next, and finding a view's place means a search of the layer.
+    if (index < _layer->numChildren() && _layer->getChildAt(index) == display)
+        return;
+    _layer->setChildIndex(display, index);
 }
 
 void BaseCachedViewController::retireViews(const battle::WorldState& state)
 {
-    std::erase_if(_views, [&](const auto& entry) {
-        const auto& [id, view] = entry;
+    // By index, and emptied in place before the gaps are closed: a view may look others up while it goes.
+    for (std::size_t i = 0; i < _views.size(); ++i) {
+        const auto [id, view] = _views[i];
         if (view->timeStamp() == state.timeManager.gameTime)
-            return false;
+            continue;
         if (state.gameState->clientLogger.hasDeath(id) && !view->isReadyToDie()) {
             view->prepareToDie(state);
-            return false;
+            continue;
         }
+        _views[i].second = nullptr;
         release(*view);
-        return true;
-    });
+    }
+    std::erase_if(_views, [](const Entry& entry) { return !entry.second; });
 }
 
 void BaseCachedViewController::release(ICachedView& view)

@@ -2,7 +2,7 @@
 
 #include "game/screens/battle/views/ICachedView.h"
 
-#include <map>
+#include <vector>
 
 namespace mq::game {
 
@@ -17,18 +17,22 @@ public:
 protected:
     Ref<ICachedView> find(double id) const;
     void add(double id, const Ref<ICachedView>& view);
-    void updateView(ICachedView& view, const battle::WorldState& state, int index);
+    /// Puts the view at its entity's place in the drawing order, when the views are sorted.
+    void place(ICachedView& view, int index);
     /// Lets the views whose entities have gone die, or removes them.
     void retireViews(const battle::WorldState& state);
 
     const Ref<RenderInfo> _renderInfo;
 
 private:
+    using Entry = std::pair<double, Ref<ICachedView>>;
+
     void release(ICachedView& view);
 
     const Ref<gpu::Sprite> _layer;
     const bool _zSort;
-    std::map<double, Ref<ICachedView>> _views;
+    /// By id. Every frame looks each view up, and a sorted array is the quickest to search.
+    std::vector<Entry> _views;
 };
 
 /// Keeps one View in a layer for each entity of a list, by the entity's `id`. A view whose entity has gone plays its
@@ -37,15 +41,18 @@ template <class View> class CachedViewController : public BaseCachedViewControll
 public:
     using BaseCachedViewController::BaseCachedViewController;
 
-    /// The entities are records, or Refs to them.
+    /// The entities are records, or Refs to them. A view that can take its entity as it stands in the list is given
+    /// it, which spares it a search of the state's lists by id.
     template <class Item> void update(const battle::WorldState& state, const std::vector<Item>& entities)
     {
         int index = 0;
         for (const Item& item : entities) {
-            if constexpr (requires { item.id; })
-                updateView(*viewOf(item), state, index++);
+            const Ref<View> view = viewOf(entityOf(item));
+            if constexpr (requires { view->update(state, item); })
+                view->update(state, item);
             else
-                updateView(*viewOf(*item), state, index++);
+                view->update(state);
+            place(*view, index++);
         }
         retireViews(state);
     }
@@ -54,10 +61,19 @@ public:
     Ref<View> getView(double id) const { return find(id).template as<View>(); }
 
 private:
-    template <class Entity> Ref<ICachedView> viewOf(const Entity& entity)
+    template <class Item> static const auto& entityOf(const Item& item)
     {
-        if (Ref<ICachedView> known = find(entity.id))
-            return known;
+        if constexpr (requires { item.id; })
+            return item;
+        else
+            return *item;
+    }
+
+    template <class Entity> Ref<View> viewOf(const Entity& entity)
+    {
+        // Only views of this class are ever added.
+        if (const Ref<ICachedView> known = find(entity.id))
+            return Ref<View>(known, static_cast<View*>(known.get()));
         const Ref<View> view = create<View>();
         view->load(entity, _renderInfo);
         add(entity.id, view);

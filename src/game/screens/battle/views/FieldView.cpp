@@ -51,6 +51,7 @@ void FieldView::renderState(const battle::WorldState& state)
 {
     const battle::GameState& gameState = *state.gameState;
     _units->update(state, unitsByDepth(gameState));
+    _byDepth.clear();
     _projectiles->update(state, gameState.projectiles);
     _splashes->update(state, gameState.clientLogger.splashEvents);
     _spawns->update(state, gameState.clientLogger.deployEvents);
@@ -80,16 +81,21 @@ Ref<UnitView> FieldView::getUnitView(const battle::Unit& unit) const
 }
 
 /// Back to front: all that flies is above the ground, and within each, what is lower on the screen is nearer.
-battle::UnitList FieldView::unitsByDepth(const battle::GameState& gameState) const
+/// Each unit's depth is worked out once, not at each of the sort's comparisons.
+const battle::UnitList& FieldView::unitsByDepth(const battle::GameState& gameState)
 {
-    battle::UnitList units = gameState.units;
-    units.insert(units.end(), gameState.buildings.begin(), gameState.buildings.end());
     const battle::GameLogic& logic = *_renderInfo->gameLogic;
     const double down = _renderInfo->viewPort->isFlipped() ? -1 : 1;
-    std::ranges::stable_sort(units, {}, [&](const Ref<battle::Unit>& unit) {
-        return std::pair(logic.libByUnit(*unit).isFlying, unit->y * down);
+    _depths.clear();
+    gameState.forEachUnitAndBuilding([&](const Ref<battle::Unit>& unit) {
+        _depths.emplace_back(std::pair(logic.libByUnit(*unit).isFlying, unit->y * down), unit);
     });
-    return units;
+    std::ranges::stable_sort(_depths, {}, &decltype(_depths)::value_type::first);
+    _byDepth.clear();
+    for (auto& [depth, unit] : _depths)
+        _byDepth.push_back(std::move(unit));
+    _depths.clear();
+    return _byDepth;
 }
 
 } // namespace mq::game

@@ -25,7 +25,8 @@ public:
 private:
     void init() override;
     Ref<gpu::Sprite> addLayer(std::string layerName);
-    battle::UnitList unitsByDepth(const battle::GameState& gameState) const;
+    /// Held until the next call.
+    const battle::UnitList& unitsByDepth(const battle::GameState& gameState);
 
     Ref<RenderInfo> _renderInfo;
 
@@ -42,6 +43,10 @@ private:
     Ref<CachedViewController<ProjectileView>> _projectiles;
     Ref<CachedViewController<SplashView>> _splashes;
     std::vector<Ref<BossEffect>> _bossEffects;
+
+    /// Kept from frame to frame for their memory only.
+    std::vector<std::pair<std::pair<bool, double>, Ref<battle::Unit>>> _depths;
+    battle::UnitList _byDepth;
 };
 
 } // namespace mq::game

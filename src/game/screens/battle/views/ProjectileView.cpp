@@ -62,7 +62,12 @@ void ProjectileView::launch(const battle::Projectile& projectile, const Ref<Rend
 
 void ProjectileView::update(const battle::WorldState& state)
 {
-    const Point position = _vp->dotToPoint(*state.gameState->projectileById(id));
+    update(state, state.gameState->projectileById(id));
+}
+
+void ProjectileView::update(const battle::WorldState& state, const Ref<battle::Projectile>& projectile)
+{
+    const Point position = _vp->dotToPoint(*projectile);
     _anim->setPosition(position);
     _anim->update(trunc32(state.timeManager.gameTime - _lastStamp), position);
     _lastStamp = state.timeManager.gameTime;

@@ -13,6 +13,8 @@ public:
 
     void load(const battle::Projectile& projectile, const Ref<RenderInfo>& renderInfo);
     void update(const battle::WorldState& state) override;
+    /// The same with the view's projectile as the state holds it.
+    void update(const battle::WorldState& state, const Ref<battle::Projectile>& projectile);
     double timeStamp() const override { return _lastStamp; }
     bool isReadyToDie() const override;
     void prepareToDie(const battle::WorldState& state) override;

@@ -62,7 +62,11 @@ void UnitBar::layOut(const gpu::DisplayObject& badge)
 
 void UnitBar::update(const battle::WorldState& state)
 {
-    const Ref<battle::Unit> unit = state.gameState->unitById(id);
+    update(state, state.gameState->unitById(id));
+}
+
+void UnitBar::update(const battle::WorldState& state, const Ref<battle::Unit>& unit)
+{
     const Point feet = _renderInfo->viewPort->dotToPoint(*unit);
     // A summoned unit starts with more than the full health of its level.
     const bool isUnhurt = unit->health == _maxHealth || !_healthAnimCompleted;

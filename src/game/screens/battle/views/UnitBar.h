@@ -16,6 +16,8 @@ public:
 
     void load(const battle::Unit& unit, const Ref<RenderInfo>& renderInfo);
     void update(const battle::WorldState& state) override;
+    /// The same with the bar's unit as the state holds it.
+    void update(const battle::WorldState& state, const Ref<battle::Unit>& unit);
 
 private:
     void init() override;

@@ -71,7 +71,11 @@ int UnitView::attackClipStart(const battle::Unit& unit) const
 
 void UnitView::update(const battle::WorldState& state)
 {
-    const Ref<battle::Unit> unit = _isBuilding ? state.gameState->buildingById(id) : state.gameState->unitById(id);
+    update(state, _isBuilding ? state.gameState->buildingById(id) : state.gameState->unitById(id));
+}
+
+void UnitView::update(const battle::WorldState& state, const Ref<battle::Unit>& unit)
+{
     const double gameTime = state.timeManager.gameTime;
     const int elapsed = trunc32(gameTime - _lastStamp);
 

@@ -25,6 +25,8 @@ public:
 
     void load(const battle::Unit& unit, const Ref<RenderInfo>& renderInfo);
     void update(const battle::WorldState& state) override;
+    /// The same with the view's unit as the state holds it.
+    void update(const battle::WorldState& state, const Ref<battle::Unit>& unit);
     bool isReadyToDie() const override;
     void prepareToDie(const battle::WorldState& state) override;
     void clear() override;

@@ -83,13 +83,15 @@ void Matchmaker::hold(int uid, Search& search, const Call::Reply& reply)
     answer(search, Value());
     search.reply = reply;
     search.lastAsked = elapsed();
-    search.release = runtime::setPeerTimeout(HOLD_TIME, {this, [this, uid] {
-                                                 _server.transact([&] {
-                                                     if (const auto found = _searches.find(uid);
-                                                         found != _searches.end())
-                                                         answer(found->second, Value());
-                                                 });
-                                             }});
+    search.release = runtime::setPeerTimeout(HOLD_TIME, {this, [this, uid] { release(uid); }});
+}
+
+void Matchmaker::release(int uid)
+{
+    _server.transact([&] {
+        if (const auto found = _searches.find(uid); found != _searches.end())
+            answer(found->second, Value());
+    });
 }
 
 void Matchmaker::answer(Search& search, const Value& response)

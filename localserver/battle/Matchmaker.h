@@ -29,6 +29,8 @@ private:
     };
 
     void hold(int uid, Search& search, const Call::Reply& reply);
+    /// Gives a held request its empty answer.
+    void release(int uid);
     static void answer(Search& search, const Value& response);
     void begin(Seats seats);
     void settle(Battle& battle);

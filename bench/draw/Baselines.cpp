@@ -105,7 +105,7 @@ public:
         const auto restore = _context.enter();
         glClear(GL_COLOR_BUFFER_BIT);
         _program->use(WINDOW_WIDTH, WINDOW_HEIGHT);
-        _atlas->bind(false);
+        _atlas->bind(0);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindVertexArray(_vertexArray);

@@ -13,6 +13,8 @@
 #include "tests/support/Thrown.h"
 #include "tests/support/UncaughtErrors.h"
 
+#include <GLES3/gl3.h>
+
 namespace mq::display {
 namespace {
 
@@ -328,6 +330,41 @@ TEST(TextureInfo, ComparesByTheMillisecondOfCreation)
     EXPECT_EQ(TextureInfo::copmareByCreationStamp(older, newer), -250);
     EXPECT_EQ(TextureInfo::copmareByCreationStamp(newer, older), 250);
     EXPECT_EQ(TextureInfo::copmareByCreationStamp(older, TextureInfo{nullptr, 1000, "c"}), 0);
+}
+
+/// How many reduced copies the GL texture of the library's atlas is set to have once its picture is sent.
+int reducedCopiesSent(const ExternalAssetLibrary& library)
+{
+    const Ref<gpu::Texture> texture = library.createTexture("red");
+    GLint last = -1;
+    glBindTexture(GL_TEXTURE_2D, texture->root()->bind(0));
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &last);
+    return last;
+}
+
+TEST_F(AssetLibraryTest, AnAtlasOnceDrawnSmallComesWithItsReducedCopiesFromThenOn)
+{
+    const auto parsedFrom = [](const std::string& url) {
+        const auto parsing = create<ExternalAssetLibrary>(writeAssetFile(test::sampleAsset()));
+        parsing->url = url;
+        parsing->parseData();
+        runtime::runFrame();
+        return parsing;
+    };
+    const auto first = parsedFrom("https://one.example:8443/assets/sample.mqal");
+    EXPECT_EQ(reducedCopiesSent(*first), 0);
+    root->addChild(first->createImage("red"))->setScale(0.25);
+    EXPECT_THAT(test::colorAt(1, 1), test::IsColor(0xFF0000));
+    runtime::runFor(2000);
+
+    // The same library from another address of the server; another library is not drawn small yet.
+    const auto again = parsedFrom("http://two.example/assets/sample.mqal");
+    EXPECT_EQ(reducedCopiesSent(*again), 1) << "the 30 x 10 atlas halves evenly once";
+    EXPECT_EQ(reducedCopiesSent(*parsedFrom("http://two.example/assets/other.mqal")), 0);
+
+    root->removeChildren();
+    root->addChild(again->createImage("red"))->setScale(0.25);
+    EXPECT_THAT(test::colorAt(1, 1), test::IsColor(0xFF0000));
 }
 
 } // namespace

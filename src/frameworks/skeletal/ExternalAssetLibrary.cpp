@@ -4,10 +4,72 @@
 #include "frameworks/skeletal/StarMC.h"
 #include "frameworks/skeletal/TBArmatureFactory.h"
 #include "platform/gpu/BitmapFont.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/LocalStore.h"
+#include "util/log/ILogger.h"
 
 #include <algorithm>
 
 namespace mq::display {
+
+namespace {
+
+/// The atlases that this device has drawn small, by their place on the server. For those, the reduced copies are
+/// made from the decoded picture on the decoding thread, instead of being read back from the GPU in the frame that
+/// first draws one small. Only a hint: the copies are always made from the picture itself.
+constexpr const char* TEXTURES_STORE = "textures";
+constexpr const char* DRAWN_SMALL = "drawnSmall";
+/// A screen draws many atlases small in its first frame, and each write of the store waits for the disk: those are
+/// written together, a while later.
+constexpr double REMEMBERING_DELAY = 1000;
+
+/// The server's address changes with the device's settings; the library is the same.
+std::string atlasKey(const std::string& url)
+{
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return url;
+    const std::size_t path = url.find('/', scheme + 3);
+    return path == std::string::npos ? url : url.substr(path);
+}
+
+bool isDrawnSmall(const std::string& url)
+{
+    return storage::LocalStore(TEXTURES_STORE).get(DRAWN_SMALL)[atlasKey(url)].truthy();
+}
+
+std::vector<std::string>& unwrittenAtlases()
+{
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+void writeDrawnSmall()
+{
+    const std::vector<std::string> keys = std::exchange(unwrittenAtlases(), {});
+    try {
+        const storage::LocalStore store(TEXTURES_STORE);
+        Value atlases = store.get(DRAWN_SMALL);
+        if (!atlases.isObject())
+            atlases = Value::object();
+        for (const std::string& key : keys)
+            atlases.set(key, true);
+        store.set(DRAWN_SMALL, atlases);
+    } catch (const Error& error) {
+        // The copies are made all the same; only the next start loses the head start.
+        logger().logWarning(std::string("Can't remember the atlases drawn small: ") + error.what());
+    }
+}
+
+void rememberDrawnSmall(const std::string& url)
+{
+    std::vector<std::string>& keys = unwrittenAtlases();
+    if (keys.empty())
+        runtime::setTimeout(REMEMBERING_DELAY, unowned(&writeDrawnSmall));
+    keys.push_back(atlasKey(url));
+}
+
+} // namespace
 
 ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
     : _content(std::move(content)), _factory(create<TBArmatureFactory>()), _name(std::move(name))
@@ -20,6 +82,9 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
 {
     _isParsed = false;
     _factory->scaleForTexture = scaleForTexture;
+    _factory->makesReducedCopies = !url.empty() && isDrawnSmall(url);
+    if (!url.empty())
+        _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url); }};
     _factory->parseData(std::exchange(_content, {}), url,
                         unowned([self = Ref(this), onDone, registerAt] { self->completeParse(onDone, registerAt); }));
 }

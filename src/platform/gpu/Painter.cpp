@@ -61,7 +61,7 @@ bool overlaps(const Rectangle& box, const Rectangle& clip)
 }
 
 /// Goes by the axis that is reduced less, so that a squeezed bar stays sharp along its other one.
-float mipmapLevelOf(const MeshQuad& quad, const Matrix& matrix, const RootTexture& root)
+int mipmapLevelOf(const MeshQuad& quad, const Matrix& matrix, const RootTexture& root)
 {
     const auto square = [](double value) { return value * value; };
     const double across = quad.place.width / (quad.texCoords.width * root.pixelWidth());
@@ -103,7 +103,7 @@ void Painter::paintWindow(int width, int height, const Handler<Painter&>& drawin
 void Painter::paintTexture(RenderTexture& texture, const Handler<Painter&>& drawing)
 {
     Renderer& renderer = Renderer::instance();
-    const auto previous = renderer.setTarget({texture.bind(false), texture.pixelWidth(), texture.pixelHeight()});
+    const auto previous = renderer.setTarget({texture.bind(0), texture.pixelWidth(), texture.pixelHeight()});
     const ScopeExit restore([&] { renderer.setTarget(previous); });
     runPass(texture.pixelWidth(), texture.pixelHeight(), drawing);
 }
@@ -213,8 +213,9 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
         const Rectangle bounds = matrix.transformBounds(quad.place);
         if (!overlaps(bounds, look.clip))
             continue;
-        const float level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
-        writeCorners(renderer.addQuad(look, level > 0, bounds), quad, matrix, vertexColor(quad.color, alpha), level);
+        const int level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
+        writeCorners(renderer.addQuad(look, level, bounds), quad, matrix, vertexColor(quad.color, alpha),
+                     static_cast<float>(level));
     }
 }
 

@@ -113,7 +113,7 @@ BitmapData Renderer::readPixels()
     return bitmap;
 }
 
-Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified, const Rectangle& bounds)
+Renderer::Vertex* Renderer::addQuad(const Look& look, int reducedLevel, const Rectangle& bounds)
 {
     if (_quadCount == MAX_QUADS) {
         ++_batchBreaks[static_cast<std::size_t>(BatchBreak::Full)];
@@ -137,7 +137,7 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, bool minified, const Recta
                      std::max(batch->bounds[2], box[2]), std::max(batch->bounds[3], box[3])};
     batch->quads.push_back(static_cast<std::uint32_t>(_quadCount));
     const int slot = look.texture ? slotIn(*batch, look.texture) : 0;
-    batch->isMinified[slot] |= minified;
+    batch->reducedLevel[slot] = std::max(batch->reducedLevel[slot], static_cast<std::int8_t>(reducedLevel));
     const int matrix = look.colorMatrix ? matrixIn(*batch, *look.colorMatrix) : -1;
 
     if (_queued.size() < 4 * (_quadCount + 1)) {
@@ -210,7 +210,7 @@ int Renderer::slotIn(Batch& batch, RootTexture* texture)
         if (batch.textures[slot] == texture)
             return slot;
     batch.textures[batch.textureCount] = texture;
-    batch.isMinified[batch.textureCount] = false;
+    batch.reducedLevel[batch.textureCount] = 0;
     return batch.textureCount++;
 }
 
@@ -336,14 +336,14 @@ void Renderer::useSpareTime()
 
 void Renderer::warmUpMipmaps(std::pair<int, int> size)
 {
-    Texture::empty(size.first, size.second)->bind(true);
+    Texture::empty(size.first, size.second)->bind(RootTexture::LAST_REDUCED_LEVEL);
 }
 
 void Renderer::bindTextures(const Batch& batch)
 {
     for (int slot = batch.textureCount - 1; slot >= 0; --slot) {
         glActiveTexture(GL_TEXTURE0 + slot);
-        batch.textures[slot]->bind(batch.isMinified[slot]);
+        batch.textures[slot]->bind(batch.reducedLevel[slot]);
     }
     // Uploads and everything else bind on the first unit.
     glActiveTexture(GL_TEXTURE0);
@@ -352,11 +352,11 @@ void Renderer::bindTextures(const Batch& batch)
 void Renderer::useProgram(const Batch& batch)
 {
     const bool textured = batch.textureCount > 0;
-    const auto minified = std::span(batch.isMinified).first(batch.textureCount);
+    const auto levels = std::span(batch.reducedLevel).first(batch.textureCount);
     // Powers of two, so that few programs serve every count.
     const ShaderFeatures features{
         .textures = textured ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(batch.textureCount))) : 0,
-        .mipmapped = std::ranges::any_of(minified, std::identity()),
+        .mipmapped = std::ranges::any_of(levels, [](std::int8_t level) { return level > 0; }),
         .colorMatrix = !batch.colorMatrices.empty(),
         .distanceField = textured && batch.distanceField,
         .intoTexture = _target.texture != 0};

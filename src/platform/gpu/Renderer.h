@@ -58,7 +58,7 @@ public:
 
     /// Room for the corners of one quad, in the target's pixels: top left, top right, bottom left, bottom right.
     /// `minified` says that their mipmap level is above 0; `bounds` holds every pixel that the quad may cover.
-    Vertex* addQuad(const Look& look, bool minified, const Rectangle& bounds);
+    Vertex* addQuad(const Look& look, int reducedLevel, const Rectangle& bounds);
     /// Draws every quad that waits.
     void flush();
 
@@ -85,7 +85,8 @@ private:
     struct Batch {
         /// None for plain colour.
         std::array<Ref<RootTexture>, ShaderProgram::TEXTURE_SLOTS> textures;
-        std::array<bool, ShaderProgram::TEXTURE_SLOTS> isMinified{};
+        /// The deepest reduced copy that a quad samples, 0 for none.
+        std::array<std::int8_t, ShaderProgram::TEXTURE_SLOTS> reducedLevel{};
         int textureCount = 0;
         /// A large quad has its texture to itself, so that its many pixels are sampled once each.
         bool hasLargeQuad = false;

@@ -14,19 +14,28 @@ namespace mq::gpu {
 
 namespace {
 
-/// Smaller copies would blend neighbours in an atlas into each other.
-constexpr int LAST_MIPMAP_LEVEL = 2;
+constexpr int LAST_MIPMAP_LEVEL = RootTexture::LAST_REDUCED_LEVEL;
 /// The side of the block of pixels that gives one pixel of the last reduced copy.
 constexpr int MIPMAP_BLOCK = 1 << LAST_MIPMAP_LEVEL;
 /// Read back at a time to make the first reduced copy: even, so that each band halves on its own.
 constexpr int MIPMAP_BAND_ROWS = 128;
 
-/// Whether each reduced copy down to LAST_MIPMAP_LEVEL takes every pixel along this side from exactly two of the level
-/// above, or from the only one. The driver's linear filter then weighs them equally, a rounded average of the two,
-/// and the copy can be made here without the program that a software renderer compiles for its own reduction.
-bool halvesEvenly(int side)
+/// How many reduced copies in a row, up to LAST_MIPMAP_LEVEL, take every pixel along this side from exactly two of
+/// the level above, or from the only one. The driver's linear filter then weighs them equally, a rounded average of
+/// the two, and those copies can be made here without the program that a software renderer compiles for its own
+/// reduction.
+int levelsHalvedEvenly(int side)
 {
-    return side <= 2 || side % MIPMAP_BLOCK == 0;
+    int levels = 0;
+    for (; levels < LAST_MIPMAP_LEVEL && (side == 1 || side % 2 == 0); ++levels)
+        side = std::max(1, side / 2);
+    return levels;
+}
+
+/// How many reduced copies of a picture of this size can be made here.
+int levelsHalvedEvenly(int width, int height)
+{
+    return std::min(levelsHalvedEvenly(width), levelsHalvedEvenly(height));
 }
 
 /// The blocks of MIPMAP_BLOCK pixels that `area` touches, within a picture whose sides are multiples of the block.
@@ -73,6 +82,16 @@ BitmapData halved(const BitmapData& picture)
     BitmapData reduced(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2));
     halveInto(picture, reduced);
     return reduced;
+}
+
+/// The first reduced copy and those after it, `levels` in all, or fewer when one is a single pixel.
+std::vector<BitmapData> copiesFrom(BitmapData first, int levels)
+{
+    std::vector<BitmapData> copies;
+    copies.push_back(std::move(first));
+    while (static_cast<int>(copies.size()) < levels && std::max(copies.back().width(), copies.back().height()) > 1)
+        copies.push_back(halved(copies.back()));
+    return copies;
 }
 
 /// Lends the framebuffer binding to a level of a texture for `use`, and gives it back as it found it. Quads that wait
@@ -155,6 +174,7 @@ void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional
         return;
     }
     drawWaitingPicture();
+    _waitingCopies.clear();
     if (_waiting.width() == 0)
         _waiting = BitmapData(_pixelWidth, _pixelHeight);
     _waiting.copyPixels(bitmap, part, part.topLeft());
@@ -168,16 +188,17 @@ void RootTexture::dispose()
     release();
 }
 
-unsigned RootTexture::bind(bool minified)
+unsigned RootTexture::bind(int reducedLevel)
 {
     if (_isDisposed)
         throw Error("The texture has been disposed");
     if (!_name)
         allocate();
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (minified && !std::exchange(_hasMipmaps, true))
-        makeMipmaps();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const int level = std::clamp(reducedLevel, 0, LAST_MIPMAP_LEVEL);
+    if (level > _reducedLevels)
+        makeMipmaps(level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return _name;
 }
 
@@ -218,10 +239,19 @@ void RootTexture::allocate()
     drawWaitingPicture();
     const BitmapData pixels = std::exchange(_waiting, {});
     const Rectangle drawnOn = std::exchange(_waitingArea, {});
+    const std::vector<BitmapData> copies = std::exchange(_waitingCopies, {});
     _paintedArea = drawnOn;
     if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
+        // With the copies asked for first, the driver sizes the storage for them at once.
+        const int levels = copies.empty() ? 0 : levelsHalvedEvenly(_pixelWidth, _pixelHeight);
+        if (levels > 0)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels());
+        if (levels > 0) {
+            sendReducedCopies(copies, levels);
+            return;
+        }
     } else {
         // An atlas page is sent when it is still mostly or wholly empty. A software renderer copies a picture of zeros
         // on this thread, megabytes of it, where its own clear is shared among its threads.
@@ -230,8 +260,8 @@ void RootTexture::allocate()
         if (!drawnOn.isEmpty())
             transfer(pixels, drawnOn);
     }
-    if (_reducesWhenSent && !std::exchange(_hasMipmaps, true))
-        makeMipmaps();
+    if (_reducesWhenSent && _reducedLevels == 0)
+        makeMipmaps(LAST_MIPMAP_LEVEL);
 }
 
 void RootTexture::clearStorage() const
@@ -246,11 +276,15 @@ void RootTexture::clearStorage() const
         glEnable(GL_SCISSOR_TEST);
 }
 
-void RootTexture::makeMipmaps() const
+void RootTexture::makeMipmaps(int level)
 {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
-    if (!halvesEvenly(_pixelWidth) || !halvesEvenly(_pixelHeight)) {
+    if (const Handler<> handler = std::exchange(_whenFirstReduced, {}))
+        handler();
+    const int halvedEvenly = levelsHalvedEvenly(_pixelWidth, _pixelHeight);
+    if (level > halvedEvenly) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
         glGenerateMipmap(GL_TEXTURE_2D);
+        _reducedLevels = LAST_MIPMAP_LEVEL;
         return;
     }
     // An atlas page is mostly empty when it is first drawn small: its copies are cleared, and only the part that has
@@ -267,32 +301,62 @@ void RootTexture::makeMipmaps() const
         }
         if (wasScissored)
             glEnable(GL_SCISSOR_TEST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
         remakeMipmaps(_paintedArea);
+        _reducedLevels = LAST_MIPMAP_LEVEL;
         return;
     }
+    // Those that halve evenly are made all at once: the deeper one costs a sixteenth more. A side that halves only
+    // once leaves the driver's reduction, and its program, until a drawing is small enough for the second copy.
+    std::vector<BitmapData> copies;
     // A reduced copy is a level of its own down to a single pixel only.
-    if (std::max(_pixelWidth, _pixelHeight) == 1)
-        return;
-    // The picture is only on the GPU by now. Reading it back is a copy, where the driver's reduction would hold the
-    // frame for as long as it takes to compile its program; a band at a time, so that little more memory is needed.
-    BitmapData level(std::max(1, _pixelWidth / 2), std::max(1, _pixelHeight / 2));
-    onLevel(_name, 0, [&] {
-        BitmapData band;
-        for (int top = 0; top < _pixelHeight; top += MIPMAP_BAND_ROWS) {
-            const int rows = std::min(MIPMAP_BAND_ROWS, _pixelHeight - top);
-            if (band.height() != rows)
-                band = BitmapData(_pixelWidth, rows);
-            glReadPixels(0, top, _pixelWidth, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels());
-            halveInto(band, level, top / 2);
-        }
-    });
-    for (int index = 1;; ++index) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels());
-        if (index == LAST_MIPMAP_LEVEL || std::max(level.width(), level.height()) == 1)
-            break;
-        level = halved(level);
+    if (std::max(_pixelWidth, _pixelHeight) > 1) {
+        // The picture is only on the GPU by now. Reading it back is a copy, where the driver's reduction would hold
+        // the frame for as long as it takes to compile its program; a band at a time, so that little more memory is
+        // needed.
+        BitmapData first(std::max(1, _pixelWidth / 2), std::max(1, _pixelHeight / 2));
+        onLevel(_name, 0, [&] {
+            BitmapData band;
+            for (int top = 0; top < _pixelHeight; top += MIPMAP_BAND_ROWS) {
+                const int rows = std::min(MIPMAP_BAND_ROWS, _pixelHeight - top);
+                if (band.height() != rows)
+                    band = BitmapData(_pixelWidth, rows);
+                glReadPixels(0, top, _pixelWidth, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels());
+                halveInto(band, first, top / 2);
+            }
+        });
+        copies = copiesFrom(std::move(first), halvedEvenly);
     }
+    sendReducedCopies(copies, halvedEvenly);
+}
+
+void RootTexture::sendReducedCopies(const std::vector<BitmapData>& copies, int levels)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        const BitmapData& copy = copies[index];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), GL_RGBA8, copy.width(), copy.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, copy.pixels());
+    }
+    _reducedLevels = levels;
+}
+
+std::vector<BitmapData> RootTexture::reducedCopiesOf(const BitmapData& picture)
+{
+    const int levels = levelsHalvedEvenly(picture.width(), picture.height());
+    if (levels == 0 || std::max(picture.width(), picture.height()) == 1)
+        return {};
+    return copiesFrom(halved(picture), levels);
+}
+
+void RootTexture::sendReducedCopiesWithPicture(std::vector<BitmapData> copies)
+{
+    _waitingCopies = std::move(copies);
+}
+
+void RootTexture::whenFirstReduced(Handler<> handler)
+{
+    _whenFirstReduced = std::move(handler);
 }
 
 bool RootTexture::reducesByBlocks() const
@@ -329,7 +393,7 @@ void RootTexture::remakeMipmaps(const Rectangle& area) const
 
 void RootTexture::invalidateMipmaps()
 {
-    _hasMipmaps = false;
+    _reducedLevels = 0;
     _paintedArea = {0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
 }
 
@@ -355,14 +419,16 @@ void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
     // A label placed on an atlas page that is already drawn small changes a few blocks of its copies, not all. A whole
     // new picture waits for a drawing that needs its copies.
     const Rectangle whole{0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
-    if (_hasMipmaps && reducesByBlocks() && area != whole)
+    if (_reducedLevels > 0 && reducesByBlocks() && area != whole)
         remakeMipmaps(area);
     else
-        _hasMipmaps = false;
+        _reducedLevels = 0;
 }
 
 void RootTexture::release()
 {
+    _waitingCopies.clear();
+    _whenFirstReduced = {};
     _waiting = {};
     _waitingArea = {};
     _draw = {};

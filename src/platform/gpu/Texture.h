@@ -59,6 +59,9 @@ class RootTexture : public Texture {
     friend class Texture;
 
 public:
+    /// The deepest reduced copy: smaller ones would blend neighbours in an atlas into each other.
+    static constexpr int LAST_REDUCED_LEVEL = 2;
+
     RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels = {});
     RootTexture(const RootTexture&) = delete;
     ~RootTexture() override { release(); }
@@ -86,14 +89,24 @@ public:
     void noteShown();
     bool waitsToBeShown() const { return _waitsToBeShown; }
 
-    /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a `minified` drawing
-    /// samples are only built when one asks for them.
-    unsigned bind(bool minified);
+    /// The reduced copies of `picture` that bind() makes itself, on any thread, from pixels in hand: none when its
+    /// first copy takes the driver's own reduction.
+    static std::vector<BitmapData> reducedCopiesOf(const BitmapData& picture);
+    /// Sends `copies`, made by reducedCopiesOf() from the texture's own picture, with it, so that a drawing that shows
+    /// it small need not read it back. Dropped if the picture is changed before it is sent.
+    void sendReducedCopiesWithPicture(std::vector<BitmapData> copies);
+    /// Called once, the first time that a drawing needs reduced copies that the texture has not got.
+    void whenFirstReduced(Handler<> handler);
+
+    /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a drawing samples, down
+    /// to `reducedLevel` (0 for the picture itself), are only built when one asks for them.
+    unsigned bind(int reducedLevel);
+
     /// For a texture that is likely to be drawn small: its reduced copies are made as it is first sent, in storage with
     /// room for them from the start, rather than by the first drawing that needs them.
     void reduceWhenSent() { _reducesWhenSent = true; }
-    /// Whether the reduced copies that a minified drawing samples are ready.
-    bool hasMipmaps() const { return _hasMipmaps; }
+    /// Whether the reduced copies that a drawing small enough for the last of them samples are ready.
+    bool hasMipmaps() const { return _reducedLevels == LAST_REDUCED_LEVEL; }
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.
@@ -105,8 +118,10 @@ private:
     void drawWaitingPicture();
     /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
     void clearStorage() const;
-    /// Gives the bound texture the reduced copies that a minified drawing samples.
-    void makeMipmaps() const;
+    /// Gives the bound texture the reduced copies down to `level` at least.
+    void makeMipmaps(int level);
+    /// Sends the reduced copies made here, with `levels` the count that the class makes of this picture's.
+    void sendReducedCopies(const std::vector<BitmapData>& copies, int levels);
     /// Whether the reduced copies of any block of 4 by 4 pixels depend on those pixels alone, so that a change to part
     /// of the picture needs only that part of them made again.
     bool reducesByBlocks() const;
@@ -122,10 +137,13 @@ private:
     Rectangle _waitingArea;
     /// Outside it every pixel on the GPU is transparent, and so are the reduced copies there.
     Rectangle _paintedArea;
+    std::vector<BitmapData> _waitingCopies;
+    Handler<> _whenFirstReduced;
     std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
-    bool _hasMipmaps = false;
+    /// How many reduced copies are made and sampled.
+    int _reducedLevels = 0;
     bool _isDisposed = false;
     bool _waitsToBeShown = false;
     bool _reducesWhenSent = false;

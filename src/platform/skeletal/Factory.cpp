@@ -78,10 +78,12 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
 {
     // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
     auto decoded = std::make_shared<Decoded>();
-    auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url] {
+    auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url, copies = makesReducedCopies] {
         // The asset file's own checksum covers its atlas picture.
         decoded->file = readAssetFile(content, url);
         decoded->pixels = gpu::BitmapData::fromCheckedPng(decoded->file.atlas.png, url);
+        if (copies)
+            decoded->reducedCopies = gpu::RootTexture::reducedCopiesOf(decoded->pixels);
     });
     waiting().parses.push_back(
         {std::move(decoding), unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
@@ -96,7 +98,11 @@ void Factory::build(Decoded decoded, const std::string& url)
     AssetFile& file = decoded.file;
     onUnpacked(file);
     _decodedPixels = std::move(decoded.pixels);
-    const ScopeExit forget([this] { _decodedPixels.reset(); });
+    _decodedCopies = std::move(decoded.reducedCopies);
+    const ScopeExit forget([this] {
+        _decodedPixels.reset();
+        _decodedCopies.clear();
+    });
     _atlas = buildTextureAtlas(file.atlas, url);
     _skeleton = create<SkeletonData>(std::move(file.skeleton));
     _textureNames.clear();
@@ -116,6 +122,10 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
     const Ref<gpu::RootTexture> texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
+    if (!_decodedCopies.empty())
+        texture->sendReducedCopiesWithPicture(std::exchange(_decodedCopies, {}));
+    else if (onFirstReduced)
+        texture->whenFirstReduced(onFirstReduced);
     // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it.
     texture->upload();
     const auto atlas = create<gpu::TextureAtlas>(texture);

@@ -15,6 +15,11 @@ class Factory : public Object {
 public:
     /// Atlas pixels per design unit, read when the atlas is built.
     double scaleForTexture = 1;
+    /// Whether parseData() makes the atlas's reduced copies too, on the decoding thread, for an atlas that is known to
+    /// be drawn small.
+    bool makesReducedCopies = false;
+    /// Called the first time that a drawing needs reduced copies of the atlas that it has not got.
+    Handler<> onFirstReduced;
 
     /// Decodes the file and its atlas picture on a decoding thread, builds from them in a later frame (the next one on
     /// the virtual clock), then calls back. A bad file ends in the uncaught-error listeners instead, as an error that
@@ -43,6 +48,7 @@ private:
     struct Decoded {
         AssetFile file;
         gpu::BitmapData pixels;
+        std::vector<gpu::BitmapData> reducedCopies;
     };
 
     void build(Decoded decoded, const std::string& url);
@@ -52,6 +58,7 @@ private:
     std::vector<std::string> _textureNames;
     /// The atlas picture decoded ahead, for buildTextureAtlas() to take while the file is being built.
     std::optional<gpu::BitmapData> _decodedPixels;
+    std::vector<gpu::BitmapData> _decodedCopies;
 };
 
 } // namespace mq::skeletal

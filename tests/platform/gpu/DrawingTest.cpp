@@ -201,8 +201,9 @@ TEST_F(GpuDrawing, ReducedCopiesTakeRoomOnlyOnceAPictureIsDrawnSmall)
     EXPECT_GT(allocatedBytes() - before, PICTURE * 1.25);
 }
 
-/// The first two reduced copies of a GL texture, read back, or as many as there are: the last is a single pixel.
-std::vector<BitmapData> reducedCopiesIn(unsigned texture, int width, int height)
+/// The first `count` reduced copies of a GL texture, read back, or as many as there are: the last is a single pixel.
+std::vector<BitmapData> reducedCopiesIn(unsigned texture, int width, int height,
+                                        int count = RootTexture::LAST_REDUCED_LEVEL)
 {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -210,7 +211,7 @@ std::vector<BitmapData> reducedCopiesIn(unsigned texture, int width, int height)
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<BitmapData> levels;
-    for (int level = 1; level <= 2 && std::max(width, height) > 1; ++level) {
+    for (int level = 1; level <= count && std::max(width, height) > 1; ++level) {
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
@@ -238,11 +239,19 @@ std::vector<BitmapData> driversReducedCopies(const BitmapData& picture)
     return levels;
 }
 
-/// As a texture gets them when it is first drawn small.
-std::vector<BitmapData> reducedCopiesDrawnSmall(const BitmapData& picture)
+/// As a texture gets them when it is first drawn small, down to `level`.
+std::vector<BitmapData> reducedCopiesDrawnSmall(const BitmapData& picture, int level = RootTexture::LAST_REDUCED_LEVEL)
 {
     const Ref<RootTexture> texture = Texture::fromBitmapData(picture);
-    return reducedCopiesIn(texture->bind(true), picture.width(), picture.height());
+    return reducedCopiesIn(texture->bind(level), picture.width(), picture.height(), level);
+}
+
+int levelsKept(unsigned texture)
+{
+    GLint last = -1;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &last);
+    return last;
 }
 
 BitmapData noise(int width, int height, std::mt19937& random)
@@ -268,6 +277,55 @@ TEST_F(GpuDrawing, AReducedCopyIsTheDriversOwnToTheByteAtEverySize)
         const BitmapData picture = noise(width, height, random);
         EXPECT_TRUE(reducedCopiesDrawnSmall(picture) == driversReducedCopies(picture)) << width << "x" << height;
     }
+}
+
+TEST_F(GpuDrawing, ASideThatHalvesOnlyOnceGetsItsFirstCopyHereAndTheSecondFromTheDriverWhenDrawnSmaller)
+{
+    screenshot();
+    std::mt19937 random(26);
+    std::vector<std::pair<int, int>> sizes = {{6, 10}, {2, 6}, {6, 1}, {1322, 1464}, {10, 8}};
+    for (int side = 6; side <= Texture::MAX_SIZE; side += 4) {
+        sizes.emplace_back(side, 2);
+        sizes.emplace_back(4, side);
+    }
+    for (const auto& [width, height] : sizes) {
+        const BitmapData picture = noise(width, height, random);
+        const std::vector<BitmapData> drivers = driversReducedCopies(picture);
+        EXPECT_TRUE(reducedCopiesDrawnSmall(picture, 1) == std::vector(drivers.begin(), drivers.begin() + 1))
+            << width << "x" << height;
+    }
+
+    const BitmapData picture = noise(1322, 1464, random);
+    const Ref<RootTexture> texture = Texture::fromBitmapData(picture);
+    EXPECT_EQ(levelsKept(texture->bind(1)), 1) << "the driver's reduction waits for a drawing that needs it";
+    EXPECT_EQ(levelsKept(texture->bind(2)), 2);
+    EXPECT_TRUE(reducedCopiesIn(texture->bind(2), 1322, 1464) == driversReducedCopies(picture));
+}
+
+TEST_F(GpuDrawing, CopiesSentWithAPictureAreTheDriversOwnAndGoIfThePictureChangesFirst)
+{
+    screenshot();
+    std::mt19937 random(27);
+    int readBack = 0;
+    const auto counted = unowned([&readBack] { ++readBack; });
+    const BitmapData picture = noise(64, 36, random);
+
+    const Ref<RootTexture> sent = Texture::fromBitmapData(picture);
+    sent->sendReducedCopiesWithPicture(RootTexture::reducedCopiesOf(picture));
+    sent->whenFirstReduced(counted);
+    EXPECT_TRUE(reducedCopiesIn(sent->bind(2), 64, 36) == driversReducedCopies(picture));
+    EXPECT_EQ(readBack, 0);
+
+    const Ref<RootTexture> changed = Texture::fromBitmapData(picture);
+    changed->sendReducedCopiesWithPicture(RootTexture::reducedCopiesOf(picture));
+    changed->whenFirstReduced(counted);
+    const BitmapData patch = noise(8, 8, random);
+    changed->uploadBitmapData(patch);
+    BitmapData patched = picture;
+    patched.copyPixels(patch, patch.rect(), {0, 0});
+    EXPECT_TRUE(reducedCopiesIn(changed->bind(2), 64, 36) == driversReducedCopies(patched));
+    EXPECT_EQ(readBack, 1);
+    EXPECT_TRUE(RootTexture::reducedCopiesOf(noise(6, 5, random)).empty()) << "an odd side takes the driver's";
 }
 
 TEST_F(GpuDrawing, EveryAtlasIsReducedAsTheDriverReducesIt)
@@ -307,7 +365,8 @@ TEST_F(GpuDrawing, AnAtlasPageDrawnSmallKeepsTheDriversReducedCopiesAsPicturesAr
                                       std::ceil(eighths.width * width / 8), std::ceil(eighths.height * height / 8)};
                 pixels.copyPixels(noise(width, height, random), place, place.topLeft());
                 page->uploadBitmapData(pixels, place);
-                const std::vector<BitmapData> reduced = reducedCopiesIn(page->bind(true), width, height);
+                const std::vector<BitmapData> reduced =
+                    reducedCopiesIn(page->bind(RootTexture::LAST_REDUCED_LEVEL), width, height);
                 EXPECT_TRUE(reduced == driversReducedCopies(pixels))
                     << width << "x" << height << (reducedWhenSent ? " reduced when sent" : "") << " after " << place.x
                     << ", " << place.y;

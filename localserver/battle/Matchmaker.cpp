@@ -4,7 +4,6 @@
 #include "localserver/battle/Replays.h"
 #include "localserver/methods/Methods.h"
 #include "localserver/model/Roster.h"
-#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 
@@ -58,8 +57,7 @@ void countPlays(const Match& match, const Seat& seat, Account::Statistics& stati
 void Matchmaker::search(int uid, const Call::Reply& reply)
 {
     Search& search = _searches.try_emplace(uid, Search{.firstAsked = elapsed()}).first->second;
-    std::exchange(search.reply, reply)(Value());
-    search.lastAsked = elapsed();
+    hold(uid, search, reply);
 
     const Account& player = _server.accounts.get(uid);
     const auto other =
@@ -74,10 +72,32 @@ void Matchmaker::search(int uid, const Call::Reply& reply)
 void Matchmaker::update()
 {
     for (auto& [uid, search] : _searches) {
-        if (elapsed() - search.lastAsked >= HOLD_TIME || !_server.sessions.isOnline(uid))
-            std::exchange(search.reply, {})(Value());
+        if (!_server.sessions.isOnline(uid))
+            answer(search, Value());
     }
     std::erase_if(_searches, [](const auto& entry) { return elapsed() - entry.second.lastAsked >= SEARCH_EXPIRY; });
+}
+
+void Matchmaker::hold(int uid, Search& search, const Call::Reply& reply)
+{
+    answer(search, Value());
+    search.reply = reply;
+    search.lastAsked = elapsed();
+    search.release = runtime::setPeerTimeout(HOLD_TIME, {this, [this, uid] { release(uid); }});
+}
+
+void Matchmaker::release(int uid)
+{
+    _server.transact([&] {
+        if (const auto found = _searches.find(uid); found != _searches.end())
+            answer(found->second, Value());
+    });
+}
+
+void Matchmaker::answer(Search& search, const Value& response)
+{
+    runtime::cancel(std::exchange(search.release, 0));
+    std::exchange(search.reply, {})(response);
 }
 
 void Matchmaker::begin(Seats seats)
@@ -87,8 +107,8 @@ void Matchmaker::begin(Seats seats)
                                                        _server.content.arenas.getCurrentArena(rate)->id);
     battle->onEnded.addHandler({this, &Matchmaker::settle});
     for (const Seat& seat : battle->seats) {
-        if (const auto search = _searches.extract(seat.uid))
-            search.mapped().reply(battle->match.initialState());
+        if (auto search = _searches.extract(seat.uid))
+            answer(search.mapped(), battle->match.initialState());
     }
 }
 

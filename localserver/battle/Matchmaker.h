@@ -2,6 +2,7 @@
 
 #include "localserver/Call.h"
 #include "localserver/battle/Battle.h"
+#include "platform/runtime/Runtime.h"
 
 namespace mq::server {
 
@@ -20,10 +21,17 @@ private:
     struct Search {
         /// Empty between two requests.
         Call::Reply reply;
+        /// Answers the held request when its moment is over. A peer's timer, so that a game on virtual time that
+        /// waits for the answer lets that time run instead of waiting for it in real time.
+        runtime::TimerId release = 0;
         double firstAsked = 0;
         double lastAsked = 0;
     };
 
+    void hold(int uid, Search& search, const Call::Reply& reply);
+    /// Gives a held request its empty answer.
+    void release(int uid);
+    static void answer(Search& search, const Value& response);
     void begin(Seats seats);
     void settle(Battle& battle);
     void reward(Battle& battle, std::size_t side);

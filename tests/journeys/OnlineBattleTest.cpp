@@ -29,6 +29,8 @@
 #include "tests/support/server/ProtocolClient.h"
 #include "util/log/SaveLogHelper.h"
 
+#include <chrono>
+
 namespace mq::test {
 namespace {
 
@@ -373,10 +375,10 @@ TEST_F(OnlineBattle, TheChatOnTheResultLeavesTheTitleTheChestAndOkFree)
     }
 }
 
-/// A second player, without the game, who searches at the same moment; the server then waits for a real opponent.
-class TwoPlayers : public OnlineBattle {
+/// The server waits for a real opponent as long as it does for a player, before it gives a lone one a bot.
+class PatientSearch : public OnlineBattle {
 protected:
-    TwoPlayers() : OnlineBattle(patientSearch()) {}
+    PatientSearch() : OnlineBattle(patientSearch()) {}
 
     static server::Options patientSearch()
     {
@@ -385,6 +387,26 @@ protected:
         return options;
     }
 };
+
+TEST_F(PatientSearch, ALoneSearchWaitsForItsBotOnTheVirtualClock)
+{
+    start();
+    tapText("Battle!");
+    const double askedAt = static_cast<double>(runtime::getTimer());
+    const auto realStart = std::chrono::steady_clock::now();
+    waitForScreen(ScreenKind::Battle);
+    const std::chrono::duration<double, std::milli> realTime = std::chrono::steady_clock::now() - realStart;
+
+    // Each held request is answered by the server's own timer, and the game lets virtual time run for it, instead of
+    // holding it still until its patience with a silent peer runs out, seconds of real time a request.
+    const double botWait = server::Options().botWait;
+    EXPECT_GE(static_cast<double>(runtime::getTimer()) - askedAt, botWait);
+    EXPECT_LT(realTime.count(), botWait / 2);
+    EXPECT_TRUE(serversBattle()->seats[1].isBot);
+}
+
+/// A second player, without the game, who searches at the same moment.
+using TwoPlayers = PatientSearch;
 
 TEST_F(TwoPlayers, TwoPlayersWhoSearchTogetherFightToTheSameEnd)
 {

@@ -270,8 +270,8 @@ TEST_F(Combat, FightersChooseAndWalkAlikeHoweverManyUnitsStandFarAway)
 TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
 {
     addKind(BRUTE, UnitTypeLibrary::STRONK, 1.5);
-    // Enough for the searches to keep where the units stand; and for them to keep a grid.
-    for (const int count : {100, 300}) {
+    // Enough for the searches to keep where the units stand; and for them to keep a grid where they go one at a time.
+    for (const int count : {100, 400}) {
         start();
         RandomInstance random;
         random.seed = 7;
@@ -309,11 +309,16 @@ TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
                         double reachNow() const { return reach; }
                         static double nearReach() { return NaN; }
                         static bool settles(const Unit&, const UnitLibItem&, double) { return false; }
-                    } collect{{}, centreToCentre ? radius : radius + 0.5};
+                    } collect{{}, centreToCentre ? radius : radius + 0.5}, oneAtATime = collect;
                     logic().forEachEnemyInProximity(collect, owner, centre, radius, 0.5, centreToCentre);
-                    const std::vector<Found>& found = collect.found;
-                    EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
-                                                   << (centreToCentre ? " centre to centre" : "") << " among " << count;
+                    EXPECT_TRUE(collect.found == expected)
+                        << owner << " within " << radius << " of " << centre.toString()
+                        << (centreToCentre ? " centre to centre" : "") << " among " << count;
+                    TargetRoster roster;
+                    roster.allowWideLanes(false);
+                    roster.forEachEnemy(logic(), owner, centre, oneAtATime.reach, centreToCentre, oneAtATime);
+                    EXPECT_TRUE(oneAtATime.found == expected) << owner << " within " << radius << " of "
+                                                              << centre.toString() << " one at a time among " << count;
                 }
             }
         }

@@ -183,7 +183,7 @@ void TargetRoster::build(const GameLogic& logic)
     for (Enemies& enemies : _enemiesOf) {
         enemies.layLanes();
         enemies.measure(logic.gameState->units.size());
-        enemies.placeOnGrid(logic);
+        enemies.placeOnGrid(logic, fewEnemies());
     }
     _library = logic.libraries.unit;
     _unitCount = logic.gameState->units.size();
@@ -233,7 +233,7 @@ bool TargetRoster::refresh(const GameLogic& logic)
         if (enemies.isOnGrid) {
             enemies.displaced.clear();
             enemies.largestRadius = 0;
-            enemies.placeOnGrid(logic);
+            enemies.placeOnGrid(logic, fewEnemies());
         }
     }
     _unitCount = logic.gameState->units.size();
@@ -330,9 +330,9 @@ void TargetRoster::Enemies::measure(std::size_t unitCount)
         offer(i, padOf(entries[i].kind->collisionRadius));
 }
 
-void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
+void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic, std::size_t few)
 {
-    isOnGrid = places.size() > FEW_ENEMIES;
+    isOnGrid = places.size() > few;
     if (!isOnGrid)
         return;
     for (const Place& place : places) {

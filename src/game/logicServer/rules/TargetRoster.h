@@ -130,7 +130,11 @@ public:
 
     /// Whether the searches may work out distances four at a time where the processor can: they find the same either
     /// way, which the tests check.
-    void allowWideLanes(bool allow) { _hasWideLanes = allow && exact::wide::isAvailable(); }
+    void allowWideLanes(bool allow)
+    {
+        _hasWideLanes = allow && exact::wide::isAvailable();
+        invalidate();
+    }
 
     /// The first unit, else the first building, with that id; null when there is none.
     const Ref<Unit>* byId(const GameLogic& logic, double id);
@@ -252,7 +256,8 @@ private:
         }
         /// Finds the largest pads, and where the buildings begin among the places.
         void measure(std::size_t unitCount);
-        void placeOnGrid(const GameLogic& logic);
+        /// Keeps a grid when there are more than `few`.
+        void placeOnGrid(const GameLogic& logic, std::size_t few);
         void moved(std::size_t index);
     };
 
@@ -260,13 +265,15 @@ private:
     static constexpr double SLACK = 1e-6;
     /// Up to so many units and buildings, a walk through the units themselves costs less than keeping their places.
     static constexpr std::size_t FEW_TO_PLACE = 40;
-    /// Up to so many, a walk through all costs less than a grid.
+    /// Up to so many, a walk through all costs less than a grid; and up to so many when it goes four at a time.
     static constexpr std::size_t FEW_ENEMIES = 160;
+    static constexpr std::size_t FEW_ENEMIES_IN_FOURS = 1000;
     /// About a third of a fighter's sight.
     static constexpr double CELL_SIZE = 2;
     /// Larger than any troop's or building's radius, and smaller than a tower's.
     static constexpr double OUTSIZED_RADIUS = 1;
     static bool isOutsized(double radius) { return radius > OUTSIZED_RADIUS; }
+    std::size_t fewEnemies() const { return _hasWideLanes ? FEW_ENEMIES_IN_FOURS : FEW_ENEMIES; }
     static constexpr std::size_t SEATS = 2;
     static constexpr std::size_t NO_SEAT = SEATS;
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};

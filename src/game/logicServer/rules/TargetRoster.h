@@ -287,9 +287,10 @@ private:
         walkUnits(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
         walkUnits(enemies, enemies.firstBuilding, enemies.entries.size(), enemies.largestPads[1], within, search);
     }
-    /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers).
+    /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers). Both
+    /// parts of a search in one function: a call of its own costs about as much as the few entries that it walks.
     template <class Search>
-    void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
+    [[gnu::always_inline]] void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
                    Search& search)
     {
         const double centreX = within.centre.x;

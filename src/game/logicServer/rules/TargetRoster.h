@@ -290,8 +290,8 @@ private:
     /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers). Both
     /// parts of a search in one function: a call of its own costs about as much as the few entries that it walks.
     template <class Search>
-    [[gnu::always_inline]] void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
-                   Search& search)
+    [[gnu::always_inline]] void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad,
+                                          const Reach& within, Search& search)
     {
         const double centreX = within.centre.x;
         const double centreY = within.centre.y;

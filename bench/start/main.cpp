@@ -5,7 +5,11 @@
 // is the whole process's by the time the first screen is ready: the game, the renderer's threads and the server in it.
 // A game launches once a process, so each start plays in a child process of its own, with the server in it too; the
 // time that the server itself takes to start is left out, as a player's server is up already.
+// Until the first screen is ready the frames run as the game's own loop runs them: on the beat of the frame rate, and
+// a frame that overran the beat is followed by the next at once. A journey's step waits a whole frame time before
+// every frame, which after each long frame of a start is a wait that the game itself does not make.
 
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Stage.h"
 #include "tests/support/ChildProcess.h"
@@ -16,7 +20,9 @@
 #include <fmt/ranges.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <functional>
 
 namespace mq::bench {
 
@@ -29,6 +35,8 @@ constexpr int STARTS = 5;
 constexpr int SETTLING_TIME = 3000;
 /// Just under a frame at the game's rate: waiting this long draws the picture once.
 constexpr int ONE_FRAME = 16;
+/// Milliseconds that a start may take to show its first screen before the benchmark gives up.
+constexpr double PATIENCE = 20'000;
 
 double processMilliseconds()
 {
@@ -42,6 +50,34 @@ double median(std::vector<double> values)
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
+
+/// Runs frames as the game's loop does (runtime::run()).
+class Beat {
+public:
+    void runFrame()
+    {
+        const double now = static_cast<double>(runtime::getTimer());
+        if (now >= _nextFrame) {
+            _nextFrame = now + 1000 / runtime::frameRate();
+            runtime::runFrame();
+            return;
+        }
+        const double frameStart = std::ceil(_nextFrame);
+        runtime::runFor(static_cast<std::int64_t>(frameStart - now));
+        _nextFrame = frameStart + 1000 / runtime::frameRate();
+    }
+
+    void runUntil(const std::function<bool()>& condition, const std::string& what)
+    {
+        for (const double end = static_cast<double>(runtime::getTimer()) + PATIENCE; !condition(); runFrame()) {
+            if (runtime::isQuitting() || static_cast<double>(runtime::getTimer()) >= end)
+                throw Error("The start never reached " + what);
+        }
+    }
+
+private:
+    double _nextFrame = 0;
+};
 
 struct Start : Journey {
     /// Milliseconds of wall clock and of processor time; `wholeMs` is until the main screen stands after the splash.
@@ -61,9 +97,13 @@ struct Start : Journey {
         };
         runtime::Stage::instance().openWindow("Start benchmark");
         launchOn(on);
-        waitUntil([] { return currentScreen() && isIdle(); }, "the first screen");
-        wait(ONE_FRAME);
+        Beat beat;
+        beat.runUntil([] { return currentScreen() && isIdle(); }, "the first screen");
+        // The frame that draws it once more.
+        beat.runFrame();
         Figures figures{.readyMs = since(), .cpuMs = processMilliseconds() - cpuBefore};
+        // For the check of what the game has logged, which a journey makes after each of its own frames.
+        wait(ONE_FRAME);
         if (untilTheMainScreen) {
             waitUntil([] { return !showsSplash(); }, "the splash to go");
             waitForScreen(game::ScreenKind::BattleChoice);

@@ -9,6 +9,7 @@
 #include "game/lib/ControlLibrary.h"
 #include "game/model/drop/PromiseItems.h"
 #include "game/module/MainModeManager.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/arenaDropInfo/ArenaDropInfoItems.h"
 #include "game/screens/badges/Stickers.h"
 #include "game/screens/battleChoice/BattleChoiceScreen.h"
@@ -28,6 +29,7 @@
 #include "game/windows/ChangeNameWindow.h"
 #include "game/windows/RateAppWindow.h"
 #include "localserver/ApiError.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/support/Logged.h"
 #include "tests/support/game/Journey.h"
 
@@ -43,6 +45,16 @@ constexpr int SILVER_CHEST = 2;
 constexpr int GOLD_CHEST = 3;
 constexpr double MINUTE = 60'000;
 constexpr double HOUR = 60 * MINUTE;
+
+/// A cards tab that notes the frame in which it is made.
+struct NotedCards : ScreenOf<ScreenKind::Cards, BaseScreenUI> {
+    static inline std::int64_t madeInFrame = 0;
+    void init() override
+    {
+        ScreenOf::init();
+        madeInFrame = runtime::frameNumber();
+    }
+};
 
 struct MainScreen : Journey {
     static Ref<PlayerChestView> slot(int index) { return find<ChestsOpenPanel>()->getChestAt(index - 1); }
@@ -150,6 +162,16 @@ TEST_F(MainScreen, TheTabsBuiltBehindItLeaveItsArenaPictureAndPanelsOnView)
     EXPECT_TRUE(isShown(view.getCurrencyPanel()));
     EXPECT_TRUE(isShown(view.getSettingsButton()));
     EXPECT_TRUE(isShown(view.getBackground()));
+}
+
+TEST_F(MainScreen, TheTabsBehindItWaitUntilItHasStoodForTwoFrames)
+{
+    ScreenRegistry::add<NotedCards>(ScreenKind::Cards);
+    launchToStandingMainScreen();
+    const std::int64_t stood = runtime::frameNumber();
+    waitUntil([] { return NotedCards::madeInFrame > 0; }, "the cards tab");
+    // The frame in which the screen comes to stand and the next are left to it.
+    EXPECT_EQ(NotedCards::madeInFrame, stood + 2);
 }
 
 TEST_F(MainScreen, TabsOpenedFastBeforeTheyAreBuiltBehindItEndOnTheLastOneWhole)

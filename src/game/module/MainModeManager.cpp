@@ -35,10 +35,15 @@ constexpr int PVE_CHEST_ID = 4;
 /// Built and warmed up once, so that the first visit does not stutter. Those warmed up before the first screen: the
 /// battle choice, the usual first screen; the search and the ladder, which borrow the arena's picture that the battle
 /// choice shows and must give it back before that is on view; the profile, which waits for the server's answer. The
-/// others follow once the first screen stands, one an idle frame, while the start's splash still covers the game.
+/// others follow once the first screen has stood for a few frames, one an idle frame, while the start's splash still
+/// covers the game.
 constexpr ScreenKind EARLY_SCREENS[] = {ScreenKind::BattleChoice, ScreenKind::BattleSearch, ScreenKind::Arena,
                                         ScreenKind::Player};
 constexpr ScreenKind LATER_SCREENS[] = {ScreenKind::Cards, ScreenKind::Market, ScreenKind::PVE, ScreenKind::Clan};
+/// Idle frames that the screen opened on entering the main mode stands before the later screens are built behind it:
+/// the frames that first show it standing still are left to it. Counted in frames, like the renderer's warm-ups, so
+/// that a slow frame on a busy machine cannot bring the work into them.
+constexpr int LATER_SCREENS_DELAY = 2;
 
 bool isLocked(ScreenKind kind)
 {
@@ -99,6 +104,10 @@ void MainModeManager::warmUpLaterScreen()
         return;
     if (GameView::instance()->isSwitching())
         return scheduleLaterScreen();
+    if (_idleFramesBeforeLaterScreens > 0) {
+        --_idleFramesBeforeLaterScreens;
+        return scheduleLaterScreen();
+    }
 
     const ScreenKind kind = _laterScreens.front();
     _laterScreens.erase(_laterScreens.begin());
@@ -126,6 +135,7 @@ void MainModeManager::activate()
 
     _isActive = true;
     openFirstScreen();
+    _idleFramesBeforeLaterScreens = LATER_SCREENS_DELAY;
     scheduleLaterScreen();
     if (player.clan.presentedPlayerCardData)
         WindowsHelper::showCardRecivedWindow();

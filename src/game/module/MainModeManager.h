@@ -122,6 +122,8 @@ private:
     /// The screens still to be warmed up after the first one stands, in order.
     std::vector<ScreenKind> _laterScreens;
     runtime::TimerId _laterScreenCall = 0;
+    /// Idle frames still to pass before the next of them is built.
+    int _idleFramesBeforeLaterScreens = 0;
     /// Between activate() and deactivate().
     bool _isActive = false;
     /// As of the last deactivation.

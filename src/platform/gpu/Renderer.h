@@ -73,6 +73,7 @@ public:
     /// handed to uploadWhenIdle(). A game allows it once its first screen stands, so that the start does not wait for
     /// it.
     void allowWarmUps() { _allowsWarmUps = true; }
+    bool allowsWarmUps() const { return _allowsWarmUps; }
     /// Sends the texture's pixels to the GPU in a frame with time to spare, unless a frame that draws it comes first.
     void uploadWhenIdle(const Ref<RootTexture>& texture);
     /// Once a frame, when its picture has been sent.

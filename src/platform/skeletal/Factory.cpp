@@ -2,6 +2,7 @@
 
 #include "platform/codec/DecodeTask.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
@@ -126,8 +127,13 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
         texture->sendReducedCopiesWithPicture(std::exchange(_decodedCopies, {}));
     else if (onFirstReduced)
         texture->whenFirstReduced(onFirstReduced);
-    // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it.
-    texture->upload();
+    // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it. A
+    // start loads more than its first screen shows: until that screen stands, an atlas goes up with the first frame
+    // that draws it, and the others in frames with time to spare afterwards.
+    if (gpu::Renderer::instance().allowsWarmUps())
+        texture->upload();
+    else
+        gpu::Renderer::instance().uploadWhenIdle(texture);
     const auto atlas = create<gpu::TextureAtlas>(texture);
     for (const AtlasRegion& region : data.regions) {
         std::optional<Rectangle> frame;

@@ -1,7 +1,12 @@
 // When the asset files that wait to be parsed are parsed.
 
 #include "platform/skeletal/Factory.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/TextureAtlas.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/runtime/Stage.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 
@@ -43,6 +48,42 @@ TEST_F(FactoryTest, ParsesWaitForTheNextFrameAndAFrameThatHasParsedAWhileLeavesT
     // The one that the slow parse asked for has waited for this frame too.
     EXPECT_THAT(parsedIn, ElementsAre(next, next, next + 1, next + 1, next + 1));
     EXPECT_TRUE(factories.back()->getDefaultTextureAtlas());
+}
+
+/// With a window, so that pictures can be sent to the GPU.
+struct FactoryOnScreen : FactoryTest {
+    FactoryOnScreen()
+    {
+        runtime::settings().windowWidth = 200;
+        runtime::settings().windowHeight = 300;
+        runtime::Stage::instance().openWindow("Test");
+    }
+
+    gpu::RootTexture& atlasOf(std::size_t parse) const
+    {
+        return *factories.at(parse)->getDefaultTextureAtlas()->texture()->root();
+    }
+};
+
+TEST_F(FactoryOnScreen, UntilTheFirstScreenStandsAnAtlasIsSentByTheFrameThatDrawsItOrElseInSpareTime)
+{
+    askForParse();
+    askForParse();
+    runtime::runFrame();
+    EXPECT_FALSE(atlasOf(0).isUploaded());
+    root->addChild(create<gpu::Image>(factories[0]->getDefaultTextureAtlas()->texture()));
+    runtime::runFrame();
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_FALSE(atlasOf(1).isUploaded());
+
+    gpu::Renderer::instance().allowWarmUps();
+    for (int frame = 0; frame < 10 && !atlasOf(1).isUploaded(); ++frame)
+        runtime::runFrame();
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+    // From then on an atlas is sent as it is parsed.
+    askForParse();
+    runtime::runFrame();
+    EXPECT_TRUE(atlasOf(2).isUploaded());
 }
 
 } // namespace

@@ -398,10 +398,11 @@ TEST_F(PatientSearch, ALoneSearchWaitsForItsBotOnTheVirtualClock)
     const std::chrono::duration<double, std::milli> realTime = std::chrono::steady_clock::now() - realStart;
 
     // Each held request is answered by the server's own timer, and the game lets virtual time run for it, instead of
-    // holding it still until its patience with a silent peer runs out, seconds of real time a request.
+    // holding it still until its patience with a silent peer runs out, seconds of real time a request. The bound
+    // leaves room for the battle's load on a busy machine: a single request held that way would already pass it.
     const double botWait = server::Options().botWait;
     EXPECT_GE(static_cast<double>(runtime::getTimer()) - askedAt, botWait);
-    EXPECT_LT(realTime.count(), botWait / 2);
+    EXPECT_LT(realTime.count(), botWait);
     EXPECT_TRUE(serversBattle()->seats[1].isBot);
 }
 

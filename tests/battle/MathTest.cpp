@@ -6,6 +6,7 @@
 #include "tests/battle/BattleFixture.h"
 
 #include <bit>
+#include <cmath>
 #include <sleef.h>
 
 namespace mq::battle {
@@ -154,6 +155,52 @@ TEST(RandomInstance, StepsEverySeedByItsExactRemainder)
         RandomInstance random{.seed = seed};
         random.getNumber();
         EXPECT_EQ(random.seed, next) << "seed " << seed;
+    }
+}
+
+TEST(RandomInstance, StepsEveryWholeSeedAsFmodDoes)
+{
+    // fmod is exact, so it is the reference. A stride through the whole range, of either sign, meets the rare products
+    // whose high and low bits add up past the modulus; and the ends of the range.
+    constexpr double modulus = 2147483647;
+    int differ = 0;
+    const auto check = [&](double seed) {
+        RandomInstance random{.seed = seed};
+        random.getNumber();
+        const double expected = std::fmod(seed * 16807, modulus);
+        if (random.seed != (expected == 0 ? 10 : expected) && ++differ <= 5)
+            ADD_FAILURE() << "seed " << seed << " stepped to " << random.seed << ", not " << expected;
+    };
+    for (double seed = 1; seed < modulus; seed += 797.0 + std::fmod(seed, 13)) {
+        check(seed);
+        check(-seed);
+    }
+    for (const double seed : {0.0, -0.0, 1.0, modulus - 1, 1 - modulus, 127773.0, 127774.0, 1e9, -1e9})
+        check(seed);
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(RandomInstance, AListOfDrawsIsTheSameAsOneDrawAfterAnother)
+{
+    // Seeds that stay whole, that become whole after one draw and that never do, and counts that +1 cannot change.
+    const std::pair<double, double> starts[] = {
+        {13, 0},  {-13, 5},       {0, 0},   {-0.0, 0},     {2147483646, 0},         {4e9, 0}, {-5e12, 0},
+        {0.5, 0}, {123456.75, 0}, {NaN, 0}, {Infinity, 0}, {1, 9007199254740992.0}, {1, NaN},
+    };
+    for (const auto& [seed, count] : starts) {
+        for (const std::size_t length : {0, 1, 2, 7}) {
+            RandomInstance oneByOne{.seed = seed, .requestCount = count};
+            RandomInstance listed = oneByOne;
+            std::vector<double> numbers(length);
+            listed.getNumbers(numbers);
+            for (std::size_t i = 0; i < length; ++i)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(numbers[i]), std::bit_cast<std::uint64_t>(oneByOne.getNumber()))
+                    << "draw " << i << " from seed " << seed;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(listed.seed), std::bit_cast<std::uint64_t>(oneByOne.seed)) << seed;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(listed.requestCount),
+                      std::bit_cast<std::uint64_t>(oneByOne.requestCount))
+                << seed << " counted from " << count;
+        }
     }
 }
 

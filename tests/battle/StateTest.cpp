@@ -57,6 +57,50 @@ TEST(WorldState, UnsetNumbersComeBackAsZeroFromTextButStayUnsetInASnapshot)
     EXPECT_EQ(findAbilityState<DamageState>(copy->abilities)->delay, 120);
 }
 
+TEST(WorldState, ASnapshotOverASpareIsACopyOfItsOwnAndTakesOnlyWhatNobodyElseHolds)
+{
+    const Ref<WorldState> state = parseState(R"({"timeStamp": 500, "players": ["a", "b"], "gameState": {
+        "units": [{"id": 1, "x": 3, "owner": "a", "abilities": [{"libId": 5, "delay": 120}]},
+                  {"id": 2, "x": 4, "owner": "b"}, {"id": 3, "x": 5, "owner": "a"}],
+        "buildings": [{"id": 4, "x": 9, "owner": "b"}], "projectiles": [{"id": 6, "x": 1}]}})");
+    const Value expected = state->toJSON();
+    const auto spareOf = [] {
+        return parseState(R"({"timeStamp": 100, "gameState": {
+            "units": [{"id": 7, "x": 1, "abilities": [{"libId": 5, "delay": 9}]}, {"id": 8, "x": 2}]}})");
+    };
+
+    Ref<WorldState> spare = spareOf();
+    const WorldState* spareAddress = spare.get();
+    const Unit* firstSpareUnit = spare->gameState->units[0].get();
+    // Held elsewhere, so it must stay as it is.
+    const Ref<Unit> heldUnit = spare->gameState->units[1];
+    const Ref<WorldState> copy = state->snapshotOver(std::move(spare));
+    EXPECT_EQ(copy.get(), spareAddress);
+    EXPECT_EQ(copy->gameState->units[0].get(), firstSpareUnit);
+    EXPECT_EQ(copy->toJSON(), expected);
+    EXPECT_EQ(heldUnit->id, 8);
+    EXPECT_EQ(heldUnit->x, 2);
+
+    // Nothing is shared: a change on either side leaves the other alone.
+    state->gameState->units[0]->x = 30;
+    findAbilityState<DamageState>(state->gameState->units[0]->abilities)->delay = 1;
+    state->gameState->units[1]->x = 40;
+    state->gameState->projectiles[0]->x = 50;
+    EXPECT_EQ(copy->toJSON(), expected);
+    findAbilityState<DamageState>(copy->gameState->units[0]->abilities)->delay = 2;
+    copy->gameState->buildings[0]->x = 60;
+    EXPECT_EQ(findAbilityState<DamageState>(state->gameState->units[0]->abilities)->delay, 1);
+    EXPECT_EQ(state->gameState->buildings[0]->x, 9);
+
+    // A spare that somebody else holds is not written over.
+    const Ref<WorldState> heldSpare = spareOf();
+    const Value heldText = heldSpare->toJSON();
+    const Ref<WorldState> fresh = copy->snapshotOver(heldSpare);
+    EXPECT_NE(fresh.get(), heldSpare.get());
+    EXPECT_EQ(heldSpare->toJSON(), heldText);
+    EXPECT_EQ(fresh->toJSON(), copy->toJSON());
+}
+
 TEST(WorldState, APlayerReadsItsWaitingPlayAndAbilitiesIntoRecordsOfTheirKind)
 {
     const Ref<WorldState> state = parseState(R"({"gameState": {"players": [

@@ -124,6 +124,48 @@ TEST_F(World, AMainTowerTakesItsSideTowersAndEndsTheBattleInTheNextAdvance)
     EXPECT_EQ(logic().getScore("a"), 3);
 }
 
+TEST_F(World, EachTowerSlotHoldsTheFirstTowerOfItsSideAndOwnerWhateverChangesBetweenAdvances)
+{
+    start();
+    game().buildings.clear();
+    const double left = 2;
+    const double right = logic().field.sizeX - 2;
+    const auto tower = [&](int kind, const char* owner, double x) {
+        const Ref<Unit> building = logic().libraries.unit->getUnit(kind);
+        building->owner = owner;
+        building->setTo(x, 10);
+        logic().addBuiding(building);
+        return building;
+    };
+    const int side = UnitLibrary::SIDE_TOWER;
+    const int main = UnitLibrary::MAIN_TOWER;
+    const Ref<Unit> list[] = {tower(side, "b", left),  tower(main, "a", 12),   tower(side, "a", left),
+                              tower(side, "a", right), tower(main, "b", 12),   tower(side, "b", right),
+                              tower(main, "a", 12),    tower(side, "a", left), tower(HUT, "a", left)};
+    const auto expectSlots = [&](const char* owner, const Ref<Unit>& leftOne, const Ref<Unit>& rightOne,
+                                 const Ref<Unit>& centre, const char* after) {
+        const TowerSlots& slots = towers(owner);
+        EXPECT_EQ(slots.left, leftOne) << owner << "'s left, " << after;
+        EXPECT_EQ(slots.right, rightOne) << owner << "'s right, " << after;
+        EXPECT_EQ(slots.center, centre) << owner << "'s centre, " << after;
+    };
+    step();
+    expectSlots("a", list[2], list[3], list[1], "at first");
+    expectSlots("b", list[0], list[5], list[4], "at first");
+
+    // Changed in place: the list keeps its ids, so only the towers are looked for again.
+    list[1]->owner = "b";
+    step();
+    expectSlots("a", list[2], list[3], list[6], "after a change of owner");
+    expectSlots("b", list[0], list[5], list[1], "after a change of owner");
+
+    list[2]->x = right;
+    list[0]->libId = HUT;
+    step();
+    expectSlots("a", list[7], list[2], list[6], "after a move and a change of kind");
+    expectSlots("b", nullptr, list[5], list[1], "after a move and a change of kind");
+}
+
 TEST_F(World, CheatsScaleHealthAndIgnoreUnusableParameters)
 {
     start();

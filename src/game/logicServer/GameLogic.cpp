@@ -270,6 +270,15 @@ Ref<Unit> GameLogic::getTargetById(double id) const
     return unit ? unit : gameState->buildingById(id);
 }
 
+Unit* GameLogic::findTargetById(double id) const
+{
+    if (_targets.isActive()) {
+        const Ref<Unit>* unit = _targets.byId(*this, id);
+        return unit ? unit->get() : nullptr;
+    }
+    return getTargetById(id).get();
+}
+
 Ref<Unit> GameLogic::findBuilding(int kind, std::string_view owner, bool inLeftHalf, bool inRightHalf) const
 {
     for (const Ref<Unit>& building : gameState->buildings) {

@@ -71,6 +71,9 @@ public:
 
     /// The unit or building with that id; empty when there is none.
     Ref<Unit> getTargetById(double id) const;
+    /// The same without holding it, for a question asked at every turn: null when there is none. Valid while the lists
+    /// are unchanged.
+    Unit* findTargetById(double id) const;
     /// The first building of that kind and owner that stands in one of the halves asked for.
     Ref<Unit> findBuilding(int kind, std::string_view owner, bool inLeftHalf, bool inRightHalf) const;
     /// The targetable units, then buildings, whose collision circle is within `radius` + `extra` of the point (or whose

@@ -114,13 +114,17 @@ void LockStepManager::keepStep()
     const bool recent = std::fmod(_core.world->state->numSteps, RECENT_EVERY) == 0;
     if (!recent && !periodic)
         return;
-    // One copy serves both, as nothing changes a kept state.
-    const Ref<const WorldState> state = _core.world->state->snapshot();
-    if (recent) {
-        _recentStates.push_back(state);
-        if (_recentStates.size() > RECENT_STATES)
-            _recentStates.pop_front();
+    // The oldest recent state is written over, unless a snapshot shares it: copying into its memory costs far less
+    // than making a state anew and letting the old one go.
+    Ref<WorldState> spare;
+    if (recent && _recentStates.size() >= RECENT_STATES) {
+        spare = std::move(_recentStates.front());
+        _recentStates.pop_front();
     }
+    // One copy serves both, as nothing changes a kept state while it is kept.
+    const Ref<WorldState> state = _core.world->state->snapshotOver(std::move(spare));
+    if (recent)
+        _recentStates.push_back(state);
     if (periodic)
         _savedStates[currentStamp()] = state;
 }

@@ -75,8 +75,8 @@ private:
     std::map<double, Ref<const battle::WorldState>> _savedStates;
     /// States of the latest steps, oldest first, so that a command that is only a little late costs little more than
     /// the steps that it missed. Kept beside the snapshots, which serve comparisons and the cheat panel; not needed
-    /// where those are taken after every step.
-    std::deque<Ref<const battle::WorldState>> _recentStates;
+    /// where those are taken after every step. Not changed while kept; the oldest is written over by the next.
+    std::deque<Ref<battle::WorldState>> _recentStates;
 };
 
 } // namespace mq::game

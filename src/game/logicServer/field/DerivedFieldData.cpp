@@ -116,17 +116,34 @@ void DerivedFieldData::findBuildings(const WorldState& state)
 {
     // Every advance asks, so one walk finds all the towers: for each slot the first building that
     // `GameLogic::findBuilding` finds for it. A slot changes only when its tower does.
+    for (std::size_t seat = 0; seat < _towers.size(); ++seat) {
+        const std::string& playerId = state.players.at(seat);
+        // The ids hardly ever change, and comparing them costs less than copying them.
+        if (!isSamePlayer(_towers[seat].playerId, playerId))
+            _towers[seat].playerId = playerId;
+    }
+    // Only a broken state seats one player twice; then each building belongs to both seats or to neither.
+    const bool seatsAlike = isSamePlayer(_towers[0].playerId, _towers[1].playerId);
     std::array<std::array<const Ref<Unit>*, 3>, 2> found{};
-    for (std::size_t seat = 0; seat < _towers.size(); ++seat)
-        _towers[seat].playerId = state.players.at(seat);
+    std::size_t empty = found.size() * found[0].size();
     for (const Ref<Unit>& building : state.gameState->buildings) {
+        // The first tower of each slot has been found; the later buildings could change nothing.
+        if (empty == 0)
+            break;
         const bool isSideTower = building->libId == UnitLibrary::SIDE_TOWER;
         if (!isSideTower && building->libId != UnitLibrary::MAIN_TOWER)
             continue;
         const std::size_t slot = !isSideTower ? 2 : isOnLeftLane(*building) ? 0 : 1;
+        if (found[0][slot] && found[1][slot])
+            continue;
+        const bool ownsFirst = isSamePlayer(building->owner, _towers[0].playerId);
+        const std::array<bool, 2> owns{ownsFirst,
+                                       ownsFirst ? seatsAlike : isSamePlayer(building->owner, _towers[1].playerId)};
         for (std::size_t seat = 0; seat < _towers.size(); ++seat) {
-            if (!found[seat][slot] && isSamePlayer(building->owner, _towers[seat].playerId))
+            if (!found[seat][slot] && owns[seat]) {
                 found[seat][slot] = &building;
+                --empty;
+            }
         }
     }
     for (std::size_t seat = 0; seat < _towers.size(); ++seat) {

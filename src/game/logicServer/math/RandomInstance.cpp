@@ -18,18 +18,32 @@ constexpr double MODULUS = 2147483647;
 constexpr double SEED_INSTEAD_OF_ZERO = 10;
 constexpr double LIFT_ABOVE_ZERO = 2.33e-10;
 
-/// Park and Miller's step, seed × MULTIPLIER mod MODULUS. fmod is exact, but slow. A whole seed below MODULUS, as every
-/// seed that the generator makes itself, has a product of at most 46 bits, so whole-number arithmetic finds the same
-/// remainder, sign included; any other seed came from outside and takes fmod.
+/// Whether whole-number arithmetic finds the seed's next one: a whole seed below MODULUS, as every seed that the
+/// generator makes itself, has a product of at most 46 bits, so its remainder is exact, sign included.
+bool isWholeSeed(double seed)
+{
+    return std::abs(seed) < MODULUS && static_cast<double>(static_cast<std::int64_t>(seed)) == seed;
+}
+
+std::int64_t nextWholeSeed(std::int64_t seed)
+{
+    const std::int64_t next = seed * static_cast<std::int64_t>(MULTIPLIER) % static_cast<std::int64_t>(MODULUS);
+    return next == 0 ? static_cast<std::int64_t>(SEED_INSTEAD_OF_ZERO) : next;
+}
+
+/// Park and Miller's step, seed × MULTIPLIER mod MODULUS, with a zero replaced. fmod is exact, but slow: it is left to
+/// seeds that came from outside.
 double nextSeed(double seed)
 {
-    if (std::abs(seed) < MODULUS) {
-        const auto whole = static_cast<std::int64_t>(seed);
-        if (static_cast<double>(whole) == seed)
-            return static_cast<double>(whole * static_cast<std::int64_t>(MULTIPLIER) %
-                                       static_cast<std::int64_t>(MODULUS));
-    }
-    return std::fmod(seed * MULTIPLIER, MODULUS);
+    if (isWholeSeed(seed))
+        return static_cast<double>(nextWholeSeed(static_cast<std::int64_t>(seed)));
+    const double next = std::fmod(seed * MULTIPLIER, MODULUS);
+    return next == 0 ? SEED_INSTEAD_OF_ZERO : next;
+}
+
+double numberOf(double seed)
+{
+    return seed / MODULUS + LIFT_ABOVE_ZERO;
 }
 
 constexpr double HASH_RANGE = 4294967295;
@@ -41,15 +55,32 @@ double RandomInstance::getNumber()
 {
     ++requestCount;
     seed = nextSeed(seed);
-    if (seed == 0)
-        seed = SEED_INSTEAD_OF_ZERO;
-    return seed / MODULUS + LIFT_ABOVE_ZERO;
+    return numberOf(seed);
 }
 
 void RandomInstance::getNumbers(std::span<double> numbers)
 {
-    for (double& number : numbers)
-        number = getNumber();
+    // In locals, as the list might overlap the fields as far as the compiler knows; and once the seed is whole it
+    // stays whole, so it stays a whole number from there on instead of going to a double and back at every draw.
+    double next = seed;
+    double count = requestCount;
+    std::size_t i = 0;
+    for (; i < numbers.size() && !isWholeSeed(next); ++i) {
+        ++count;
+        next = nextSeed(next);
+        numbers[i] = numberOf(next);
+    }
+    if (i < numbers.size()) {
+        auto whole = static_cast<std::int64_t>(next);
+        for (; i < numbers.size(); ++i) {
+            ++count;
+            whole = nextWholeSeed(whole);
+            numbers[i] = numberOf(static_cast<double>(whole));
+        }
+        next = static_cast<double>(whole);
+    }
+    seed = next;
+    requestCount = count;
 }
 
 double RandomInstance::getNumberFromVariety(double min, double max)

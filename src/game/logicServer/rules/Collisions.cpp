@@ -272,7 +272,8 @@ private:
         for (const Ref<Unit>& unit : _logic.gameState->units) {
             const UnitLibItem& kind = _logic.libByUnit(*unit);
             if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
-                bodies.push_back({unit.get(), *unit, kind.collisionRadius, kind.isFlying});
+                // Made in its place, as a contact is.
+                bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying);
         }
         return bodies;
     }
@@ -299,7 +300,8 @@ private:
         Contact::Kind kind = Contact::PUSH;
         if (a.unit->isHeavy != b.unit->isHeavy && isSamePlayer(a.unit->owner, b.unit->owner))
             kind = a.unit->isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
-        _scratch.contacts.push_back({indexA, indexB, offset, overlap, kind});
+        // Made in its place: a copy of a contact just built would be read back before its parts had been written.
+        _scratch.contacts.emplace_back(indexA, indexB, offset, overlap, kind);
         return true;
     }
 

@@ -83,7 +83,7 @@ bool flyStraight(Projectile& projectile, double dt)
 
 bool ProjectileLogic::advance(Projectile& projectile, double dt, GameLogic& logic)
 {
-    const Ref<Unit> target = projectile.isHoming ? logic.getTargetById(projectile.target) : nullptr;
+    const Unit* target = projectile.isHoming ? logic.findTargetById(projectile.target) : nullptr;
     if (projectile.isHoming && !target)
         return true;
     const bool arrived = target ? flyAtTarget(projectile, *target, dt, logic) : flyStraight(projectile, dt);

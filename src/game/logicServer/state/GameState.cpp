@@ -26,6 +26,19 @@ template <class Record> void cloneEach(std::vector<Ref<Record>>& list)
         record = record->clone();
 }
 
+/// cloneEach, into those of the spare units that nobody else holds, in their order.
+void cloneEachOver(UnitList& list, UnitList& spares)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i < spares.size() && spares[i].useCount() == 1) {
+            spares[i]->copyFrom(*list[i]);
+            list[i] = std::move(spares[i]);
+        } else {
+            list[i] = list[i]->clone();
+        }
+    }
+}
+
 } // namespace
 
 Ref<PlayerData> GameState::playerById(std::string_view id) const
@@ -54,6 +67,23 @@ PlayerData& GameState::requirePlayer(std::string_view id) const
     if (!player)
         throw Error("Unknown player id=" + std::string(id));
     return *player;
+}
+
+Ref<GameState> GameState::snapshotOver(Ref<GameState> spare) const
+{
+    if (!spare || spare.useCount() != 1 || spare.get() == this)
+        return snapshot();
+    UnitList spareUnits = std::move(spare->units);
+    UnitList spareBuildings = std::move(spare->buildings);
+    // The rest as snapshot() makes it.
+    *spare = *this;
+    spare->clientLogger = {};
+    cloneEach(spare->players);
+    cloneEachOver(spare->units, spareUnits);
+    cloneEachOver(spare->buildings, spareBuildings);
+    for (Ref<Projectile>& projectile : spare->projectiles)
+        projectile = create<Projectile>(*projectile);
+    return spare;
 }
 
 Ref<GameState> GameState::snapshot() const

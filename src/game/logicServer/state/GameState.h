@@ -62,6 +62,9 @@ struct GameState {
 
     /// See WorldState::snapshot().
     Ref<GameState> snapshot() const;
+    /// The same, written over an earlier snapshot that nobody else holds, whose units it takes again: a copy made
+    /// at every few steps costs far less so. Any other spare is left alone.
+    Ref<GameState> snapshotOver(Ref<GameState> spare) const;
     void describe(FieldTable& table);
 };
 

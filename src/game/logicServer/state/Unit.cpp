@@ -19,6 +19,13 @@ Ref<Unit> Unit::clone() const
     return copy;
 }
 
+void Unit::copyFrom(const Unit& other)
+{
+    *this = other;
+    for (Ref<AbilityState>& state : abilities)
+        state = state->clone();
+}
+
 Value Unit::toJSON() const
 {
     return FieldTable::write(*this);

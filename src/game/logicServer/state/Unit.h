@@ -87,6 +87,8 @@ struct Unit : Dot {
 
     /// A copy with ability states of its own.
     Ref<Unit> clone() const;
+    /// Makes this unit such a copy of the other, in the memory that it already has.
+    void copyFrom(const Unit& other);
     Value toJSON() const;
     void describe(FieldTable& table);
 };

@@ -23,6 +23,16 @@ Value WorldState::toJSON() const
     return FieldTable::write(*this);
 }
 
+Ref<WorldState> WorldState::snapshotOver(Ref<WorldState> spare) const
+{
+    if (!spare || spare.useCount() != 1 || spare.get() == this)
+        return snapshot();
+    Ref<GameState> spareGame = std::move(spare->gameState);
+    *spare = *this;
+    spare->gameState = gameState->snapshotOver(std::move(spareGame));
+    return spare;
+}
+
 Ref<WorldState> WorldState::snapshot() const
 {
     Ref<WorldState> copy = create<WorldState>(*this);

@@ -48,6 +48,8 @@ struct WorldState {
     /// An independent copy that continues exactly as this state would, with an empty event log. Restore it by giving
     /// the world a snapshot of the snapshot.
     Ref<WorldState> snapshot() const;
+    /// The same over a spare snapshot, as `GameState::snapshotOver` does.
+    Ref<WorldState> snapshotOver(Ref<WorldState> spare) const;
 
     void describe(FieldTable& table);
 };

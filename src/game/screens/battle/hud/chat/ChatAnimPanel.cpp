@@ -24,7 +24,11 @@ void ChatAnimPanel::init()
     _phrase->setColor(0x000000);
     addChild(_phrase->display());
     hide();
-    EnterFramer::addEnterFrameUpdate({this, &ChatAnimPanel::advance});
+}
+
+void ChatAnimPanel::animate(ShowingScope& showing)
+{
+    EnterFramer::resumeEnterFrameUpdate(showing, {this, &ChatAnimPanel::advance});
 }
 
 int ChatAnimPanel::baseWidth() const

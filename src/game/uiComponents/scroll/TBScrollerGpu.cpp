@@ -15,6 +15,14 @@ TBScrollerGpu::TBScrollerGpu(const Ref<gpu::DisplayObject>& content, const std::
 {
 }
 
+void TBScrollerGpu::activate(ShowingScope& showing)
+{
+    if (_activated)
+        return;
+    activate();
+    showing.atClose({this, &TBScrollerGpu::deactivate});
+}
+
 void TBScrollerGpu::activate()
 {
     if (_activated)

@@ -162,11 +162,6 @@ void MarketScreenUI::setScroll()
     _scroller->activate();
 }
 
-void MarketScreenUI::clearScroll()
-{
-    _scroller->deactivate();
-}
-
 void MarketScreenUI::showBuyGold()
 {
     const double target = std::max(_scroller->bound.y - _goldPanel->y(), _scroller->minY());

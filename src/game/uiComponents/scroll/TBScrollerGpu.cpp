@@ -17,8 +17,7 @@ TBScrollerGpu::TBScrollerGpu(const Ref<gpu::DisplayObject>& content, const std::
 
 void TBScrollerGpu::activate(ShowingScope& showing)
 {
-    if (_activated)
-        return;
+    // Also when it is active already: a screen may have it activated before its showing begins.
     activate();
     showing.atClose({this, &TBScrollerGpu::deactivate});
 }

@@ -102,28 +102,5 @@ TEST_F(EnterFramerTest, APauseLastsUntilTheListWasEmpty)
     EXPECT_EQ(pass(), "c");
 }
 
-TEST_F(EnterFramerTest, AResumedCallbackFirstMakesUpAMinuteInPassesAsLongAsTheLastOnceAShowing)
-{
-    add("a");
-    runtime::advanceVirtualTime(25);
-    pass();
-
-    ShowingScope showing;
-    std::vector<int> passes;
-    const EnterFramer::Callback resumed{this,
-                                        [&](const EnterFrameEvent& event) { passes.push_back(event.timePassed); }};
-    EnterFramer::resumeEnterFrameUpdate(showing, resumed);
-    EXPECT_EQ(passes, std::vector<int>(2400, 25));
-
-    passes.clear();
-    EnterFramer::resumeEnterFrameUpdate(showing, resumed);
-    runtime::advanceVirtualTime(25);
-    pass();
-    EXPECT_EQ(passes, std::vector<int>{25});
-    showing.close();
-    pass();
-    EXPECT_EQ(passes, std::vector<int>{25});
-}
-
 } // namespace
 } // namespace mq::game

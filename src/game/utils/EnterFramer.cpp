@@ -15,24 +15,19 @@ class Ticker : public Object {
 public:
     using Callback = EnterFramer::Callback;
 
-    /// The milliseconds of the last pass, or of a frame at 60 a second before the first.
-    int lastTimePassed() const { return _lastTimePassed; }
-
-    /// False when the callback is empty or registered already.
-    bool add(const Callback& callback)
+    void add(const Callback& callback)
     {
         if (!callback || std::ranges::count(_listeners, callback) || std::ranges::count(_listenersAddQueue, callback))
-            return false;
+            return;
         if (_updateInProgress) {
             _listenersAddQueue.push_back(callback);
-            return true;
+            return;
         }
         _listeners.push_back(callback);
         if (_listeners.size() == 1) {
             _lastTimeStamp = runtime::getTimer();
             runtime::onEnterFrame().addHandlerIfNotExists({this, &Ticker::runPass});
         }
-        return true;
     }
 
     void remove(const Callback& callback)
@@ -63,7 +58,6 @@ private:
     {
         const std::int64_t now = runtime::getTimer();
         const EnterFrameEvent event{trunc32(static_cast<double>(now - std::exchange(_lastTimeStamp, now)))};
-        _lastTimePassed = event.timePassed;
 
         _updateInProgress = true;
         const ScopeExit finish([this] {
@@ -82,7 +76,6 @@ private:
     bool _updateInProgress = false;
     std::ptrdiff_t _updateIterator = 0;
     std::int64_t _lastTimeStamp = 0;
-    int _lastTimePassed = 16;
     std::vector<Callback> _listeners;
     std::vector<Callback> _listenersAddQueue;
 };
@@ -102,20 +95,8 @@ void EnterFramer::addEnterFrameUpdate(const Callback& callback)
 
 void EnterFramer::addEnterFrameUpdate(ShowingScope& showing, const Callback& callback)
 {
-    // A callback that is registered already has its ending from that registration.
-    if (ticker().add(callback))
-        showing.atClose(unowned([callback] { ticker().remove(callback); }));
-}
-
-void EnterFramer::resumeEnterFrameUpdate(ShowingScope& showing, const Callback& callback)
-{
-    constexpr int TIME_AWAY = 60'000;
-    if (!callback || !ticker().add(callback))
-        return;
+    ticker().add(callback);
     showing.atClose(unowned([callback] { ticker().remove(callback); }));
-    const int frame = std::max(1, ticker().lastTimePassed());
-    for (int passed = 0; passed < TIME_AWAY; passed += frame)
-        callback(EnterFrameEvent{frame});
 }
 
 void EnterFramer::removeEnterFrameUpdate(const Callback& callback)

@@ -24,10 +24,6 @@ public:
     static void addEnterFrameUpdate(const Callback& callback);
     /// For the rest of the showing: the callback is removed when it ends.
     static void addEnterFrameUpdate(ShowingScope& showing, const Callback& callback);
-    /// The same for a part that its showing stops in the middle of an animation, and that a player must see as though
-    /// it had gone on meanwhile: when the callback is not yet registered, it is first called with passes as long as the
-    /// last one for a whole minute, so that what plays once ends as the frames of the time away would have ended it.
-    static void resumeEnterFrameUpdate(ShowingScope& showing, const Callback& callback);
     static void removeEnterFrameUpdate(const Callback& callback);
     /// Stops the passes until the list has been emptied and filled again.
     static void pause();

@@ -1,4 +1,3 @@
-#include "frameworks/skeletal/TBArmature.h"
 #include "game/audio/Audio.h"
 #include "game/logicServer/state/PlayerAbilityStates.h"
 #include "game/screens/battle/hud/ScorePanel.h"
@@ -168,26 +167,6 @@ TEST_F(Hud, TheManaBarFollowsTheManaAndWavesWhileItIsFull)
     EXPECT_GE(glows(), 6u);
     show(6, 1000);
     EXPECT_EQ(glows(), 0u);
-}
-
-TEST_F(Hud, TheManaCountRestsWhileNoBattleIsShownAndHasPlayedOutWhenTheNextOneIs)
-{
-    start();
-    shown.reset();
-    // A pulse that is still on when the screen goes; the tenth point, so that the next battle starts with no pulse.
-    ManaPanel& panel = *hud()->manaPanel();
-    panel.setPbValue(9);
-    panel.setPbValue(10);
-    const skeletal::Animation& pulse = panel.manaTFshell()->animation();
-    ASSERT_TRUE(pulse.isPlaying());
-    const double hiddenAt = pulse.lastAnimationState()->currentTime();
-    runtime::runFor(1000);
-    EXPECT_TRUE(pulse.isPlaying());
-    EXPECT_EQ(pulse.lastAnimationState()->currentTime(), hiddenAt);
-
-    start();
-    EXPECT_FALSE(pulse.isPlaying());
-    EXPECT_TRUE(pulse.isComplete());
 }
 
 TEST_F(Hud, ARetaliationFreezesTheBarAgainAfterABattleThatEndedFrozen)

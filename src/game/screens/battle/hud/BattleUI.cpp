@@ -97,15 +97,6 @@ void BattleUI::onNewBattle()
     _opponentBubble->reset();
 }
 
-void BattleUI::load()
-{
-    BaseBattleUI::load();
-    _cardsPanel->animate(showing());
-    _manaPanel->animate(showing());
-    _ownBubble->animate(showing());
-    _opponentBubble->animate(showing());
-}
-
 void BattleUI::renderState(const battle::WorldState& state, battle::WorldLogic& logic)
 {
     const battle::GameState& game = *state.gameState;

@@ -29,7 +29,6 @@ public:
 
     void initialize(BaseScreen& owner) override;
     void onNewBattle() override;
-    void load() override;
     void renderState(const battle::WorldState& state, battle::WorldLogic& logic) override;
     void setType(BattleType type) override { _type = type; }
     void onLeaveBattle() override { closeExitWindow(); }

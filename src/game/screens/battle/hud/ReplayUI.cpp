@@ -33,8 +33,6 @@ void ReplayUI::load()
 {
     BaseBattleUI::load();
     _controls->load(showing(), ReplayModeManager::instance());
-    _bottomStrip->animate(showing());
-    _topStrip->animate(showing());
 }
 
 void ReplayUI::renderState(const battle::WorldState& state, battle::WorldLogic& logic)

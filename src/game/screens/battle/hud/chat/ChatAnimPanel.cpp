@@ -24,11 +24,7 @@ void ChatAnimPanel::init()
     _phrase->setColor(0x000000);
     addChild(_phrase->display());
     hide();
-}
-
-void ChatAnimPanel::animate(ShowingScope& showing)
-{
-    EnterFramer::resumeEnterFrameUpdate(showing, {this, &ChatAnimPanel::advance});
+    EnterFramer::addEnterFrameUpdate({this, &ChatAnimPanel::advance});
 }
 
 int ChatAnimPanel::baseWidth() const

@@ -2,7 +2,6 @@
 
 #include "game/screens/battle/hud/HudLabels.h"
 #include "platform/tween/DelayedCall.h"
-#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::battle {
@@ -25,9 +24,6 @@ public:
     /// `place` is called whenever the bubble has appeared, with a new size.
     ChatAnimPanel(bool isOwn, const Handler<>& place) : _isOwn(isOwn), _place(place) {}
 
-    /// An emote plays with the frames of the HUD's showing. The first call of a showing first lets the one that the
-    /// last showing left playing end.
-    void animate(ShowingScope& showing);
     void update(const battle::ClientLogger& log);
     /// For a new battle, whose commands count from 0 again. A rollback must not call it: it repeats messages.
     void reset();

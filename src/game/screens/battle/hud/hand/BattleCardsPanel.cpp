@@ -39,17 +39,13 @@ void BattleCardsPanel::init()
     _notUsingDoll = create<UnitDoll>();
     _notUsingDoll->setAlpha(0.5);
     _wave = create<FullManaWave>(Handler<int>(this, &BattleCardsPanel::nudge));
+    EnterFramer::addEnterFrameUpdate({this, &BattleCardsPanel::advance});
 }
 
 void BattleCardsPanel::load(const Ref<BattleScreen>& screen, const Ref<gpu::Sprite>& hud)
 {
     _screen = screen;
     _hud = hud;
-}
-
-void BattleCardsPanel::animate(ShowingScope& showing)
-{
-    EnterFramer::resumeEnterFrameUpdate(showing, {this, &BattleCardsPanel::advance});
 }
 
 int BattleCardsPanel::baseWidth() const

@@ -39,9 +39,6 @@ public:
 
     /// The previews are added to `hud`, whose coordinates must be the arena's.
     void load(const Ref<BattleScreen>& screen, const Ref<gpu::Sprite>& hud);
-    /// The cards' animations run with the frames of the HUD's showing. The first call of a showing first lets them
-    /// end where the last showing left them running.
-    void animate(ShowingScope& showing);
     /// The first state of a battle deals the cards.
     void setStateFirst(bool first) { _firstState = first; }
     void renderState(const battle::WorldState& state, const battle::GameLogic& logic);

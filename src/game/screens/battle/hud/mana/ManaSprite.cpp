@@ -34,11 +34,7 @@ void ManaSprite::load(const Ref<gpu::Texture>& icon, const ManaBarTextures& text
     _manaTFshell->getBone("numbers").setDisplay(_count->display());
     addChild(_manaTFshell->display())->setPosition(COUNT_LEFT, (ROW_HEIGHT - COUNT_ROOM.height) / 2);
     showCount();
-}
-
-void ManaSprite::animate(ShowingScope& showing)
-{
-    EnterFramer::resumeEnterFrameUpdate(showing, {this, &ManaSprite::advance});
+    EnterFramer::addEnterFrameUpdate({this, &ManaSprite::advance});
 }
 
 void ManaSprite::setPbValue(double mana)

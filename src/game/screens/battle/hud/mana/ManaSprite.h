@@ -2,7 +2,6 @@
 
 #include "game/screens/battle/hud/HudLabels.h"
 #include "game/screens/battle/hud/mana/ManaProgressBar.h"
-#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::game {
@@ -13,15 +12,9 @@ struct EnterFrameEvent;
 class ManaSprite : public gpu::Sprite, public ILayoutMeasurable {
 public:
     void load(const Ref<gpu::Texture>& icon, const ManaBarTextures& textures);
-    /// The count's animation runs with the frames of the HUD's showing. The first call of a showing first lets it end
-    /// where the last showing left it running.
-    void animate(ShowingScope& showing);
     /// The count jumps when the mana falls, and pulses to each point gained.
     void setPbValue(double mana);
     void clear() { _bar->clear(); }
-
-    /// The armature that pulses the count.
-    const Ref<skeletal::Armature>& manaTFshell() const { return _manaTFshell; }
 
     int baseWidth() const override { return _baseWidth; }
     int baseHeight() const override { return ROW_HEIGHT; }

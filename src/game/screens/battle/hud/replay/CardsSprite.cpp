@@ -36,11 +36,7 @@ void CardsSprite::init()
     const auto label = HudLabels::add(*this, 32, HudLabels::COLOR_WHITE, AppSYS::locale->text("replay.cardPanel.next"));
     label->move((_nextCard->size().x - label->width()) / 2, _nextCard->size().y);
     _wave = create<FullManaWave>(Handler<int>(this, &CardsSprite::playReadyAnim));
-}
-
-void CardsSprite::animate(ShowingScope& showing)
-{
-    EnterFramer::resumeEnterFrameUpdate(showing, {this, &CardsSprite::advance});
+    EnterFramer::addEnterFrameUpdate({this, &CardsSprite::advance});
 }
 
 void CardsSprite::createArmatures()

@@ -4,7 +4,6 @@
 #include "game/logicServer/state/PlayerData.h"
 #include "game/screens/battle/hud/replay/ReplayCardView.h"
 #include "platform/tween/Timeline.h"
-#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::skeletal {
@@ -24,9 +23,6 @@ public:
 
     explicit CardsSprite(bool isBottom) : _isBottom(isBottom) {}
 
-    /// The cards' animations run with the frames of the HUD's showing. The first call of a showing first lets them
-    /// end where the last showing left them running.
-    void animate(ShowingScope& showing);
     /// Follows the player's cards, and which of them the mana pays for.
     void setCards(const battle::PlayerData& player, const battle::GameLogic& logic);
     void clear();

@@ -53,12 +53,6 @@ void ReplayCardsPanel::createMana()
     _mana->load(isBottom ? imgs.ico_mana_01_01() : imgs.ico_mana_02_01(), bar);
 }
 
-void ReplayCardsPanel::animate(ShowingScope& showing)
-{
-    _mana->animate(showing);
-    _cards->animate(showing);
-}
-
 void ReplayCardsPanel::renderState(const battle::WorldState& state, const battle::GameLogic& logic)
 {
     const battle::PlayerData& player = state.gameState->requirePlayer(state.players[isBottom ? 0 : 1]);

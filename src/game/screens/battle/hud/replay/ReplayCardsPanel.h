@@ -3,7 +3,6 @@
 #include "game/screens/battle/hud/HudLabels.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Image.h"
-#include "util/ShowingScope.h"
 #include "util/layout/ILayoutMeasurable.h"
 
 namespace mq::battle {
@@ -24,8 +23,6 @@ public:
 
     const bool isBottom;
 
-    /// The strip's animations run with the frames of the HUD's showing.
-    void animate(ShowingScope& showing);
     void renderState(const battle::WorldState& state, const battle::GameLogic& logic);
     void resize(int hudWidth);
     void clear();

@@ -56,14 +56,13 @@ void CurrencyPanel::update()
 
 void CurrencyPanel::onShow()
 {
-    Player::instance()->money.soft.onChange.addHandler({this, &CurrencyPanel::updateGold});
-    Player::instance()->money.hard.onChange.addHandler({this, &CurrencyPanel::updateCrystals});
+    _showing.on(Player::instance()->money.soft.onChange, {this, &CurrencyPanel::updateGold});
+    _showing.on(Player::instance()->money.hard.onChange, {this, &CurrencyPanel::updateCrystals});
 }
 
 void CurrencyPanel::onHide()
 {
-    Player::instance()->money.soft.onChange.removeHandlersOf(this);
-    Player::instance()->money.hard.onChange.removeHandlersOf(this);
+    _showing.close();
 }
 
 void CurrencyPanel::updateGold()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::gpu {
 class TextField;
@@ -36,6 +37,7 @@ private:
 
     Ref<CurrencyPanelItem> _gold;
     Ref<CurrencyPanelItem> _crystals;
+    ShowingScope _showing;
 };
 
 } // namespace mq::game

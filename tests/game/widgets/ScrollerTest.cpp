@@ -164,6 +164,25 @@ TEST_F(ScrollerTest, TheWheelMovesOnlyAContentThatOverflows)
     EXPECT_EQ(content->y(), 0);
 }
 
+TEST_F(ScrollerTest, AnActivationForAShowingEndsWithIt)
+{
+    scroller->deactivate();
+    ShowingScope showing;
+    scroller->activate(showing);
+    test::turnWheel(-3);
+    runFrames(40);
+    const double scrolled = content->y();
+    EXPECT_LT(scrolled, -90);
+
+    showing.close();
+    test::turnWheel(-3);
+    press();
+    slide({0, -200});
+    release();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_EQ(content->y(), scrolled);
+}
+
 TEST_F(ScrollerTest, ADragWithoutABoundIsAnError)
 {
     scroller->bound = {};

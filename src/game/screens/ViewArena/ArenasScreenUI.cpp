@@ -119,7 +119,7 @@ void ArenasScreenUI::setAnimationArenas(int fromArenaId, int toArenaId)
 
 void ArenasScreenUI::load()
 {
-    setScroll();
+    _scroll->activate(showing());
     showBackground();
     const int reference = _animateFrom > 0 ? _animateFrom : Player::instance()->rate.getCurrentUsualArena()->id;
     if (_animateFrom > 0)
@@ -169,7 +169,6 @@ void ArenasScreenUI::scrollTo(const ViewArenaItem& item)
 
 void ArenasScreenUI::clear()
 {
-    clearScroll();
     const int players = playersArenaId();
     for (const auto& item : _arenasPanel->arenas()) {
         // The main screen shares the current arena's picture and goes on showing it.

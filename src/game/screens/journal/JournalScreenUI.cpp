@@ -64,7 +64,7 @@ void JournalScreenUI::load()
     _battlesContent->loadReplays(_replays);
     _title->load();
     TextureCache::resumeAllCaches();
-    _scroller->activate();
+    _scroller->activate(showing());
 }
 
 void JournalScreenUI::clear()
@@ -73,7 +73,6 @@ void JournalScreenUI::clear()
         Player::instance()->clan.setCountNewJournalMessage(0);
     if (_content->parent())
         _content->clear();
-    _scroller->deactivate();
 }
 
 void JournalScreenUI::changeContent(bool messages)

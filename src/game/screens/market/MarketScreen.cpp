@@ -82,14 +82,13 @@ void MarketScreenUI::load()
     showCurrencyPanel();
     showSettingsButton();
     showMainButtonsPanel();
-    setScroll();
+    _scroller->activate(showing());
     _swapController->activate();
     fillFadeList();
 }
 
 void MarketScreenUI::clear()
 {
-    clearScroll();
     tween::kill(_autoScroll);
     _cardsPanel->clear();
     _chestsPanel->clear();
@@ -161,11 +160,6 @@ void MarketScreenUI::onScrollerMove()
 void MarketScreenUI::setScroll()
 {
     _scroller->activate();
-}
-
-void MarketScreenUI::clearScroll()
-{
-    _scroller->deactivate();
 }
 
 void MarketScreenUI::showBuyGold()

@@ -28,7 +28,6 @@ public:
     void clear() override;
 
     void setScroll();
-    void clearScroll();
     /// Scrolls, after a moment, until the gold packs stand at the top. A touch stops it.
     void showBuyGold();
     void onScrollerMove() override;

@@ -89,19 +89,13 @@ void PlayerScreenUI::load()
 void PlayerScreenUI::clear()
 {
     closeDeckCopyPanel();
-    clearScroll();
 }
 
 void PlayerScreenUI::setScroll()
 {
     _column->setY(COLUMN_TOP);
     _scroller->refresh();
-    _scroller->activate();
-}
-
-void PlayerScreenUI::clearScroll()
-{
-    _scroller->deactivate();
+    _scroller->activate(showing());
 }
 
 void PlayerScreenUI::updateLayout()

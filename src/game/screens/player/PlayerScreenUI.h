@@ -36,7 +36,6 @@ public:
 
     /// The column back at its top, and draggable.
     void setScroll();
-    void clearScroll();
     /// Opens or closes the chooser of the deck slot, or says why the deck cannot be copied.
     void showDeckCopyPanel();
 

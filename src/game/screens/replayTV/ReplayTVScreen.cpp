@@ -66,7 +66,7 @@ void ReplayTVScreenUI::load()
     hideSettingsButton();
     TextureCache::suspendAllCaches();
     _title->load();
-    _scroller->activate();
+    _scroller->activate(showing());
     showing().on(player.clan.onClanJoined, {this, &ReplayTVScreenUI::checkVisibleShareButtons});
     showing().on(player.clan.onPlayerLeaveClan, {this, &ReplayTVScreenUI::checkVisibleShareButtons});
     showing().on(player.controller.onShareRepeatBlockChange, {this, &ReplayTVScreenUI::checkEnabledShareButtons});
@@ -78,7 +78,6 @@ void ReplayTVScreenUI::clear()
     Player& player = *Player::instance();
     player.replaysTV.tvScreenClose();
     takeItemsOut();
-    _scroller->deactivate();
     player.controller.startGetReplayes();
 }
 

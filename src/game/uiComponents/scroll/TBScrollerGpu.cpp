@@ -15,6 +15,13 @@ TBScrollerGpu::TBScrollerGpu(const Ref<gpu::DisplayObject>& content, const std::
 {
 }
 
+void TBScrollerGpu::activate(ShowingScope& showing)
+{
+    // Also when it is active already: a screen may have it activated before its showing begins.
+    activate();
+    showing.atClose({this, &TBScrollerGpu::deactivate});
+}
+
 void TBScrollerGpu::activate()
 {
     if (_activated)

@@ -4,6 +4,7 @@
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/gpu/Touch.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -11,7 +12,7 @@ namespace mq::game {
 ///
 ///     _scroller = create<TBScrollerGpu>(_rows, Rectangle{0, 0, WIDTH, HEIGHT}, this);
 ///     _scroller->addReceiver(this);
-///     _scroller->activate();      // when shown; deactivate() when hidden
+///     _scroller->activate(showing());     // until the showing ends
 class TBScrollerGpu : public TBBaseScroller, public gpu::IAnimatable {
 public:
     /// For each line of a wheel turn.
@@ -24,6 +25,9 @@ public:
                            const Weak<gpu::DisplayObject>& locationZone = nullptr,
                            TBScrollOrientation orientation = TBScrollOrientation::VERTICAL);
 
+    /// Follows touches and the wheel until the showing ends; the stage's wheel turns reach every active scroller.
+    void activate(ShowingScope& showing);
+    /// For a pause within a showing, such as a drag that takes over the touches.
     void activate();
     void deactivate() override;
     void forceStopDrag() override;

@@ -50,7 +50,9 @@ void TutorialBlockManager::init()
     _shield = _scaleLayer->addChild(create<HitAreaWithHoles>(1, 1));
     _veil = create<display::NativeSprite>();
     _veil->setTouchable(false);
-    // Screens lay themselves out in their own time, after a resize too, so the targets are watched every frame.
+    // Screens lay themselves out in their own time, after a resize too, so the targets are watched every frame. The
+    // overlay lasts the whole game and its script spans screens, so this has no showing to end with; it does nothing
+    // while the overlay is hidden.
     EnterFramer::addEnterFrameUpdate({this, &TutorialBlockManager::followTargets});
 }
 

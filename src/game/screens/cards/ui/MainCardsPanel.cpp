@@ -48,7 +48,7 @@ void MainCardsPanel::loadCardsPanels()
     _collection->load();
     _deck->load();
     _locked->load();
-    _scroller->activate();
+    _scroller->activate(showing());
     showing().on(Player::instance()->cards.currentDeckIndex.onChange,
                  {this, &MainCardsPanel::onChangeDeckAndCollection});
     removeOldUseCard();
@@ -61,7 +61,6 @@ void MainCardsPanel::clearPanel()
     _collection->clear();
     _deck->clear();
     _locked->clear();
-    _scroller->deactivate();
 }
 
 void MainCardsPanel::onChangeDeckAndCollection()

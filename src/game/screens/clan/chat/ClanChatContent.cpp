@@ -75,7 +75,7 @@ void ClanChatContent::load()
     place->setY(SCROLL_PADDING - place->baseHeight());
     _scroller->setTouchZone(_panel->hitArea());
     _scroller->refresh();
-    _scroller->activate();
+    _scroller->activate(showing());
 }
 
 void ClanChatContent::clearPanel()
@@ -83,7 +83,6 @@ void ClanChatContent::clearPanel()
     _title->clear();
     _panel->clear();
     stopJump();
-    _scroller->deactivate();
 }
 
 void ClanChatContent::setHitAreaSize()

@@ -54,14 +54,13 @@ void RequestCardsPanel::loadCardsPanels()
     centrePanelPlace();
     showing().on(_collection->onCardClick, {this, &RequestCardsPanel::onCardClick});
     _panelPlace->setY(0);
-    _scroller->activate();
+    _scroller->activate(showing());
 }
 
 void RequestCardsPanel::clearPanel()
 {
     _collection->clear();
     closeSelected();
-    _scroller->deactivate();
 }
 
 void RequestCardsPanel::setHitAreaSize(int height, int width)

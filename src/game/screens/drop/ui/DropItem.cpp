@@ -311,6 +311,8 @@ void DropItem::showFade(const Handler<>& callback, bool flag)
         return;
     _cardAnimation->animation().gotoAndPlay(EXIT, {.playTimes = 1});
     _fadeCall.kill();
+    // The callback may be pending from elsewhere too, as the reveal's next step is: it is cancelled first, so that
+    // the exit calls it once.
     tween::killDelayedCallsTo(callback);
     _fadeCall = tween::delayedCall(FADE_SECONDS, callback);
 }

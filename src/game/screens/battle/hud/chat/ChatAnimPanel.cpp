@@ -24,6 +24,8 @@ void ChatAnimPanel::init()
     _phrase->setColor(0x000000);
     addChild(_phrase->display());
     hide();
+    // For the HUD's whole life, not a showing: the battle screen is made once, and a pulse or bubble that a battle's
+    // end cuts off plays out while it is hidden, so that the next battle opens on a HUD at rest.
     EnterFramer::addEnterFrameUpdate({this, &ChatAnimPanel::advance});
 }
 

@@ -39,6 +39,8 @@ void BattleCardsPanel::init()
     _notUsingDoll = create<UnitDoll>();
     _notUsingDoll->setAlpha(0.5);
     _wave = create<FullManaWave>(Handler<int>(this, &BattleCardsPanel::nudge));
+    // For the HUD's whole life, not a showing: the battle screen is made once, and a pulse or bubble that a battle's
+    // end cuts off plays out while it is hidden, so that the next battle opens on a HUD at rest.
     EnterFramer::addEnterFrameUpdate({this, &BattleCardsPanel::advance});
 }
 

@@ -34,6 +34,8 @@ void ManaSprite::load(const Ref<gpu::Texture>& icon, const ManaBarTextures& text
     _manaTFshell->getBone("numbers").setDisplay(_count->display());
     addChild(_manaTFshell->display())->setPosition(COUNT_LEFT, (ROW_HEIGHT - COUNT_ROOM.height) / 2);
     showCount();
+    // For the HUD's whole life, not a showing: the battle screen is made once, and a pulse or bubble that a battle's
+    // end cuts off plays out while it is hidden, so that the next battle opens on a HUD at rest.
     EnterFramer::addEnterFrameUpdate({this, &ManaSprite::advance});
 }
 

@@ -36,6 +36,8 @@ void CardsSprite::init()
     const auto label = HudLabels::add(*this, 32, HudLabels::COLOR_WHITE, AppSYS::locale->text("replay.cardPanel.next"));
     label->move((_nextCard->size().x - label->width()) / 2, _nextCard->size().y);
     _wave = create<FullManaWave>(Handler<int>(this, &CardsSprite::playReadyAnim));
+    // For the HUD's whole life, not a showing: the battle screen is made once, and a pulse or bubble that a battle's
+    // end cuts off plays out while it is hidden, so that the next battle opens on a HUD at rest.
     EnterFramer::addEnterFrameUpdate({this, &CardsSprite::advance});
 }
 

@@ -73,6 +73,7 @@ void ClanContent::openBadges()
     if (!_badges)
         _badges = MainModeManager::instance()->selectBageContent();
     _picking.on(_badges->onBageClick, {this, &ClanContent::onBadgeChosen});
+    _badges->activate(_picking);
     openPicker(_badges, "screens.Clans.buttons.selectBage");
     addChild(_labelLayer);
     _screen.update();
@@ -91,6 +92,7 @@ void ClanContent::openRegions()
         _regions->firstShow();
     }
     _picking.on(_regions->onRegionSelect, {this, &ClanContent::onRegionChosen});
+    _regions->activate(_picking);
     openPicker(_regions, "screens.Clans.selectRegion");
     _screen.update();
 }

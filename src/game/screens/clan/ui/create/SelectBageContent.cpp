@@ -65,7 +65,11 @@ void SelectBageContent::init()
         GRID_WIDTH, _bagePlace, _badges,
         {.intervalY = ITEM_Y_PADDING, .intervalX = ITEM_X_PADDING, .align = ItemArrangeUtilParams::ALIGN_LEFT});
     _scroller->refresh();
-    _scroller->activate();
+}
+
+void SelectBageContent::activate(ShowingScope& picking)
+{
+    _scroller->activate(picking);
 }
 
 void SelectBageContent::resize(int width, int height)

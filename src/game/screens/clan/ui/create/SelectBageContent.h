@@ -32,6 +32,9 @@ public:
     static SelectBageContent* instance() { return _instance; }
 
     void resize(int width, int height);
+    /// Scrolls, by touch and by the wheel, while the grid is open: until `picking` ends. The grid is kept for the whole
+    /// game, and a wheel turn elsewhere must not move it meanwhile.
+    void activate(ShowingScope& picking);
     void onScrollerMove() override { updateCurrentContentAlphas(); }
     void updateCurrentContentAlphas();
 

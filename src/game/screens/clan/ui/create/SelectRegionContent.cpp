@@ -39,7 +39,6 @@ void SelectRegionContent::init()
     _contentPlace = addChild(create<gpu::Sprite>());
     _scroller = create<TBScrollerGpu>(_contentPlace, Rectangle{0, WINDOW_TOP, 1, 1}, this, this);
     _scroller->addReceiver(this);
-    _scroller->activate();
     _scroller->refresh();
     TextureCache::suspendAllCaches();
     createRegions();
@@ -49,8 +48,12 @@ void SelectRegionContent::init()
 
 void SelectRegionContent::createRegions()
 {
-    _scroller->activate();
     _scroller->refresh();
+}
+
+void SelectRegionContent::activate(ShowingScope& picking)
+{
+    _scroller->activate(picking);
 }
 
 void SelectRegionContent::addButton(const std::string& text)

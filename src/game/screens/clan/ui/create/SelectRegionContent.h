@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "util/ShowingScope.h"
 
 namespace mq::display {
 class HitArea;
@@ -31,6 +32,9 @@ public:
     void updateCurrentContentAlphas();
     /// Back to the first button.
     void firstShow();
+    /// Scrolls, by touch and by the wheel, while the list is open: until `picking` ends. The list is kept for the whole
+    /// game, and a wheel turn elsewhere must not move it meanwhile.
+    void activate(ShowingScope& picking);
 
     const std::vector<Ref<CustomButton>>& buttons() const { return _buttons; }
 

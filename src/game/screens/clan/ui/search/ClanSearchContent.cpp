@@ -51,13 +51,11 @@ void ClanSearchContent::load()
     _resultPlace->setVisible(true);
     layOut();
     if (_scroller)
-        _scroller->activate();
+        _scroller->activate(showing());
 }
 
 void ClanSearchContent::clearPanel()
 {
-    if (_scroller)
-        _scroller->deactivate();
     _panel->clear();
     if (_regionList) {
         _regionList->removeFromParent();
@@ -123,7 +121,7 @@ void ClanSearchContent::showResults(const PlayerController::ClanList& clans)
                                           _resultArea);
         _scroller->addReceiver(this);
         setWindowHeight();
-        _scroller->activate();
+        _scroller->activate(showing());
     }
     // A new result starts from its top, with its own scroll range.
     _results->setY(0);
@@ -153,6 +151,7 @@ void ClanSearchContent::openRegionList()
     _resultPlace->setVisible(false);
     _regionList = MainModeManager::instance()->searchSelectRegionContent();
     _regionList->firstShow();
+    _regionList->activate(showing());
     addChild(_regionList);
     showing().on(_regionList->onRegionSelect, {this, &ClanSearchContent::onRegionSelect});
     _screen.setVisibleBackBtn(true);

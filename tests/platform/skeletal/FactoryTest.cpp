@@ -5,6 +5,9 @@
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace mq::skeletal {
 namespace {
 
@@ -17,7 +20,8 @@ struct FactoryTest : test::StageFixture {
         factories.push_back(create<Factory>());
         factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample",
                                     {this, [=, this] {
-                                         runtime::advanceVirtualTime(milliseconds);
+                                         if (milliseconds > 0)
+                                             runtime::advanceVirtualTime(milliseconds);
                                          parsedIn.push_back(runtime::frameNumber());
                                          if (then)
                                              then();
@@ -43,6 +47,30 @@ TEST_F(FactoryTest, ParsesWaitForTheNextFrameAndAFrameThatHasParsedAWhileLeavesT
     // The one that the slow parse asked for has waited for this frame too.
     EXPECT_THAT(parsedIn, ElementsAre(next, next, next + 1, next + 1, next + 1));
     EXPECT_TRUE(factories.back()->getDefaultTextureAtlas());
+}
+
+TEST_F(FactoryTest, OnTheRealClockAParseWaitsForAFrameWithRoomButNoLongerThanThreeFrames)
+{
+    runtime::useRealTime();
+    askForParse();
+    // The decoding thread has the file by then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr double BUSY_FRAME = 9;
+    runtime::onPhase(runtime::Phase::Io).addHandler({this, [] {
+                                                         while (runtime::frameProcessorTime() < BUSY_FRAME) {
+                                                         }
+                                                     }});
+    const std::int64_t first = runtime::frameNumber() + 1;
+    for (int frame = 0; frame < 4; ++frame)
+        runtime::runFrame();
+    EXPECT_THAT(parsedIn, ElementsAre(first + 3));
+
+    runtime::onPhase(runtime::Phase::Io).removeHandlersOf(this);
+    askForParse();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    runtime::runFrame();
+    EXPECT_THAT(parsedIn, ElementsAre(first + 3, first + 4));
+    runtime::useVirtualTime(runtime::wallTime());
 }
 
 } // namespace

@@ -57,9 +57,6 @@ void CardsScreenUI::load()
     showCurrencyPanel();
     showSettingsButton();
     _swapController->activate();
-    // Card info, a tap away, draws its labels on this shared page: it goes up while this screen stands, not in the
-    // switch.
-    GameSYS::thirdScreensCachPack()->makeFirstTextureAhead();
 }
 
 void CardsScreenUI::clear()

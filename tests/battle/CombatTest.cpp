@@ -270,44 +270,56 @@ TEST_F(Combat, FightersChooseAndWalkAlikeHoweverManyUnitsStandFarAway)
 TEST_F(Combat, ASearchForEnemiesFindsWhatAWalkThroughEveryUnitFinds)
 {
     addKind(BRUTE, UnitTypeLibrary::STRONK, 1.5);
-    start();
-    RandomInstance random;
-    random.seed = 7;
-    for (int i = 0; i < 300; ++i) {
-        const Ref<Unit> unit = spawn(i % 3 == 0 ? BRUTE : DUMMY, i % 2 == 0 ? "a" : "b",
-                                     random.getNumberBetween(-2, 26), random.getNumberBetween(-2, 40));
-        unit->isUntargetable = i % 7 == 0;
-    }
-    spawn(DUMMY, "b", NaN, 20);
-    spawn(DUMMY, "b", 10, Infinity);
+    // Enough for the searches to keep where the units stand; and for them to keep a grid where they go one at a time.
+    for (const int count : {100, 400}) {
+        start();
+        RandomInstance random;
+        random.seed = 7;
+        for (int i = 0; i < count; ++i) {
+            const Ref<Unit> unit = spawn(i % 3 == 0 ? BRUTE : DUMMY, i % 2 == 0 ? "a" : "b",
+                                         random.getNumberBetween(-2, 26), random.getNumberBetween(-2, 40));
+            unit->isUntargetable = i % 7 == 0;
+        }
+        spawn(DUMMY, "b", NaN, 20);
+        spawn(DUMMY, "b", 10, Infinity);
 
-    struct Found {
-        const Unit* unit;
-        double distance;
-        bool operator==(const Found&) const = default;
-    };
-    for (const char* owner : {"a", "b", "nobody"}) {
-        for (const double radius : {0.0, 1.0, 5.17, 60.0, Infinity, NaN}) {
-            for (const bool centreToCentre : {false, true}) {
-                const Dot centre(random.getNumberBetween(0, 24), random.getNumberBetween(0, 38));
-                std::vector<Found> expected;
-                for (const Ref<Unit>& unit : logic().findAllTargetsInProximity(
-                         [&](const Unit& unit) { return unit.owner != owner; }, centre, radius, 0.5, centreToCentre))
-                    expected.push_back({unit.get(), unit->distanceTo(centre)});
-                // A search that takes all it sees.
-                struct Collect {
-                    std::vector<Found> found;
-                    double reach;
+        struct Found {
+            const Unit* unit;
+            double distance;
+            bool operator==(const Found&) const = default;
+        };
+        for (const char* owner : {"a", "b", "nobody"}) {
+            for (const double radius : {0.0, 1.0, 5.17, 60.0, Infinity, NaN}) {
+                for (const bool centreToCentre : {false, true}) {
+                    const Dot centre(random.getNumberBetween(0, 24), random.getNumberBetween(0, 38));
+                    std::vector<Found> expected;
+                    for (const Ref<Unit>& unit :
+                         logic().findAllTargetsInProximity([&](const Unit& unit) { return unit.owner != owner; },
+                                                           centre, radius, 0.5, centreToCentre))
+                        expected.push_back({unit.get(), unit->distanceTo(centre)});
+                    // A search that takes all it sees.
+                    struct Collect {
+                        std::vector<Found> found;
+                        double reach;
 
-                    void visit(Unit& unit, const UnitLibItem&, double distance) { found.push_back({&unit, distance}); }
-                    double reachNow() const { return reach; }
-                    static double nearReach() { return NaN; }
-                    static bool settles(const Unit&, const UnitLibItem&, double) { return false; }
-                } collect{{}, centreToCentre ? radius : radius + 0.5};
-                logic().forEachEnemyInProximity(collect, owner, centre, radius, 0.5, centreToCentre);
-                const std::vector<Found>& found = collect.found;
-                EXPECT_TRUE(found == expected) << owner << " within " << radius << " of " << centre.toString()
-                                               << (centreToCentre ? " centre to centre" : "");
+                        void visit(Unit& unit, const UnitLibItem&, double distance)
+                        {
+                            found.push_back({&unit, distance});
+                        }
+                        double reachNow() const { return reach; }
+                        static double nearReach() { return NaN; }
+                        static bool settles(const Unit&, const UnitLibItem&, double) { return false; }
+                    } collect{{}, centreToCentre ? radius : radius + 0.5}, oneAtATime = collect;
+                    logic().forEachEnemyInProximity(collect, owner, centre, radius, 0.5, centreToCentre);
+                    EXPECT_TRUE(collect.found == expected)
+                        << owner << " within " << radius << " of " << centre.toString()
+                        << (centreToCentre ? " centre to centre" : "") << " among " << count;
+                    TargetRoster roster;
+                    roster.allowWideLanes(false);
+                    roster.forEachEnemy(logic(), owner, centre, oneAtATime.reach, centreToCentre, oneAtATime);
+                    EXPECT_TRUE(oneAtATime.found == expected) << owner << " within " << radius << " of "
+                                                              << centre.toString() << " one at a time among " << count;
+                }
             }
         }
     }
@@ -358,6 +370,16 @@ TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeThe
              logic().validate(world.state);
          }},
         {"a player is another", [&] { world.state->players[1] = "c"; }},
+        {"a unit turns into another kind", [&] { game().units[12]->libId = GIANT; }},
+        {"the kinds are read anew, one of them larger",
+         [&] {
+             const Value changed = libs.clone();
+             for (Value kind : changed["unit"].items()) {
+                 if (kind["id"].toNumber() == DUMMY)
+                     kind.set("collisionRadius", 2.5);
+             }
+             logic().libraries.unit = BattleLibs::parse(changed).unit;
+         }},
     };
     RandomInstance random;
     random.seed = 5;
@@ -374,26 +396,34 @@ TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeThe
         fortress->owner = "b";
         fortress->setTo(1, 38);
         logic().addBuiding(fortress);
-        TargetRoster roster;
+        // With the distances worked out four at a time where the processor can, and one at a time.
+        std::array<TargetRoster, 2> rosters;
+        rosters[1].allowWideLanes(false);
         for (const auto& [change, apply] : changes) {
             apply();
-            roster.beginStep();
+            for (TargetRoster& roster : rosters)
+                roster.beginStep();
             for (const char* owner : {"a", "b", "nobody"}) {
-                // Anywhere, and where the giant is in reach by its radius only.
+                // Anywhere, and where a giant is in reach by its radius only.
                 const Dot nearGiant(game().units[7]->x + 8.8, game().units[7]->y);
+                const Dot nearNewGiant(game().units[12]->x - 8.8, game().units[12]->y);
                 for (const auto& [centre, centreToCentre] :
                      {std::pair{Dot(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28)), false},
                       std::pair{Dot(random.getNumberBetween(4, 20), random.getNumberBetween(10, 28)), true},
-                      std::pair{nearGiant, false}}) {
+                      std::pair{nearGiant, false}, std::pair{nearNewGiant, false}}) {
                     std::vector<Found> expected;
                     for (const Ref<Unit>& unit : logic().findAllTargetsInProximity(
                              [&](const Unit& unit) { return unit.owner != owner; }, centre, 6, 0.5, centreToCentre))
                         expected.push_back({unit.get(), unit->distanceTo(centre)});
-                    Collect collect{{}, centreToCentre ? 6 : 6.5};
-                    roster.forEachEnemy(logic(), owner, centre, collect.reach, centreToCentre, collect);
-                    EXPECT_TRUE(collect.found == expected) << change << ", searched by " << owner << " among " << count;
+                    for (std::size_t i = 0; i < rosters.size(); ++i) {
+                        Collect collect{{}, centreToCentre ? 6 : 6.5};
+                        rosters[i].forEachEnemy(logic(), owner, centre, collect.reach, centreToCentre, collect);
+                        EXPECT_TRUE(collect.found == expected)
+                            << change << ", searched by " << owner << " among " << count << " by roster " << i;
+                    }
                 }
             }
+            TargetRoster& roster = rosters[0];
             const auto firstWithId = [&](double id) -> const Unit* {
                 for (const UnitList* list : {&game().units, &game().buildings}) {
                     for (const Ref<Unit>& unit : *list) {
@@ -409,7 +439,8 @@ TEST_F(Combat, WhatTheSearchesLearntInOneStepIsTestedAgainstEveryChangeBeforeThe
                     EXPECT_EQ(found ? found->get() : nullptr, firstWithId(asked)) << change << ", id " << asked;
                 }
             }
-            roster.endStep();
+            for (TargetRoster& each : rosters)
+                each.endStep();
         }
     }
 }

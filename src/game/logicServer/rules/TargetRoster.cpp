@@ -66,10 +66,11 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
             continue;
         // A turn changes no unit's kind, and so neither its radius nor its pad.
         Enemies& enemies = _enemiesOf[seat];
-        Place& place = enemies.places[slots[seat]];
+        Place place = enemies.places[slots[seat]];
         place.x = unit.x;
         place.y = unit.y;
         place.isUntargetable = unit.isUntargetable;
+        enemies.put(slots[seat], place);
         if (enemies.isOnGrid)
             enemies.moved(slots[seat]);
     }
@@ -180,9 +181,12 @@ void TargetRoster::build(const GameLogic& logic)
         _slots.push_back(slots);
     });
     for (Enemies& enemies : _enemiesOf) {
+        enemies.layLanes();
         enemies.measure(logic.gameState->units.size());
-        enemies.placeOnGrid(logic);
+        enemies.placeOnGrid(logic, fewEnemies());
     }
+    _library = logic.libraries.unit;
+    _unitCount = logic.gameState->units.size();
     _isValid = true;
     _isKept = false;
 }
@@ -191,9 +195,12 @@ bool TargetRoster::refresh(const GameLogic& logic)
 {
     _isKept = false;
     const std::size_t count = logic.gameState->units.size() + logic.gameState->buildings.size();
-    if (count != _entries.size() || !hasSameSeats(logic))
+    if (count != _entries.size() || !hasSameSeats(logic) || logic.libraries.unit != _library)
         return false;
     const std::vector<std::string>& players = logic.worldState->players;
+    // The pads and where the buildings begin stay what they were while each entry keeps its kind and the units their
+    // number.
+    bool isMeasured = logic.gameState->units.size() == _unitCount;
     std::size_t position = 0;
     for (const UnitList* list : {&logic.gameState->units, &logic.gameState->buildings}) {
         for (const Ref<Unit>& held : *list) {
@@ -205,30 +212,50 @@ bool TargetRoster::refresh(const GameLogic& logic)
             if (!keepsSeat)
                 return false;
             Entry& entry = _entries[position];
-            entry = {&unit, &logic.libByUnit(unit)};
-            for (std::size_t seat = 0; seat < SEATS; ++seat) {
-                const std::uint32_t slot = _slots[position][seat];
-                if (slot == ABSENT)
-                    continue;
-                Enemies& enemies = _enemiesOf[seat];
-                if (_isPlaced)
-                    enemies.places[slot] = placeOf(unit, entry.kind->collisionRadius, position);
-                else
-                    enemies.entries[slot] = entry;
+            // The library is the one that the kind came from, and it gives an id the kind of that id, whatever unit
+            // asks.
+            const bool keepsKind = entry.kind->id == unit.libId;
+            if (entry.unit != &unit || !keepsKind) {
+                isMeasured = isMeasured && keepsKind;
+                entry = {&unit, keepsKind ? entry.kind : &logic.libByUnit(unit)};
+                if (!_isPlaced)
+                    copyEntry(position);
             }
+            // Positions change between steps, in the collisions if nowhere else.
+            if (_isPlaced)
+                copyPlace(position);
             ++position;
         }
     }
     for (Enemies& enemies : _enemiesOf) {
-        enemies.measure(logic.gameState->units.size());
+        if (!isMeasured)
+            enemies.measure(logic.gameState->units.size());
         if (enemies.isOnGrid) {
             enemies.displaced.clear();
             enemies.largestRadius = 0;
-            enemies.placeOnGrid(logic);
+            enemies.placeOnGrid(logic, fewEnemies());
         }
     }
+    _unitCount = logic.gameState->units.size();
     _isValid = true;
     return true;
+}
+
+void TargetRoster::copyEntry(std::size_t position)
+{
+    for (std::size_t seat = 0; seat < SEATS; ++seat) {
+        if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT)
+            _enemiesOf[seat].entries[slot] = _entries[position];
+    }
+}
+
+void TargetRoster::copyPlace(std::size_t position)
+{
+    const Entry& entry = _entries[position];
+    for (std::size_t seat = 0; seat < SEATS; ++seat) {
+        if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT)
+            _enemiesOf[seat].put(slot, placeOf(*entry.unit, entry.kind->collisionRadius, position));
+    }
 }
 
 bool TargetRoster::hasSameSeats(const GameLogic& logic) const
@@ -272,6 +299,18 @@ void TargetRoster::Enemies::clear()
     largestRadius = 0;
 }
 
+void TargetRoster::Enemies::layLanes()
+{
+    const std::size_t count = places.size();
+    // Four are read at a time, so the lanes go on to a whole four; what stands past the places is never taken.
+    const std::size_t padded = (count + LANE_WIDTH - 1) / LANE_WIDTH * LANE_WIDTH;
+    xs.assign(padded, 0);
+    ys.assign(padded, 0);
+    targetable.assign((count + LANE_WORD - 1) / LANE_WORD, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        put(i, places[i]);
+}
+
 void TargetRoster::Enemies::measure(std::size_t unitCount)
 {
     if (!places.empty()) {
@@ -291,9 +330,9 @@ void TargetRoster::Enemies::measure(std::size_t unitCount)
         offer(i, padOf(entries[i].kind->collisionRadius));
 }
 
-void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic)
+void TargetRoster::Enemies::placeOnGrid(const GameLogic& logic, std::size_t few)
 {
-    isOnGrid = places.size() > FEW_ENEMIES;
+    isOnGrid = places.size() > few;
     if (!isOnGrid)
         return;
     for (const Place& place : places) {
@@ -338,13 +377,16 @@ void TargetRoster::checkPlaces() const
 {
 #ifndef NDEBUG
     for (const Enemies& enemies : _enemiesOf) {
-        for (const Place& place : enemies.places) {
+        for (std::size_t i = 0; i < enemies.places.size(); ++i) {
+            const Place& place = enemies.places[i];
             const Unit& unit = *_entries[place.entry].unit;
             const Place now = placeOf(unit, place.radius, place.entry);
             // Compared by bits: a position that is not a number is still the same position.
             const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+            const bool isTargetable = (enemies.targetable[i / LANE_WORD] >> (i % LANE_WORD)) & 1;
             if (bits(now.x) != bits(place.x) || bits(now.y) != bits(place.y) ||
-                now.isUntargetable != place.isUntargetable)
+                now.isUntargetable != place.isUntargetable || bits(enemies.xs[i]) != bits(place.x) ||
+                bits(enemies.ys[i]) != bits(place.y) || isTargetable == place.isUntargetable)
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
         }
     }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "game/logicServer/lib/UnitLibrary.h"
+#include "game/logicServer/math/ExactMathWide.h"
 #include "game/logicServer/rules/UnitGrid.h"
 #include "game/logicServer/state/Unit.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -125,6 +128,14 @@ public:
         });
     }
 
+    /// Whether the searches may work out distances four at a time where the processor can: they find the same either
+    /// way, which the tests check.
+    void allowWideLanes(bool allow)
+    {
+        _hasWideLanes = allow && exact::wide::isAvailable();
+        invalidate();
+    }
+
     /// The first unit, else the first building, with that id; null when there is none.
     const Ref<Unit>* byId(const GameLogic& logic, double id);
 
@@ -200,6 +211,11 @@ private:
         std::vector<Entry> entries;
         /// With them: what a search reads of them, in the order of `_entries`.
         std::vector<Place> places;
+        /// With places, what the walk four at a time reads: their x and y side by side, each padded to whole fours,
+        /// and a bit a place that tells whether it may be targeted.
+        std::vector<double> xs;
+        std::vector<double> ys;
+        std::vector<std::uint64_t> targetable;
         /// In either, the buildings come from here on; and the largest pad of the units', and of the buildings',
         /// leaving out those that are not numbers.
         std::size_t firstBuilding = 0;
@@ -217,9 +233,31 @@ private:
         std::vector<Settled> settled;
 
         void clear();
+        /// Writes the place there, and what the lanes hold of it.
+        void put(std::size_t index, const Place& place)
+        {
+            places[index] = place;
+            xs[index] = place.x;
+            ys[index] = place.y;
+            std::uint64_t& word = targetable[index / LANE_WORD];
+            const std::uint64_t bit = std::uint64_t{1} << (index % LANE_WORD);
+            word = place.isUntargetable ? word & ~bit : word | bit;
+        }
+        /// Makes the lanes anew from the places.
+        void layLanes();
+        /// Bit i tells whether place 64 × `word` + i may be targeted, and whether its squared distance from the centre,
+        /// as the walk takes it, is not greater than `bound`, for each i before `count`; the other bits are clear.
+        std::uint64_t notFartherThan(const Dot& centre, std::size_t word, std::size_t count, double bound) const
+        {
+            const std::size_t first = word * LANE_WORD;
+            const std::uint64_t inWord = count < LANE_WORD ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
+            return exact::wide::notFartherThan(centre.x, centre.y, &xs[first], &ys[first], 0, count, bound) &
+                   targetable[word] & inWord;
+        }
         /// Finds the largest pads, and where the buildings begin among the places.
         void measure(std::size_t unitCount);
-        void placeOnGrid(const GameLogic& logic);
+        /// Keeps a grid when there are more than `few`.
+        void placeOnGrid(const GameLogic& logic, std::size_t few);
         void moved(std::size_t index);
     };
 
@@ -227,16 +265,21 @@ private:
     static constexpr double SLACK = 1e-6;
     /// Up to so many units and buildings, a walk through the units themselves costs less than keeping their places.
     static constexpr std::size_t FEW_TO_PLACE = 40;
-    /// Up to so many, a walk through all costs less than a grid.
+    /// Up to so many, a walk through all costs less than a grid; and up to so many when it goes four at a time.
     static constexpr std::size_t FEW_ENEMIES = 160;
+    static constexpr std::size_t FEW_ENEMIES_IN_FOURS = 1000;
     /// About a third of a fighter's sight.
     static constexpr double CELL_SIZE = 2;
     /// Larger than any troop's or building's radius, and smaller than a tower's.
     static constexpr double OUTSIZED_RADIUS = 1;
     static bool isOutsized(double radius) { return radius > OUTSIZED_RADIUS; }
+    std::size_t fewEnemies() const { return _hasWideLanes ? FEW_ENEMIES_IN_FOURS : FEW_ENEMIES; }
     static constexpr std::size_t SEATS = 2;
     static constexpr std::size_t NO_SEAT = SEATS;
     static constexpr std::uint32_t ABSENT = ~std::uint32_t{0};
+    /// The places whose bits one word of the lanes holds; the lanes are read four at a time.
+    static constexpr std::size_t LANE_WORD = 64;
+    static constexpr std::size_t LANE_WIDTH = 4;
 
     /// The search of a small battle: every enemy in list order, read from the unit.
     template <class Search> void walkUnits(const Enemies& enemies, const Reach& within, Search& search)
@@ -244,10 +287,11 @@ private:
         walkUnits(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
         walkUnits(enemies, enemies.firstBuilding, enemies.entries.size(), enemies.largestPads[1], within, search);
     }
-    /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers).
+    /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers). Both
+    /// parts of a search in one function: a call of its own costs about as much as the few entries that it walks.
     template <class Search>
-    void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
-                   Search& search)
+    [[gnu::always_inline]] void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad,
+                                          const Reach& within, Search& search)
     {
         const double centreX = within.centre.x;
         const double centreY = within.centre.y;
@@ -275,7 +319,10 @@ private:
     /// The search of a battle without a crowd: every enemy in list order, read from the places side by side.
     template <class Search> void walk(const Enemies& enemies, const Reach& within, Search& search)
     {
-        walk(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
+        if (_hasWideLanes)
+            walkFours(enemies, enemies.firstBuilding, enemies.largestPads[0], within, search);
+        else
+            walk(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
         walk(enemies, enemies.firstBuilding, enemies.places.size(), enemies.largestPads[1], within, search);
     }
     /// The same through the places from `begin` to `end`, whose pads are at most `largestPad` (or not numbers).
@@ -283,27 +330,51 @@ private:
     void walk(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
               Search& search)
     {
-        const double centreX = within.centre.x;
-        const double centreY = within.centre.y;
         const Place* const places = enemies.places.data();
+        const Dot centre = within.centre;
         // Only a visit can change how far the search still looks.
         double bound = within.squaredBound(search.reachNow(), largestPad);
         for (std::size_t index = begin; index < end; ++index) {
-            const Place& place = places[index];
-            if (place.isUntargetable)
-                continue;
-            // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
-            const double dx = place.x - centreX;
-            const double dy = place.y - centreY;
-            const double squared = dx * dx + dy * dy;
-            if (!(squared <= bound))
-                continue;
-            const double distance = std::sqrt(squared);
-            if (!((within.centreToCentre ? distance : distance - place.radius) <= within.reach))
-                continue;
-            search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, distance);
-            bound = within.squaredBound(search.reachNow(), largestPad);
+            if (!places[index].isUntargetable)
+                offerPlace(places[index], centre, within, largestPad, bound, search);
         }
+    }
+    /// The same through the places before `end`, with the squared distances worked out four at a time first: those
+    /// that are beyond the search's whole reach are left out before the walk, which then sees, in list order, what the
+    /// plain walk would. The squares have the same bits as the plain walk's own, since a difference changes only its
+    /// sign when its terms trade places, and they are added in the same order.
+    template <class Search>
+    void walkFours(const Enemies& enemies, std::size_t end, double largestPad, const Reach& within, Search& search)
+    {
+        const Dot centre = within.centre;
+        // Nothing beyond this can be within reach, however far the search still looks.
+        const double farthest = within.squaredBound(within.reach, largestPad);
+        double bound = within.squaredBound(search.reachNow(), largestPad);
+        for (std::size_t word = 0; word * LANE_WORD < end; ++word) {
+            const std::size_t first = word * LANE_WORD;
+            for (std::uint64_t bits = enemies.notFartherThan(centre, word, std::min(end - first, LANE_WORD), farthest);
+                 bits != 0; bits &= bits - 1)
+                offerPlace(enemies.places[first + static_cast<std::size_t>(std::countr_zero(bits))], centre, within,
+                           largestPad, bound, search);
+        }
+    }
+    /// The test of a walk for one targetable place, whose pad is at most `largestPad`; a visit narrows `bound` as the
+    /// search then asks.
+    template <class Search>
+    [[gnu::always_inline]] void offerPlace(const Place& place, Dot centre, const Reach& within, double largestPad,
+                                           double& bound, Search& search)
+    {
+        // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
+        const double dx = place.x - centre.x;
+        const double dy = place.y - centre.y;
+        const double squared = dx * dx + dy * dy;
+        if (!(squared <= bound))
+            return;
+        const double distance = std::sqrt(squared);
+        if (!((within.centreToCentre ? distance : distance - place.radius) <= within.reach))
+            return;
+        search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, distance);
+        bound = within.squaredBound(search.reachNow(), largestPad);
     }
 
     /// The search of `forEachEnemy` when one of the enemies near the centre settles: false, having visited none, when
@@ -359,6 +430,9 @@ private:
     /// Makes anew what `build` makes, in what an earlier step built, for as long as that has the lists' shape: as many
     /// entries, each with its owner's seat. False, having changed only what `build` clears, when it has not.
     bool refresh(const GameLogic& logic);
+    /// Writes the entry at that position into the lists of the players that do not own it, as an entry, or as a place.
+    void copyEntry(std::size_t position);
+    void copyPlace(std::size_t position);
     /// Whether the players are those that the seats were given for, two different ones.
     bool hasSameSeats(const GameLogic& logic) const;
     void replace(const Unit& unit, std::size_t position);
@@ -378,11 +452,16 @@ private:
     /// Throws unless every place is what its unit is; checked in the debug build only.
     void checkPlaces() const;
 
+    /// Whether the walk takes the places four at a time.
+    bool _hasWideLanes = exact::wide::isAvailable();
     bool _isActive = false;
     bool _isValid = false;
     /// Whether the entries were built in an earlier step, and `refresh` may make them anew where they are.
     bool _isKept = false;
     std::vector<Entry> _entries;
+    /// The library that the kinds of the entries come from, and the number of units when the pads were measured.
+    Ref<UnitLibrary> _library;
+    std::size_t _unitCount = 0;
     /// For each entry, the seat of its owner, or NO_SEAT.
     std::vector<std::uint8_t> _ownSeats;
     /// The players that the seats were given for.

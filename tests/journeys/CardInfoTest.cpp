@@ -5,9 +5,11 @@
 #include "game/model/drop/PromiseItems.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/cardInfo/statsItems/StatsItems.h"
+#include "game/screens/cardInfo/ui/StatsPanel.h"
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "platform/gpu/Mesh.h"
 #include "tests/journeys/CardsJourney.h"
 
 namespace mq::game {
@@ -150,6 +152,36 @@ TEST_F(CardInfo, RowsWorkOutTheirValuesAndGains)
     EXPECT_EQ(valueOf(tower), "3300");
     tower->towerLevelUPLoad(battle::UnitLibrary::MAIN_TOWER);
     EXPECT_EQ(valueOf(tower), "4950 +2475");
+}
+
+TEST_F(CardInfo, RowsMadeAheadForACardReachItsInfoWithThePicturesOfTheirLabels)
+{
+    // The pictures of each row's title and value, in order.
+    const auto picturesOf = [](const StatsRows& rows) {
+        std::vector<const gpu::RootTexture*> pictures;
+        const std::function<void(const gpu::DisplayObject&)> collect = [&](const gpu::DisplayObject& piece) {
+            if (const auto* mesh = dynamic_cast<const gpu::Mesh*>(&piece); mesh && mesh->texture())
+                pictures.push_back(mesh->texture()->root());
+            else if (const auto* box = dynamic_cast<const gpu::DisplayObjectContainer*>(&piece))
+                for (const auto& child : box->children())
+                    collect(*child);
+        };
+        for (const auto& row : rows) {
+            for (const auto& label : {row->titleTF, row->valueTF})
+                collect(*label->display());
+        }
+        return pictures;
+    };
+    openCards();
+    StatsPanel::prepareRowsAhead(card(5), false);
+    // Loaded again for the same card, as the screen will, the rows keep what they show.
+    StatsRows waiting = CardStatsFactory::getPlayerCardStats(false, card(5));
+    const auto made = picturesOf(waiting);
+    ASSERT_FALSE(made.empty());
+    CardStatsFactory::backCardStats(waiting);
+
+    openInfo(5);
+    EXPECT_EQ(picturesOf(ui()->statsPanel()->statsItems()), made);
 }
 
 TEST_F(CardInfo, TheTroopRowOpensTheSummonedUnitForAWhile)

@@ -153,6 +153,44 @@ TEST_F(StageWindow, APageThatWaitsToBeShownIsSentInSpareTimeOnlyOnceSomethingOnT
     EXPECT_TRUE(later->isUploaded());
 }
 
+TEST_F(StageWindow, LabelsReducedAheadGetTheirCopiesInTheFramesAfterTheOneThatAsked)
+{
+    runFrame();
+    gpu::Renderer& renderer = gpu::Renderer::instance();
+    renderer.allowWarmUps();
+    const auto label = gpu::Texture::drawnWhenNeeded(
+        9, 7, 1, [](gpu::BitmapData& bitmap) { bitmap.fillRect({1, 1, 6, 4}, 0xFF00FF00); });
+    const auto gone = gpu::Texture::empty(8, 8);
+    const auto page = gpu::Texture::empty(1024, 1024);
+    // Off the stage, as a screen's pieces are before they arrive.
+    const auto pieces = create<gpu::Sprite>();
+    for (const auto& texture : {label, gone, page})
+        pieces->addChild(create<gpu::Image>(texture));
+    renderer.reduceLabelsAhead(*pieces);
+    gone->dispose();
+    EXPECT_FALSE(label->isUploaded());
+
+    runFrame();
+    EXPECT_TRUE(label->hasMipmaps());
+    EXPECT_FALSE(page->isUploaded());
+
+    // Asked for within a frame, or in a frame whose own work has taken long, it waits for a later one.
+    const auto late = gpu::Texture::empty(6, 6);
+    constexpr double HEAVY_FRAME = 12;
+    onEnterFrame().addHandler({this, [&] {
+                                   renderer.reduceAhead(late);
+                                   while (frameProcessorTime() < HEAVY_FRAME) {
+                                   }
+                               }});
+    runFrame();
+    EXPECT_FALSE(late->isUploaded());
+    runFrame();
+    EXPECT_FALSE(late->isUploaded());
+    onEnterFrame().removeHandlersOf(this);
+    runFrame();
+    EXPECT_TRUE(late->hasMipmaps());
+}
+
 TEST_F(StageWindow, DesktopEventsArriveAsStageEvents)
 {
     std::vector<std::string> heard;

@@ -1,6 +1,7 @@
 #include "platform/gpu/Renderer.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Window.h"
 
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace mq::gpu {
@@ -39,6 +42,14 @@ constexpr std::array<std::pair<int, int>, 3> MIPMAP_WARM_UPS = {{{4, 5}, {5, 4},
 /// A frame whose own work has taken the thread longer than this, of the 16.7 ms between frames, leaves the prepared
 /// work to a later one: the pieces take tens of milliseconds each, and should not add up with a heavy frame's.
 constexpr double SPARE_TIME_LIMIT = 6;
+/// Textures handed to reduceAhead() are taken up in a frame that has spent less than this of the thread, and then for
+/// as long as the budget by the wall clock. A driver's reduction waits for its own threads, which the thread's time
+/// does not count: the first in a frame waits for them to finish drawing the frame, which the frame waits for anyway,
+/// and the budget starts after it. Each further one takes a millisecond or a few.
+constexpr double REDUCE_AHEAD_LIMIT = 10;
+constexpr std::chrono::duration<double, std::milli> REDUCE_AHEAD_BUDGET{6};
+/// Up to this many pixels a texture is taken for a label's own; a larger one is an atlas page or a picture.
+constexpr int LARGEST_LABEL_PIXELS = 512 * 512;
 
 template <class T> bool same(const std::optional<T>& held, const T* wanted)
 {
@@ -320,9 +331,32 @@ void Renderer::uploadWhenIdle(const Ref<RootTexture>& texture)
     _idleUploads.emplace_back(texture);
 }
 
+void Renderer::reduceAhead(const Ref<RootTexture>& texture)
+{
+    if (!runtime::Window::shown())
+        return;
+    std::erase_if(_reducedAhead, [](const ReducedAhead& waiting) { return !waiting.texture; });
+    _reducedAhead.push_back({texture, runtime::frameNumber()});
+}
+
+void Renderer::reduceLabelsAhead(const DisplayObject& tree)
+{
+    if (const auto* mesh = dynamic_cast<const Mesh*>(&tree); mesh && mesh->texture()) {
+        const Ref<RootTexture> texture(mesh->texture()->root());
+        if (!texture->hasMipmaps() && texture->pixelWidth() * texture->pixelHeight() <= LARGEST_LABEL_PIXELS)
+            reduceAhead(texture);
+    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&tree)) {
+        for (const Ref<DisplayObject>& child : container->children())
+            reduceLabelsAhead(*child);
+    }
+}
+
 void Renderer::useSpareTime()
 {
-    if (!_allowsWarmUps || !runtime::Window::shown() || runtime::frameProcessorTime() > SPARE_TIME_LIMIT)
+    if (!_allowsWarmUps || !runtime::Window::shown())
+        return;
+    reduceWaitingTextures();
+    if (runtime::frameProcessorTime() > SPARE_TIME_LIMIT)
         return;
     if (_mipmapWarmUps < MIPMAP_WARM_UPS.size())
         return warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
@@ -331,6 +365,23 @@ void Renderer::useSpareTime()
         _idleUploads.pop_front();
         if (texture && texture->upload())
             return;
+    }
+}
+
+void Renderer::reduceWaitingTextures()
+{
+    if (runtime::frameProcessorTime() >= REDUCE_AHEAD_LIMIT)
+        return;
+    std::optional<std::chrono::steady_clock::time_point> start;
+    while (!_reducedAhead.empty() && _reducedAhead.front().frame < runtime::frameNumber() &&
+           (!start || std::chrono::steady_clock::now() - *start < REDUCE_AHEAD_BUDGET)) {
+        const Ref<RootTexture> texture = _reducedAhead.front().texture.lock();
+        _reducedAhead.pop_front();
+        if (!texture || texture->isDisposed() || texture->hasMipmaps())
+            continue;
+        texture->bind(RootTexture::LAST_REDUCED_LEVEL);
+        if (!start)
+            start = std::chrono::steady_clock::now();
     }
 }
 

@@ -76,6 +76,13 @@ public:
     bool allowsWarmUps() const { return _allowsWarmUps; }
     /// Sends the texture's pixels to the GPU in a frame with time to spare, unless a frame that draws it comes first.
     void uploadWhenIdle(const Ref<RootTexture>& texture);
+    /// Sends the texture with all its reduced copies over the coming frames, in what is left of the first few
+    /// milliseconds of each, unless a frame that draws it comes first: for a piece of a screen that is made at once
+    /// but first shown later and small, whose copies would otherwise all be made in the frame where it appears.
+    void reduceAhead(const Ref<RootTexture>& texture);
+    /// reduceAhead() for each texture of a mesh in the tree that has not got its reduced copies yet and is no larger
+    /// than a label's: an atlas page is too much for a frame to take on beside its own work.
+    void reduceLabelsAhead(const DisplayObject& tree);
     /// Once a frame, when its picture has been sent.
     void useSpareTime();
 
@@ -115,6 +122,7 @@ private:
     void draw(const Batch& batch, std::size_t firstQuad);
     void createBuffers();
     void warmUpMipmaps(std::pair<int, int> size);
+    void reduceWaitingTextures();
     static void bindTextures(const Batch& batch);
     void useProgram(const Batch& batch);
     void applyClip(const Rectangle& clip) const;
@@ -134,6 +142,12 @@ private:
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;
     std::deque<Weak<RootTexture>> _idleUploads;
+    struct ReducedAhead {
+        Weak<RootTexture> texture;
+        /// The frame that asked: it has its own work to do.
+        std::int64_t frame;
+    };
+    std::deque<ReducedAhead> _reducedAhead;
     bool _allowsWarmUps = false;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;

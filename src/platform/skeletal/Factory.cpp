@@ -19,6 +19,13 @@ namespace {
 /// On the virtual clock no time passes within a frame, so there every waiting parse runs in the next frame, as each
 /// file always has, waiting for its decoding if need be.
 constexpr std::int64_t PARSE_TIME_PER_FRAME = 20;
+/// On the real clock a parse is begun only while the frame has spent less than this many milliseconds of this thread's
+/// time: a large atlas takes ten to twenty to send, and a frame that has answers, handshakes or a new screen of its own
+/// would stall the picture for as long as both.
+constexpr double PARSE_START_LIMIT = 8;
+/// A frame that is heavy all the same finishes one parse after this many frames have finished none, so that a queue
+/// behind frames that are always busy still empties.
+constexpr int FRAMES_A_PARSE_WAITS = 3;
 
 /// A file whose decoding has been started, and what the frame does with it once decoded.
 struct WaitingParse {
@@ -30,6 +37,8 @@ struct WaitingParse {
 struct WaitingParses {
     std::deque<WaitingParse> parses;
     bool isScheduled = false;
+    /// Frames in a row that had a parse ready and finished none.
+    int framesWaited = 0;
 };
 
 WaitingParses& waiting()
@@ -52,6 +61,15 @@ bool isReadyToFinish(const WaitingParse& parse)
     return runtime::isVirtualTime() || parse.decoding->isDone();
 }
 
+bool frameHasRoomForAParse(const WaitingParses& queue, std::size_t finishedThisFrame)
+{
+    if (runtime::isVirtualTime())
+        return true;
+    if (runtime::frameProcessorTime() < PARSE_START_LIMIT)
+        return true;
+    return finishedThisFrame == 0 && queue.framesWaited >= FRAMES_A_PARSE_WAITS;
+}
+
 void runWaitingParses()
 {
     WaitingParses& queue = waiting();
@@ -59,8 +77,9 @@ void runWaitingParses()
     // What these parses ask for in turn waits for the next frame.
     const std::int64_t start = runtime::getTimer();
     const std::size_t count = queue.parses.size();
-    for (std::size_t done = 0; done < count && isReadyToFinish(queue.parses.front()) &&
-                               (done == 0 || runtime::getTimer() - start < PARSE_TIME_PER_FRAME);
+    std::size_t done = 0;
+    for (; done < count && isReadyToFinish(queue.parses.front()) &&
+           (done == 0 || runtime::getTimer() - start < PARSE_TIME_PER_FRAME) && frameHasRoomForAParse(queue, done);
          ++done) {
         const WaitingParse parse = std::move(queue.parses.front());
         queue.parses.pop_front();
@@ -69,6 +88,8 @@ void runWaitingParses()
             parse.finish();
         });
     }
+    const bool oneWasReady = done > 0 || (count > 0 && isReadyToFinish(queue.parses.front()));
+    queue.framesWaited = done == 0 && oneWasReady ? queue.framesWaited + 1 : 0;
     if (!queue.parses.empty())
         scheduleWaitingParses();
 }

@@ -10,6 +10,9 @@
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace mq::skeletal {
 namespace {
 
@@ -22,7 +25,8 @@ struct FactoryTest : test::StageFixture {
         factories.push_back(create<Factory>());
         factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample",
                                     {this, [=, this] {
-                                         runtime::advanceVirtualTime(milliseconds);
+                                         if (milliseconds > 0)
+                                             runtime::advanceVirtualTime(milliseconds);
                                          parsedIn.push_back(runtime::frameNumber());
                                          if (then)
                                              then();
@@ -84,6 +88,30 @@ TEST_F(FactoryOnScreen, UntilTheFirstScreenStandsAnAtlasIsSentByTheFrameThatDraw
     askForParse();
     runtime::runFrame();
     EXPECT_TRUE(atlasOf(2).isUploaded());
+}
+
+TEST_F(FactoryTest, OnTheRealClockAParseWaitsForAFrameWithRoomButNoLongerThanThreeFrames)
+{
+    runtime::useRealTime();
+    askForParse();
+    // The decoding thread has the file by then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr double BUSY_FRAME = 9;
+    runtime::onPhase(runtime::Phase::Io).addHandler({this, [] {
+                                                         while (runtime::frameProcessorTime() < BUSY_FRAME) {
+                                                         }
+                                                     }});
+    const std::int64_t first = runtime::frameNumber() + 1;
+    for (int frame = 0; frame < 4; ++frame)
+        runtime::runFrame();
+    EXPECT_THAT(parsedIn, ElementsAre(first + 3));
+
+    runtime::onPhase(runtime::Phase::Io).removeHandlersOf(this);
+    askForParse();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    runtime::runFrame();
+    EXPECT_THAT(parsedIn, ElementsAre(first + 3, first + 4));
+    runtime::useVirtualTime(runtime::wallTime());
 }
 
 } // namespace

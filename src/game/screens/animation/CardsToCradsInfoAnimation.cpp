@@ -12,6 +12,7 @@
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/view/GameView.h"
 #include "game/view/MainButtonsPanel.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/tween/Timeline.h"
 
 namespace mq::game {
@@ -126,6 +127,8 @@ void CardsToCradsInfoAnimation::buildMenu()
     const auto& menu = mainButtonsPanel();
     if (!menu)
         return;
+    // Its labels are first drawn this small some steps on.
+    gpu::Renderer::instance().reduceLabelsAhead(*menu);
     const struct {
         int group;
         double delay;

@@ -12,6 +12,7 @@
 #include "game/uiComponents/button/CustomButton.h"
 #include "game/utils/EnterFramer.h"
 #include "platform/gpu/RenderLayer.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Stage.h"
 #include "platform/tween/Timeline.h"
 #include "util/layout/LayoutUtil.h"
@@ -80,6 +81,8 @@ void CardInfoScreenUI::load()
     _statsPanel->load(_card, _isReadOnly);
     _bottomPanel->load(_card, _isReadOnly);
     updateLayout();
+    // Most of the labels just made come in during the switch, shrunk, after the frames that show its first pieces.
+    gpu::Renderer::instance().reduceLabelsAhead(*this);
 }
 
 void CardInfoScreenUI::clear()

@@ -12,6 +12,7 @@ class CardsScreen final : public ScreenOf<ScreenKind::Cards, CardsScreenUI>, pub
 public:
     void setShowUseCard(const Ref<CardData>& card) override { _cardToPlace = card; }
     void prepare(const Handler<>& onReady) override;
+    void onShow() override;
 
 private:
     void hideMenuOnArrival(const Ref<IScreenView>& shown);

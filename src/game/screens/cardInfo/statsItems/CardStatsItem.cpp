@@ -6,6 +6,7 @@
 #include "game/GameSYS.h"
 #include "game/data/Player.h"
 #include "game/screens/cardInfo/statsItems/CardStatsFactory.h"
+#include "platform/core/ScopeExit.h"
 
 namespace mq::game {
 
@@ -27,10 +28,16 @@ void CardStatsItem::load(const Ref<CardData>& card, bool readOnly)
     BaseStatsItem::load(card, readOnly);
     _readOnly = readOnly;
     _offersUpgrade = !readOnly && card->isReadyForUpgrade();
-    valueTF->setText("");
-    setBonusVisible(false);
-    if (_unitLib)
-        show(*card, *_unitLib);
+    // Emptied first for a stat that shows no value, but drawn only once it is set: a row loaded again with the text it
+    // has keeps its picture.
+    valueTF->lockValidation();
+    {
+        const ScopeExit unlock([this] { valueTF->unlockValidation(); });
+        valueTF->setText("");
+        setBonusVisible(false);
+        if (_unitLib)
+            show(*card, *_unitLib);
+    }
     updateContentPosition();
 }
 

@@ -15,11 +15,16 @@ void StatsGrid::arrange(StatsRows rows, int lineStep)
     _statsItems = std::move(rows);
     for (int index = 0; const auto& row : _statsItems) {
         const int line = index++ / ITEMS_COUNT_IN_ROW;
-        row->setTitleColor(BaseStatsItem::PALE_YELLOW, true);
+        dress(*row);
         row->setY(line * lineStep);
         addChild(row);
     }
     setCenterPadding(0);
+}
+
+void StatsGrid::dress(BaseStatsItem& row)
+{
+    row.setTitleColor(BaseStatsItem::PALE_YELLOW, true);
 }
 
 void StatsGrid::setCenterPadding(double padding)

@@ -23,6 +23,8 @@ public:
     int baseHeight() const override;
 
 protected:
+    /// How a row looks in the grid.
+    static void dress(BaseStatsItem& row);
     /// Gives the rows back to the pool.
     void clearPanel() override { CardStatsFactory::backCardStats(_statsItems); }
     /// Takes the rows over. `lineStep` is from the top of one line to the top of the next.

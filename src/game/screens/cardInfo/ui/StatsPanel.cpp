@@ -5,6 +5,7 @@
 #include "game/GameSYS.h"
 #include "game/gfx/Textures.h"
 #include "game/uiComponents/button/CustomButton.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Stage.h"
 #include "util/layout/LayoutUtil.h"
 
@@ -29,6 +30,16 @@ void StatsPanel::load(const Ref<CardData>& card, bool readOnly)
         if (row->isTroopStat && _summonStatsPanel->load(readOnly, card))
             attachSummonPanel(*row);
     }
+}
+
+void StatsPanel::prepareRowsAhead(const Ref<CardData>& card, bool readOnly)
+{
+    StatsRows rows = CardStatsFactory::getPlayerCardStats(readOnly, card);
+    for (const auto& row : rows) {
+        dress(*row);
+        gpu::Renderer::instance().reduceLabelsAhead(*row);
+    }
+    CardStatsFactory::backCardStats(rows);
 }
 
 void StatsPanel::clearPanel()

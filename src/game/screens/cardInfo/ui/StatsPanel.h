@@ -11,6 +11,9 @@ namespace mq::game {
 class StatsPanel final : public StatsGrid {
 public:
     void load(const Ref<CardData>& card, bool readOnly);
+    /// For a card that the screen is likely to show next: its rows are loaded and given back to the pool at once, and
+    /// their labels are drawn and reduced over the coming frames, so that the screen's load finds them ready.
+    static void prepareRowsAhead(const Ref<CardData>& card, bool readOnly);
 
 private:
     void clearPanel() override;

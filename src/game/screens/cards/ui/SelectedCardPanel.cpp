@@ -11,8 +11,10 @@
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/Textures.h"
 #include "game/module/MainModeManager.h"
+#include "game/screens/cardInfo/ui/StatsPanel.h"
 #include "game/screens/cards/ui/UpdateButtonContent.h"
 #include "game/uiComponents/button/TextFieldButton.h"
+#include "util/calls/CallUtil.h"
 #include "util/layout/LayoutUtil.h"
 
 namespace mq::game {
@@ -77,6 +79,8 @@ void SelectedCardPanel::load(Ref<CardData> card, bool fromCollection, const Card
         LayoutUtil::setSize(plate, BACK_WIDTH, getCurrentHeigth());
     display::TextureCache::resumeAllCaches();
     startShow();
+    // Its info button leads to the card's info, whose rows are made while the pop-up stands, and not in that switch.
+    CallUtil::applyOnNextFrame({this, [card = _card] { StatsPanel::prepareRowsAhead(card, false); }});
 }
 
 int SelectedCardPanel::getCurrentHeigth() const

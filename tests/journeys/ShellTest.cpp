@@ -45,6 +45,7 @@
 #include "tests/support/Thrown.h"
 #include "tests/support/game/Journey.h"
 #include "util/DataProxy.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 namespace {
@@ -418,6 +419,15 @@ TEST_F(Shell, ASwipeIsQuickFarAndLevelAndNoBlockIsInForce)
     pressBack();
     waitUntilIdle();
     EXPECT_EQ(swipe({80, 0}), "R");
+
+    detector->deactivate();
+    {
+        ShowingScope showing;
+        detector->activate(showing);
+        EXPECT_EQ(swipe({80, 0}), "R");
+    }
+    EXPECT_EQ(swipe({80, 0}), "") << "after the showing it was activated for";
+    detector->activate();
 
     GameSYS::blockArea->block();
     EXPECT_EQ(swipe({80, 0}), "");

@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/gpu/Touch.h"
 #include "platform/runtime/Runtime.h"
+#include "util/ShowingScope.h"
 
 namespace mq::game {
 
@@ -13,6 +14,12 @@ SwapController::SwapController(const Ref<gpu::DisplayObject>& target, Handler<> 
 {
     if (!_onLeft && !_onRight)
         throw Error("Хотябы одна функция не должна быть null");
+}
+
+void SwapController::activate(ShowingScope& showing)
+{
+    activate();
+    showing.atClose({this, &SwapController::deactivate});
 }
 
 void SwapController::activate()

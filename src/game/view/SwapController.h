@@ -8,6 +8,10 @@ class DisplayObject;
 class TouchEvent;
 } // namespace mq::gpu
 
+namespace mq {
+class ShowingScope;
+}
+
 namespace mq::game {
 
 /// Recognises a quick horizontal swipe on a display object; the tab screens watch the stage with one.
@@ -23,6 +27,9 @@ public:
     /// One of the handlers may be empty.
     SwapController(const Ref<gpu::DisplayObject>& target, Handler<> onLeft, Handler<> onRight);
 
+    /// Until the showing ends.
+    void activate(ShowingScope& showing);
+    /// Within a showing, for a while: a screen that blocks swipes for a time turns it off and on again.
     void activate();
     void deactivate();
 

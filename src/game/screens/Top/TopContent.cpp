@@ -77,6 +77,7 @@ void TopContent::activate()
 
 void TopContent::clear()
 {
+    // The wheel scrolls the rows of an answer: with them gone there is nothing to scroll until the next one fills it.
     _scroller->deactivate();
 }
 

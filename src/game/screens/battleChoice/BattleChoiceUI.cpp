@@ -96,7 +96,7 @@ void BattleChoiceUI::load()
     _arenaNameTF->setText(Player::instance()->rate.arena()->title);
     _chestsOpenPanel->load();
     TextureCache::resumeAllCaches();
-    _swapController->activate();
+    _swapController->activate(showing());
     showing().on(Player::instance()->controller.onAppRateWindow, {this, &BattleChoiceUI::switchSwap});
 }
 
@@ -217,7 +217,6 @@ void BattleChoiceUI::clear()
     // The search screen may have taken the picture over by now, so it keeps playing.
     if (const auto picture = std::exchange(_arenaImg, nullptr))
         removeChild(picture);
-    _swapController->deactivate();
 }
 
 void BattleChoiceUI::onHide()

@@ -56,13 +56,12 @@ void CardsScreenUI::load()
 
     showCurrencyPanel();
     showSettingsButton();
-    _swapController->activate();
+    _swapController->activate(showing());
 }
 
 void CardsScreenUI::clear()
 {
     _cardsPanel->clearCardsPanels();
-    _swapController->deactivate();
 }
 
 void CardsScreenUI::resize(int width, int height, bool fitHeight)

@@ -70,7 +70,7 @@ void ClanScreenUI::load()
     showSettingsButton();
     showMainButtonsPanel();
     showCurrencyPanel();
-    _swapController->activate();
+    _swapController->activate(showing());
 }
 
 void ClanScreenUI::subscribe()
@@ -105,7 +105,6 @@ void ClanScreenUI::clear()
     hideInputArea();
     if (isBlockShown())
         removeBlock(true);
-    _swapController->deactivate();
 }
 
 bool ClanScreenUI::tryBack()

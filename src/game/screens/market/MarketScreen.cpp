@@ -83,7 +83,7 @@ void MarketScreenUI::load()
     showSettingsButton();
     showMainButtonsPanel();
     _scroller->activate(showing());
-    _swapController->activate();
+    _swapController->activate(showing());
     fillFadeList();
 }
 
@@ -93,7 +93,6 @@ void MarketScreenUI::clear()
     _cardsPanel->clear();
     _chestsPanel->clear();
     _goldPanel->clear();
-    _swapController->deactivate();
 }
 
 void MarketScreenUI::fillFadeList()

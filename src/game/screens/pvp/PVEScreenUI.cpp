@@ -154,7 +154,7 @@ void PVEScreenUI::load()
     if (_lastBotIndex == GENERAL_BOSS && pve.botIndex() == 0)
         showPackComplete(*arena);
     _lastBotIndex = pve.botIndex();
-    _swapController->activate();
+    _swapController->activate(showing());
 
     TextureCache::suspendAllCaches();
     _energyTitle->setText(raw("pve.yourEnergy"));
@@ -244,7 +244,6 @@ void PVEScreenUI::clear()
 {
     _randomPanel->clear();
     _challengePanel->clear();
-    _swapController->deactivate();
 }
 
 void PVEScreenUI::onEnergyUpdate()

@@ -58,6 +58,7 @@ void MembersScrollPanel::placeRows(const std::vector<Ref<gpu::DisplayObject>>& r
 
 void MembersScrollPanel::removeRows()
 {
+    // The wheel scrolls the rows placed: with them gone there is nothing to scroll until the next placing.
     _scroller->deactivate();
     _rowContainer->removeChildren();
     _rowContainer->setY(0);

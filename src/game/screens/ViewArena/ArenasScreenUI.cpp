@@ -186,6 +186,7 @@ void ArenasScreenUI::setScroll()
 
 void ArenasScreenUI::clearScroll()
 {
+    // A pause within the showing: the list moves to the new arena by its own tween, which the wheel must not fight.
     _scroll->deactivate();
 }
 

@@ -227,6 +227,7 @@ void BattleChoiceUI::onHide()
 
 void BattleChoiceUI::switchSwap(bool isBlocked)
 {
+    // A pause within the showing, while a window over the screen takes the touches; the showing's end stops it.
     if (isBlocked)
         _swapController->deactivate();
     else

@@ -125,6 +125,7 @@ void CardsScreenUI::setScroll()
 
 void CardsScreenUI::clearScroll()
 {
+    // A pause within the showing: the tutorial points at a card of the collection, which must not scroll away.
     _scroller->deactivate();
 }
 

@@ -209,6 +209,7 @@ void MainCardsPanel::onUseCardClick(const Ref<CardData>& card)
 void MainCardsPanel::showUseCardPanel(const Ref<CardData>& card)
 {
     GameView::instance()->hideMainButtonsPanel();
+    // A pause within the showing: the collection is hidden while a card is being placed in the deck.
     _scroller->deactivate();
     _collection->setVisible(false);
     _locked->setVisible(false);

@@ -182,13 +182,15 @@ TEST(RandomInstance, StepsEveryWholeSeedAsFmodDoes)
 
 TEST(RandomInstance, AListOfDrawsIsTheSameAsOneDrawAfterAnother)
 {
-    // Seeds that stay whole, that become whole after one draw and that never do, and counts that +1 cannot change.
+    // Seeds that stay whole, that become whole after one draw and that never do, counts that +1 cannot change, and
+    // lists shorter and longer than the draws that are made side by side.
     const std::pair<double, double> starts[] = {
-        {13, 0},  {-13, 5},       {0, 0},   {-0.0, 0},     {2147483646, 0},         {4e9, 0}, {-5e12, 0},
-        {0.5, 0}, {123456.75, 0}, {NaN, 0}, {Infinity, 0}, {1, 9007199254740992.0}, {1, NaN},
+        {13, 0},    {-13, 5}, {0, 0},         {-0.0, 0}, {2147483646, 0},         {4e9, 0},
+        {-5e12, 0}, {0.5, 0}, {123456.75, 0}, {NaN, 0},  {Infinity, 0},           {1, 9007199254740992.0},
+        {1, NaN},   {1, 0.5}, {1, -0.0},      {1, -7},   {1, 4503599627370495.5}, {1, 9007199254740989.0},
     };
     for (const auto& [seed, count] : starts) {
-        for (const std::size_t length : {0, 1, 2, 7}) {
+        for (const std::size_t length : {0, 1, 2, 4, 5, 7, 8, 9, 131}) {
             RandomInstance oneByOne{.seed = seed, .requestCount = count};
             RandomInstance listed = oneByOne;
             std::vector<double> numbers(length);

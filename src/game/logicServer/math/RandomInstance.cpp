@@ -4,10 +4,12 @@
 #include "game/logicServer/math/ExactMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <span>
 
 namespace mq::battle {
 
@@ -25,10 +27,37 @@ bool isWholeSeed(double seed)
     return std::abs(seed) < MODULUS && static_cast<double>(static_cast<std::int64_t>(seed)) == seed;
 }
 
+constexpr auto WHOLE_MODULUS = static_cast<std::int64_t>(MODULUS);
+
 std::int64_t nextWholeSeed(std::int64_t seed)
 {
-    const std::int64_t next = seed * static_cast<std::int64_t>(MULTIPLIER) % static_cast<std::int64_t>(MODULUS);
+    const std::int64_t next = seed * static_cast<std::int64_t>(MULTIPLIER) % WHOLE_MODULUS;
     return next == 0 ? static_cast<std::int64_t>(SEED_INSTEAD_OF_ZERO) : next;
+}
+
+/// MULTIPLIER to the power `exponent`, modulo MODULUS: below 2^31, so its product with a whole seed fits in 63 bits.
+constexpr std::int64_t multiplierToThe(int exponent)
+{
+    std::int64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power = power * static_cast<std::int64_t>(MULTIPLIER) % WHOLE_MODULUS;
+    return power;
+}
+
+/// Whole counts below this stay whole and exact however many draws a list adds.
+constexpr double EXACTLY_COUNTED = 4503599627370496; // 2^52
+
+/// The count after that many draws, each of which adds 1 to it.
+double countedDraws(double count, std::size_t draws)
+{
+    if (draws == 0)
+        return count;
+    if (std::abs(count) < EXACTLY_COUNTED && std::trunc(count) == count && static_cast<double>(draws) < EXACTLY_COUNTED)
+        return count + static_cast<double>(draws);
+    // A count that has a fraction, or is too large for every whole number, is rounded at each addition.
+    for (std::size_t i = 0; i < draws; ++i)
+        ++count;
+    return count;
 }
 
 /// Park and Miller's step, seed × MULTIPLIER mod MODULUS, with a zero replaced. fmod is exact, but slow: it is left to
@@ -44,6 +73,40 @@ double nextSeed(double seed)
 double numberOf(double seed)
 {
     return seed / MODULUS + LIFT_ABOVE_ZERO;
+}
+
+constexpr std::size_t LANES = 4;
+constexpr std::int64_t JUMP_MULTIPLIER = multiplierToThe(static_cast<int>(LANES));
+
+/// Fills the list with the numbers of the draws that follow a whole seed, and gives the last seed.
+std::int64_t drawWhole(std::int64_t whole, std::span<double> numbers)
+{
+    // Each draw waits for the one before it. The first LANES draws are made one after another, and from then on
+    // each of LANES seeds jumps LANES draws at a time, so that the lanes wait for nothing but themselves. As the
+    // modulus is prime, a whole seed that is not 0 never comes to 0 (after its first draw, neither does one that
+    // was 0), so LANES draws are a single multiplication by MULTIPLIER to the power LANES, modulo MODULUS. With a
+    // negative seed both sides keep the sign of the dividend alike.
+    std::array<std::int64_t, LANES> lanes{};
+    std::size_t i = 0;
+    for (; i < numbers.size() && i < LANES; ++i) {
+        whole = nextWholeSeed(whole);
+        lanes[i] = whole;
+        numbers[i] = numberOf(static_cast<double>(whole));
+    }
+    if (numbers.size() - i >= LANES) {
+        for (; numbers.size() - i >= LANES; i += LANES) {
+            for (std::size_t lane = 0; lane < LANES; ++lane) {
+                lanes[lane] = lanes[lane] * JUMP_MULTIPLIER % WHOLE_MODULUS;
+                numbers[i + lane] = numberOf(static_cast<double>(lanes[lane]));
+            }
+        }
+        whole = lanes[LANES - 1];
+    }
+    for (; i < numbers.size(); ++i) {
+        whole = nextWholeSeed(whole);
+        numbers[i] = numberOf(static_cast<double>(whole));
+    }
+    return whole;
 }
 
 constexpr double HASH_RANGE = 4294967295;
@@ -63,24 +126,15 @@ void RandomInstance::getNumbers(std::span<double> numbers)
     // In locals, as the list might overlap the fields as far as the compiler knows; and once the seed is whole it
     // stays whole, so it stays a whole number from there on instead of going to a double and back at every draw.
     double next = seed;
-    double count = requestCount;
     std::size_t i = 0;
     for (; i < numbers.size() && !isWholeSeed(next); ++i) {
-        ++count;
         next = nextSeed(next);
         numbers[i] = numberOf(next);
     }
-    if (i < numbers.size()) {
-        auto whole = static_cast<std::int64_t>(next);
-        for (; i < numbers.size(); ++i) {
-            ++count;
-            whole = nextWholeSeed(whole);
-            numbers[i] = numberOf(static_cast<double>(whole));
-        }
-        next = static_cast<double>(whole);
-    }
+    if (i < numbers.size())
+        next = static_cast<double>(drawWhole(static_cast<std::int64_t>(next), numbers.subspan(i)));
     seed = next;
-    requestCount = count;
+    requestCount = countedDraws(requestCount, numbers.size());
 }
 
 double RandomInstance::getNumberFromVariety(double min, double max)

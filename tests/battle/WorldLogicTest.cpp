@@ -212,15 +212,28 @@ TEST_F(World, TheObstacleAtAPointIsTheFirstThatHoldsItBordersIncluded)
 
 TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
 {
-    // The arena, with a building of its own whose square stands on a tower's; and a field too large for a cell a unit,
-    // with buildings across the borders of its wider cells and at its far corner.
-    const std::pair<int, std::vector<Dot>> fields[] = {{1, {{6.5, 9.5}}},
-                                                       {2, {{15.8, 15.9}, {500.3, 700.7}, {999, 999.5}, {31.7, 3}}}};
+    // The arena, with a building of its own whose square stands on a tower's; a field too large for a cell a unit,
+    // with buildings across the borders of its wider cells and at its far corner, and a building that takes up whole
+    // cells and part of others; and a small field whose walls reach far beyond its edges, into the cells at its ends.
+    // A copy, as the layouts are shared.
+    Value layouts = parseJson(toJson(libs["field"]));
+    Value smallField = parseJson(toJson(layouts[1]));
+    smallField.set("id", 3);
+    smallField.set("sizeX", 10);
+    smallField.set("sizeY", 10);
+    smallField.set("obstacles", parseJson(R"([{"x": 9.2, "y": 2, "fx": 40, "fy": 6},
+        {"x": 2, "y": 9.5, "fx": 6, "fy": 60}, {"x": -30, "y": -30, "fx": 1.5, "fy": 1.5}])"));
+    layouts.push(smallField);
+    libs.set("field", layouts);
+    const std::pair<int, std::vector<std::pair<int, Dot>>> fields[] = {
+        {1, {{HUT, {6.5, 9.5}}}},
+        {2, {{FORTRESS, {20, 20}}, {HUT, {15.8, 15.9}}, {HUT, {500.3, 700.7}}, {HUT, {999, 999.5}}, {HUT, {31.7, 3}}}},
+        {3, {{HUT, {5, 5}}}}};
     for (const auto& [fieldId, huts] : fields) {
         Value(startState["gameState"]).set("fieldId", fieldId);
         start();
-        for (const Dot& place : huts) {
-            const Ref<Unit> hut = logic().libraries.unit->getUnit(HUT);
+        for (const auto& [kind, place] : huts) {
+            const Ref<Unit> hut = logic().libraries.unit->getUnit(kind);
             hut->owner = "a";
             hut->setTo(place);
             logic().addBuiding(hut);

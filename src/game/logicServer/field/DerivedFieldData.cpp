@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 namespace mq::battle {
 
@@ -62,14 +63,11 @@ DerivedFieldData::Strips DerivedFieldData::Strips::along(double size)
     return {(MAX_OBSTACLE_STRIPS - 1) / size, MAX_OBSTACLE_STRIPS - 1, static_cast<std::size_t>(MAX_OBSTACLE_STRIPS)};
 }
 
-std::size_t DerivedFieldData::Strips::of(double coordinate) const
+bool DerivedFieldData::Strips::liesWithin(std::size_t strip, double low, double high) const
 {
-    // Never less for a greater coordinate, so the cell of a point inside an obstacle is one of the obstacle's cells.
-    // The first and the last strip take everything beyond them, and a coordinate that is not a number is inside
-    // nothing anyway. By way of an int, which the processor converts to far faster than to an unsigned size.
-    if (!(coordinate > 0))
-        return 0;
-    return static_cast<std::size_t>(static_cast<int>(std::min(coordinate * scale, last)));
+    // A unit wide, strip k holds the coordinates from k to before k + 1, as `of` finds them.
+    const auto at = static_cast<double>(strip);
+    return scale == 1 && strip > 0 && strip + 1 < count && low <= at && at + 1 <= high;
 }
 
 void DerivedFieldData::sortObstaclesIntoCells()
@@ -79,28 +77,41 @@ void DerivedFieldData::sortObstaclesIntoCells()
     const auto forEachCellOf = [&](const Rect& box, auto visit) {
         for (std::size_t row = _rows.of(box.minY); row <= _rows.of(box.maxY); ++row) {
             for (std::size_t column = _columns.of(box.minX); column <= _columns.of(box.maxX); ++column)
-                visit(row * _columns.count + column);
+                visit(row, column);
         }
     };
     // Counted first, then filled, so that all cells share one list.
-    _cellStarts.assign(_rows.count * _columns.count + 1, 0);
+    _cells.assign(_rows.count * _columns.count, Cell{0, 0});
     for (const Obstacle& obstacle : obstacles)
-        forEachCellOf(obstacle.polygon, [&](std::size_t cell) { ++_cellStarts[cell + 1]; });
-    for (std::size_t cell = 1; cell < _cellStarts.size(); ++cell)
-        _cellStarts[cell] += _cellStarts[cell - 1];
-    _cellObstacles.resize(_cellStarts.back());
-    std::vector<std::uint32_t> filled(_cellStarts.begin(), _cellStarts.end() - 1);
-    _bounds.clear();
+        forEachCellOf(obstacle.polygon,
+                      [&](std::size_t row, std::size_t column) { ++_cells[row * _columns.count + column].count; });
+    std::uint32_t first = 0;
+    for (Cell& cell : _cells) {
+        cell.first = first;
+        first += cell.count;
+        cell.count = 0;
+    }
+    _cellObstacles.resize(first);
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
-        _bounds.push_back({box.minX, box.maxX, box.minY, box.maxY});
-        forEachCellOf(box, [&](std::size_t cell) { _cellObstacles[filled[cell]++] = static_cast<std::uint32_t>(i); });
+        forEachCellOf(box, [&](std::size_t row, std::size_t column) {
+            Cell& cell = _cells[row * _columns.count + column];
+            _cellObstacles[cell.first + cell.count++] = {box.minX, box.maxX, box.minY, box.maxY,
+                                                         static_cast<std::uint32_t>(i)};
+        });
     }
-}
-
-std::size_t DerivedFieldData::cellOf(const Dot& point) const
-{
-    return _rows.of(point.y) * _columns.count + _columns.of(point.x);
+    // A cell that the first of its obstacles covers needs no test: that one holds every point of it.
+    for (std::size_t row = 0; row < _rows.count; ++row) {
+        for (std::size_t column = 0; column < _columns.count; ++column) {
+            Cell& cell = _cells[row * _columns.count + column];
+            if (cell.count == 0)
+                continue;
+            const CellObstacle& firstOne = _cellObstacles[cell.first];
+            if (_rows.liesWithin(row, firstOne.minY, firstOne.maxY) &&
+                _columns.liesWithin(column, firstOne.minX, firstOne.maxX))
+                cell.count = Cell::COVERED;
+        }
+    }
 }
 
 void DerivedFieldData::validate(const WorldState& state)
@@ -172,18 +183,12 @@ double DerivedFieldData::getBuildingSize(double collisionRadius) const
     return (inscribed + (1 - inscribed) * _gameLogic->balance().buildingInsideOutsideRatio) * collisionRadius;
 }
 
-const Obstacle* DerivedFieldData::findObstacle(const Dot& point) const
+const Obstacle* DerivedFieldData::findObstacleInCell(Cell cell, const Dot& point) const
 {
-    if (_cellStarts.empty())
-        return nullptr;
-    const std::size_t cell = cellOf(point);
-    const auto first = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell]);
-    const auto end = _cellObstacles.begin() + static_cast<std::ptrdiff_t>(_cellStarts[cell + 1]);
-    for (const std::uint32_t i : std::ranges::subrange(first, end)) {
+    for (const CellObstacle& box : std::span(_cellObstacles).subspan(cell.first, cell.count)) {
         // The test of `Rect::contains`.
-        const auto& [minX, maxX, minY, maxY] = _bounds[i];
-        if (minX <= point.x && point.x <= maxX && minY <= point.y && point.y <= maxY)
-            return &obstacles[i];
+        if (box.minX <= point.x && point.x <= box.maxX && box.minY <= point.y && point.y <= box.maxY)
+            return &obstacles[box.obstacle];
     }
     return nullptr;
 }

@@ -3,6 +3,9 @@
 #include "game/logicServer/field/FieldLibItem.h"
 #include "game/logicServer/state/Unit.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace mq::battle {
 
 class GameLogic;
@@ -44,7 +47,16 @@ public:
     double getBuildingSize(double collisionRadius) const;
 
     /// The first that contains the point, or null. Valid until the next validation.
-    const Obstacle* findObstacle(const Dot& point) const;
+    const Obstacle* findObstacle(const Dot& point) const
+    {
+        // Inline, as units ask several times a step, and most of them stand where there is none.
+        const Cell cell = _cells[cellOf(point)];
+        if (cell.count == 0)
+            return nullptr;
+        if (cell.count == Cell::COVERED)
+            return &obstacles[_cellObstacles[cell.first].obstacle];
+        return findObstacleInCell(cell, point);
+    }
     const NavRect* navRectByDot(const Dot& point) const;
     bool overlapsObstacle(const Polygon& shape) const;
 
@@ -62,34 +74,52 @@ private:
         std::size_t count;
 
         static Strips along(double size);
-        /// The strip of a coordinate.
-        std::size_t of(double coordinate) const;
+        /// The strip of a coordinate. Never less for a greater coordinate, so the cell of a point inside an obstacle
+        /// is one of the obstacle's cells. The first and the last strip take everything beyond them, and a
+        /// coordinate that is not a number is inside nothing anyway. By way of an int, which the processor converts
+        /// to far faster than to an unsigned size.
+        std::size_t of(double coordinate) const
+        {
+            if (!(coordinate > 0))
+                return 0;
+            return static_cast<std::size_t>(static_cast<int>(std::min(coordinate * scale, last)));
+        }
+        /// Whether every coordinate of the strip lies from `low` to `high`, borders included. Only strips a unit
+        /// wide, which no rounding blurs, and none of the two at the ends, which reach without end, are ever sure.
+        bool liesWithin(std::size_t strip, double low, double high) const;
+    };
+    /// The obstacles that reach into a cell of the field: `count` of them from `first` in `_cellObstacles`; or, when
+    /// `count` is COVERED, the one at `first` alone, as it holds the whole cell.
+    struct Cell {
+        static constexpr std::uint32_t COVERED = ~std::uint32_t{0};
+
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    /// An obstacle of a cell, with its bounds, which are all that its test reads.
+    struct CellObstacle {
+        double minX;
+        double maxX;
+        double minY;
+        double maxY;
+        std::uint32_t obstacle;
     };
 
     void sortObstaclesIntoCells();
-    std::size_t cellOf(const Dot& point) const;
+    std::size_t cellOf(const Dot& point) const { return _rows.of(point.y) * _columns.count + _columns.of(point.x); }
+    const Obstacle* findObstacleInCell(Cell cell, const Dot& point) const;
 
     const GameLogic* _gameLogic = nullptr;
     /// The ids of the buildings that `obstacles` was built from.
     std::vector<double> _buildingIds;
     std::array<PlayerTowers, 2> _towers;
-    /// An obstacle's bounds, which are all that its test reads.
-    struct ObstacleBounds {
-        double minX;
-        double maxX;
-        double minY;
-        double maxY;
-    };
-    /// Those of `obstacles`, in the same order.
-    std::vector<ObstacleBounds> _bounds;
-    /// For each cell of the field, a unit wide where the field is not too large, the positions in `obstacles` of
-    /// those that reach into it, in order: cell k holds `_cellObstacles` from `_cellStarts[k]` to before
-    /// `_cellStarts[k + 1]`. Units ask for the obstacle at a point several times a step, and only those of the point's
-    /// cell can hold it.
+    /// For each cell of the field, a unit wide where the field is not too large, those of `obstacles` that reach into
+    /// it, in their order. Units ask for the obstacle at a point several times a step, and only those of the point's
+    /// cell can hold it. Before the first build, one cell without obstacles.
     Strips _rows{1, 0, 1};
     Strips _columns{1, 0, 1};
-    std::vector<std::uint32_t> _cellStarts;
-    std::vector<std::uint32_t> _cellObstacles;
+    std::vector<Cell> _cells{Cell{0, 0}};
+    std::vector<CellObstacle> _cellObstacles;
 };
 
 } // namespace mq::battle

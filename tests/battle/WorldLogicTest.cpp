@@ -272,6 +272,53 @@ TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
     }
 }
 
+TEST_F(World, TheNavigationRectangleAtAPointIsTheFirstThatHoldsItBordersIncluded)
+{
+    for (const int fieldId : {1, 2}) {
+        Value(startState["gameState"]).set("fieldId", fieldId);
+        start();
+        const DerivedFieldData& field = logic().field;
+        const std::vector<NavRect>& rects = field.fieldLibItem->navRects;
+        const auto at = [&](double x, double y) -> std::ptrdiff_t {
+            const NavRect* found = field.navRectByDot({x, y});
+            return found ? found - rects.data() : -1;
+        };
+        // Each border, a hair either side of it and every half unit across the field and past its edges.
+        std::vector<double> lines{-Infinity, Infinity, NaN, -1e300, 1e300};
+        for (double line = -1001; line <= 1001; line += line < -30 || line > 60 ? 250 : 0.5)
+            lines.push_back(line);
+        for (const NavRect& rect : rects) {
+            for (const double border : {rect.minX, rect.maxX, rect.minY, rect.maxY})
+                lines.insert(lines.end(),
+                             {border, std::nextafter(border, -Infinity), std::nextafter(border, Infinity)});
+        }
+        int held = 0;
+        for (const double y : lines) {
+            for (const double x : lines) {
+                std::ptrdiff_t expected = -1;
+                for (std::size_t i = 0; i < rects.size() && expected < 0; ++i) {
+                    if (rects[i].minX <= x && x <= rects[i].maxX && rects[i].minY <= y && y <= rects[i].maxY)
+                        expected = static_cast<std::ptrdiff_t>(i);
+                }
+                held += expected >= 0;
+                ASSERT_EQ(at(x, y), expected) << "field " << fieldId << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(held, 1000) << fieldId;
+    }
+    // The end of a bridge at y 18 belongs to the top half, listed before the bridge; the one at y 20 to the bridge,
+    // listed before the bottom half.
+    Value(startState["gameState"]).set("fieldId", 1);
+    start();
+    const NavRect* first = logic().field.fieldLibItem->navRects.data();
+    EXPECT_EQ(logic().field.navRectByDot({6.5, 18}), first);
+    EXPECT_EQ(logic().field.navRectByDot({6.5, 19}), first + 1);
+    EXPECT_EQ(logic().field.navRectByDot({6.5, 20}), first + 1);
+    EXPECT_EQ(logic().field.navRectByDot({17.5, 20}), first + 2);
+    EXPECT_EQ(logic().field.navRectByDot({12, 20}), first + 3);
+    EXPECT_EQ(logic().field.navRectByDot({12, 19}), nullptr);
+}
+
 TEST_F(World, ATowerSlotHoldsTheFirstTowerOfItsOwnerKindAndHalfAsOfTheLastValidation)
 {
     start();

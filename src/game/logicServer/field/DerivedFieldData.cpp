@@ -35,6 +35,8 @@ void DerivedFieldData::init(const GameLogic& gameLogic, Ref<const FieldLibItem> 
     sizeY = fieldLibItem->sizeY;
     for (const WayPoint& waypoint : fieldLibItem->waypoints)
         (waypoint.secondPlayer ? wayPoints2 : wayPoints1).push_back(waypoint);
+    for (const NavRect& rect : fieldLibItem->navRects)
+        _navBoxes.push_back(Box::of(rect));
 }
 
 void DerivedFieldData::build(const WorldState& state)
@@ -96,8 +98,7 @@ void DerivedFieldData::sortObstaclesIntoCells()
         const Rect& box = obstacles[i].polygon;
         forEachCellOf(box, [&](std::size_t row, std::size_t column) {
             Cell& cell = _cells[row * _columns.count + column];
-            _cellObstacles[cell.first + cell.count++] = {box.minX, box.maxX, box.minY, box.maxY,
-                                                         static_cast<std::uint32_t>(i)};
+            _cellObstacles[cell.first + cell.count++] = {Box::of(box), static_cast<std::uint32_t>(i)};
         });
     }
     // A cell that the first of its obstacles covers needs no test: that one holds every point of it.
@@ -106,7 +107,7 @@ void DerivedFieldData::sortObstaclesIntoCells()
             Cell& cell = _cells[row * _columns.count + column];
             if (cell.count == 0)
                 continue;
-            const CellObstacle& firstOne = _cellObstacles[cell.first];
+            const Box& firstOne = _cellObstacles[cell.first].box;
             if (_rows.liesWithin(row, firstOne.minY, firstOne.maxY) &&
                 _columns.liesWithin(column, firstOne.minX, firstOne.maxX))
                 cell.count = Cell::COVERED;
@@ -185,19 +186,20 @@ double DerivedFieldData::getBuildingSize(double collisionRadius) const
 
 const Obstacle* DerivedFieldData::findObstacleInCell(Cell cell, const Dot& point) const
 {
-    for (const CellObstacle& box : std::span(_cellObstacles).subspan(cell.first, cell.count)) {
-        // The test of `Rect::contains`.
-        if (box.minX <= point.x && point.x <= box.maxX && box.minY <= point.y && point.y <= box.maxY)
-            return &obstacles[box.obstacle];
+    for (const CellObstacle& candidate : std::span(_cellObstacles).subspan(cell.first, cell.count)) {
+        if (candidate.box.holds(point))
+            return &obstacles[candidate.obstacle];
     }
     return nullptr;
 }
 
 const NavRect* DerivedFieldData::navRectByDot(const Dot& point) const
 {
-    for (const NavRect& rect : fieldLibItem->navRects) {
-        if (rect.contains(point))
-            return &rect;
+    // One branch a rectangle, not one a border: which of them holds a unit's place or its target is hard to
+    // foresee.
+    for (std::size_t i = 0; i < _navBoxes.size(); ++i) {
+        if (_navBoxes[i].holds(point))
+            return &fieldLibItem->navRects[i];
     }
     return nullptr;
 }

@@ -96,12 +96,23 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
-    /// An obstacle of a cell, with its bounds, which are all that its test reads.
-    struct CellObstacle {
+    /// The bounds of a rectangle, which are all that the test of `Rect::contains` reads.
+    struct Box {
         double minX;
         double maxX;
         double minY;
         double maxY;
+
+        static Box of(const Rect& rect) { return {rect.minX, rect.maxX, rect.minY, rect.maxY}; }
+        /// The test of `Rect::contains`, in which any part may be false without a branch to the others.
+        bool holds(const Dot& point) const
+        {
+            return (minX <= point.x) & (point.x <= maxX) & (minY <= point.y) & (point.y <= maxY);
+        }
+    };
+    /// An obstacle of a cell, with its bounds.
+    struct CellObstacle {
+        Box box;
         std::uint32_t obstacle;
     };
 
@@ -120,6 +131,8 @@ private:
     Strips _columns{1, 0, 1};
     std::vector<Cell> _cells{Cell{0, 0}};
     std::vector<CellObstacle> _cellObstacles;
+    /// Those of the layout's navigation rectangles, in the same order.
+    std::vector<Box> _navBoxes;
 };
 
 } // namespace mq::battle

@@ -82,36 +82,36 @@ void DerivedFieldData::sortObstaclesIntoCells()
                 visit(row, column);
         }
     };
-    // Counted first, then filled, so that all cells share one list.
+    // A cell that the first of its obstacles covers needs no list: that one holds every point of it. The others are
+    // counted first, then filled, so that they all share one list.
     _cells.assign(_rows.count * _columns.count, Cell{0, 0});
-    for (const Obstacle& obstacle : obstacles)
-        forEachCellOf(obstacle.polygon,
-                      [&](std::size_t row, std::size_t column) { ++_cells[row * _columns.count + column].count; });
-    std::uint32_t first = 0;
-    for (Cell& cell : _cells) {
-        cell.first = first;
-        first += cell.count;
-        cell.count = 0;
-    }
-    _cellObstacles.resize(first);
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
         forEachCellOf(box, [&](std::size_t row, std::size_t column) {
             Cell& cell = _cells[row * _columns.count + column];
-            _cellObstacles[cell.first + cell.count++] = {Box::of(box), static_cast<std::uint32_t>(i)};
+            if (cell.count == 0 && _rows.liesWithin(row, box.minY, box.maxY) &&
+                _columns.liesWithin(column, box.minX, box.maxX))
+                cell = {static_cast<std::uint32_t>(i), Cell::COVERED};
+            else if (cell.count != Cell::COVERED)
+                ++cell.count;
         });
     }
-    // A cell that the first of its obstacles covers needs no test: that one holds every point of it.
-    for (std::size_t row = 0; row < _rows.count; ++row) {
-        for (std::size_t column = 0; column < _columns.count; ++column) {
+    std::uint32_t listed = 0;
+    for (Cell& cell : _cells) {
+        if (cell.count == Cell::COVERED)
+            continue;
+        cell.first = listed;
+        listed += cell.count;
+        cell.count = 0;
+    }
+    _cellObstacles.resize(listed);
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        const Rect& box = obstacles[i].polygon;
+        forEachCellOf(box, [&](std::size_t row, std::size_t column) {
             Cell& cell = _cells[row * _columns.count + column];
-            if (cell.count == 0)
-                continue;
-            const Box& firstOne = _cellObstacles[cell.first].box;
-            if (_rows.liesWithin(row, firstOne.minY, firstOne.maxY) &&
-                _columns.liesWithin(column, firstOne.minX, firstOne.maxX))
-                cell.count = Cell::COVERED;
-        }
+            if (cell.count != Cell::COVERED)
+                _cellObstacles[cell.first + cell.count++] = {Box::of(box), static_cast<std::uint32_t>(i)};
+        });
     }
 }
 

@@ -54,7 +54,7 @@ public:
         if (cell.count == 0)
             return nullptr;
         if (cell.count == Cell::COVERED)
-            return &obstacles[_cellObstacles[cell.first].obstacle];
+            return &obstacles[cell.first];
         return findObstacleInCell(cell, point);
     }
     const NavRect* navRectByDot(const Dot& point) const;
@@ -89,7 +89,7 @@ private:
         bool liesWithin(std::size_t strip, double low, double high) const;
     };
     /// The obstacles that reach into a cell of the field: `count` of them from `first` in `_cellObstacles`; or, when
-    /// `count` is COVERED, the one at `first` alone, as it holds the whole cell.
+    /// `count` is COVERED, the obstacle at `first` in `obstacles`, the first of them, which holds the whole cell.
     struct Cell {
         static constexpr std::uint32_t COVERED = ~std::uint32_t{0};
 

@@ -76,10 +76,16 @@ void DerivedFieldData::sortObstaclesIntoCells()
 {
     _rows = Strips::along(sizeY);
     _columns = Strips::along(sizeX);
+    // The bounds in locals: the compiler cannot tell that writing a cell leaves the strips as they were.
+    const Strips rows = _rows;
+    const Strips columns = _columns;
     const auto forEachCellOf = [&](const Rect& box, auto visit) {
-        for (std::size_t row = _rows.of(box.minY); row <= _rows.of(box.maxY); ++row) {
-            for (std::size_t column = _columns.of(box.minX); column <= _columns.of(box.maxX); ++column)
-                visit(row, column);
+        const std::size_t lastRow = rows.of(box.maxY);
+        const std::size_t firstColumn = columns.of(box.minX);
+        const std::size_t lastColumn = columns.of(box.maxX);
+        for (std::size_t row = rows.of(box.minY); row <= lastRow; ++row) {
+            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+                visit(row, column, _cells[row * columns.count + column]);
         }
     };
     // A cell that the first of its obstacles covers needs no list: that one holds every point of it. The others are
@@ -87,10 +93,9 @@ void DerivedFieldData::sortObstaclesIntoCells()
     _cells.assign(_rows.count * _columns.count, Cell{0, 0});
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
-        forEachCellOf(box, [&](std::size_t row, std::size_t column) {
-            Cell& cell = _cells[row * _columns.count + column];
-            if (cell.count == 0 && _rows.liesWithin(row, box.minY, box.maxY) &&
-                _columns.liesWithin(column, box.minX, box.maxX))
+        forEachCellOf(box, [&](std::size_t row, std::size_t column, Cell& cell) {
+            if (cell.count == 0 && rows.liesWithin(row, box.minY, box.maxY) &&
+                columns.liesWithin(column, box.minX, box.maxX))
                 cell = {static_cast<std::uint32_t>(i), Cell::COVERED};
             else if (cell.count != Cell::COVERED)
                 ++cell.count;
@@ -107,8 +112,7 @@ void DerivedFieldData::sortObstaclesIntoCells()
     _cellObstacles.resize(listed);
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         const Rect& box = obstacles[i].polygon;
-        forEachCellOf(box, [&](std::size_t row, std::size_t column) {
-            Cell& cell = _cells[row * _columns.count + column];
+        forEachCellOf(box, [&](std::size_t, std::size_t, Cell& cell) {
             if (cell.count != Cell::COVERED)
                 _cellObstacles[cell.first + cell.count++] = {Box::of(box), static_cast<std::uint32_t>(i)};
         });

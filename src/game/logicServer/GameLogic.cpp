@@ -85,7 +85,7 @@ void GameLogic::advance(double dt, const Ref<WorldState>& state)
 
     if (!runBattleClock())
         return;
-    if (field.buildingsByPlayer(player1).center && field.buildingsByPlayer(player2).center) {
+    if (towersOf(0, player1).center && towersOf(1, player2).center) {
         runPhases();
     } else if (!gameState->gameEnded) {
         removeDead(gameState->buildings);
@@ -227,6 +227,28 @@ double GameLogic::directionYByPlayer(std::string_view playerId) const
     if (isSamePlayer(playerId, player1))
         return -1;
     return isSamePlayer(playerId, player2) ? 1 : NaN;
+}
+
+const TowerSlots& GameLogic::towersOf(std::size_t seat, std::string_view playerId) const
+{
+    if (!_targets.isActive() || seat == NO_SEAT)
+        return field.buildingsByPlayer(playerId);
+    return field.towersOfSeat(seat, worldState->players[seat]);
+}
+
+const TowerSlots& GameLogic::enemyTowersOf(std::size_t seat, std::string_view playerId) const
+{
+    if (!_targets.isActive() || seat == NO_SEAT)
+        return enemyTowersOf(playerId);
+    const std::size_t enemy = seat == 0 ? 1 : 0;
+    return field.towersOfSeat(enemy, worldState->players[enemy]);
+}
+
+double GameLogic::directionYByPlayer(std::size_t seat, std::string_view playerId) const
+{
+    if (!_targets.isActive() || seat == NO_SEAT)
+        return directionYByPlayer(playerId);
+    return seat == 0 ? -1 : 1;
 }
 
 int GameLogic::getStatAtLevel(double value, double level, double multiplier)

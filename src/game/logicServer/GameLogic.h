@@ -60,6 +60,23 @@ public:
     /// before the first logic step.
     double directionYByPlayer(std::string_view playerId) const;
 
+    /// Of anybody who is neither of the world state's players.
+    static constexpr std::size_t NO_SEAT = 2;
+    /// 0 for the first of the world state's players, 1 for the second, else `NO_SEAT`.
+    std::size_t seatOf(std::string_view playerId) const
+    {
+        const std::vector<std::string>& players = worldState->players;
+        if (isSamePlayer(players[0], playerId))
+            return 0;
+        return isSamePlayer(players[1], playerId) ? 1 : NO_SEAT;
+    }
+    // What the questions above and `field.buildingsByPlayer` answer for a player, told the player's seat too: in a
+    // logic step, where the field's towers were found for the players of the world state and the step's directions
+    // given to them, a seat answers them without comparing ids. Units ask them at every turn.
+    const TowerSlots& towersOf(std::size_t seat, std::string_view playerId) const;
+    const TowerSlots& enemyTowersOf(std::size_t seat, std::string_view playerId) const;
+    double directionYByPlayer(std::size_t seat, std::string_view playerId) const;
+
     /// value × multiplier^(level − 1), cut to a whole number.
     static int getStatAtLevel(double value, double level, double multiplier);
     /// The same with the balance's `unitStrengthPerLevel`.
@@ -90,7 +107,14 @@ public:
     /// answers to the questions of `TargetRoster::forEachEnemy` say would change nothing.
     template <class Search>
     void forEachEnemyInProximity(Search& search, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre);
+                                 bool centreToCentre)
+    {
+        forEachEnemyInProximity(search, seatOf(owner), owner, centre, radius, extra, centreToCentre);
+    }
+    /// The same, told the owner's seat too.
+    template <class Search>
+    void forEachEnemyInProximity(Search& search, std::size_t seat, std::string_view owner, const Dot& centre,
+                                 double radius, double extra, bool centreToCentre);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -167,11 +191,11 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
 }
 
 template <class Search>
-void GameLogic::forEachEnemyInProximity(Search& search, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre)
+void GameLogic::forEachEnemyInProximity(Search& search, std::size_t seat, std::string_view owner, const Dot& centre,
+                                        double radius, double extra, bool centreToCentre)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, search);
+    _targets.forEachEnemy(*this, seat, owner, centre, reach, centreToCentre, search);
 }
 
 template <class Accept>

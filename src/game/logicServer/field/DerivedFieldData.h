@@ -39,6 +39,9 @@ public:
 
     /// Throws when the id names neither player.
     const TowerSlots& buildingsByPlayer(std::string_view playerId) const;
+    /// The towers of the first (0) or the second (1) player of the last validation, which is `playerId`; checked in the
+    /// debug build only.
+    const TowerSlots& towersOfSeat(std::size_t seat, std::string_view playerId) const;
     bool isOnLeftLane(const Dot& point) const { return point.x < sizeX / 2; }
     /// Half the side of the square that a building of that radius takes up.
     double getBuildingSize(double collisionRadius) const;

@@ -63,6 +63,13 @@ public:
     void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
                       bool centreToCentre, Search& search)
     {
+        forEachEnemy(logic, seatOf(logic, owner), owner, centre, reach, centreToCentre, search);
+    }
+    /// The same, told the seat of the owner among the world state's players (`GameLogic::seatOf`).
+    template <class Search>
+    void forEachEnemy(const GameLogic& logic, std::size_t seat, std::string_view owner, const Dot& centre, double reach,
+                      bool centreToCentre, Search& search)
+    {
         // Between steps nothing says what changed; within one, the game logic does.
         if (!_isValid || !_isActive) {
             if (!(_isActive && _isKept && refresh(logic)))
@@ -74,7 +81,6 @@ public:
             if (const std::optional<double> distance = within.distanceOf(squared, place))
                 search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
         };
-        const std::size_t seat = seatOf(logic, owner);
         if (seat == NO_SEAT) {
             for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
                 const Unit& unit = *_entries[entry].unit;
@@ -440,7 +446,7 @@ private:
     /// ids, and notes what the lists are now: before anything is learnt, and at the first question of a step after.
     void checkIds(const GameLogic& logic);
     bool isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list);
-    /// Fills `_byId` when the ids are whole numbers close enough together, else leaves it empty.
+    /// Makes the id table, when it can hold every id.
     void indexIds(const GameLogic& logic);
     /// The index of the owner among the world state's players, or NO_SEAT.
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
@@ -479,11 +485,23 @@ private:
     /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
     /// keep them; unknown until asked.
     std::array<std::optional<bool>, 2> _isOrderedById;
-    /// For each id from `_firstId` on, the first unit, else the first building, that has it, or null; made when first
-    /// asked. Empty when the ids do not fit such a table, and then the lists are searched.
-    std::optional<std::vector<const Ref<Unit>*>> _byId;
-    double _firstId = 0;
-    double _idTableSize = 0;
+    /// The first unit, else the first building, of each id, hashed by the id: for ids that are numbers of a field's
+    /// size.
+    struct IdTable {
+        /// A power of two long; null where no unit is.
+        std::vector<const Ref<Unit>*> slots;
+        int shift = 64;
+
+        std::size_t slotOf(std::int64_t key) const;
+        /// Null for an id that no unit has.
+        const Ref<Unit>* find(double id) const;
+        /// False, leaving the table unusable, when it cannot hold an id: one that is not a number, or far too large.
+        bool make(const UnitList& units, const UnitList& buildings);
+    };
+    /// Whether the id table holds the units' ids, when it has been made; made when first asked. When it does not, the
+    /// lists are searched.
+    std::optional<bool> _byId;
+    IdTable _idTable;
 };
 
 } // namespace mq::battle

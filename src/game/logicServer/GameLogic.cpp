@@ -2,6 +2,8 @@
 
 #include "game/logicServer/WorldLogic.h"
 #include "game/logicServer/abilities/Ability.h"
+#include "game/logicServer/abilities/AbilityFactory.h"
+#include "game/logicServer/abilities/AttackAbility.h"
 #include "game/logicServer/abilities/PlayerAbility.h"
 #include "game/logicServer/math/ExactMath.h"
 #include "game/logicServer/rules/Collisions.h"
@@ -148,8 +150,13 @@ void GameLogic::updateUnits(const UnitList& list)
     for (std::size_t i = 0; i < list.size(); ++i) {
         Unit& unit = *list[i];
         countDownEffects(unit, timePassed);
-        for (const Ref<AbilityState>& state : unit.abilities)
-            abilityLogicByLibId(state->libId).update(timePassed, unit, *state, *this);
+        for (const Ref<AbilityState>& state : unit.abilities) {
+            // Nearly every unit fights: its attack is called without looking up the logic of its kind.
+            if (state->libId == AbilityFactory::ATTACK)
+                sharedLogic<AttackAbility>.update(timePassed, unit, *state, *this);
+            else
+                abilityLogicByLibId(state->libId).update(timePassed, unit, *state, *this);
+        }
         _targets.changed(unit, first + i);
     }
 }
@@ -229,28 +236,6 @@ double GameLogic::directionYByPlayer(std::string_view playerId) const
     return isSamePlayer(playerId, player2) ? 1 : NaN;
 }
 
-const TowerSlots& GameLogic::towersOf(std::size_t seat, std::string_view playerId) const
-{
-    if (!_targets.isActive() || seat == NO_SEAT)
-        return field.buildingsByPlayer(playerId);
-    return field.towersOfSeat(seat, worldState->players[seat]);
-}
-
-const TowerSlots& GameLogic::enemyTowersOf(std::size_t seat, std::string_view playerId) const
-{
-    if (!_targets.isActive() || seat == NO_SEAT)
-        return enemyTowersOf(playerId);
-    const std::size_t enemy = seat == 0 ? 1 : 0;
-    return field.towersOfSeat(enemy, worldState->players[enemy]);
-}
-
-double GameLogic::directionYByPlayer(std::size_t seat, std::string_view playerId) const
-{
-    if (!_targets.isActive() || seat == NO_SEAT)
-        return directionYByPlayer(playerId);
-    return seat == 0 ? -1 : 1;
-}
-
 int GameLogic::getStatAtLevel(double value, double level, double multiplier)
 {
     return trunc32(value * exact::pow(multiplier, level - 1));
@@ -266,12 +251,6 @@ int GameLogic::getStatAtLevel(double value, double level) const
     if (!cached.isKnown || cached.multiplierBits != std::bit_cast<std::uint64_t>(multiplier))
         cached = {true, std::bit_cast<std::uint64_t>(multiplier), exact::pow(multiplier, level - 1)};
     return trunc32(value * cached.power);
-}
-
-double GameLogic::getUnitSpeedMulti(const Unit& unit) const
-{
-    const double multi = unit.slowLeft > 0 ? balance().slowMulti : 1;
-    return unit.hasteLeft > 0 ? multi + (balance().hasteMulti - 1) : multi;
 }
 
 const Dot& GameLogic::nudgeTurn(bool opposite) const
@@ -290,15 +269,6 @@ Ref<Unit> GameLogic::getTargetById(double id) const
     }
     const Ref<Unit> unit = gameState->unitById(id);
     return unit ? unit : gameState->buildingById(id);
-}
-
-Unit* GameLogic::findTargetById(double id) const
-{
-    if (_targets.isActive()) {
-        const Ref<Unit>* unit = _targets.byId(*this, id);
-        return unit ? unit->get() : nullptr;
-    }
-    return getTargetById(id).get();
 }
 
 Ref<Unit> GameLogic::findBuilding(int kind, std::string_view owner, bool inLeftHalf, bool inRightHalf) const

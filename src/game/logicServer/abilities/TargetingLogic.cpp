@@ -6,8 +6,6 @@ namespace mq::battle {
 
 namespace {
 
-/// How far ahead a unit without a target looks.
-constexpr double IDLE_LOOK_AHEAD = 5;
 /// Larger than any sight or radius on a field.
 constexpr double FIELD_SIZES = 1000;
 
@@ -201,22 +199,6 @@ void TargetingLogic::updateTarget(const Fighter& fighter)
     }
     targetUnitId = targetUnit ? targetUnit->id : -1;
     targetIsWithinRange = targetUnit && gap < fighter.attack.range;
-}
-
-void TargetingLogic::saveResults(const Fighter& fighter) const
-{
-    Unit& unit = fighter.unit;
-    unit.targetX = target ? target->x : unit.x;
-    unit.targetY =
-        target ? target->y : unit.y + IDLE_LOOK_AHEAD * fighter.logic.directionYByPlayer(fighter.seat(), unit.owner);
-
-    AttackState& state = fighter.state;
-    if (!targetUnit || targetUnitId != state.agroTarget) {
-        // A swing that was meant for another target runs out without a hit.
-        state.updateTargetsAfterAttack = false;
-        state.attackDamageDone = true;
-    }
-    state.agroTarget = targetUnitId;
 }
 
 } // namespace mq::battle

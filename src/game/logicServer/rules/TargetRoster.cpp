@@ -13,47 +13,16 @@ namespace mq::battle {
 namespace {
 
 constexpr std::size_t FEW_UNITS = 32;
-/// Below this, a double's whole part converts to a 64-bit integer.
-constexpr double LARGEST_KEYED_ID = 4503599627370496.0; // 2^52
 /// The id table has at least twice as many slots as units, so that most ids are found at their first slot.
 constexpr std::size_t ID_SLOTS_A_UNIT = 2;
-constexpr std::uint64_t ID_HASH_FACTOR = 0x9E3779B97F4A7C15;
-
-/// The slot of an id in the id table follows from its whole part, for an id that the table can hold. Ids that share a
-/// whole part share a slot and the ones after it, where each is compared in full.
-std::optional<std::int64_t> idKey(double id)
-{
-    if (!(std::abs(id) < LARGEST_KEYED_ID))
-        return std::nullopt;
-    return static_cast<std::int64_t>(id);
-}
+constexpr std::size_t FEWEST_ID_SLOTS = 8;
 
 } // namespace
-
-std::size_t TargetRoster::IdTable::slotOf(std::int64_t key) const
-{
-    // -0 and 0 are one key, as they are one id.
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * ID_HASH_FACTOR) >> shift);
-}
-
-const Ref<Unit>* TargetRoster::IdTable::find(double id) const
-{
-    // No unit has an id without a key, since the table was made.
-    const std::optional<std::int64_t> key = idKey(id);
-    if (!key)
-        return nullptr;
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t slot = slotOf(*key);; slot = (slot + 1) & mask) {
-        const Ref<Unit>* held = slots[slot];
-        if (!held || (*held)->id == id)
-            return held;
-    }
-}
 
 bool TargetRoster::IdTable::make(const UnitList& units, const UnitList& buildings)
 {
     const std::size_t count = units.size() + buildings.size();
-    std::size_t size = 8;
+    std::size_t size = FEWEST_ID_SLOTS;
     while (size < ID_SLOTS_A_UNIT * count)
         size *= 2;
     shift = 64 - std::countr_zero(size);
@@ -62,7 +31,7 @@ bool TargetRoster::IdTable::make(const UnitList& units, const UnitList& building
     // The first that has an id keeps its slot: the units come first, each list in its order.
     for (const UnitList* list : {&units, &buildings}) {
         for (const Ref<Unit>& unit : *list) {
-            const std::optional<std::int64_t> key = idKey(unit->id);
+            const std::optional<std::int64_t> key = keyOf(unit->id);
             if (!key)
                 return false;
             std::size_t slot = slotOf(*key);
@@ -122,7 +91,7 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
     }
 }
 
-const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
+const Ref<Unit>* TargetRoster::byIdFirstInStep(const GameLogic& logic, double id)
 {
     if (std::exchange(_idsToCheck, false) && (_byId || _isOrderedById[0] || _isOrderedById[1]))
         checkIds(logic);
@@ -398,9 +367,9 @@ std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
     return logic.seatOf(owner);
 }
 
+#ifndef NDEBUG
 void TargetRoster::checkPlaces() const
 {
-#ifndef NDEBUG
     for (const Enemies& enemies : _enemiesOf) {
         for (std::size_t i = 0; i < enemies.places.size(); ++i) {
             const Place& place = enemies.places[i];
@@ -415,7 +384,7 @@ void TargetRoster::checkPlaces() const
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
         }
     }
-#endif
 }
+#endif
 
 } // namespace mq::battle

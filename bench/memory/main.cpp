@@ -402,6 +402,7 @@ TEST_F(Memory, OverThirtyBattles)
 {
     start([](server::Account& account) { account.level = 8; });
     report("the start");
+    fmt::print(stderr, "At the start's peak: {}\n", _peakWatch->peakPicture());
     double warmedUp = 0;
     const int battles = battleCount();
     for (int battle = 1; battle <= battles; ++battle) {

@@ -161,18 +161,18 @@ std::string texturesInMemory()
             held.push_back({texture->driverBytes() + texture->waitingBytes(), texture});
     }
     std::ranges::sort(held, std::greater(), &Held::bytes);
-    std::string text = fmt::format("  {:.1f} MB in the driver, {:.1f} MB waiting to be sent, {} textures\n",
-                                   static_cast<double>(driver) / MEGABYTE, static_cast<double>(waiting) / MEGABYTE,
-                                   held.size());
+    std::string text =
+        fmt::format("  {:.1f} MB in the driver, {:.1f} MB waiting to be sent, {} textures\n",
+                    static_cast<double>(driver) / MEGABYTE, static_cast<double>(waiting) / MEGABYTE, held.size());
     for (std::size_t index = 0; index < held.size() && index < 30; ++index) {
         const gpu::RootTexture& texture = *held[index].texture;
-        text += fmt::format("  {:6.1f} MB {}x{} {}, drawn at level {} at most, last {} frames before{}\n",
-                            static_cast<double>(held[index].bytes) / MEGABYTE, texture.pixelWidth(),
-                            texture.pixelHeight(), texture.hasMipmaps() ? "with copies" : "alone",
-                            texture.deepestLevelDrawn(),
-                            texture.lastDrawnFrame() < 0 ? std::string("never")
-                                                         : std::to_string(runtime::frameNumber() - texture.lastDrawnFrame()),
-                            texture.isUploaded() ? "" : ", not sent");
+        text += fmt::format(
+            "  {:6.1f} MB {}x{} {}, drawn at level {} at most, last {} frames before{}\n",
+            static_cast<double>(held[index].bytes) / MEGABYTE, texture.pixelWidth(), texture.pixelHeight(),
+            texture.hasMipmaps() ? "with copies" : "alone", texture.deepestLevelDrawn(),
+            texture.lastDrawnFrame() < 0 ? std::string("never")
+                                         : std::to_string(runtime::frameNumber() - texture.lastDrawnFrame()),
+            texture.isUploaded() ? "" : ", not sent");
     }
     return text;
 }
@@ -203,10 +203,10 @@ private:
         if (resident < _pictured + PICTURE_STEP)
             return;
         _pictured = resident;
-        _picture = fmt::format("{:.1f} MB resident {}, {} frames {} began\nBy mapping:\n{}Textures:\n{}", resident,
-                               _place, runtime::frameNumber() - _modeFrame,
-                               inBattle ? "after the battle" : "after the menus", residentByMapping(),
-                               texturesInMemory());
+        _picture =
+            fmt::format("{:.1f} MB resident {}, {} frames {} began\nBy mapping:\n{}Textures:\n{}", resident, _place,
+                        runtime::frameNumber() - _modeFrame, inBattle ? "after the battle" : "after the menus",
+                        residentByMapping(), texturesInMemory());
     }
 
     bool _inBattle = false;
@@ -220,8 +220,7 @@ private:
 void report(const std::string& after)
 {
     fmt::print(stderr, "After {}: {:.1f} MB in use, {:.1f} MB resident, peak {:.1f} MB, {} log entries\n", after,
-               bytesInUse() / MEGABYTE, statusKilobytes("VmRSS") / 1024, statusKilobytes("VmHWM") / 1024,
-               logEntries());
+               bytesInUse() / MEGABYTE, statusKilobytes("VmRSS") / 1024, statusKilobytes("VmHWM") / 1024, logEntries());
 }
 
 struct Memory : BattleJourney, TourTargets {

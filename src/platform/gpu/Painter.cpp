@@ -91,7 +91,24 @@ void writeCorners(Renderer::Vertex* corners, const MeshQuad& quad, const Matrix&
     corners[3] = corner(place.right(), place.bottom(), uv.right(), uv.bottom());
 }
 
+struct PassesRunning {
+    int count = 0;
+    std::vector<Ref<DisplayObject>> leftTheTree;
+};
+
+PassesRunning& passesRunning()
+{
+    static PassesRunning passes;
+    return passes;
+}
+
 } // namespace
+
+void Painter::keepUntilPassEnds(const Ref<DisplayObject>& object)
+{
+    if (PassesRunning& passes = passesRunning(); passes.count > 0)
+        passes.leftTheTree.push_back(object);
+}
 
 void Painter::paintWindow(int width, int height, const Handler<Painter&>& drawing)
 {
@@ -110,11 +127,16 @@ void Painter::paintTexture(RenderTexture& texture, const Handler<Painter&>& draw
 
 void Painter::runPass(int width, int height, const Handler<Painter&>& drawing)
 {
-    const ScopeExit forget([this] {
+    PassesRunning& passes = passesRunning();
+    ++passes.count;
+    const ScopeExit forget([this, &passes] {
         _filters.clear();
         _deferred.clear();
         _drawnLayers.clear();
         _layerScope = nullptr;
+        // What their destructors take out of the tree goes at once, as no pass runs by then.
+        if (--passes.count == 0)
+            passes.leftTheTree.clear();
     });
     _state = {.clip = {0, 0, static_cast<double>(width), static_cast<double>(height)}};
     drawing(*this);

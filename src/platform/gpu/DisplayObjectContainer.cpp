@@ -131,6 +131,9 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose
 void DisplayObjectContainer::removeChildren(bool dispose)
 {
     const Ref self(this);
+    // An armature's slot swaps its one picture so in many frames, and a copy of the list would be made for it.
+    if (_children.size() == 1)
+        return removeChild(_children.front(), dispose);
     for (const Ref<DisplayObject>& child : std::vector(_children))
         removeChild(child, dispose);
 }

@@ -17,6 +17,9 @@ constexpr double MIPMAP_BELOW_SCALE = 0.4;
 
 std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
 {
+    // Most quads are opaque, and a channel times 1 needs no rounding.
+    if (alpha == 1)
+        return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16 | 0xFFu << 24;
     const auto channel = [alpha](std::uint32_t value) {
         return static_cast<std::uint32_t>(std::lround((value & 0xFF) * alpha));
     };

@@ -148,7 +148,9 @@ void Painter::runPass(int width, int height, const Handler<Painter&>& drawing)
 
 void Painter::drawObject(DisplayObject& object)
 {
-    drawObject(object, object.transformationMatrix());
+    // A hidden object's matrix would be worked out for nothing.
+    if (object.visible() && object.alpha() != 0)
+        drawObject(object, object.transformationMatrix());
 }
 
 void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha)

@@ -507,6 +507,35 @@ TEST_F(Combat, AFighterSeesAnEnemyThatJoinedEarlierInTheSameStep)
     EXPECT_EQ(attackOf(second).agroTarget, game().units.back()->id);
 }
 
+TEST_F(Combat, WithNothingInSightABuildingLooksFiveAheadInItsOwnersDirection)
+{
+    constexpr int GUARD = 32;
+    addKind(GUARD, UnitTypeLibrary::BUILDING, 0.5,
+            R"([{"id": 1, "data": {"range": 1, "agroRadius": 1, "minRange": 0, "damage": 1, "attackDuration": 100, )"
+            R"("agroTypes": {"weak": 1, "building": 1}, "damageToTypeMulti": {}}}])");
+    start();
+    // Far from each other and from every tower; the first player's side looks toward smaller y.
+    const std::tuple<const char*, Dot, double> guards[] = {
+        {"a", {1, 14}, 9}, {"b", {23, 24}, 29}, {"nobody", {12, 19}, NaN}};
+    UnitList placed;
+    for (const auto& [owner, place, expected] : guards) {
+        const Ref<Unit> guard = logic().libraries.unit->getUnit(GUARD);
+        guard->owner = owner;
+        guard->setTo(place);
+        logic().addBuiding(guard);
+        placed.push_back(guard);
+    }
+    step(2);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [owner, place, expected] = guards[i];
+        EXPECT_EQ(placed[i]->targetX, place.x) << owner;
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(placed[i]->targetY)) << owner << " looks at " << placed[i]->targetY;
+        else
+            EXPECT_EQ(placed[i]->targetY, expected) << owner;
+    }
+}
+
 TEST_F(Combat, AWalkerFollowsTheWaypointsOfItsLaneToTheEnemyTowerOfItsSide)
 {
     // Each waypoint is a pair of points as near to the unit as each other, and the first is taken.

@@ -342,7 +342,7 @@ int reducedCopiesSent(const ExternalAssetLibrary& library)
     return last;
 }
 
-TEST_F(AssetLibraryTest, AnAtlasOnceDrawnSmallComesWithItsReducedCopiesFromThenOn)
+TEST_F(AssetLibraryTest, AnAtlasOnceDrawnSmallOrExpectedToBeComesWithItsReducedCopies)
 {
     const auto parsedFrom = [](const std::string& url) {
         const auto parsing = create<ExternalAssetLibrary>(writeAssetFile(test::sampleAsset()));
@@ -364,6 +364,14 @@ TEST_F(AssetLibraryTest, AnAtlasOnceDrawnSmallComesWithItsReducedCopiesFromThenO
 
     root->removeChildren();
     root->addChild(again->createImage("red"))->setScale(0.25);
+    EXPECT_THAT(test::colorAt(1, 1), test::IsColor(0xFF0000));
+
+    // One that the game expects to draw small has them before this device has drawn it so, from any address.
+    ExternalAssetLibrary::expectDrawnSmall("https://one.example:8443/assets/expected.mqal");
+    const auto expected = parsedFrom("http://two.example/assets/expected.mqal");
+    EXPECT_EQ(reducedCopiesSent(*expected), 1);
+    root->removeChildren();
+    root->addChild(expected->createImage("red"))->setScale(0.25);
     EXPECT_THAT(test::colorAt(1, 1), test::IsColor(0xFF0000));
 }
 

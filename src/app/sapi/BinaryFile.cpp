@@ -71,7 +71,8 @@ void BinaryFile::download(const std::string& url, int attempt, const ContentHand
                               runtime::cancel(transfer->stall);
                               transfer->stall = runtime::setTimeout(DOWNLOAD_STALL_TIMEOUT, {this, onStalled});
                           }};
-    transfer->loader = net::HttpLoader::start({ContentURLBuilder::getAbsoluteURL(url)}, {this, onResponse}, watch);
+    transfer->loader = net::HttpLoader::start({.url = ContentURLBuilder::getAbsoluteURL(url), .canWait = true},
+                                              {this, onResponse}, watch);
     watch();
 }
 

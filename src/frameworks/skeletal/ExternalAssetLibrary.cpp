@@ -9,6 +9,7 @@
 #include "util/log/ILogger.h"
 
 #include <algorithm>
+#include <set>
 
 namespace mq::display {
 
@@ -33,9 +34,17 @@ std::string atlasKey(const std::string& url)
     return path == std::string::npos ? url : url.substr(path);
 }
 
+/// Those that the game names, beside those that this device has drawn small.
+std::set<std::string>& expectedDrawnSmall()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
 bool isDrawnSmall(const std::string& url)
 {
-    return storage::LocalStore(TEXTURES_STORE).get(DRAWN_SMALL)[atlasKey(url)].truthy();
+    return expectedDrawnSmall().contains(atlasKey(url)) ||
+           storage::LocalStore(TEXTURES_STORE).get(DRAWN_SMALL)[atlasKey(url)].truthy();
 }
 
 std::vector<std::string>& unwrittenAtlases()
@@ -70,6 +79,11 @@ void rememberDrawnSmall(const std::string& url)
 }
 
 } // namespace
+
+void ExternalAssetLibrary::expectDrawnSmall(const std::string& url)
+{
+    expectedDrawnSmall().insert(atlasKey(url));
+}
 
 ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
     : _content(std::move(content)), _factory(create<TBArmatureFactory>()), _name(std::move(name))

@@ -26,6 +26,10 @@ public:
     std::string url;
     Signal onParseCompleteSignal;
 
+    /// For an atlas that the game draws small on every device: its reduced copies are made with its decoding from the
+    /// first start on, before this device has drawn it small. Call it before the library is parsed.
+    static void expectDrawnSmall(const std::string& url);
+
     explicit ExternalAssetLibrary(Bytes content, std::optional<std::string> name = {});
     ~ExternalAssetLibrary() override;
 

@@ -35,6 +35,10 @@ constexpr const char* MAIN_ASSETS_NAME = "Main";
 constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",       "Clan icons",     "Misc",
                                                "GUI Animations", "GUI Animations 2", "smiles",         "Tutorial",
                                                "Boss",           "loader75",         "pve test asset", "locations prv"};
+/// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, and pieces of the main
+/// sheet by the battle, at any size of window. Their reduced copies are then made as they are decoded, also on a new
+/// device, instead of being read back in the first frame that draws them, which on a new device is the first battle's.
+constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards"};
 
 struct ColoredAsset {
     const char* name;
@@ -224,6 +228,10 @@ void PreloadManager::preloadMainUI(const Handler<>& callback, bool force)
         return callback();
 
     const GFXAssets& assets = *GameSYS::assets;
+    for (const char* name : LIBRARIES_DRAWN_SMALL) {
+        if (const auto url = assets.getAssetUrl(name))
+            display::ExternalAssetLibrary::expectDrawnSmall(*url);
+    }
     GameSYS::gfx->loadAssetLibrary(assets.getAssetUrl(MAIN_ASSETS_NAME).value_or(""), {}, {}, 1,
                                    GameSYS::textureManager);
     for (const char* name : INTERFACE_LIBRARIES)

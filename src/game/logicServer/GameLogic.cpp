@@ -2,6 +2,8 @@
 
 #include "game/logicServer/WorldLogic.h"
 #include "game/logicServer/abilities/Ability.h"
+#include "game/logicServer/abilities/AbilityFactory.h"
+#include "game/logicServer/abilities/AttackAbility.h"
 #include "game/logicServer/abilities/PlayerAbility.h"
 #include "game/logicServer/math/ExactMath.h"
 #include "game/logicServer/rules/Collisions.h"
@@ -85,7 +87,7 @@ void GameLogic::advance(double dt, const Ref<WorldState>& state)
 
     if (!runBattleClock())
         return;
-    if (field.buildingsByPlayer(player1).center && field.buildingsByPlayer(player2).center) {
+    if (towersOf(0, player1).center && towersOf(1, player2).center) {
         runPhases();
     } else if (!gameState->gameEnded) {
         removeDead(gameState->buildings);
@@ -148,8 +150,13 @@ void GameLogic::updateUnits(const UnitList& list)
     for (std::size_t i = 0; i < list.size(); ++i) {
         Unit& unit = *list[i];
         countDownEffects(unit, timePassed);
-        for (const Ref<AbilityState>& state : unit.abilities)
-            abilityLogicByLibId(state->libId).update(timePassed, unit, *state, *this);
+        for (const Ref<AbilityState>& state : unit.abilities) {
+            // Nearly every unit fights: its attack is called without looking up the logic of its kind.
+            if (state->libId == AbilityFactory::ATTACK)
+                sharedLogic<AttackAbility>.update(timePassed, unit, *state, *this);
+            else
+                abilityLogicByLibId(state->libId).update(timePassed, unit, *state, *this);
+        }
         _targets.changed(unit, first + i);
     }
 }
@@ -246,12 +253,6 @@ int GameLogic::getStatAtLevel(double value, double level) const
     return trunc32(value * cached.power);
 }
 
-double GameLogic::getUnitSpeedMulti(const Unit& unit) const
-{
-    const double multi = unit.slowLeft > 0 ? balance().slowMulti : 1;
-    return unit.hasteLeft > 0 ? multi + (balance().hasteMulti - 1) : multi;
-}
-
 const Dot& GameLogic::nudgeTurn(bool opposite) const
 {
     const double angle = balance().nudgeAngle;
@@ -268,15 +269,6 @@ Ref<Unit> GameLogic::getTargetById(double id) const
     }
     const Ref<Unit> unit = gameState->unitById(id);
     return unit ? unit : gameState->buildingById(id);
-}
-
-Unit* GameLogic::findTargetById(double id) const
-{
-    if (_targets.isActive()) {
-        const Ref<Unit>* unit = _targets.byId(*this, id);
-        return unit ? unit->get() : nullptr;
-    }
-    return getTargetById(id).get();
 }
 
 Ref<Unit> GameLogic::findBuilding(int kind, std::string_view owner, bool inLeftHalf, bool inRightHalf) const

@@ -60,12 +60,49 @@ public:
     /// before the first logic step.
     double directionYByPlayer(std::string_view playerId) const;
 
+    /// Of anybody who is neither of the world state's players.
+    static constexpr std::size_t NO_SEAT = 2;
+    /// 0 for the first of the world state's players, 1 for the second, else `NO_SEAT`.
+    std::size_t seatOf(std::string_view playerId) const
+    {
+        const std::vector<std::string>& players = worldState->players;
+        if (isSamePlayer(players[0], playerId))
+            return 0;
+        return isSamePlayer(players[1], playerId) ? 1 : NO_SEAT;
+    }
+    // What the questions above and `field.buildingsByPlayer` answer for a player, told the player's seat too: in a
+    // logic step, where the field's towers were found for the players of the world state and the step's directions
+    // given to them, a seat answers them without comparing ids. Units ask them at every turn.
+    const TowerSlots& towersOf(std::size_t seat, std::string_view playerId) const
+    {
+        if (!_targets.isActive() || seat == NO_SEAT)
+            return field.buildingsByPlayer(playerId);
+        return field.towersOfSeat(seat, worldState->players[seat]);
+    }
+    const TowerSlots& enemyTowersOf(std::size_t seat, std::string_view playerId) const
+    {
+        if (!_targets.isActive() || seat == NO_SEAT)
+            return enemyTowersOf(playerId);
+        const std::size_t enemy = seat == 0 ? 1 : 0;
+        return field.towersOfSeat(enemy, worldState->players[enemy]);
+    }
+    double directionYByPlayer(std::size_t seat, std::string_view playerId) const
+    {
+        if (!_targets.isActive() || seat == NO_SEAT)
+            return directionYByPlayer(playerId);
+        return seat == 0 ? -1 : 1;
+    }
+
     /// value × multiplier^(level − 1), cut to a whole number.
     static int getStatAtLevel(double value, double level, double multiplier);
     /// The same with the balance's `unitStrengthPerLevel`.
     int getStatAtLevel(double value, double level) const;
     /// How fast the unit walks, attacks and summons under its slow and haste.
-    double getUnitSpeedMulti(const Unit& unit) const;
+    double getUnitSpeedMulti(const Unit& unit) const
+    {
+        const double multi = unit.slowLeft > 0 ? balance().slowMulti : 1;
+        return unit.hasteLeft > 0 ? multi + (balance().hasteMulti - 1) : multi;
+    }
     /// The cosine and the sine of a turn by the balance's `nudgeAngle`, or by its opposite: what `Dot::rotate` takes.
     const Dot& nudgeTurn(bool opposite) const;
 
@@ -73,7 +110,14 @@ public:
     Ref<Unit> getTargetById(double id) const;
     /// The same without holding it, for a question asked at every turn: null when there is none. Valid while the lists
     /// are unchanged.
-    Unit* findTargetById(double id) const;
+    [[gnu::always_inline]] Unit* findTargetById(double id) const
+    {
+        if (_targets.isActive()) {
+            const Ref<Unit>* unit = _targets.byId(*this, id);
+            return unit ? unit->get() : nullptr;
+        }
+        return getTargetById(id).get();
+    }
     /// The first building of that kind and owner that stands in one of the halves asked for.
     Ref<Unit> findBuilding(int kind, std::string_view owner, bool inLeftHalf, bool inRightHalf) const;
     /// The targetable units, then buildings, whose collision circle is within `radius` + `extra` of the point (or whose
@@ -90,7 +134,14 @@ public:
     /// answers to the questions of `TargetRoster::forEachEnemy` say would change nothing.
     template <class Search>
     void forEachEnemyInProximity(Search& search, std::string_view owner, const Dot& centre, double radius, double extra,
-                                 bool centreToCentre);
+                                 bool centreToCentre)
+    {
+        forEachEnemyInProximity(search, seatOf(owner), owner, centre, radius, extra, centreToCentre);
+    }
+    /// The same, told the owner's seat too.
+    template <class Search>
+    void forEachEnemyInProximity(Search& search, std::size_t seat, std::string_view owner, const Dot& centre,
+                                 double radius, double extra, bool centreToCentre);
 
     /// Each gives its argument the next id.
     void addUnit(const Ref<Unit>& unit);
@@ -167,11 +218,11 @@ void GameLogic::forEachTargetInProximity(Visitor visit, const Dot& centre, doubl
 }
 
 template <class Search>
-void GameLogic::forEachEnemyInProximity(Search& search, std::string_view owner, const Dot& centre, double radius,
-                                        double extra, bool centreToCentre)
+void GameLogic::forEachEnemyInProximity(Search& search, std::size_t seat, std::string_view owner, const Dot& centre,
+                                        double radius, double extra, bool centreToCentre)
 {
     const double reach = centreToCentre ? radius : radius + extra;
-    _targets.forEachEnemy(*this, owner, centre, reach, centreToCentre, search);
+    _targets.forEachEnemy(*this, seat, owner, centre, reach, centreToCentre, search);
 }
 
 template <class Accept>

@@ -11,9 +11,10 @@
 namespace mq::codec {
 
 /// The game runs on one thread, and decoding is the one exception: a large atlas picture or a minute of music takes
-/// a tenth of a second or more, which no frame can spare. So decoding alone runs here, on work that shares nothing
-/// with the game; everything that the threads and the frame loop share is the queue below and the tasks' done flags,
-/// all under one mutex. Whatever the results feed (textures, display lists, the mixer) is built by the frame loop.
+/// a tenth of a second or more, which no frame can spare. So decoding runs here, and the writing of downloaded copies
+/// to the cache, on work that shares nothing with the game; everything that the threads and the frame loop share is the
+/// queue below and the tasks' done flags, all under one mutex. Whatever the results feed (textures, display lists, the
+/// mixer) is built by the frame loop.
 class DecodeWorkers {
 public:
     static DecodeWorkers& instance()

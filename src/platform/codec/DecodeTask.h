@@ -6,7 +6,8 @@
 
 namespace mq::codec {
 
-/// Decoding work (bytes in, pixels or samples out) that runs on a decoding thread while the frames go on.
+/// Decoding work (bytes in, pixels or samples out), or the writing of bytes in hand to a file, that runs on a decoding
+/// thread while the frames go on.
 ///
 /// The work must touch nothing but what it captures: no Ref, no display list, no GPU, no mixer. Whoever started it
 /// reads what it made only after isDone() or finish().

@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 
+#include <map>
+
 namespace mq::net {
 
 namespace {
@@ -19,6 +21,11 @@ constexpr long MAX_HTTP_REDIRECTS = 5;
 /// Transfers are served once a frame, so each turn has to take a large bite.
 constexpr long HTTP_BUFFER_SIZE = 512L * 1024;
 constexpr int FIRST_ERROR_STATUS = 400;
+/// A burst of downloads that can wait, to one host (a start's or a replay's pictures), goes over this many connections,
+/// kept alive for the next requests, and the rest wait for one of them. Each new connection costs a TLS handshake on
+/// both sides, the most costly part of a small download; a few connections still overlap one answer's wait with
+/// another's.
+constexpr int MAX_TRANSFERS_PER_HOST = 4;
 
 CURLM* multiHandle()
 {
@@ -41,29 +48,61 @@ int closeOnExec(void*, curl_socket_t socket, curlsocktype)
     return CURL_SOCKOPT_OK;
 }
 
+std::string escaped(const std::string& url)
+{
+    return replaceAll(url, " ", "%20");
+}
+
+/// Scheme, host and port: what one connection can serve. A URL that does not parse has a key of its own, so that it
+/// waits for nobody and fails as the transfer itself would.
+std::string hostKeyOf(const std::string& url)
+{
+    CURLU* const parsed = curl_url();
+    std::string key = url;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        std::string parts;
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(parsed, part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK)
+                parts.append(text).push_back('|');
+            curl_free(text);
+        }
+        key = parts;
+    }
+    curl_url_cleanup(parsed);
+    return key;
+}
+
 } // namespace
 
 /// The libcurl side of a loader.
 class HttpLoader::Transfer {
 public:
-    explicit Transfer(HttpRequest request) : _request(std::move(request))
+    explicit Transfer(HttpRequest request) : _request(std::move(request)), _hostKey(hostKeyOf(escaped(_request.url)))
     {
         configureConnection();
         configureRequest();
-        if (curl_multi_add_handle(_multi, _easy) != CURLM_OK)
-            _result = CURLE_FAILED_INIT;
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer()
     {
-        curl_multi_remove_handle(_multi, _easy);
+        if (_isBegun)
+            curl_multi_remove_handle(_multi, _easy);
         curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
     }
 
+    /// Whether a transfer has begun since the last perform, and so has not sent its request yet.
+    static bool& hasNewlyBegun()
+    {
+        static bool newlyBegun = false;
+        return newlyBegun;
+    }
+
     static void performAll()
     {
+        hasNewlyBegun() = false;
         int count = 0;
         curl_multi_perform(multiHandle(), &count);
         while (const CURLMsg* message = curl_multi_info_read(multiHandle(), &count)) {
@@ -73,6 +112,24 @@ public:
         }
     }
 
+    /// Hands the transfer to libcurl, which runs it from the next poll on.
+    void begin(bool afterWaiting)
+    {
+        _isBegun = true;
+        _hasBegunAfterWaiting = afterWaiting;
+        hasNewlyBegun() = true;
+        if (!_result && curl_multi_add_handle(_multi, _easy) != CURLM_OK)
+            _result = CURLE_FAILED_INIT;
+    }
+
+    bool canWait() const { return _request.canWait; }
+    const std::string& hostKey() const { return _hostKey; }
+    /// Whether it takes one of its host's places: from its beginning until it is done or closed.
+    bool isRunning() const { return _isBegun && !isDone(); }
+    /// A transfer that failed to set up is done at once and waits for no place.
+    bool isWaiting() const { return !_isBegun && !isDone(); }
+    /// True once after it has begun, if it had to wait.
+    bool takeBeginningAfterWaiting() { return std::exchange(_hasBegunAfterWaiting, false); }
     bool isDone() const { return _result.has_value(); }
     std::int64_t bytesLoaded() const { return std::ssize(_body); }
 
@@ -126,7 +183,7 @@ private:
 
     void configureRequest()
     {
-        set(CURLOPT_URL, replaceAll(_request.url, " ", "%20").c_str());
+        set(CURLOPT_URL, escaped(_request.url).c_str());
         set(CURLOPT_WRITEFUNCTION, receive);
         set(CURLOPT_WRITEDATA, this);
         if (_request.body) {
@@ -157,6 +214,9 @@ private:
     }
 
     HttpRequest _request;
+    std::string _hostKey;
+    bool _isBegun = false;
+    bool _hasBegunAfterWaiting = false;
     CURLM* _multi = multiHandle();
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
@@ -167,7 +227,30 @@ private:
 Ref<HttpLoader> HttpLoader::start(HttpRequest request, const DoneHandler& onDone, const ProgressHandler& onProgress)
 {
     runtime::onPhase(runtime::Phase::Io).addHandlerIfNotExists(pollAll);
-    return runningLoaders().emplace_back(create<HttpLoader>(std::move(request), onDone, onProgress));
+    const Ref<HttpLoader> loader =
+        runningLoaders().emplace_back(create<HttpLoader>(std::move(request), onDone, onProgress));
+    if (!loader->_transfer->canWait())
+        loader->_transfer->begin(false);
+    else
+        beginWaiting(loader.get());
+    return loader;
+}
+
+void HttpLoader::beginWaiting(const HttpLoader* justStarted)
+{
+    std::map<std::string, int> running;
+    for (const Ref<HttpLoader>& loader : runningLoaders()) {
+        if (loader->_transfer && loader->_transfer->canWait() && loader->_transfer->isRunning())
+            ++running[loader->_transfer->hostKey()];
+    }
+    // In the order in which they were started.
+    for (const Ref<HttpLoader>& loader : runningLoaders()) {
+        Transfer* const transfer = loader->_transfer.get();
+        if (transfer && transfer->isWaiting() && running[transfer->hostKey()] < MAX_TRANSFERS_PER_HOST) {
+            ++running[transfer->hostKey()];
+            transfer->begin(loader.get() != justStarted);
+        }
+    }
 }
 
 HttpLoader::HttpLoader(HttpRequest request, const DoneHandler& onDone, const ProgressHandler& onProgress)
@@ -186,6 +269,7 @@ void HttpLoader::close()
     _onDone = nullptr;
     _onProgress = nullptr;
     std::erase(runningLoaders(), self);
+    beginWaiting();
 }
 
 void HttpLoader::pollAll()
@@ -199,10 +283,18 @@ void HttpLoader::pollAll()
         if (loader->_transfer && loader->_transfer->isDone())
             runtime::guarded([&] { loader->finish(); });
     }
+    // Those that took the places of the finished ones send their requests now rather than a frame later.
+    if (Transfer::hasNewlyBegun())
+        Transfer::performAll();
 }
 
 void HttpLoader::reportProgress()
 {
+    if (_transfer && _transfer->takeBeginningAfterWaiting() && _transfer->bytesLoaded() == 0) {
+        _wait.begin();
+        const ProgressHandler onProgress = _onProgress;
+        return onProgress(0, 0);
+    }
     if (!_transfer || _transfer->bytesLoaded() == _reportedBytes)
         return;
     _reportedBytes = _transfer->bytesLoaded();

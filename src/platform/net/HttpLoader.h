@@ -18,6 +18,9 @@ struct HttpRequest {
     /// With a body the request is a POST, of a URL-encoded form unless a header names another type.
     std::optional<std::string> body;
     std::vector<HttpHeader> headers;
+    /// For a download that can wait its turn: of those to one host, a few run at a time over connections kept for the
+    /// next, and the others wait in the order started. A request that the player waits on leaves at once.
+    bool canWait = false;
 };
 
 struct HttpResponse {
@@ -34,7 +37,8 @@ struct HttpResponse {
 class HttpLoader : public Object {
 public:
     using DoneHandler = Handler<HttpResponse&>;
-    /// Bytes loaded and bytes in all; the total is 0 while it is unknown.
+    /// Bytes loaded and bytes in all; the total is 0 while it is unknown. A transfer that waited its turn reports no
+    /// bytes as it begins, so that a watch for stalled downloads counts from then.
     using ProgressHandler = Handler<std::int64_t, std::int64_t>;
 
     static Ref<HttpLoader> start(HttpRequest request, const DoneHandler& onDone,
@@ -51,6 +55,8 @@ private:
     class Transfer;
 
     static void pollAll();
+    /// Begins the waiting transfers whose hosts have room.
+    static void beginWaiting(const HttpLoader* justStarted = nullptr);
     void reportProgress();
     void finish();
 

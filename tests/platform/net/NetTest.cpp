@@ -3,6 +3,7 @@
 #include "platform/runtime/Settings.h"
 #include "tests/support/TlsPeer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace mq::net {
@@ -104,6 +105,61 @@ TEST(HttpLoader, FailuresKeepTheBodyAndHideTheQuery)
 
     HttpLoader::start({peer.url("/")}, [] { ADD_FAILURE() << "A closed loader called back"; })->close();
     runtime::runFor(20);
+}
+
+TEST(HttpLoader, ABurstToOneHostTakesAFewKeptConnectionsAndTheRestWaitTheirTurn)
+{
+    // The peer keeps requests unanswered on purpose.
+    PeerWait::patience = std::chrono::milliseconds(100);
+    test::HttpPeer busy;
+    std::vector<test::HttpPeer::Request> unanswered;
+    busy.script = unowned([&](const test::HttpPeer::Request& request) { unanswered.push_back(request); });
+    std::vector<std::string> answers;
+    const auto note = unowned([&](HttpResponse& response) { answers.emplace_back(asText(response.body)); });
+    std::vector<std::string> progress;
+    for (int i = 0; i < 7; ++i) {
+        HttpLoader::start({.url = busy.url("/" + std::to_string(i)), .canWait = true}, note,
+                          unowned([&progress, i](std::int64_t loaded, std::int64_t total) {
+                              progress.push_back(fmt::format("{}:{}/{}", i, loaded, total));
+                          }));
+    }
+    HttpLoader::start({.url = busy.url("/closed"), .canWait = true}, [] {
+        ADD_FAILURE() << "A closed loader called back";
+    })->close();
+    test::HttpPeer other;
+    other.files["/elsewhere"] = "elsewhere";
+    HttpLoader::start({.url = other.url("/elsewhere"), .canWait = true}, note);
+    runtime::runFor(50);
+    ASSERT_EQ(unanswered.size(), 4u);
+    EXPECT_THAT(answers, testing::ElementsAre("elsewhere"));
+    // One that cannot wait leaves at once.
+    HttpLoader::start({.url = busy.url("/now"), .body = "x"}, note);
+    runtime::runFor(50);
+    ASSERT_EQ(unanswered.size(), 5u);
+    EXPECT_EQ(unanswered.back().target, "/now");
+    EXPECT_THAT(progress, testing::IsEmpty());
+
+    for (int turn = 0; turn < 20 && !unanswered.empty(); ++turn) {
+        const test::HttpPeer::Request request = unanswered.front();
+        unanswered.erase(unanswered.begin());
+        busy.tcp.send(request.connection, fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}",
+                                                      request.target.size(), request.target));
+        runtime::runFor(30);
+    }
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("elsewhere", "/now", "/0", "/1", "/2", "/3", "/4", "/5", "/6"));
+    EXPECT_EQ(busy.tcp.connectionsAccepted(), 5);
+    std::vector<std::string> targets;
+    for (const test::HttpPeer::Request& request : busy.requests)
+        targets.push_back(request.target);
+    EXPECT_THAT(targets, testing::Not(testing::Contains("/closed")));
+    EXPECT_THAT(std::vector(targets.begin() + 5, targets.end()), testing::ElementsAre("/4", "/5", "/6"));
+    // Those that waited said so as they began, before their bytes; the others only with their bytes.
+    for (const std::string& waited : {"4", "5", "6"}) {
+        const auto first = std::ranges::find_if(progress, [&](const std::string& p) { return p.starts_with(waited); });
+        ASSERT_NE(first, progress.end());
+        EXPECT_EQ(*first, waited + ":0/0");
+    }
+    EXPECT_THAT(progress, testing::Not(testing::Contains("0:0/0")));
 }
 
 TEST(HttpLoader, TrustsOnlyTheConfiguredCertificateAndOnlyForItsHost)

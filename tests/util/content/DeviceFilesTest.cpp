@@ -35,9 +35,14 @@ TEST(CacheSaver, WritesInOrderAndGoesOnAfterAFailure)
     saver.save("lost", file / "below a file");
     saver.save(Bytes{'a'}, file);
     saver.save("б", file, true);
+    const storage::Path digested = storage::storageFolder() / "new" / "digested";
+    saver.saveWithDigest(toBytes("abc"), digested, digested.string() + ".sha256");
     EXPECT_FALSE(storage::fileExists(file));
     runtime::runFor(500);
     EXPECT_EQ(storage::readFile(file), toBytes("aб"));
+    EXPECT_EQ(storage::readFile(digested), toBytes("abc"));
+    EXPECT_EQ(storage::readFile(digested.string() + ".sha256"),
+              toBytes("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_THAT(failures, ElementsAre((file / "below a file").string()));
 }
 

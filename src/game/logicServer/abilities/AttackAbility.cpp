@@ -41,14 +41,14 @@ bool isAsleep(const Fighter& fighter)
 {
     if (fighter.kind.id != UnitLibrary::MAIN_TOWER)
         return false;
-    const TowerSlots& own = fighter.logic.field.buildingsByPlayer(fighter.unit.owner);
+    const TowerSlots& own = fighter.logic.towersOf(fighter.seat(), fighter.unit.owner);
     return fighter.unit.lastDamageStamp < 0 && own.left && own.right;
 }
 
 /// Uses up the charge of a run.
 double takeDamageOfHit(const Fighter& fighter, const Unit& target)
 {
-    const auto& [unit, kind, attack, state, logic, dt] = fighter;
+    const auto& [unit, kind, attack, state, logic, dt, ownerSeat] = fighter;
     if (state.consecutiveTargetHits > attack.maxConsecutiveStacks)
         state.consecutiveTargetHits = attack.maxConsecutiveStacks;
     double damage = logic.getStatAtLevel(attack.damage, unit.level);
@@ -85,7 +85,7 @@ void strike(const Fighter& fighter, Unit& target, double damage)
 
 void launch(const Fighter& fighter, Unit& target, double damage)
 {
-    const auto& [unit, kind, attack, state, logic, dt] = fighter;
+    const auto& [unit, kind, attack, state, logic, dt, ownerSeat] = fighter;
     const Ref<Projectile> projectile = create<Projectile>();
     projectile->setTo(unit);
     projectile->owner = unit.owner;
@@ -129,7 +129,7 @@ void chooseTarget(const Fighter& fighter, TargetingLogic& targeting)
 
 void continueSwing(const Fighter& fighter, TargetingLogic& targeting)
 {
-    const auto& [unit, kind, attack, state, logic, dt] = fighter;
+    const auto& [unit, kind, attack, state, logic, dt, ownerSeat] = fighter;
     const double elapsed = dt * logic.getUnitSpeedMulti(unit);
     if (state.attackDelay > 0) {
         state.attackDelay -= elapsed;
@@ -154,7 +154,7 @@ void startSwing(const Fighter& fighter)
 
 void fight(const Fighter& fighter)
 {
-    const auto& [unit, kind, attack, state, logic, dt] = fighter;
+    const auto& [unit, kind, attack, state, logic, dt, ownerSeat] = fighter;
     TargetingLogic targeting;
     chooseTarget(fighter, targeting);
     if (fighter.isSwinging())
@@ -219,7 +219,7 @@ void AttackAbility::onAttacked(double, const UnitLibItem* attackerKind, Unit& un
     auto& state = static_cast<AttackState&>(abilityState);
     if (!attackerKind || attack.dontRetargetOnDamage || !(state.attackLeft > 0))
         return;
-    const Ref<Unit> current = logic.getTargetById(state.agroTarget);
+    const Unit* current = logic.findTargetById(state.agroTarget);
     if (current && attack.agroTypes[attackerKind->type] > attack.agroTypes[logic.libByUnit(*current).type])
         state.updateTargetsAfterAttack = true;
 }

@@ -14,6 +14,17 @@ struct Fighter {
     AttackState& state;
     GameLogic& logic;
     double dt;
+    /// The seat of the unit's owner, once asked: most turns never need it.
+    mutable std::size_t ownerSeat = UNKNOWN_SEAT;
+
+    static constexpr std::size_t UNKNOWN_SEAT = ~std::size_t{0};
+    /// `GameLogic::seatOf` the unit's owner.
+    std::size_t seat() const
+    {
+        if (ownerSeat == UNKNOWN_SEAT)
+            ownerSeat = logic.seatOf(unit.owner);
+        return ownerSeat;
+    }
 
     bool isSwinging() const { return state.attackLeft > 0; }
     bool isRunning() const { return state.runTime > attack.runMoveTimeNeeded && attack.runMoveTimeNeeded > 0; }

@@ -6,8 +6,6 @@ namespace mq::battle {
 
 namespace {
 
-/// How far ahead a unit without a target looks.
-constexpr double IDLE_LOOK_AHEAD = 5;
 /// Larger than any sight or radius on a field.
 constexpr double FIELD_SIZES = 1000;
 
@@ -16,7 +14,7 @@ Unit* keptTarget(const Fighter& fighter, double& gap)
 {
     if (!fighter.isSwinging() || fighter.state.agroTarget == -1)
         return nullptr;
-    Unit* target = fighter.logic.getTargetById(fighter.state.agroTarget).get();
+    Unit* target = fighter.logic.findTargetById(fighter.state.agroTarget);
     if (!target)
         return nullptr;
     gap = fighter.gapTo(*target);
@@ -144,7 +142,7 @@ Unit* bestNewTarget(const Fighter& fighter, double& gap)
 {
     EnemySearch search(fighter);
     const Unit& unit = fighter.unit;
-    fighter.logic.forEachEnemyInProximity(search, unit.owner, unit, fighter.attack.agroRadius,
+    fighter.logic.forEachEnemyInProximity(search, fighter.seat(), unit.owner, unit, fighter.attack.agroRadius,
                                           fighter.kind.collisionRadius, fighter.attack.center2CenterRadius);
     gap = search.winnersGap();
     return search.winner();
@@ -156,7 +154,7 @@ const Dot* nextWaypoint(const Fighter& fighter)
         return nullptr;
     const Unit& unit = fighter.unit;
     const DerivedFieldData& field = fighter.logic.field;
-    const bool movesUp = fighter.logic.isFirstPlayer(unit.owner);
+    const bool movesUp = fighter.seat() == 0;
 
     Nearest<const WayPoint*> next;
     for (const WayPoint& waypoint : movesUp ? field.wayPoints1 : field.wayPoints2) {
@@ -176,7 +174,7 @@ const Dot* nextWaypoint(const Fighter& fighter)
 
 Unit* enemyTower(const Fighter& fighter)
 {
-    const TowerSlots& towers = fighter.logic.enemyTowersOf(fighter.unit.owner);
+    const TowerSlots& towers = fighter.logic.enemyTowersOf(fighter.seat(), fighter.unit.owner);
     const Ref<Unit>& laneTower = fighter.logic.field.isOnLeftLane(fighter.unit) ? towers.left : towers.right;
     return (laneTower && laneTower->virtualHealth > 0 ? laneTower : towers.center).get();
 }
@@ -201,21 +199,6 @@ void TargetingLogic::updateTarget(const Fighter& fighter)
     }
     targetUnitId = targetUnit ? targetUnit->id : -1;
     targetIsWithinRange = targetUnit && gap < fighter.attack.range;
-}
-
-void TargetingLogic::saveResults(const Fighter& fighter) const
-{
-    Unit& unit = fighter.unit;
-    unit.targetX = target ? target->x : unit.x;
-    unit.targetY = target ? target->y : unit.y + IDLE_LOOK_AHEAD * fighter.logic.directionYByPlayer(unit.owner);
-
-    AttackState& state = fighter.state;
-    if (!targetUnit || targetUnitId != state.agroTarget) {
-        // A swing that was meant for another target runs out without a hit.
-        state.updateTargetsAfterAttack = false;
-        state.attackDamageDone = true;
-    }
-    state.agroTarget = targetUnitId;
 }
 
 } // namespace mq::battle

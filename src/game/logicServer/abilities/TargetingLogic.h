@@ -14,8 +14,25 @@ struct TargetingLogic {
     bool targetIsWithinRange = false;
 
     void updateTarget(const Fighter& fighter);
-    /// Writes the choice into the unit and its attack state.
-    void saveResults(const Fighter& fighter) const;
+    /// How far ahead a unit without a target looks.
+    static constexpr double IDLE_LOOK_AHEAD = 5;
+
+    /// Writes the choice into the unit and its attack state. Asked at every turn of a fighter, so in every caller.
+    void saveResults(const Fighter& fighter) const
+    {
+        Unit& unit = fighter.unit;
+        unit.targetX = target ? target->x : unit.x;
+        unit.targetY = target ? target->y
+                              : unit.y + IDLE_LOOK_AHEAD * fighter.logic.directionYByPlayer(fighter.seat(), unit.owner);
+
+        AttackState& state = fighter.state;
+        if (!targetUnit || targetUnitId != state.agroTarget) {
+            // A swing that was meant for another target runs out without a hit.
+            state.updateTargetsAfterAttack = false;
+            state.attackDamageDone = true;
+        }
+        state.agroTarget = targetUnitId;
+    }
 };
 
 } // namespace mq::battle

@@ -166,6 +166,17 @@ const TowerSlots& DerivedFieldData::buildingsByPlayer(std::string_view playerId)
     throw Error("Unknown player id=" + std::string(playerId));
 }
 
+#ifndef NDEBUG
+void DerivedFieldData::checkSeat(std::size_t seat, std::string_view playerId) const
+{
+    // The same towers, also where a broken state seats one player twice and the first seat's are found by the id.
+    const TowerSlots& byId = buildingsByPlayer(playerId);
+    const TowerSlots& bySeat = _towers.at(seat).slots;
+    if (byId.left != bySeat.left || byId.right != bySeat.right || byId.center != bySeat.center)
+        throw Error("The towers of player " + std::string(playerId) + " are not those of seat " + std::to_string(seat));
+}
+#endif
+
 double DerivedFieldData::getBuildingSize(double collisionRadius) const
 {
     const double inscribed = std::sqrt(0.5);

@@ -39,6 +39,17 @@ public:
 
     /// Throws when the id names neither player.
     const TowerSlots& buildingsByPlayer(std::string_view playerId) const;
+    /// The towers of the first (0) or the second (1) player of the last validation, which is `playerId`; checked in the
+    /// debug build only.
+    const TowerSlots& towersOfSeat(std::size_t seat, std::string_view playerId) const
+    {
+#ifndef NDEBUG
+        checkSeat(seat, playerId);
+#else
+        (void)playerId;
+#endif
+        return _towers[seat].slots;
+    }
     bool isOnLeftLane(const Dot& point) const { return point.x < sizeX / 2; }
     /// Half the side of the square that a building of that radius takes up.
     double getBuildingSize(double collisionRadius) const;
@@ -55,6 +66,9 @@ private:
     };
 
     void findBuildings(const WorldState& state);
+#ifndef NDEBUG
+    void checkSeat(std::size_t seat, std::string_view playerId) const;
+#endif
     /// The rows, or the columns, of the cells into which the obstacles are sorted.
     struct Strips {
         double scale;

@@ -13,21 +13,36 @@ namespace mq::battle {
 namespace {
 
 constexpr std::size_t FEW_UNITS = 32;
-/// How long the id table may be: so many entries a unit, and a few more.
-constexpr double ID_TABLE_ENTRIES_A_UNIT = 4;
-constexpr double ID_TABLE_SLACK = 64;
-/// From here on, every double is a whole number.
-constexpr double ALL_WHOLE = 4503599627370496.0; // 2^52
-
-/// Whether the number is finite and whole; cheaper than a comparison with its truncation, which is a call.
-bool isWhole(double value)
-{
-    if (std::abs(value) < ALL_WHOLE)
-        return static_cast<double>(static_cast<std::int64_t>(value)) == value;
-    return std::isfinite(value);
-}
+/// The id table has at least twice as many slots as units, so that most ids are found at their first slot.
+constexpr std::size_t ID_SLOTS_A_UNIT = 2;
+constexpr std::size_t FEWEST_ID_SLOTS = 8;
 
 } // namespace
+
+bool TargetRoster::IdTable::make(const UnitList& units, const UnitList& buildings)
+{
+    const std::size_t count = units.size() + buildings.size();
+    std::size_t size = FEWEST_ID_SLOTS;
+    while (size < ID_SLOTS_A_UNIT * count)
+        size *= 2;
+    shift = 64 - std::countr_zero(size);
+    slots.assign(size, nullptr);
+    const std::size_t mask = size - 1;
+    // The first that has an id keeps its slot: the units come first, each list in its order.
+    for (const UnitList* list : {&units, &buildings}) {
+        for (const Ref<Unit>& unit : *list) {
+            const std::optional<std::int64_t> key = keyOf(unit->id);
+            if (!key)
+                return false;
+            std::size_t slot = slotOf(*key);
+            while (slots[slot] && (*slots[slot])->id != unit->id)
+                slot = (slot + 1) & mask;
+            if (!slots[slot])
+                slots[slot] = &unit;
+        }
+    }
+    return true;
+}
 
 void TargetRoster::beginStep()
 {
@@ -76,22 +91,16 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
     }
 }
 
-const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
+const Ref<Unit>* TargetRoster::byIdFirstInStep(const GameLogic& logic, double id)
 {
     if (std::exchange(_idsToCheck, false) && (_byId || _isOrderedById[0] || _isOrderedById[1]))
         checkIds(logic);
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
-    if (!_byId && lists[0]->size() + lists[1]->size() > FEW_UNITS)
+    // Even a few units are asked for several times a step, and a walk through them costs more than the table.
+    if (!_byId)
         indexIds(logic);
-    if (_byId && !_byId->empty()) {
-        // No unit has an id outside the table, nor one that is not a whole number. Within the table, an offset is
-        // whole when cutting off its fraction leaves it as it was.
-        const double offset = id - _firstId;
-        if (!(offset >= 0 && offset < _idTableSize))
-            return nullptr;
-        const auto index = static_cast<std::int64_t>(offset);
-        return static_cast<double>(index) == offset ? (*_byId)[static_cast<std::size_t>(index)] : nullptr;
-    }
+    if (_byId.value_or(false))
+        return _idTable.find(id);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const UnitList& list = *lists[i];
         // The first of one id, as in a walk of the list; but a long list that is in order is halved.
@@ -107,30 +116,7 @@ const Ref<Unit>* TargetRoster::byId(const GameLogic& logic, double id)
 void TargetRoster::indexIds(const GameLogic& logic)
 {
     checkIds(logic);
-    _byId.emplace();
-    const UnitList& units = logic.gameState->units;
-    const UnitList& buildings = logic.gameState->buildings;
-    double first = Infinity;
-    double last = -Infinity;
-    bool fits = true;
-    logic.gameState->forEachUnitAndBuilding([&](const Ref<Unit>& unit) {
-        const double id = unit->id;
-        fits = fits && isWhole(id);
-        first = std::min(first, id);
-        last = std::max(last, id);
-    });
-    const auto count = static_cast<double>(units.size() + buildings.size());
-    // A table a few times as long as the lists costs less to fill than the searches that it spares.
-    if (!fits || !(last - first < ID_TABLE_ENTRIES_A_UNIT * count + ID_TABLE_SLACK))
-        return;
-    _firstId = first;
-    _byId->assign(static_cast<std::size_t>(last - first) + 1, nullptr);
-    _idTableSize = static_cast<double>(_byId->size());
-    // The last written wins: so the buildings first, and each list from its end.
-    for (const UnitList* list : {&buildings, &units}) {
-        for (auto unit = list->rbegin(); unit != list->rend(); ++unit)
-            (*_byId)[static_cast<std::size_t>((*unit)->id - first)] = &*unit;
-    }
+    _byId = _idTable.make(logic.gameState->units, logic.gameState->buildings);
 }
 
 bool TargetRoster::isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list)
@@ -197,7 +183,10 @@ bool TargetRoster::refresh(const GameLogic& logic)
     const std::size_t count = logic.gameState->units.size() + logic.gameState->buildings.size();
     if (count != _entries.size() || !hasSameSeats(logic) || logic.libraries.unit != _library)
         return false;
-    const std::vector<std::string>& players = logic.worldState->players;
+    // Read once: every unit of every step is compared with them, and the writes below could be to them as far as the
+    // compiler knows.
+    const std::array<std::string_view, SEATS> players{logic.worldState->players[0], logic.worldState->players[1]};
+    const std::uint8_t* const ownSeats = _ownSeats.data();
     // The pads and where the buildings begin stay what they were while each entry keeps its kind and the units their
     // number.
     bool isMeasured = logic.gameState->units.size() == _unitCount;
@@ -205,10 +194,12 @@ bool TargetRoster::refresh(const GameLogic& logic)
     for (const UnitList* list : {&logic.gameState->units, &logic.gameState->buildings}) {
         for (const Ref<Unit>& held : *list) {
             Unit& unit = *held;
-            const std::size_t ownSeat = _ownSeats[position];
-            // With two different players, a unit owned by the one of its seat has that seat still.
-            const bool keepsSeat =
-                ownSeat == NO_SEAT ? seatOf(logic, unit.owner) == NO_SEAT : isSamePlayer(unit.owner, players[ownSeat]);
+            const std::size_t ownSeat = ownSeats[position];
+            // With two different players, a unit owned by the one of its seat has that seat still; one that neither
+            // owned is still the enemy of both while it is owned by neither.
+            const bool keepsSeat = ownSeat == NO_SEAT
+                                       ? !isSamePlayer(unit.owner, players[0]) && !isSamePlayer(unit.owner, players[1])
+                                       : isSamePlayer(unit.owner, players[ownSeat]);
             if (!keepsSeat)
                 return false;
             Entry& entry = _entries[position];
@@ -268,8 +259,13 @@ bool TargetRoster::hasSameSeats(const GameLogic& logic) const
 void TargetRoster::checkIds(const GameLogic& logic)
 {
     const std::array<const UnitList*, 2> lists{&logic.gameState->units, &logic.gameState->buildings};
-    bool isSame = lists[0]->size() + lists[1]->size() == _idBits.size();
-    _idBits.resize(lists[0]->size() + lists[1]->size());
+    const std::size_t count = lists[0]->size() + lists[1]->size();
+    bool isSame = count == _idBits.size();
+    if (!isSame)
+        _idBits.resize(count);
+    // Any bit that differs stays set: asked at every step, so without a branch an id.
+    std::uint64_t differences = 0;
+    std::uint64_t* const bits = _idBits.data();
     std::size_t position = 0;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const UnitList& list = *lists[i];
@@ -278,13 +274,13 @@ void TargetRoster::checkIds(const GameLogic& logic)
         _idLists[i] = where;
         for (const Ref<Unit>& unit : list) {
             // By bits, so that an id that is not a number is the same as itself.
-            const auto bits = std::bit_cast<std::uint64_t>(unit->id);
-            isSame = isSame && bits == _idBits[position];
-            _idBits[position++] = bits;
+            const auto now = std::bit_cast<std::uint64_t>(unit->id);
+            differences |= now ^ bits[position];
+            bits[position++] = now;
         }
     }
     // The table and the orders say only which place of a list holds which id.
-    if (!isSame) {
+    if (!isSame || differences != 0) {
         _isOrderedById = {};
         _byId.reset();
     }
@@ -367,15 +363,13 @@ void TargetRoster::Enemies::moved(std::size_t index)
 
 std::size_t TargetRoster::seatOf(const GameLogic& logic, std::string_view owner)
 {
-    const std::vector<std::string>& players = logic.worldState->players;
-    if (isSamePlayer(players[0], owner))
-        return 0;
-    return isSamePlayer(players[1], owner) ? 1 : NO_SEAT;
+    static_assert(NO_SEAT == GameLogic::NO_SEAT);
+    return logic.seatOf(owner);
 }
 
+#ifndef NDEBUG
 void TargetRoster::checkPlaces() const
 {
-#ifndef NDEBUG
     for (const Enemies& enemies : _enemiesOf) {
         for (std::size_t i = 0; i < enemies.places.size(); ++i) {
             const Place& place = enemies.places[i];
@@ -390,7 +384,7 @@ void TargetRoster::checkPlaces() const
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
         }
     }
-#endif
 }
+#endif
 
 } // namespace mq::battle

@@ -63,6 +63,13 @@ public:
     void forEachEnemy(const GameLogic& logic, std::string_view owner, const Dot& centre, double reach,
                       bool centreToCentre, Search& search)
     {
+        forEachEnemy(logic, seatOf(logic, owner), owner, centre, reach, centreToCentre, search);
+    }
+    /// The same, told the seat of the owner among the world state's players (`GameLogic::seatOf`).
+    template <class Search>
+    void forEachEnemy(const GameLogic& logic, std::size_t seat, std::string_view owner, const Dot& centre, double reach,
+                      bool centreToCentre, Search& search)
+    {
         // Between steps nothing says what changed; within one, the game logic does.
         if (!_isValid || !_isActive) {
             if (!(_isActive && _isKept && refresh(logic)))
@@ -74,7 +81,6 @@ public:
             if (const std::optional<double> distance = within.distanceOf(squared, place))
                 search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, *distance);
         };
-        const std::size_t seat = seatOf(logic, owner);
         if (seat == NO_SEAT) {
             for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
                 const Unit& unit = *_entries[entry].unit;
@@ -137,7 +143,13 @@ public:
     }
 
     /// The first unit, else the first building, with that id; null when there is none.
-    const Ref<Unit>* byId(const GameLogic& logic, double id);
+    [[gnu::always_inline]] const Ref<Unit>* byId(const GameLogic& logic, double id)
+    {
+        // Asked at many turns: once the ids are checked for the step, the table answers at once.
+        if (!_idsToCheck && _byId.value_or(false))
+            return _idTable.find(id);
+        return byIdFirstInStep(logic, id);
+    }
 
 private:
     /// What a search reads of an entry.
@@ -440,7 +452,9 @@ private:
     /// ids, and notes what the lists are now: before anything is learnt, and at the first question of a step after.
     void checkIds(const GameLogic& logic);
     bool isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list);
-    /// Fills `_byId` when the ids are whole numbers close enough together, else leaves it empty.
+    /// `byId` where the ids are to be checked first, or the table cannot hold them.
+    const Ref<Unit>* byIdFirstInStep(const GameLogic& logic, double id);
+    /// Makes the id table, when it can hold every id.
     void indexIds(const GameLogic& logic);
     /// The index of the owner among the world state's players, or NO_SEAT.
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
@@ -449,8 +463,12 @@ private:
     {
         return {unit.x, unit.y, radius, padOf(radius), static_cast<std::uint32_t>(entry), unit.isUntargetable};
     }
-    /// Throws unless every place is what its unit is; checked in the debug build only.
+    /// Throws unless every place is what its unit is; checked in the debug build only, and asked at every search.
+#ifdef NDEBUG
+    void checkPlaces() const {}
+#else
     void checkPlaces() const;
+#endif
 
     /// Whether the walk takes the places four at a time.
     bool _hasWideLanes = exact::wide::isAvailable();
@@ -479,11 +497,51 @@ private:
     /// Whether the units, and the buildings, are in strictly increasing order of ids, as the game logic's additions
     /// keep them; unknown until asked.
     std::array<std::optional<bool>, 2> _isOrderedById;
-    /// For each id from `_firstId` on, the first unit, else the first building, that has it, or null; made when first
-    /// asked. Empty when the ids do not fit such a table, and then the lists are searched.
-    std::optional<std::vector<const Ref<Unit>*>> _byId;
-    double _firstId = 0;
-    double _idTableSize = 0;
+    /// The first unit, else the first building, of each id, hashed by the id: for ids that are numbers of a field's
+    /// size.
+    struct IdTable {
+        /// Below this, a double's whole part converts to a 64-bit integer.
+        static constexpr double LARGEST_KEYED_ID = 4503599627370496.0; // 2^52
+        static constexpr std::uint64_t HASH_FACTOR = 0x9E3779B97F4A7C15;
+
+        /// A power of two long; null where no unit is.
+        std::vector<const Ref<Unit>*> slots;
+        int shift = 64;
+
+        /// The slot of an id follows from its whole part, for an id that the table can hold. Ids that share a whole
+        /// part share a slot and the ones after it, where each is compared in full.
+        static std::optional<std::int64_t> keyOf(double id)
+        {
+            if (!(std::abs(id) < LARGEST_KEYED_ID))
+                return std::nullopt;
+            return static_cast<std::int64_t>(id);
+        }
+        std::size_t slotOf(std::int64_t key) const
+        {
+            // -0 and 0 are one key, as they are one id.
+            return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * HASH_FACTOR) >> shift);
+        }
+        /// Null for an id that no unit has.
+        const Ref<Unit>* find(double id) const
+        {
+            // No unit has an id without a key, since the table was made.
+            const std::optional<std::int64_t> key = keyOf(id);
+            if (!key)
+                return nullptr;
+            const std::size_t mask = slots.size() - 1;
+            for (std::size_t slot = slotOf(*key);; slot = (slot + 1) & mask) {
+                const Ref<Unit>* held = slots[slot];
+                if (!held || (*held)->id == id)
+                    return held;
+            }
+        }
+        /// False, leaving the table unusable, when it cannot hold an id: one that is not a number, or far too large.
+        bool make(const UnitList& units, const UnitList& buildings);
+    };
+    /// Whether the id table holds the units' ids, when it has been made; made when first asked. When it does not, the
+    /// lists are searched.
+    std::optional<bool> _byId;
+    IdTable _idTable;
 };
 
 } // namespace mq::battle

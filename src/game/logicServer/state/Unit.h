@@ -13,7 +13,8 @@
 namespace mq::battle {
 
 /// Whether two player ids are the same. They are short, and the rules compare them in their innermost loops, where a
-/// call into the C library costs more than the comparison; so they are compared eight, then four bytes at a time.
+/// call into the C library costs more than the comparison; so they are compared a word at a time, the last word
+/// overlapping the one before it where the length is not a whole number of words.
 inline bool isSamePlayer(std::string_view a, std::string_view b)
 {
     const std::size_t size = a.size();
@@ -26,21 +27,20 @@ inline bool isSamePlayer(std::string_view a, std::string_view b)
         std::memcpy(&right, b.data() + at, sizeof(Word));
         return left != right;
     };
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
+    if (size < sizeof(std::uint32_t)) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    if (size <= sizeof(std::uint64_t))
+        return !differ(0, std::uint32_t{}) && !differ(size - sizeof(std::uint32_t), std::uint32_t{});
+    for (std::size_t i = 0; i + sizeof(std::uint64_t) < size; i += sizeof(std::uint64_t)) {
         if (differ(i, std::uint64_t{}))
             return false;
     }
-    if (i + 4 <= size) {
-        if (differ(i, std::uint32_t{}))
-            return false;
-        i += 4;
-    }
-    for (; i < size; ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
+    return !differ(size - sizeof(std::uint64_t), std::uint64_t{});
 }
 
 /// A troop, spell, building or tower on the field. It is its own position.

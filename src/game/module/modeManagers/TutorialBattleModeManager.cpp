@@ -8,6 +8,7 @@
 #include "game/lib/TutorialLibrary.h"
 #include "game/logicServer/commands/Commands.h"
 #include "game/logicServer/field/FieldLibrary.h"
+#include "game/logicServer/state/WorldState.h"
 #include "game/model/LockStepManager.h"
 #include "game/module/BattleSides.h"
 #include "game/module/MainGameManager.h"
@@ -107,6 +108,11 @@ void TutorialBattleModeManager::prepare(const Handler<>& callback)
     const auto preload = create<ParallelProcess>();
     preload->addAsyncFunc([](const Handler<>& done) { GameSYS::preloadManager->preloadMainUI(done); });
     preload->addAsyncFunc({GameSYS::preloadManager, &PreloadManager::preloadBattleModels});
+    // The battle's own pictures (its arena, the bot's troops) come with the menus' instead of after them: a new
+    // player's start waits for nothing else by then. The battle asks for them again once it is set up.
+    preload->addAsyncFunc({this, [this](const Handler<>& done) {
+                               GameSYS::preloadManager->loadBattle(*battle::WorldState::parse(_startState), done);
+                           }});
     preload->execute({this, [this, callback] { setUpBattle(callback); }});
 }
 

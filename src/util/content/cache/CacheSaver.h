@@ -3,10 +3,16 @@
 #include "platform/storage/Files.h"
 #include "util/LimitedQueue.h"
 
+#include <memory>
+
+namespace mq::codec {
+class DecodeTask;
+}
+
 namespace mq {
 
-/// The one writer of cached copies. It writes a file at a time with a frame's rest between them, so that a burst of
-/// downloads does not stall the game.
+/// The one writer of cached copies. It writes a file at a time, in order, with a frame's rest between them; the
+/// writing and the digests are done on a worker thread, so that a burst of downloads does not stall the game.
 class CacheSaver final : public Object {
 public:
     static CacheSaver& instance();
@@ -19,14 +25,22 @@ public:
     {
         save(toBytes(text), file, append);
     }
+    /// Writes the content's SHA-256 (in hex) to `digestFile` first, and then the content: a copy that is cut short
+    /// afterwards then fails its digest, rather than passing unchecked.
+    void saveWithDigest(Bytes content, const storage::Path& file, const storage::Path& digestFile);
 
     bool pause() const { return _queue.pause(); }
     void setPause(bool pause) { _queue.setPause(pause); }
 
 private:
-    void write(Bytes& content, const storage::Path& file, storage::WriteMode mode);
+    /// What a write takes from the content: the bytes themselves, or their digest.
+    enum class Take { Bytes, Digest };
 
-    LimitedQueue<Bytes, storage::Path, storage::WriteMode> _queue{1, {this, &CacheSaver::write}, 1};
+    void write(std::shared_ptr<const Bytes>& content, Take& take, storage::Path& file, storage::WriteMode& mode);
+    void awaitWrite(const std::shared_ptr<codec::DecodeTask>& writing, const storage::Path& file);
+
+    LimitedQueue<std::shared_ptr<const Bytes>, Take, storage::Path, storage::WriteMode> _queue{
+        1, {this, &CacheSaver::write}, 1};
 };
 
 } // namespace mq

@@ -97,10 +97,10 @@ void CachedFile::saveContent(const std::string& url, const CachedContent& conten
     CachedFileDebugger::save().add(url);
     if (const auto file = fileUnder(buildMode ? storage::applicationFolder() : storage::storageFolder(), url)) {
         Bytes bytes = applyCipher(contentToByteArray(content), url);
-        // The digest goes first: a copy that is cut short afterwards then fails it, rather than passing unchecked.
         if (_keepsDigests)
-            CacheSaver::instance().save(codec::sha256Hex(bytes), digestFileOf(*file));
-        CacheSaver::instance().save(std::move(bytes), *file);
+            CacheSaver::instance().saveWithDigest(std::move(bytes), *file, digestFileOf(*file));
+        else
+            CacheSaver::instance().save(std::move(bytes), *file);
     } else
         logger().logWarning("Not cached, as its path leaves the cache: " + nameInCache(url));
 }

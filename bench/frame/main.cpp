@@ -6,6 +6,8 @@
 //
 // Run under `valgrind --tool=callgrind --instr-atstart=no`, it counts the instructions of the measured frames only:
 // wall-clock figures on a shared machine are noisy, instruction counts are not.
+//
+// `frame.allocations` counts the game's own allocations on its thread (`operator new`), a frame; the driver's are not.
 
 #include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -19,9 +21,36 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <new>
+
+namespace {
+
+/// On this thread only: the renderer's threads and the sound's have their own.
+thread_local std::int64_t allocationsHere = 0;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocationsHere;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace mq::bench {
 
@@ -104,7 +133,10 @@ void measure(int unitCount, int frames, const std::optional<std::filesystem::pat
     const Renderer& renderer = Renderer::instance();
     std::vector<double> cpuTimes;
     std::vector<double> totalTimes;
+    cpuTimes.reserve(frames);
+    totalTimes.reserve(frames);
     const std::int64_t callsBefore = renderer.drawCalls();
+    const std::int64_t allocationsBefore = allocationsHere;
     std::vector<std::int64_t> breaksBefore;
     for (const BreakName& kind : BREAK_NAMES)
         breaksBefore.push_back(renderer.batchBreaks(kind.cause));
@@ -120,6 +152,7 @@ void measure(int unitCount, int frames, const std::optional<std::filesystem::pat
             savePicture(*pictures / fmt::format("{}-{:04}.png", unitCount, frame));
     }
     CALLGRIND_STOP_INSTRUMENTATION;
+    const std::int64_t allocations = allocationsHere - allocationsBefore;
 
     const std::string suffix = unitCount == USUAL_UNIT_COUNT ? "" : fmt::format("_{}", unitCount);
     const auto perFrame = [frames](std::int64_t count) { return static_cast<double>(count) / frames; };
@@ -127,6 +160,7 @@ void measure(int unitCount, int frames, const std::optional<std::filesystem::pat
     fmt::print("frame.total_ms{} {:.2f} ms\n", suffix, percentile(totalTimes, 50));
     fmt::print("frame.total_ms_p99{} {:.2f} ms\n", suffix, percentile(totalTimes, 99));
     fmt::print("frame.draw_calls{} {:.0f} calls\n", suffix, perFrame(renderer.drawCalls() - callsBefore));
+    fmt::print("frame.allocations{} {:.1f} allocations\n", suffix, perFrame(allocations));
     for (std::size_t i = 0; i < std::size(BREAK_NAMES); ++i)
         fmt::print("frame.breaks_{}{} {:.1f} breaks\n", BREAK_NAMES[i].name, suffix,
                    perFrame(renderer.batchBreaks(BREAK_NAMES[i].cause) - breaksBefore[i]));

@@ -30,6 +30,7 @@
 #include "game/windows/SettingWindow.h"
 #include "localserver/Server.h"
 #include "localserver/battle/Replays.h"
+#include "platform/gpu/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
 #include "tests/journeys/BattleJourney.h"
@@ -39,9 +40,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <map>
+#include <sstream>
+#include <unistd.h>
 
 namespace mq::bench {
 
@@ -101,10 +107,120 @@ std::int64_t playTime()
     return minutes && std::atoi(minutes) > 0 ? std::int64_t{std::atoi(minutes)} * 60 * 1000 : HOUR;
 }
 
+/// The resident size, read as cheaply as /proc allows, so that it can be read every frame.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / MEGABYTE;
+}
+
+/// Resident megabytes by what is mapped: each library, the heaps and the anonymous mappings as one.
+std::string residentByMapping()
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> kilobytes;
+    std::string mapping = "[anonymous]";
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.starts_with("Rss:")) {
+            kilobytes[mapping] += std::stod(line.substr(4));
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            std::istringstream fields(line);
+            std::string range, permissions, offset, device, inode, path;
+            fields >> range >> permissions >> offset >> device >> inode;
+            std::getline(fields >> std::ws, path);
+            mapping = path.empty() ? "[anonymous]" : path.substr(path.rfind('/') + 1);
+        }
+    }
+    std::vector<std::pair<double, std::string>> sorted;
+    for (const auto& [name, size] : kilobytes)
+        sorted.emplace_back(size / 1024, name);
+    std::ranges::sort(sorted, std::greater());
+    std::string text;
+    for (std::size_t index = 0; index < sorted.size() && index < 12; ++index)
+        text += fmt::format("  {:8.1f} MB {}\n", sorted[index].first, sorted[index].second);
+    return text;
+}
+
+/// What the driver holds for each texture, largest first.
+std::string texturesInMemory()
+{
+    struct Held {
+        std::int64_t bytes;
+        const gpu::RootTexture* texture;
+    };
+    std::vector<Held> held;
+    std::int64_t driver = 0;
+    std::int64_t waiting = 0;
+    for (const gpu::RootTexture* texture : gpu::RootTexture::living()) {
+        driver += texture->driverBytes();
+        waiting += texture->waitingBytes();
+        if (texture->driverBytes() + texture->waitingBytes() > 0)
+            held.push_back({texture->driverBytes() + texture->waitingBytes(), texture});
+    }
+    std::ranges::sort(held, std::greater(), &Held::bytes);
+    std::string text =
+        fmt::format("  {:.1f} MB in the driver, {:.1f} MB waiting to be sent, {} textures\n",
+                    static_cast<double>(driver) / MEGABYTE, static_cast<double>(waiting) / MEGABYTE, held.size());
+    for (std::size_t index = 0; index < held.size() && index < 30; ++index) {
+        const gpu::RootTexture& texture = *held[index].texture;
+        text += fmt::format(
+            "  {:6.1f} MB {}x{} {}, drawn at level {} at most, last {} frames before{}\n",
+            static_cast<double>(held[index].bytes) / MEGABYTE, texture.pixelWidth(), texture.pixelHeight(),
+            texture.hasMipmaps() ? "with copies" : "alone", texture.deepestLevelDrawn(),
+            texture.lastDrawnFrame() < 0 ? std::string("never")
+                                         : std::to_string(runtime::frameNumber() - texture.lastDrawnFrame()),
+            texture.isUploaded() ? "" : ", not sent");
+    }
+    return text;
+}
+
+/// Watches the resident size every frame and keeps a picture of what holds the memory when it is highest.
+class PeakWatch : public Object {
+public:
+    void setPlace(std::string place) { _place = std::move(place); }
+    double peak() const { return _peak; }
+    const std::string& peakPicture() const { return _picture; }
+
+private:
+    /// A new picture only once the peak has risen this far above the last: reading the maps takes milliseconds.
+    static constexpr double PICTURE_STEP = 2;
+
+    void init() override { runtime::onPhase(runtime::Phase::Render).addHandler({this, &PeakWatch::onFrame}); }
+
+    void onFrame()
+    {
+        const bool inBattle = static_cast<bool>(game::BattleModeManager::instance);
+        if (inBattle != _inBattle)
+            _modeFrame = runtime::frameNumber();
+        _inBattle = inBattle;
+        const double resident = residentMegabytes();
+        if (resident <= _peak)
+            return;
+        _peak = resident;
+        if (resident < _pictured + PICTURE_STEP)
+            return;
+        _pictured = resident;
+        _picture =
+            fmt::format("{:.1f} MB resident {}, {} frames {} began\nBy mapping:\n{}Textures:\n{}", resident, _place,
+                        runtime::frameNumber() - _modeFrame, inBattle ? "after the battle" : "after the menus",
+                        residentByMapping(), texturesInMemory());
+    }
+
+    bool _inBattle = false;
+    std::int64_t _modeFrame = 0;
+    double _peak = 0;
+    double _pictured = 0;
+    std::string _place = "at the start";
+    std::string _picture;
+};
+
 void report(const std::string& after)
 {
-    fmt::print(stderr, "After {}: {:.1f} MB in use, {:.1f} MB resident, {} log entries\n", after,
-               bytesInUse() / MEGABYTE, statusKilobytes("VmRSS") / 1024, logEntries());
+    fmt::print(stderr, "After {}: {:.1f} MB in use, {:.1f} MB resident, peak {:.1f} MB, {} log entries\n", after,
+               bytesInUse() / MEGABYTE, statusKilobytes("VmRSS") / 1024, statusKilobytes("VmHWM") / 1024, logEntries());
 }
 
 struct Memory : BattleJourney, TourTargets {
@@ -113,6 +229,7 @@ struct Memory : BattleJourney, TourTargets {
     Memory() { runtime::Stage::instance().openWindow("Memory benchmark"); }
 
     const Ref<FrameTimer> _timer = create<FrameTimer>();
+    const Ref<PeakWatch> _peakWatch = create<PeakWatch>();
 
     void fightABattle()
     {
@@ -284,14 +401,17 @@ TEST_F(Memory, OverThirtyBattles)
 {
     start([](server::Account& account) { account.level = 8; });
     report("the start");
+    fmt::print(stderr, "At the start's peak: {}\n", _peakWatch->peakPicture());
     double warmedUp = 0;
     const int battles = battleCount();
     for (int battle = 1; battle <= battles; ++battle) {
+        _peakWatch->setPlace(fmt::format("in battle {} or the menus after it", battle));
         fightABattle();
         report(fmt::format("battle {}", battle));
         if (battle == WARMED_UP)
             warmedUp = bytesInUse();
     }
+    fmt::print(stderr, "At the peak: {}\n", _peakWatch->peakPicture());
     fmt::print("memory.peak_mb {:.0f} MB\n", statusKilobytes("VmHWM") / 1024);
     fmt::print("memory.growth_percent {:.2f} %\n", (bytesInUse() / warmedUp - 1) * 100);
 }

@@ -92,7 +92,7 @@ void TBSimpleArmature::setColorTransform(const std::optional<gpu::ColorTransform
     // A hit recolours a unit anew in each frame while its flash fades, so the style that only this image holds is
     // changed in place rather than made again.
     if (_tint && _img->style() == _tint && _tint.useCount() == 2)
-        *_tint = gpu::ColorOffsetStyle(*colorTransform);
+        _tint->setTransform(*colorTransform);
     else
         _tint = create<gpu::ColorOffsetStyle>(*colorTransform);
     _img->setStyle(_tint);

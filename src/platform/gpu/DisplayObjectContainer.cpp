@@ -116,7 +116,9 @@ void DisplayObjectContainer::removeChild(Ref<DisplayObject> child, bool dispose)
 void DisplayObjectContainer::unlink(DisplayObject& child)
 {
     child._parent = nullptr;
-    _children.erase(_children.begin() + getChildIndex(&child));
+    const auto at = _children.begin() + getChildIndex(&child);
+    Painter::keepUntilPassEnds(*at);
+    _children.erase(at);
 }
 
 Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose)
@@ -129,6 +131,9 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int index, bool dispose
 void DisplayObjectContainer::removeChildren(bool dispose)
 {
     const Ref self(this);
+    // An armature's slot swaps its one picture so in many frames, and a copy of the list would be made for it.
+    if (_children.size() == 1)
+        return removeChild(_children.front(), dispose);
     for (const Ref<DisplayObject>& child : std::vector(_children))
         removeChild(child, dispose);
 }
@@ -175,11 +180,11 @@ DisplayObject* DisplayObjectContainer::hitTest(Point localPoint)
 
 void DisplayObjectContainer::render(Painter& painter)
 {
-    // By index and held: a text that recomposes as it is drawn tells its listeners, who may change the tree.
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        const Ref<DisplayObject> child = _children[i];
-        painter.drawObject(*child);
-    }
+    // By index: a text that recomposes as it is drawn tells its listeners, who may change the tree. A child need not be
+    // held for its drawing, since nothing taken out of the tree during a pass dies before the pass ends; holding each
+    // would touch its counts, which lie apart from it, for every object of every frame.
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        painter.drawObject(*_children[i]);
 }
 
 void DisplayObjectContainer::broadcast(DisplayObject& top, const EventType<Event>& type)

@@ -11,10 +11,17 @@ constexpr double FULL_CHANNEL = 255;
 } // namespace
 
 ColorOffsetStyle::ColorOffsetStyle(const ColorTransform& transform)
-    : redOffset(transform.redOffset / FULL_CHANNEL), greenOffset(transform.greenOffset / FULL_CHANNEL),
-      blueOffset(transform.blueOffset / FULL_CHANNEL), alphaOffset(transform.alphaOffset / FULL_CHANNEL),
-      _multipliers(transform)
 {
+    setTransform(transform);
+}
+
+void ColorOffsetStyle::setTransform(const ColorTransform& transform)
+{
+    redOffset = transform.redOffset / FULL_CHANNEL;
+    greenOffset = transform.greenOffset / FULL_CHANNEL;
+    blueOffset = transform.blueOffset / FULL_CHANNEL;
+    alphaOffset = transform.alphaOffset / FULL_CHANNEL;
+    _multipliers = transform;
 }
 
 bool ColorOffsetStyle::hasOffsetsOf(const ColorTransform& transform) const

@@ -49,6 +49,8 @@ public:
     ColorOffsetStyle() = default;
     /// Takes the multipliers and the offsets.
     explicit ColorOffsetStyle(const ColorTransform& transform);
+    /// The same for a style that exists.
+    void setTransform(const ColorTransform& transform);
 
     bool hasOffsetsOf(const ColorTransform& transform) const;
     ColorMatrix colorMatrix() const override;

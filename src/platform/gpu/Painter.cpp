@@ -17,6 +17,9 @@ constexpr double MIPMAP_BELOW_SCALE = 0.4;
 
 std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
 {
+    // Most quads are opaque, and a channel times 1 needs no rounding.
+    if (alpha == 1)
+        return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16 | 0xFFu << 24;
     const auto channel = [alpha](std::uint32_t value) {
         return static_cast<std::uint32_t>(std::lround((value & 0xFF) * alpha));
     };
@@ -91,7 +94,24 @@ void writeCorners(Renderer::Vertex* corners, const MeshQuad& quad, const Matrix&
     corners[3] = corner(place.right(), place.bottom(), uv.right(), uv.bottom());
 }
 
+struct PassesRunning {
+    int count = 0;
+    std::vector<Ref<DisplayObject>> leftTheTree;
+};
+
+PassesRunning& passesRunning()
+{
+    static PassesRunning passes;
+    return passes;
+}
+
 } // namespace
+
+void Painter::keepUntilPassEnds(const Ref<DisplayObject>& object)
+{
+    if (PassesRunning& passes = passesRunning(); passes.count > 0)
+        passes.leftTheTree.push_back(object);
+}
 
 void Painter::paintWindow(int width, int height, const Handler<Painter&>& drawing)
 {
@@ -110,11 +130,16 @@ void Painter::paintTexture(RenderTexture& texture, const Handler<Painter&>& draw
 
 void Painter::runPass(int width, int height, const Handler<Painter&>& drawing)
 {
-    const ScopeExit forget([this] {
+    PassesRunning& passes = passesRunning();
+    ++passes.count;
+    const ScopeExit forget([this, &passes] {
         _filters.clear();
         _deferred.clear();
         _drawnLayers.clear();
         _layerScope = nullptr;
+        // What their destructors take out of the tree goes at once, as no pass runs by then.
+        if (--passes.count == 0)
+            passes.leftTheTree.clear();
     });
     _state = {.clip = {0, 0, static_cast<double>(width), static_cast<double>(height)}};
     drawing(*this);
@@ -123,7 +148,9 @@ void Painter::runPass(int width, int height, const Handler<Painter&>& drawing)
 
 void Painter::drawObject(DisplayObject& object)
 {
-    drawObject(object, object.transformationMatrix());
+    // A hidden object's matrix would be worked out for nothing.
+    if (object.visible() && object.alpha() != 0)
+        drawObject(object, object.transformationMatrix());
 }
 
 void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha)

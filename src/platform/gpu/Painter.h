@@ -25,6 +25,10 @@ public:
     /// For this pass, only render layers below `top` defer their objects.
     void limitLayersTo(const DisplayObject& top) { _layerScope = &top; }
 
+    /// While any pass runs, keeps an object that leaves the tree alive until the last pass ends: what a pass draws
+    /// may take it out, and nothing holds it but its parent.
+    static void keepUntilPassEnds(const Ref<DisplayObject>& object);
+
 private:
     struct State {
         Matrix matrix;

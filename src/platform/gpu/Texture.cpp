@@ -3,12 +3,14 @@
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Renderer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Window.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace mq::gpu {
 
@@ -109,6 +111,21 @@ template <class Use> void onLevel(unsigned texture, int level, const Use& use)
     glDeleteFramebuffers(1, &framebuffer);
 }
 
+std::unordered_set<const RootTexture*>& livingRoots()
+{
+    // Never destroyed: textures held by other statics may go after it.
+    static auto* roots = new std::unordered_set<const RootTexture*>;
+    return *roots;
+}
+
+std::int64_t pictureBytes(int width, int height, int levels)
+{
+    std::int64_t bytes = 0;
+    for (int level = 0; level <= levels; ++level)
+        bytes += std::int64_t{std::max(1, width >> level)} * std::max(1, height >> level) * 4;
+    return bytes;
+}
+
 } // namespace
 
 Ref<RootTexture> Texture::fromBitmapData(BitmapData bitmap, double scale)
@@ -156,6 +173,31 @@ RootTexture::RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapDa
     _root = this;
     _content = {0, 0, _width, _height};
     _rootArea = WHOLE_TEXTURE;
+    livingRoots().insert(this);
+}
+
+RootTexture::~RootTexture()
+{
+    livingRoots().erase(this);
+    release();
+}
+
+std::vector<const RootTexture*> RootTexture::living()
+{
+    return {livingRoots().begin(), livingRoots().end()};
+}
+
+std::int64_t RootTexture::driverBytes() const
+{
+    return _name ? pictureBytes(_pixelWidth, _pixelHeight, _storedLevels) : 0;
+}
+
+std::int64_t RootTexture::waitingBytes() const
+{
+    std::int64_t bytes = _waiting.width() > 0 ? pictureBytes(_waiting.width(), _waiting.height(), 0) : 0;
+    for (const BitmapData& copy : _waitingCopies)
+        bytes += pictureBytes(copy.width(), copy.height(), 0);
+    return bytes;
 }
 
 void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional<Rectangle>& area)
@@ -192,10 +234,12 @@ unsigned RootTexture::bind(int reducedLevel)
 {
     if (_isDisposed)
         throw Error("The texture has been disposed");
+    _lastDrawnFrame = runtime::frameNumber();
     if (!_name)
         allocate();
     glBindTexture(GL_TEXTURE_2D, _name);
     const int level = std::clamp(reducedLevel, 0, LAST_MIPMAP_LEVEL);
+    _deepestLevelDrawn = std::max(_deepestLevelDrawn, level);
     if (level > _reducedLevels)
         makeMipmaps(level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -235,6 +279,7 @@ void RootTexture::allocate()
     // for the copies, so they are asked for when the first drawing needs them (bind()). Adding them later moves the
     // picture into new storage, which for a large one takes longer than reducing it.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0);
+    _storedLevels = _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0;
 
     drawWaitingPicture();
     const BitmapData pixels = std::exchange(_waiting, {});
@@ -244,8 +289,10 @@ void RootTexture::allocate()
     if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
         // With the copies asked for first, the driver sizes the storage for them at once.
         const int levels = copies.empty() ? 0 : levelsHalvedEvenly(_pixelWidth, _pixelHeight);
-        if (levels > 0)
+        if (levels > 0) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+            _storedLevels = levels;
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels());
         if (levels > 0) {
@@ -285,6 +332,7 @@ void RootTexture::makeMipmaps(int level)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
         glGenerateMipmap(GL_TEXTURE_2D);
         _reducedLevels = LAST_MIPMAP_LEVEL;
+        _storedLevels = LAST_MIPMAP_LEVEL;
         return;
     }
     // An atlas page is mostly empty when it is first drawn small: its copies are cleared, and only the part that has
@@ -304,6 +352,7 @@ void RootTexture::makeMipmaps(int level)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
         remakeMipmaps(_paintedArea);
         _reducedLevels = LAST_MIPMAP_LEVEL;
+        _storedLevels = LAST_MIPMAP_LEVEL;
         return;
     }
     // Those that halve evenly are made all at once: the deeper one costs a sixteenth more. A side that halves only
@@ -339,6 +388,7 @@ void RootTexture::sendReducedCopies(const std::vector<BitmapData>& copies, int l
                      GL_UNSIGNED_BYTE, copy.pixels());
     }
     _reducedLevels = levels;
+    _storedLevels = std::max(_storedLevels, levels);
 }
 
 std::vector<BitmapData> RootTexture::reducedCopiesOf(const BitmapData& picture)
@@ -435,6 +485,7 @@ void RootTexture::release()
     if (_name)
         glDeleteTextures(1, &_name);
     _name = 0;
+    _storedLevels = 0;
 }
 
 SubTexture::SubTexture(Ref<Texture> parent, const Rectangle& region, const std::optional<Rectangle>& frame)

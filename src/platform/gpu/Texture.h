@@ -64,7 +64,10 @@ public:
 
     RootTexture(int pixelWidth, int pixelHeight, double scale, BitmapData pixels = {});
     RootTexture(const RootTexture&) = delete;
-    ~RootTexture() override { release(); }
+    ~RootTexture() override;
+
+    /// Every root texture that is alive, in no order: for a look at what holds memory.
+    static std::vector<const RootTexture*> living();
 
     int pixelWidth() const { return _pixelWidth; }
     int pixelHeight() const { return _pixelHeight; }
@@ -108,6 +111,15 @@ public:
     /// Whether the reduced copies that a drawing small enough for the last of them samples are ready.
     bool hasMipmaps() const { return _reducedLevels == LAST_REDUCED_LEVEL; }
 
+    /// The frame that last drew it; -1 if nothing has.
+    std::int64_t lastDrawnFrame() const { return _lastDrawnFrame; }
+    /// The deepest reduced copy that a drawing has sampled so far: 0 for none.
+    int deepestLevelDrawn() const { return _deepestLevelDrawn; }
+    /// What the driver holds for it, the picture with the reduced copies that its storage has room for, and what it
+    /// holds here until it is sent.
+    std::int64_t driverBytes() const;
+    std::int64_t waitingBytes() const;
+
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.
     void invalidateMipmaps();
@@ -144,6 +156,10 @@ private:
     unsigned _name = 0;
     /// How many reduced copies are made and sampled.
     int _reducedLevels = 0;
+    /// How many the driver's storage has room for.
+    int _storedLevels = 0;
+    std::int64_t _lastDrawnFrame = -1;
+    int _deepestLevelDrawn = 0;
     bool _isDisposed = false;
     bool _waitsToBeShown = false;
     bool _reducesWhenSent = false;

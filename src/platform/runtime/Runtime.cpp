@@ -32,6 +32,9 @@ constexpr double FREED_MEMORY_PERIOD = 1000;
 /// A frame whose own work has taken the thread longer than this leaves the return to a lighter one.
 constexpr double FREED_MEMORY_FRAME_LIMIT = 6;
 
+/// From this size up, a block has pages of its own, which go back to the system the moment it is freed.
+constexpr int LARGE_BLOCK = 1 << 20;
+
 struct PendingCall {
     Handler<> handler;
     /// A time of getTimer(), or a frame number.
@@ -43,6 +46,14 @@ struct PendingCall {
 };
 
 struct State {
+    State()
+    {
+        // The driver's copies of pictures come and go by the megabyte. Left to itself, the allocator raises this bound
+        // to the largest such block freed so far, and from then on blocks below it come from its heap, where a freed
+        // one stays resident beside what came after it until a trim, and the peak holds both.
+        mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    }
+
     RealClock::time_point start = RealClock::now();
     std::optional<double> virtualNow;
     std::int64_t virtualWallOffset = 0;

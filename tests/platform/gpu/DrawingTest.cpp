@@ -435,6 +435,36 @@ TEST_F(GpuDrawing, ALayerDrawsLaterWithTheOwnersStateAndItsOwnFilter)
     EXPECT_THAT(colorAt(12, 5), IsColor(BLUE));
 }
 
+/// Takes the group that holds it out of the tree as it is drawn, as a text's listeners may.
+class LeavesAsItIsDrawn : public Quad {
+public:
+    LeavesAsItIsDrawn() : Quad(10, 10, RED) {}
+
+    void render(Painter& painter) override
+    {
+        Quad::render(painter);
+        if (parent())
+            parent()->removeFromParent();
+    }
+};
+
+TEST_F(GpuDrawing, WhatADrawingTakesOutOfTheTreeLivesUntilTheDrawingEnds)
+{
+    Weak<Sprite> group;
+    {
+        const auto held = root->addChild(create<Sprite>());
+        held->addChild(create<LeavesAsItIsDrawn>());
+        addQuad({10, 0, 10, 10}, GREEN, held);
+        group = held;
+    }
+
+    const BitmapData picture = screenshot();
+    EXPECT_FALSE(group) << "it goes once the drawing has ended";
+    EXPECT_THAT(picture.getPixel32(5, 5) & 0xFFFFFF, IsColor(RED));
+    EXPECT_THAT(picture.getPixel32(15, 5) & 0xFFFFFF, IsColor(GREEN)) << "the group's drawing went on";
+    EXPECT_THAT(colorAt(5, 5), IsColor(BLACK));
+}
+
 TEST_F(GpuDrawing, OneAtlasMakesOneDrawCallAndALayerGathersWhatIsInterleaved)
 {
     const auto pictures = redAndBlue();

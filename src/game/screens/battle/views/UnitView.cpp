@@ -54,7 +54,7 @@ void UnitView::loadAnimation(const battle::Unit& unit)
         return;
     _anim->load(this, trunc32(id), _renderInfo->gameLogic->libraries.unit->getItem(_libId), _renderInfo, color);
     addChild(_anim);
-    face(unit);
+    face(unit, AnimUtil::attackState(&unit).get());
 }
 
 /// The clip leads the hit by the kind's `animationOffset`, but never starts within an attack's first step.
@@ -87,9 +87,10 @@ void UnitView::update(const battle::WorldState& state, const Ref<battle::Unit>& 
     setPosition(_renderInfo->viewPort->dotToPoint(*unit));
 
     if (_anim) {
+        const Ref<battle::AttackState> attack = AnimUtil::attackState(unit.get());
         if (!std::isnan(unit->targetY))
-            face(*unit);
-        if (const Ref<battle::AttackState> attack = AnimUtil::attackState(unit.get()))
+            face(*unit, attack.get());
+        if (attack)
             signalAttack(*unit, *attack);
         _anim->update(unit.get(), elapsed);
         updateTint(*unit, gameTime);
@@ -99,10 +100,9 @@ void UnitView::update(const battle::WorldState& state, const Ref<battle::Unit>& 
 }
 
 /// A walking unit faces the next point of its route, any other its target.
-void UnitView::face(const battle::Unit& unit)
+void UnitView::face(const battle::Unit& unit, const battle::AttackState* attack)
 {
     battle::Dot aim(unit.targetX, unit.targetY);
-    const Ref<battle::AttackState> attack = AnimUtil::attackState(&unit);
     if (attack && !std::isnan(attack->moveTargetX) && attack->attackLeft <= 0)
         aim.setTo(attack->moveTargetX, attack->moveTargetY);
     _anim->setDirection(aim.x - unit.x, aim.y - unit.y, _renderInfo->viewPort->isFlipped(), &unit);

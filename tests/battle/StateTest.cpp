@@ -2,6 +2,8 @@
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <type_traits>
+
 namespace mq::battle {
 namespace {
 
@@ -99,6 +101,67 @@ TEST(WorldState, ASnapshotOverASpareIsACopyOfItsOwnAndTakesOnlyWhatNobodyElseHol
     EXPECT_NE(fresh.get(), heldSpare.get());
     EXPECT_EQ(heldSpare->toJSON(), heldText);
     EXPECT_EQ(fresh->toJSON(), copy->toJSON());
+}
+
+// A state is assigned only whole and to one of its own class, so its id cannot change under it.
+static_assert(!std::is_copy_assignable_v<AbilityState> && !std::is_copy_assignable_v<CooldownState> &&
+              !std::is_copy_assignable_v<RepeatingStrikeState> && !std::is_copy_assignable_v<PlayerAbilityState> &&
+              !std::is_copy_assignable_v<RecurringAbilityState>);
+static_assert(std::is_copy_assignable_v<AttackState> && std::is_copy_assignable_v<DamageState> &&
+              std::is_copy_assignable_v<KillAllState>);
+
+TEST(WorldState, ASnapshotOverASpareWritesOverOnlyTheAbilityStatesOfTheSameClassAndIdThatNobodyElseHolds)
+{
+    const Ref<WorldState> state = parseState(R"({"players": ["a", "b"], "gameState": {
+        "players": [{"id": "a", "abilities": [{"libId": 5, "myMultiplier": 1.5, "opponentMultiplier": 0.25}]},
+                    {"id": "b", "abilities": [{"libId": 2, "duration": 3000, "multiplier": 2}]}],
+        "units": [{"id": 1, "abilities": [{"libId": 5, "delay": 120, "count": 2}, {"libId": 6, "delay": 30},
+                                          {"libId": 4}, {"libId": 9}, {"libId": 7, "delay": 5}]},
+                  {"id": 2, "abilities": [{"libId": 1, "agroTarget": 1, "attackLeft": 250}]}],
+        "projectiles": [{"id": 3, "x": 1}, {"id": 4, "x": 2}]}})");
+    const Value expected = state->toJSON();
+    Ref<WorldState> spare = parseState(R"({"gameState": {
+        "players": [{"id": "c", "abilities": [{"libId": 5, "myMultiplier": 7}]},
+                    {"id": "d", "abilities": [{"libId": 4, "affectsBoth": true}]}],
+        "units": [{"id": 5, "abilities": [{"libId": 5, "delay": 9}, {"libId": 7, "delay": 1}, {"libId": 10},
+                                          {"libId": 9}]},
+                  {"id": 6, "abilities": [{"libId": 1, "agroTarget": 5}]}],
+        "projectiles": [{"id": 7, "x": 3}]}})");
+    const auto statesOf = [](const WorldState& world, std::size_t unit) {
+        std::vector<const AbilityState*> states;
+        for (const Ref<AbilityState>& ability : world.gameState->units[unit]->abilities)
+            states.push_back(ability.get());
+        return states;
+    };
+    const std::vector<const AbilityState*> before = statesOf(*spare, 0);
+    const AbilityState* spareRegen = spare->gameState->players[0]->abilities[0].get();
+    const AbilityState* spareKillAll = spare->gameState->players[1]->abilities[0].get();
+    const Projectile* spareProjectile = spare->gameState->projectiles[0].get();
+    // Held elsewhere, so it must stay as it is.
+    const Ref<AttackState> heldAttack = spare->gameState->units[1]->abilities[0].as<AttackState>();
+
+    const Ref<WorldState> copy = state->snapshotOver(std::move(spare));
+    EXPECT_EQ(copy->toJSON(), expected);
+    const std::vector<const AbilityState*> after = statesOf(*copy, 0);
+    ASSERT_EQ(after.size(), 5);
+    EXPECT_EQ(after[0], before[0]) << "the same class";
+    EXPECT_NE(after[1], before[1]) << "a slow is no haste, though both strike again and again";
+    EXPECT_NE(after[2], before[2]) << "two abilities that remember nothing, but not the same";
+    EXPECT_EQ(after[3], before[3]) << "the same ability that remembers nothing";
+    EXPECT_EQ(copy->gameState->players[0]->abilities[0].get(), spareRegen);
+    EXPECT_NE(copy->gameState->players[1]->abilities[0].get(), spareKillAll);
+    EXPECT_EQ(copy->gameState->projectiles[0].get(), spareProjectile);
+    EXPECT_NE(copy->gameState->units[1]->abilities[0], heldAttack);
+    EXPECT_EQ(heldAttack->agroTarget, 5);
+
+    // Nothing is shared: a change on either side leaves the other alone.
+    for (const Ref<WorldState>& changed : {state, copy}) {
+        const Value text = (changed == state ? copy : state)->toJSON();
+        findAbilityState<DamageState>(changed->gameState->units[0]->abilities)->delay = 1;
+        findAbilityState<CustomManaregenState>(changed->gameState->players[0]->abilities)->myMultiplier = 3;
+        changed->gameState->projectiles[1]->x = 50;
+        EXPECT_EQ((changed == state ? copy : state)->toJSON(), text);
+    }
 }
 
 TEST(WorldState, APlayerReadsItsWaitingPlayAndAbilitiesIntoRecordsOfTheirKind)

@@ -2,6 +2,10 @@
 
 #include "platform/core/Value.h"
 
+#include <array>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace mq::battle {
@@ -23,22 +27,65 @@ public:
     static Ref<AbilityState> createFor(const Value& record);
 
     virtual Ref<AbilityState> clone() const { return create<AbilityState>(*this); }
+    /// Makes this state a copy of the other, in its own memory, when both are of one class and one id; otherwise
+    /// changes nothing and says no.
+    virtual bool copyFrom(const AbilityState& other)
+    {
+        return typeid(other) == typeid(AbilityState) && other.libId == libId;
+    }
     virtual void parse(const Value& record);
     Value toJSON() const;
     virtual void describe(FieldTable& table);
+
+protected:
+    /// Only a whole state is assigned, through copyFrom() and to one of its own class, so the id is already the same.
+    /// A class between this one and a state's own keeps its assignment protected as well: a state assigned as a part
+    /// of another class would be neither.
+    AbilityState& operator=(const AbilityState&) { return *this; }
 };
 
-/// Gives a state class its id and its clone().
+/// Gives a state class its id, its clone() and its copyFrom().
 template <class State, int Id, class Base = AbilityState> class AbilityStateOf : public Base {
 public:
     static constexpr int ID = Id;
 
     Ref<AbilityState> clone() const override { return create<State>(static_cast<const State&>(*this)); }
+    bool copyFrom(const AbilityState& other) override
+    {
+        if (typeid(other) != typeid(State))
+            return false;
+        static_cast<State&>(*this) = static_cast<const State&>(other);
+        return true;
+    }
 
 private:
     friend State;
     AbilityStateOf() : Base(Id) {}
 };
+
+/// Makes `record` a copy of `other` whose ability states are its own, as a clone would be. The states that `record`
+/// has and nobody else holds are written over where they are of the same class as the other's at their place: a copy
+/// into a record of the same kind then makes no new ones.
+template <class Record> void copyWithOwnStates(Record& record, const Record& other)
+{
+    // Held aside while the rest is copied, so that the copy of the list does not let them go. Records with more states
+    // than this make new ones for the rest.
+    constexpr std::size_t HELD_ASIDE = 4;
+    using StateRef = typename decltype(record.abilities)::value_type;
+    using State = std::remove_reference_t<decltype(*std::declval<const StateRef&>())>;
+    std::array<StateRef, HELD_ASIDE> own;
+    const std::size_t held = record.abilities.size() < HELD_ASIDE ? record.abilities.size() : HELD_ASIDE;
+    for (std::size_t i = 0; i < held; ++i)
+        own[i] = std::move(record.abilities[i]);
+    record = other;
+    for (std::size_t i = 0; i < record.abilities.size(); ++i) {
+        StateRef& state = record.abilities[i];
+        if (i < held && own[i].useCount() == 1 && own[i]->copyFrom(*state))
+            state = std::move(own[i]);
+        else
+            state = state->clone().template as<State>();
+    }
+}
 
 /// The first state of that class in a unit's or player's list; empty when there is none.
 template <class State, class List> Ref<State> findAbilityState(const List& abilities)

@@ -20,21 +20,41 @@ template <class Record, class Id> Ref<Record> findById(const std::vector<Ref<Rec
     return nullptr;
 }
 
+Ref<Projectile> cloneOf(const Projectile& projectile)
+{
+    return create<Projectile>(projectile);
+}
+
+template <class Record> Ref<Record> cloneOf(const Record& record)
+{
+    return record.clone();
+}
+
+void copyOver(Projectile& spare, const Projectile& projectile)
+{
+    spare = projectile;
+}
+
+template <class Record> void copyOver(Record& spare, const Record& record)
+{
+    spare.copyFrom(record);
+}
+
 template <class Record> void cloneEach(std::vector<Ref<Record>>& list)
 {
     for (Ref<Record>& record : list)
-        record = record->clone();
+        record = cloneOf(*record);
 }
 
-/// cloneEach, into those of the spare units that nobody else holds, in their order.
-void cloneEachOver(UnitList& list, UnitList& spares)
+/// cloneEach, into those of the spare records that nobody else holds, in their order.
+template <class Record> void cloneEachOver(std::vector<Ref<Record>>& list, std::vector<Ref<Record>>& spares)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i < spares.size() && spares[i].useCount() == 1) {
-            spares[i]->copyFrom(*list[i]);
+            copyOver(*spares[i], *list[i]);
             list[i] = std::move(spares[i]);
         } else {
-            list[i] = list[i]->clone();
+            list[i] = cloneOf(*list[i]);
         }
     }
 }
@@ -73,16 +93,17 @@ Ref<GameState> GameState::snapshotOver(Ref<GameState> spare) const
 {
     if (!spare || spare.useCount() != 1 || spare.get() == this)
         return snapshot();
+    std::vector<Ref<PlayerData>> sparePlayers = std::move(spare->players);
     UnitList spareUnits = std::move(spare->units);
     UnitList spareBuildings = std::move(spare->buildings);
+    std::vector<Ref<Projectile>> spareProjectiles = std::move(spare->projectiles);
     // The rest as snapshot() makes it.
     *spare = *this;
     spare->clientLogger = {};
-    cloneEach(spare->players);
+    cloneEachOver(spare->players, sparePlayers);
     cloneEachOver(spare->units, spareUnits);
     cloneEachOver(spare->buildings, spareBuildings);
-    for (Ref<Projectile>& projectile : spare->projectiles)
-        projectile = create<Projectile>(*projectile);
+    cloneEachOver(spare->projectiles, spareProjectiles);
     return spare;
 }
 
@@ -94,8 +115,7 @@ Ref<GameState> GameState::snapshot() const
     cloneEach(copy->players);
     cloneEach(copy->units);
     cloneEach(copy->buildings);
-    for (Ref<Projectile>& projectile : copy->projectiles)
-        projectile = create<Projectile>(*projectile);
+    cloneEach(copy->projectiles);
     return copy;
 }
 

@@ -22,6 +22,12 @@ public:
     /// Reads the plain form, or the library form: one with an `_id`, the values under `data`, and lists of records.
     void parse(const Value& record) override;
     void describe(FieldTable& table) override;
+
+    PlayerAbilityState(const PlayerAbilityState&) = default;
+
+protected:
+    /// See AbilityState.
+    PlayerAbilityState& operator=(const PlayerAbilityState&) = default;
 };
 
 /// An ability that acts again and again, a random time apart.
@@ -36,6 +42,12 @@ struct RecurringAbilityState : PlayerAbilityState {
 
     using PlayerAbilityState::PlayerAbilityState;
     void describe(FieldTable& table) override;
+
+    RecurringAbilityState(const RecurringAbilityState&) = default;
+
+protected:
+    /// See AbilityState.
+    RecurringAbilityState& operator=(const RecurringAbilityState&) = default;
 };
 
 struct CreateImmortalsState

@@ -91,6 +91,11 @@ Ref<PlayerData> PlayerData::clone() const
     return copy;
 }
 
+void PlayerData::copyFrom(const PlayerData& other)
+{
+    copyWithOwnStates(*this, other);
+}
+
 void PlayerData::describe(FieldTable& table)
 {
     table("id", id);

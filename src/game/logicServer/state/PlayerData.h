@@ -85,6 +85,8 @@ struct PlayerData {
 
     /// A copy with ability states of its own.
     Ref<PlayerData> clone() const;
+    /// Makes this player such a copy of the other, in the memory that it already has.
+    void copyFrom(const PlayerData& other);
     void describe(FieldTable& table);
 };
 

@@ -21,9 +21,7 @@ Ref<Unit> Unit::clone() const
 
 void Unit::copyFrom(const Unit& other)
 {
-    *this = other;
-    for (Ref<AbilityState>& state : abilities)
-        state = state->clone();
+    copyWithOwnStates(*this, other);
 }
 
 Value Unit::toJSON() const

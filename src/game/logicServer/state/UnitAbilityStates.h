@@ -39,6 +39,12 @@ struct CooldownState : AbilityState {
 
     using AbilityState::AbilityState;
     void describe(FieldTable& table) override;
+
+    CooldownState(const CooldownState&) = default;
+
+protected:
+    /// See AbilityState.
+    CooldownState& operator=(const CooldownState&) = default;
 };
 
 struct ManaRegenState : AbilityStateOf<ManaRegenState, AbilityFactory::MANA_REGEN, CooldownState> {};
@@ -66,6 +72,12 @@ struct RepeatingStrikeState : AbilityState {
 
     using AbilityState::AbilityState;
     void describe(FieldTable& table) override;
+
+    RepeatingStrikeState(const RepeatingStrikeState&) = default;
+
+protected:
+    /// See AbilityState.
+    RepeatingStrikeState& operator=(const RepeatingStrikeState&) = default;
 };
 
 struct DamageState : AbilityStateOf<DamageState, AbilityFactory::DAMAGE, RepeatingStrikeState> {};

@@ -53,6 +53,7 @@ void LockStepManager::init(const Value& initialState, const battle::BattleLibs& 
     _core2.load(initialState, libs);
     _savedStates.clear();
     _recentStates.clear();
+    _spareStates.clear();
     _stepsSinceSave = STEPS_COUNTED_AT_START;
     saveSnapshot();
     paradoxCount = 0;
@@ -78,6 +79,7 @@ void LockStepManager::dispose()
     if (!_savedStates.empty())
         _savedStates.erase(std::next(_savedStates.begin()), _savedStates.end());
     _recentStates.clear();
+    _spareStates.clear();
 }
 
 void LockStepManager::onMessage(const Value& message)
@@ -114,19 +116,28 @@ void LockStepManager::keepStep()
     const bool recent = std::fmod(_core.world->state->numSteps, RECENT_EVERY) == 0;
     if (!recent && !periodic)
         return;
-    // The oldest recent state is written over, unless a snapshot shares it: copying into its memory costs far less
-    // than making a state anew and letting the old one go.
-    Ref<WorldState> spare;
-    if (recent && _recentStates.size() >= RECENT_STATES) {
-        spare = std::move(_recentStates.front());
-        _recentStates.pop_front();
-    }
+    // A spare is written over, unless a snapshot shares it: copying into its memory costs far less than making a
+    // state anew and letting the old one go.
+    Ref<WorldState> spare = recent ? spareState() : nullptr;
     // One copy serves both, as nothing changes a kept state while it is kept.
     const Ref<WorldState> state = _core.world->state->snapshotOver(std::move(spare));
     if (recent)
         _recentStates.push_back(state);
     if (periodic)
         _savedStates[currentStamp()] = state;
+}
+
+Ref<WorldState> LockStepManager::spareState()
+{
+    Ref<WorldState> spare;
+    if (_recentStates.size() >= RECENT_STATES) {
+        spare = std::move(_recentStates.front());
+        _recentStates.pop_front();
+    } else if (!_spareStates.empty()) {
+        spare = std::move(_spareStates.back());
+        _spareStates.pop_back();
+    }
+    return spare;
 }
 
 void LockStepManager::resolveParadox(double time)
@@ -136,8 +147,10 @@ void LockStepManager::resolveParadox(double time)
     _core.world->state = recent != _recentStates.rend() ? (*recent)->snapshot() : getLastSavedState(time);
     ++paradoxCount;
     _savedStates.erase(_savedStates.upper_bound(currentStamp()), _savedStates.end());
-    while (!_recentStates.empty() && _recentStates.back()->timeStamp > currentStamp())
+    while (!_recentStates.empty() && _recentStates.back()->timeStamp > currentStamp()) {
+        _spareStates.push_back(std::move(_recentStates.back()));
         _recentStates.pop_back();
+    }
 }
 
 Ref<WorldState> LockStepManager::getLastSavedState(double time) const

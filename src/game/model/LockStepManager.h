@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace mq::game {
 
@@ -60,6 +61,8 @@ public:
 private:
     void saveSnapshot();
     void keepStep();
+    /// Memory for the next recent state: the oldest once there are enough, else one that a rollback dropped.
+    Ref<battle::WorldState> spareState();
     void resolveParadox(double time);
     Ref<battle::WorldState> getLastSavedState(double time) const;
     /// None when no step ends at that stamp.
@@ -77,6 +80,9 @@ private:
     /// the steps that it missed. Kept beside the snapshots, which serve comparisons and the cheat panel; not needed
     /// where those are taken after every step. Not changed while kept; the oldest is written over by the next.
     std::deque<Ref<battle::WorldState>> _recentStates;
+    /// Recent states that a rollback dropped, to be written over by those of the steps simulated again; with the
+    /// recent states, never more than those.
+    std::vector<Ref<battle::WorldState>> _spareStates;
 };
 
 } // namespace mq::game

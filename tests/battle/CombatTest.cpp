@@ -1,4 +1,5 @@
 #include "game/logicServer/abilities/TargetingLogic.h"
+#include "game/logicServer/math/ExactMathWide.h"
 #include "game/logicServer/math/RandomInstance.h"
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
@@ -573,6 +574,52 @@ TEST_F(Combat, AWalkerHeadsForTheCheaperBridgeAndStandsWhenItsStepIsTooShort)
     EXPECT_EQ(Dot(*crawler), Dot(10, 25));
     EXPECT_TRUE(attackOf(crawler).hasMoved);
     EXPECT_TRUE(std::isnan(attackOf(crawler).moveTargetX));
+}
+
+TEST_F(Combat, TheHeadingsOfTheNextWalkersComeWithTheFirstsEachToTheLastBitOfItsOwnWay)
+{
+    startWithFighter(R"("speedClass": 1)");
+    const Ref<Unit> first = spawn(FIGHTER, "a", 4, 25);
+    const Ref<Unit> fighting = spawn(FIGHTER, "a", 5, 25);
+    const Ref<Unit> second = spawn(FIGHTER, "a", 6, 25);
+    const Ref<Unit> third = spawn(FIGHTER, "a", 7, 24);
+    const Ref<Unit> enemy = spawn(DUMMY, "b", 9.25, 21.5);
+    const auto walked = [&](const Ref<Unit>& unit, Dot steeredFor) {
+        attackOf(unit).hasMoved = true;
+        attackOf(unit).moveTargetX = steeredFor.x;
+        attackOf(unit).moveTargetY = steeredFor.y;
+    };
+    walked(second, {6.5, 19});
+    // Last time it went straight for the enemy, which has moved since.
+    walked(third, {9, 21});
+    third->targetX = 9;
+    third->targetY = 21;
+    attackOf(third).agroTarget = enemy->id;
+
+    const auto bitsOf = [](const Dot& heading) {
+        return std::pair(std::bit_cast<std::uint64_t>(heading.x), std::bit_cast<std::uint64_t>(heading.y));
+    };
+    const auto expectHeading = [&](const Dot& way, const Ref<Unit>& walker) {
+        const Dot heading = logic().headings().headingOf(way, logic(), *walker);
+        EXPECT_EQ(bitsOf(heading), bitsOf(Dot::fromAngle(way.angle()))) << way.toString();
+    };
+    HeadingMemo& headings = logic().headings();
+    expectHeading(Dot(12, 6.1).subtract(*first), first);
+    const Dot secondWay = Dot(6.5, 19).subtract(*second);
+    const Dot thirdWay = Dot(*enemy).subtract(*third);
+    EXPECT_TRUE(headings.knows(secondWay));
+    // Two lanes leave room for one guess only.
+    EXPECT_EQ(headings.knows(thirdWay), exact::wide::isAvailable());
+    EXPECT_FALSE(headings.knows(Dot(9, 21).subtract(*third)));
+    expectHeading(secondWay, second);
+    expectHeading(thirdWay, third);
+    expectHeading(Dot(0.5, 0.25), fighting);
+
+    // A way along -0 turns the other way from one along 0.
+    expectHeading(Dot(-1, 0), first);
+    expectHeading(Dot(-1, -0.0), first);
+    expectHeading(Dot(-0.0, -0.0), first);
+    expectHeading(Dot(0, 0), first);
 }
 
 TEST_F(Combat, AUnitOnAnObstaclesCentreLeavesItInADrawnDirectionAndDoesNothingElse)

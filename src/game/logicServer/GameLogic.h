@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logicServer/abilities/HeadingMemo.h"
 #include "game/logicServer/field/DerivedFieldData.h"
 #include "game/logicServer/lib/BattleLibs.h"
 #include "game/logicServer/rules/Collisions.h"
@@ -105,6 +106,8 @@ public:
     }
     /// The cosine and the sine of a turn by the balance's `nudgeAngle`, or by its opposite: what `Dot::rotate` takes.
     const Dot& nudgeTurn(bool opposite) const;
+    /// Where the walking units' steps head: see `HeadingMemo`.
+    HeadingMemo& headings() const { return _headings; }
 
     /// The unit or building with that id; empty when there is none.
     Ref<Unit> getTargetById(double id) const;
@@ -200,6 +203,7 @@ private:
         std::array<Dot, 2> turns;
     };
     mutable NudgeTurns _nudgeTurns;
+    mutable HeadingMemo _headings;
 };
 
 template <class Visitor>

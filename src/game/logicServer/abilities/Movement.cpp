@@ -44,9 +44,10 @@ Dot navigateThroughtMeshes(const Fighter& fighter, const Dot& target)
 }
 
 /// By way of the angle, not by scaling the vector: the two differ in the last bit.
-Dot stepToward(const Dot& from, const Dot& to, double length)
+Dot stepToward(const Fighter& fighter, const Dot& to, double length)
 {
-    return Dot::fromAngle(to.subtract(from).angle()).multiply(length);
+    const GameLogic& logic = fighter.logic;
+    return logic.headings().headingOf(to.subtract(fighter.unit), logic, fighter.unit).multiply(length);
 }
 
 /// The step toward the goal; or, when that would end in an obstacle, toward the obstacle's nearest corner on the side
@@ -54,7 +55,7 @@ Dot stepToward(const Dot& from, const Dot& to, double length)
 std::optional<Dot> performLookAhead(const Fighter& fighter, const Dot& goal, double length)
 {
     const Unit& unit = fighter.unit;
-    const Dot straight = stepToward(unit, goal, length);
+    const Dot straight = stepToward(fighter, goal, length);
     const Obstacle* obstacle = fighter.kind.isFlying ? nullptr : fighter.logic.field.findObstacle(unit.add(straight));
     if (!obstacle || fighter.canCross(*obstacle))
         return straight;
@@ -67,7 +68,7 @@ std::optional<Dot> performLookAhead(const Fighter& fighter, const Dot& goal, dou
     }
     if (!corner.best)
         return std::nullopt;
-    return stepToward(unit, *corner.best, length);
+    return stepToward(fighter, *corner.best, length);
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+#include "game/logicServer/abilities/HeadingMemo.h"
+
+#include "game/logicServer/GameLogic.h"
+#include "game/logicServer/math/ExactMath.h"
+#include "game/logicServer/math/ExactMathWide.h"
+#include "game/logicServer/state/UnitAbilityStates.h"
+
+#include <algorithm>
+#include <bit>
+#include <tuple>
+
+namespace mq::battle {
+
+namespace {
+
+/// By the bits: the angle of a way along −0 differs from the angle along 0.
+bool isSame(double known, double asked)
+{
+    return std::bit_cast<std::uint64_t>(known) == std::bit_cast<std::uint64_t>(asked);
+}
+
+const AttackState* attackStateOf(const Unit& unit)
+{
+    for (const Ref<AbilityState>& state : unit.abilities) {
+        if (state->libId == AbilityFactory::ATTACK)
+            return static_cast<const AttackState*>(state.get());
+    }
+    return nullptr;
+}
+
+/// The point that the unit last steered for; or, when that was the unit it is after, where that unit stands now.
+Dot guessGoal(const GameLogic& logic, const Unit& unit, const AttackState& state)
+{
+    const Dot steeredFor(state.moveTargetX, state.moveTargetY);
+    if (state.agroTarget != -1 && steeredFor == Dot(unit.targetX, unit.targetY)) {
+        if (const Unit* target = logic.findTargetById(state.agroTarget))
+            return *target;
+    }
+    return steeredFor;
+}
+
+} // namespace
+
+Dot HeadingMemo::headingOf(const Dot& way, const GameLogic& logic, const Unit& walker)
+{
+    std::size_t lane = find(way);
+    if (lane == MOST_LANES) {
+        // Four lanes cost less than two on a processor that has them, and two no more than one on any other.
+        const std::size_t lanes = exact::wide::isAvailable() ? MOST_LANES : 2;
+        _xs[0] = way.x;
+        _ys[0] = way.y;
+        for (std::size_t guessed = guessNextWays(logic, placeOf(logic.gameState->units, walker), lanes);
+             guessed < lanes; ++guessed) {
+            _xs[guessed] = way.x;
+            _ys[guessed] = way.y;
+        }
+        workOut(lanes);
+        lane = 0;
+    }
+    return {_cosines[lane], _sines[lane]};
+}
+
+std::size_t HeadingMemo::find(const Dot& way) const
+{
+    for (std::size_t lane = 0; lane < _knownCount; ++lane) {
+        if (isSame(_xs[lane], way.x) && isSame(_ys[lane], way.y))
+            return lane;
+    }
+    return MOST_LANES;
+}
+
+std::size_t HeadingMemo::placeOf(const UnitList& units, const Unit& walker)
+{
+    // The turns go down the list, so the walker nearly always stands at or after the last one.
+    for (std::size_t i = _cursor; i < units.size(); ++i) {
+        if (units[i].get() == &walker)
+            return _cursor = i;
+    }
+    for (std::size_t i = 0; i < std::min(_cursor, units.size()); ++i) {
+        if (units[i].get() == &walker)
+            return _cursor = i;
+    }
+    return units.size();
+}
+
+std::size_t HeadingMemo::guessNextWays(const GameLogic& logic, std::size_t place, std::size_t lanes)
+{
+    const UnitList& units = logic.gameState->units;
+    std::size_t guessed = 1;
+    const std::size_t end = place < units.size() ? std::min(units.size(), place + 1 + LOOK_AHEAD) : place;
+    for (std::size_t i = place + 1; i < end && guessed < lanes; ++i) {
+        const Unit& unit = *units[i];
+        const AttackState* state = attackStateOf(unit);
+        if (state && state->hasMoved) {
+            const Dot way = guessGoal(logic, unit, *state).subtract(unit);
+            _xs[guessed] = way.x;
+            _ys[guessed] = way.y;
+            ++guessed;
+        }
+    }
+    return guessed;
+}
+
+void HeadingMemo::workOut(std::size_t lanes)
+{
+    alignas(32) std::array<double, MOST_LANES> angles;
+    if (lanes == MOST_LANES) {
+        exact::wide::atan2OfEach(_ys.data(), _xs.data(), angles.data(), MOST_LANES);
+        exact::wide::cosOfEach(angles.data(), _cosines.data(), MOST_LANES);
+        exact::wide::sinOfEach(angles.data(), _sines.data(), MOST_LANES);
+    } else {
+        std::tie(angles[0], angles[1]) = exact::atan2OfBoth(_ys[0], _xs[0], _ys[1], _xs[1]);
+        std::tie(_cosines[0], _cosines[1]) = exact::cosOfBoth(angles[0], angles[1]);
+        std::tie(_sines[0], _sines[1]) = exact::sinOfBoth(angles[0], angles[1]);
+    }
+    _knownCount = lanes;
+}
+
+} // namespace mq::battle

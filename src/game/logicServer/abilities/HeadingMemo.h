@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/logicServer/math/Dot.h"
+#include "game/logicServer/state/Unit.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace mq::battle {
+
+class GameLogic;
+
+/// The headings of the units' steps toward their goals, worked out several at a time. A step's heading is the cosine
+/// and the sine of the angle of the way from the unit to its goal; its trigonometry is most of what walking costs. The
+/// functions take two or four values for about the price of one, so with the heading of the unit whose turn it is come
+/// those of the next units that walked in the last step, as if they still stood where they stand and their goals had
+/// not moved. A unit whose way turns out to be one of those, bit for bit, takes its heading from here. The heading
+/// depends on nothing but the bits of the way, so what is kept can never be wrong, only unused.
+class HeadingMemo {
+public:
+    /// What `Dot::fromAngle(way.angle())` gives, for the turn of `walker`.
+    Dot headingOf(const Dot& way, const GameLogic& logic, const Unit& walker);
+    /// Whether the heading of that way is at hand, worked out beside an earlier one.
+    bool knows(const Dot& way) const { return find(way) != MOST_LANES; }
+
+private:
+    static constexpr std::size_t MOST_LANES = 4;
+    /// How far down the list the next walkers are looked for: a unit that stands or fights is passed over.
+    static constexpr std::size_t LOOK_AHEAD = 8;
+
+    /// The lane that holds the heading of that way, or `MOST_LANES`.
+    std::size_t find(const Dot& way) const;
+    /// Where the walker stands in the list, looked for from where the last one stood; the list's size when absent.
+    std::size_t placeOf(const UnitList& units, const Unit& walker);
+    /// Fills the lanes after the first with the ways of the units after `place` that walked in the last step.
+    std::size_t guessNextWays(const GameLogic& logic, std::size_t place, std::size_t lanes);
+    void workOut(std::size_t lanes);
+
+    // Lane by lane, as the functions take them: the ways and their headings.
+    alignas(32) std::array<double, MOST_LANES> _xs{};
+    alignas(32) std::array<double, MOST_LANES> _ys{};
+    alignas(32) std::array<double, MOST_LANES> _cosines{};
+    alignas(32) std::array<double, MOST_LANES> _sines{};
+    std::size_t _knownCount = 0;
+    std::size_t _cursor = 0;
+};
+
+} // namespace mq::battle

@@ -46,9 +46,9 @@ inline bool isSamePlayer(std::string_view a, std::string_view b)
 /// A troop, spell, building or tower on the field. It is its own position.
 ///
 /// The fields lie in the order in which the step reads them most, not in that of the state's text: what the collisions
-/// and the searches for targets read of every unit shares its position's cache line, and the effects that every turn
-/// counts down share the next.
-struct alignas(64) Unit : Dot {
+/// and the searches for targets read of every unit lies beside its position, and the effects that every turn counts
+/// down lie together after that.
+struct Unit : Dot {
     double id = NaN;
     /// The unit kind.
     double libId = NaN;

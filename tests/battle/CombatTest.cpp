@@ -918,5 +918,44 @@ TEST_F(Combat, AWeightlessHeavyUnitIsCircledWithoutBeingPushed)
     EXPECT_NEAR(light->distanceTo(*heavy), 1, 1e-12);
 }
 
+TEST_F(Combat, EachCirclingAndEachPushInOneStepTakesItsOwnTurnOrDirection)
+{
+    start();
+    struct Circling {
+        Ref<Unit> heavy;
+        Ref<Unit> light;
+    };
+    // Weightless heavy units, so that only the light ones move: each from above its heavy ally onto the circle of
+    // radius 1 (the sum of the radii) around it, turned by its overlap (the circling speed is 1), one way for an even
+    // id and the other for an odd one. Between them, a circling that goes nowhere and a pair of enemies side by side
+    // that push each other apart.
+    const auto circling = [&](double x, double apart, bool goesSomewhere) {
+        const Circling pair{spawn(DUMMY, "a", x, 25), spawn(DUMMY, "a", x, 25 + apart)};
+        pair.heavy->isHeavy = true;
+        pair.heavy->collisionWeight = 0;
+        pair.light->targetX = goesSomewhere ? x : NaN;
+        return pair;
+    };
+    const Circling nowhere = circling(4, 0.6, false);
+    const Circling first = circling(8, 0.5, true);
+    const Ref<Unit> left = spawn(DUMMY, "a", 12, 25);
+    const Ref<Unit> right = spawn(DUMMY, "b", 12.6, 25);
+    const Circling second = circling(16, 0.7, true);
+    step();
+
+    EXPECT_EQ(Dot(*nowhere.light), Dot(4, 25.6));
+    for (const auto& [pair, overlap] : {std::pair{first, 0.5}, std::pair{second, 0.3}}) {
+        const double turn = std::fmod(pair.light->id, 2) == 0 ? -overlap : overlap;
+        EXPECT_NEAR(pair.light->x, pair.heavy->x - std::sin(turn), 1e-12) << overlap;
+        EXPECT_NEAR(pair.light->y, pair.heavy->y + std::cos(turn), 1e-12) << overlap;
+        EXPECT_TRUE(pair.heavy->isNudged);
+    }
+    // Apart by 0.1 each, as without the circlings (0.5 × 0.4 / 2), along the line between them.
+    EXPECT_NEAR(left->x, 11.9, 1e-12);
+    EXPECT_NEAR(right->x, 12.7, 1e-12);
+    EXPECT_NEAR(left->y, 25, 1e-12);
+    EXPECT_NEAR(right->y, 25, 1e-12);
+}
+
 } // namespace
 } // namespace mq::battle

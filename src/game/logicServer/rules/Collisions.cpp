@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <numbers>
 #include <span>
-#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -120,10 +118,22 @@ private:
     {
         if (_scratch.contacts.empty())
             return;
-        findAngles(bodies);
-        for (const Contact& contact : _scratch.contacts)
-            collide(bodies, contact);
+        findDirections();
+        findTurns(bodies);
+        // Each push and each circling that goes somewhere takes the next of its kind's directions or turns.
+        std::size_t push = 0;
+        std::size_t turn = 0;
+        for (const Contact& contact : _scratch.contacts) {
+            if (contact.kind == Contact::PUSH)
+                pushApart(bodies[contact.a], bodies[contact.b], contact, push++);
+            else if (contact.kind == Contact::B_CIRCLES)
+                circle(bodies[contact.b], bodies[contact.a], contact, turn++);
+            else if (contact.kind == Contact::A_CIRCLES)
+                circle(bodies[contact.a], bodies[contact.b], contact, turn++);
+        }
         _scratch.contacts.clear();
+        _scratch.offsetYs.clear();
+        _scratch.offsetXs.clear();
     }
 
     void lineUpBodies(const std::vector<Body>& bodies)
@@ -162,10 +172,10 @@ private:
         }
     }
 
-    /// `touch` compares the square of a distance with (r + s)² × (1 + SQUARE_ROUNDING). With s at most `widest`,
-    /// each step of that rounds to no more than with `widest` itself, so no square above this bound is let through.
-    /// Where the product is too small to be trusted, `touch` takes the root, and it overlaps only with a square far
-    /// below the floor.
+    /// `touch` finds an overlap only where the root of the square of a distance is below r + s, so where the square
+    /// is below (r + s)², give or take a few units in the last place. With s at most `widest`, this bound is no
+    /// smaller, with room for the rounding; the floor lets through the squares too small for the product to be
+    /// trusted.
     static double reachOf(double radius, double widest)
     {
         static constexpr double FLOOR = 1e-300;
@@ -286,116 +296,70 @@ private:
         Body& b = bodies[indexB];
         const Dot offset = a.position.subtract(b.position);
         const double contactDistance = a.radius + b.radius;
-        // The length as `Dot::getLength` takes it. Beyond the contact distance with room for the rounding of the
-        // square, the length could only make the overlap negative, so its root is not taken.
+        // The length as `Dot::getLength` takes it. Most of the pairs that get here overlap, so the root is taken
+        // for all of them rather than first asking whether they are surely apart.
         const double squared = offset.x * offset.x + offset.y * offset.y;
-        const double surelyApart = contactDistance * contactDistance * (1 + SQUARE_ROUNDING);
-        if (squared > surelyApart && surelyApart < Infinity && surelyApart >= std::numeric_limits<double>::min())
-            return false;
         const double overlap = contactDistance - std::sqrt(squared);
         if (overlap <= 0)
             return false;
         a.push = a.push.value_or(Dot());
         b.push = b.push.value_or(Dot());
         Contact::Kind kind = Contact::PUSH;
-        if (a.unit->isHeavy != b.unit->isHeavy && isSamePlayer(a.unit->owner, b.unit->owner))
+        if (a.unit->isHeavy != b.unit->isHeavy && isSamePlayer(a.unit->owner, b.unit->owner)) {
             kind = a.unit->isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
+        } else {
+            // Lined up for the angles, which are worked out several at a time.
+            _scratch.offsetYs.push_back(offset.y);
+            _scratch.offsetXs.push_back(offset.x);
+        }
         // Made in its place: a copy of a contact just built would be read back before its parts had been written.
-        _scratch.contacts.emplace_back(indexA, indexB, offset, overlap, kind);
+        _scratch.contacts.emplace_back(indexA, indexB, overlap, kind);
         return true;
     }
 
-    /// The angle of each push, the turn of each circling and the directions of the pushes, each kind several at a
-    /// time: the functions give the same bits so, for little more than the price of one.
-    void findAngles(const std::vector<Body>& bodies)
+    /// The directions of the pushes, two for each, in the order of the contacts: the angle from b to a turned by a
+    /// random spread, and the opposite angle turned by another. The functions give the same bits several at a time,
+    /// for little more than the price of one.
+    void findDirections()
     {
-        std::vector<Contact>& contacts = _scratch.contacts;
-        if (contacts.size() == 1) {
-            findAnglesOfOne(bodies, contacts[0]);
-            return;
-        }
-        std::vector<std::size_t>& angled = _scratch.angled;
-        angled.clear();
-        _scratch.angleYs.clear();
-        _scratch.angleXs.clear();
-        for (std::size_t i = 0; i < contacts.size(); ++i) {
-            if (contacts[i].kind == Contact::PUSH) {
-                angled.push_back(i);
-                _scratch.angleYs.push_back(contacts[i].offset.y);
-                _scratch.angleXs.push_back(contacts[i].offset.x);
-            }
-        }
-        _scratch.angles.resize(angled.size());
-        exact::atan2OfEach(_scratch.angleYs, _scratch.angleXs, _scratch.angles);
-        for (std::size_t k = 0; k < angled.size(); ++k)
-            contacts[angled[k]].angle = _scratch.angles[k];
-
+        const std::size_t pushes = _scratch.offsetYs.size();
+        std::vector<double>& angles = _scratch.angles;
+        angles.resize(pushes);
+        exact::atan2OfEach(_scratch.offsetYs, _scratch.offsetXs, angles);
         // Two draws for each push, in the order of the pairs, as the pushes are applied.
-        const std::span<const double> spreads = drawSpreads(2 * angled.size());
-        _scratch.angles.clear();
-        for (std::size_t k = 0; k < angled.size(); ++k) {
-            const double angleToA = contacts[angled[k]].angle;
-            const double angleA = angleToA + spreads[2 * k];
-            const double angleB = angleToA + std::numbers::pi + spreads[2 * k + 1];
-            _scratch.angles.push_back(angleA);
-            _scratch.angles.push_back(angleB);
+        const std::span<const double> spreads = drawSpreads(2 * pushes);
+        std::vector<double>& directions = _scratch.directions;
+        directions.resize(2 * pushes);
+        for (std::size_t k = 0; k < pushes; ++k) {
+            directions[2 * k] = angles[k] + spreads[2 * k];
+            directions[2 * k + 1] = angles[k] + std::numbers::pi + spreads[2 * k + 1];
         }
-        findCosinesAndSines();
-        for (std::size_t k = 0; k < angled.size(); ++k) {
-            Contact& contact = contacts[angled[k]];
-            contact.cosine = _scratch.cosines[2 * k];
-            contact.sine = _scratch.sines[2 * k];
-            contact.cosineB = _scratch.cosines[2 * k + 1];
-            contact.sineB = _scratch.sines[2 * k + 1];
-        }
+        findCosinesAndSines(directions, _scratch.cosines, _scratch.sines);
+    }
 
-        angled.clear();
-        _scratch.angles.clear();
-        for (std::size_t i = 0; i < contacts.size(); ++i) {
-            Contact& contact = contacts[i];
+    /// The turn of each circling, in the order of the contacts; a circling that goes nowhere becomes nothing.
+    void findTurns(const std::vector<Body>& bodies)
+    {
+        std::vector<double>& turns = _scratch.turns;
+        turns.clear();
+        for (Contact& contact : _scratch.contacts) {
             if (contact.kind == Contact::PUSH)
                 continue;
-            if (const auto turn = turnOf(bodies, contact)) {
-                contact.angle = *turn;
-                angled.push_back(i);
-                _scratch.angles.push_back(*turn);
-            } else {
+            if (const auto turn = turnOf(bodies, contact))
+                turns.push_back(*turn);
+            else
                 contact.kind = Contact::NOTHING;
-            }
         }
-        findCosinesAndSines();
-        for (std::size_t k = 0; k < angled.size(); ++k) {
-            contacts[angled[k]].cosine = _scratch.cosines[k];
-            contacts[angled[k]].sine = _scratch.sines[k];
-        }
+        findCosinesAndSines(turns, _scratch.turnCosines, _scratch.turnSines);
     }
 
-    /// The same for a contact alone, which costs less without the lists.
-    void findAnglesOfOne(const std::vector<Body>& bodies, Contact& contact)
+    static void findCosinesAndSines(std::span<const double> angles, std::vector<double>& cosines,
+                                    std::vector<double>& sines)
     {
-        if (contact.kind == Contact::PUSH) {
-            contact.angle = contact.offset.angle();
-            const std::span<const double> spreads = drawSpreads(2);
-            const double angleA = contact.angle + spreads[0];
-            const double angleB = contact.angle + std::numbers::pi + spreads[1];
-            std::tie(contact.cosine, contact.cosineB) = exact::cosOfBoth(angleA, angleB);
-            std::tie(contact.sine, contact.sineB) = exact::sinOfBoth(angleA, angleB);
-        } else if (const auto turn = turnOf(bodies, contact)) {
-            contact.angle = *turn;
-            contact.cosine = exact::cos(*turn);
-            contact.sine = exact::sin(*turn);
-        } else {
-            contact.kind = Contact::NOTHING;
-        }
-    }
-
-    /// The cosines and sines of the scratch's angles.
-    void findCosinesAndSines()
-    {
-        _scratch.cosines.resize(_scratch.angles.size());
-        _scratch.sines.resize(_scratch.angles.size());
-        exact::cosOfEach(_scratch.angles, _scratch.cosines);
-        exact::sinOfEach(_scratch.angles, _scratch.sines);
+        cosines.resize(angles.size());
+        sines.resize(angles.size());
+        exact::cosOfEach(angles, cosines);
+        exact::sinOfEach(angles, sines);
     }
 
     /// The angle by which the light unit of a contact turns around the heavy one; nothing for one that goes nowhere.
@@ -410,35 +374,28 @@ private:
         return std::fmod(light.unit->id, 2) == 0 ? -turn : turn;
     }
 
-    void collide(std::vector<Body>& bodies, const Contact& contact)
-    {
-        Body& a = bodies[contact.a];
-        Body& b = bodies[contact.b];
-        if (contact.kind == Contact::PUSH)
-            pushApart(a, b, contact);
-        else if (contact.kind == Contact::B_CIRCLES)
-            circle(b, a, contact);
-        else if (contact.kind == Contact::A_CIRCLES)
-            circle(a, b, contact);
-    }
-
-    void pushApart(Body& a, Body& b, const Contact& contact) const
+    /// With the directions of the push that `findDirections` worked out at that place.
+    void pushApart(Body& a, Body& b, const Contact& contact, std::size_t push) const
     {
         const double weights = b.unit->collisionWeight + a.unit->collisionWeight;
         double share = weights == 0 ? 1 : _restitution * contact.overlap / weights;
         // Only the earlier unit of the pair is asked, on every peer.
         if (a.unit->isHeavy)
             share *= _logic.balance().heavyUnitsCollisionMulti;
+        const Dot directionA(_scratch.cosines[2 * push], _scratch.sines[2 * push]);
+        const Dot directionB(_scratch.cosines[2 * push + 1], _scratch.sines[2 * push + 1]);
         // touch() has given both a push.
-        a.push->moveBy(Dot(contact.cosine, contact.sine).multiply(b.unit->collisionWeight).multiply(share));   // NOLINT
-        b.push->moveBy(Dot(contact.cosineB, contact.sineB).multiply(a.unit->collisionWeight).multiply(share)); // NOLINT
+        a.push->moveBy(directionA.multiply(b.unit->collisionWeight).multiply(share)); // NOLINT
+        b.push->moveBy(directionB.multiply(a.unit->collisionWeight).multiply(share)); // NOLINT
     }
 
-    void circle(Body& light, Body& heavy, const Contact& contact) const
+    /// With the turn that `findTurns` worked out at that place.
+    void circle(Body& light, Body& heavy, const Contact& contact, std::size_t turn) const
     {
         const double contactDistance = light.radius + heavy.radius;
-        const Dot orbit =
-            light.position.subtract(heavy.position).rotate(contact.cosine, contact.sine).scaleToLength(contactDistance);
+        const Dot orbit = light.position.subtract(heavy.position)
+                              .rotate(_scratch.turnCosines[turn], _scratch.turnSines[turn])
+                              .scaleToLength(contactDistance);
         light.push->moveBy(heavy.position.add(orbit).subtract(light.position)); // NOLINT: touch() gave it one
 
         if (heavy.unit->collisionWeight != 0) {

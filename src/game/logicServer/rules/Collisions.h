@@ -18,17 +18,8 @@ struct Contact {
 
     std::size_t a;
     std::size_t b;
-    /// From b to a.
-    Dot offset;
     double overlap;
     Kind kind;
-    /// Of the offset for a push, of the turn for a circling.
-    double angle = 0;
-    /// Of the turn for a circling; for a push, of the direction in which a is pushed, and then b.
-    double cosine = 0;
-    double sine = 0;
-    double cosineB = 0;
-    double sineB = 0;
 };
 
 /// A unit that takes part in collisions.
@@ -55,15 +46,19 @@ struct CollisionScratch {
     std::vector<double> reaches;
     /// A bit set by body of those that fly.
     std::vector<std::uint64_t> flying;
-    /// The angles of the contacts and their arguments, lined up to be worked out several at once.
-    std::vector<std::size_t> angled;
-    std::vector<double> angleYs;
-    std::vector<double> angleXs;
+    /// Of the pushes, in the order of the contacts: the offsets from b to a and their angles; then two of each of the
+    /// rest, for a and then b: the random spreads, the directions, and their cosines and sines.
+    std::vector<double> offsetYs;
+    std::vector<double> offsetXs;
     std::vector<double> angles;
-    /// The random turns of the pushes, two for each.
     std::vector<double> spreads;
+    std::vector<double> directions;
     std::vector<double> cosines;
     std::vector<double> sines;
+    /// Of the circlings that go somewhere, in the order of the contacts: the turns, and their cosines and sines.
+    std::vector<double> turns;
+    std::vector<double> turnCosines;
+    std::vector<double> turnSines;
 };
 
 /// The last phase of a logic step: overlapping units push each other apart, and a light unit is turned around a heavy

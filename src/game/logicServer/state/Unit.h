@@ -44,33 +44,19 @@ inline bool isSamePlayer(std::string_view a, std::string_view b)
 }
 
 /// A troop, spell, building or tower on the field. It is its own position.
+///
+/// The fields lie in the order in which the step reads them most, not in that of the state's text: what the collisions
+/// and the searches for targets read of every unit lies beside its position, and the effects that every turn counts
+/// down lie together after that.
 struct Unit : Dot {
     double id = NaN;
     /// The unit kind.
     double libId = NaN;
-    /// A player id.
-    std::string owner;
-    double level = 0;
-
-    double health = NaN;
-    /// The health less the damage of the homing projectiles under way; nobody aims at a unit that has none left.
-    double virtualHealth = NaN;
-    /// The game time of the last damage taken; -1 before the first.
-    double lastDamageStamp = -1;
-
+    /// Milliseconds left of passing through other units; counted down as the other effects are.
+    double noclipLeft = 0;
+    double collisionWeight = 1;
     /// The point that the unit moves or faces toward.
     double targetX = NaN;
-    double targetY = NaN;
-
-    /// Milliseconds left of each effect. They are counted down while positive and may end below 0.
-    double stunLeft = 0;
-    double slowLeft = 0;
-    double hasteLeft = 0;
-    double noclipLeft = 0;
-    double deployLeft = 0;
-    double invulnerabilityLeft = 0;
-
-    double collisionWeight = 1;
     bool isInObstacle = false;
     bool isUntargetable = false;
     /// Holds its attack weight.
@@ -78,8 +64,24 @@ struct Unit : Dot {
     /// A lighter ally has been pushed around this heavy unit.
     bool isNudged = false;
 
+    double targetY = NaN;
+    double health = NaN;
+    /// The health less the damage of the homing projectiles under way; nobody aims at a unit that has none left.
+    double virtualHealth = NaN;
+    /// Milliseconds left of each effect. They are counted down while positive and may end below 0.
+    double stunLeft = 0;
+    double slowLeft = 0;
+    double hasteLeft = 0;
+    double deployLeft = 0;
+    double invulnerabilityLeft = 0;
+
     /// One state for each ability of the kind, in the kind's order.
     std::vector<Ref<AbilityState>> abilities;
+    /// A player id.
+    std::string owner;
+    double level = 0;
+    /// The game time of the last damage taken; -1 before the first.
+    double lastDamageStamp = -1;
 
     bool isStunnedOrDeploying() const { return stunLeft > 0 || deployLeft > 0; }
     /// Sets the level and fills both kinds of health.

@@ -101,7 +101,15 @@ public:
             _contest.enter(candidate, kind.type, gap);
     }
 
-    double reachNow() const { return _contest.caresOnlyForNear() && hasFieldSizes() ? nearReachOf() : _reach; }
+    double reachNow()
+    {
+        if (!_contest.caresOnlyForNear())
+            return _reach;
+        // It depends only on the attack and the fighter, and a crowd's search asks after every visit.
+        if (std::isnan(_reachOnceNear))
+            _reachOnceNear = hasFieldSizes() ? nearReachOf() : _reach;
+        return _reachOnceNear;
+    }
 
     // Past the first near candidate only the near ones count: it replaces a far best (or is the first), a near best
     // gives way only to near candidates, and a far candidate against a near best leaves the best and the type to
@@ -142,6 +150,8 @@ private:
     TargetContest _contest;
     /// Sight, plus the fighter's own radius unless it measures from centre to centre.
     double _reach;
+    /// What `reachNow` answers once the best is near; not a number until then.
+    double _reachOnceNear = NaN;
 };
 
 /// Tells the winner's gap, which a search takes as `Fighter::gapTo` does.

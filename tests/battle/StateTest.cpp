@@ -2,6 +2,8 @@
 #include "game/logicServer/state/UnitAbilityStates.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <fmt/format.h>
+
 #include <type_traits>
 
 namespace mq::battle {
@@ -182,6 +184,38 @@ TEST(WorldState, APlayerReadsItsWaitingPlayAndAbilitiesIntoRecordsOfTheirKind)
     EXPECT_EQ(b.scheduledCommand->cardId, 21);
     EXPECT_EQ(b.scheduledCommand->manaPrice, 4);
     EXPECT_EQ(Dot(b.scheduledCommand->x, b.scheduledCommand->y), Dot(7.25, 30));
+}
+
+TEST(WorldState, ReadsEachKeyWhereverItStandsInItsRecord)
+{
+    // Every key of a unit and of its attack, in the reverse of the order in which they name them, each with a value
+    // of its own; the unit once in a small game state and once in one with more marks beside its keys than a small
+    // record has keys.
+    const std::string unit = R"({"isNudged": true, "isHeavy": true, "lastDamageStamp": 3, "isUntargetable": true,
+        "level": 4, "collisionWeight": 5, "invulnerabilityLeft": 6, "deployLeft": 7, "noclipLeft": 8,
+        "hasteLeft": 9, "slowLeft": 10, "stunLeft": 11,
+        "abilities": [{"attackDelay": 12, "updateTargetsAfterAttack": true, "consecutiveTargetHits": 13,
+            "lastTarget": 14, "isAttackWeightGained": true, "attackDamageDone": true, "attackLeft": 15,
+            "agroTarget": 16, "moveTargetY": 17, "moveTargetX": 18, "hasMoved": true, "damageIsCharged": true,
+            "runTime": 19, "libId": 1}],
+        "targetY": 20, "targetX": 21, "isInObstacle": true, "libId": 22, "id": 23, "owner": "b",
+        "virtualHealth": 24, "health": 25, "y": 26, "x": 27})";
+    std::string marks;
+    for (int i = 0; i < 40; ++i)
+        marks += fmt::format(R"("__{}": {}, )", i, i);
+    for (const std::string& gameState : {R"({"idCounter": 30, "units": [)" + unit + "]}",
+                                         "{" + marks + R"("idCounter": 30, "units": [)" + unit + "]}"}) {
+        const Ref<WorldState> state = parseState(R"({"lastInput": 2, "gameState": )" + gameState + "}");
+        EXPECT_EQ(state->lastInput, 2);
+        EXPECT_EQ(state->gameState->idCounter, 30);
+        ASSERT_EQ(state->gameState->units.size(), 1u);
+        EXPECT_EQ(state->gameState->units[0]->toJSON(), parseJson(unit));
+        EXPECT_THAT(
+            [&] {
+                parseState(R"({"gameState": )" + gameState.substr(0, gameState.size() - 1) + R"(, "weather": 1}})");
+            },
+            failsWith("weather"));
+    }
 }
 
 TEST(WorldState, RefusesWhatItDoesNotKnow)

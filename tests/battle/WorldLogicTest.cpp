@@ -1,5 +1,7 @@
 #include "tests/battle/BattleFixture.h"
 
+#include <fmt/format.h>
+
 namespace mq::battle {
 namespace {
 
@@ -214,8 +216,8 @@ TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
 {
     // The arena, with a building of its own whose square stands on a tower's; a field too large for a cell a unit,
     // with buildings across the borders of its wider cells and at its far corner, and a building that takes up whole
-    // cells and part of others; and a small field whose walls reach far beyond its edges, into the cells at its ends.
-    // A copy, as the layouts are shared.
+    // cells and part of others; and a small field whose walls reach far beyond its edges, into the cells at its ends,
+    // with two buildings in one cell. A copy, as the layouts are shared.
     Value layouts = parseJson(toJson(libs["field"]));
     Value smallField = parseJson(toJson(layouts[1]));
     smallField.set("id", 3);
@@ -228,17 +230,10 @@ TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
     const std::pair<int, std::vector<std::pair<int, Dot>>> fields[] = {
         {1, {{HUT, {6.5, 9.5}}}},
         {2, {{FORTRESS, {20, 20}}, {HUT, {15.8, 15.9}}, {HUT, {500.3, 700.7}}, {HUT, {999, 999.5}}, {HUT, {31.7, 3}}}},
-        {3, {{HUT, {5, 5}}}}};
+        {3, {{HUT, {5, 5}}, {HUT, {5.2, 5.1}}, {HUT, {9.6, 3}}}}};
     for (const auto& [fieldId, huts] : fields) {
         Value(startState["gameState"]).set("fieldId", fieldId);
         start();
-        for (const auto& [kind, place] : huts) {
-            const Ref<Unit> hut = logic().libraries.unit->getUnit(kind);
-            hut->owner = "a";
-            hut->setTo(place);
-            logic().addBuiding(hut);
-        }
-        step();
         const DerivedFieldData& field = logic().field;
         const auto firstHolding = [&](const Dot& point) -> const Obstacle* {
             for (const Obstacle& obstacle : field.obstacles) {
@@ -249,26 +244,59 @@ TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
         };
         // Each border of each obstacle, a hair either side of it and every half unit around it, against those of
         // every other, and what lies past the field's edges.
-        std::vector<double> xs{-1e300, -Infinity, Infinity, 1e300, -2, field.sizeX + 2};
-        std::vector<double> ys = xs;
-        const auto around = [](std::vector<double>& line, double low, double high) {
-            line.insert(line.end(), {low, high, std::nextafter(low, -Infinity), std::nextafter(high, Infinity)});
-            for (double at = std::floor(low) - 1; at <= high + 1; at += 0.5)
-                line.push_back(at);
-        };
-        for (const Obstacle& obstacle : field.obstacles) {
-            around(xs, obstacle.polygon.minX, obstacle.polygon.maxX);
-            around(ys, obstacle.polygon.minY, obstacle.polygon.maxY);
-        }
-        int held = 0;
-        for (const double y : ys) {
-            for (const double x : xs) {
-                const Obstacle* expected = firstHolding({x, y});
-                held += expected != nullptr;
-                ASSERT_EQ(field.findObstacle({x, y}), expected) << "field " << fieldId << " at " << x << ", " << y;
+        const auto checkEveryPoint = [&](const std::string& when) {
+            std::vector<double> xs{-1e300, -Infinity, Infinity, 1e300, -2, field.sizeX + 2};
+            std::vector<double> ys = xs;
+            const auto around = [](std::vector<double>& line, double low, double high) {
+                line.insert(line.end(), {low, high, std::nextafter(low, -Infinity), std::nextafter(high, Infinity)});
+                for (double at = std::floor(low) - 1; at <= high + 1; at += 0.5)
+                    line.push_back(at);
+            };
+            for (const Obstacle& obstacle : field.obstacles) {
+                around(xs, obstacle.polygon.minX, obstacle.polygon.maxX);
+                around(ys, obstacle.polygon.minY, obstacle.polygon.maxY);
             }
+            int held = 0;
+            for (const double y : ys) {
+                for (const double x : xs) {
+                    const Obstacle* expected = firstHolding({x, y});
+                    held += expected != nullptr;
+                    ASSERT_EQ(field.findObstacle({x, y}), expected)
+                        << "field " << fieldId << " " << when << " at " << x << ", " << y;
+                }
+            }
+            EXPECT_GT(held, 300) << fieldId << " " << when;
+            // After the layout's, one square a building, around it.
+            const std::size_t layoutCount = field.fieldLibItem->obstacles.size();
+            ASSERT_EQ(field.obstacles.size(), layoutCount + game().buildings.size()) << when;
+            for (std::size_t i = 0; i < game().buildings.size(); ++i) {
+                const Dot& middle = field.obstacles[layoutCount + i].polygon.center;
+                EXPECT_NEAR(middle.x, game().buildings[i]->x, 1e-9) << when << " " << i;
+                EXPECT_NEAR(middle.y, game().buildings[i]->y, 1e-9) << when << " " << i;
+            }
+        };
+        // Each building in a step of its own, so that each is added to cells that earlier ones grew; then the first
+        // taken away, which moves all the others' squares up the list; then the state replaced by a copy of itself,
+        // which rebuilds with every square where it was; then the first put back at the end.
+        std::vector<Ref<Unit>> placed;
+        for (const auto& [kind, place] : huts) {
+            const Ref<Unit> hut = logic().libraries.unit->getUnit(kind);
+            hut->owner = "a";
+            hut->setTo(place);
+            logic().addBuiding(hut);
+            placed.push_back(hut);
+            step();
+            checkEveryPoint(fmt::format("with {} buildings", placed.size()));
         }
-        EXPECT_GT(held, 300) << fieldId;
+        std::erase(game().buildings, placed[0]);
+        step();
+        checkEveryPoint("without the first");
+        world.state = world.state->snapshot();
+        step();
+        checkEveryPoint("in a copy");
+        logic().addBuiding(placed[0]);
+        step();
+        checkEveryPoint("with the first last");
     }
 }
 

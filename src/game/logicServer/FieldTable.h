@@ -4,7 +4,9 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
 
+#include <array>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,8 +52,7 @@ public:
     {
         if (!_isReading)
             return;
-        _namedKeys.push_back(key);
-        if (const Value& value = _object[key]; !value.isAbsent())
+        if (const Value& value = find(key); !value.isAbsent())
             reader(value);
     }
 
@@ -74,11 +75,31 @@ private:
     void finishReading();
     Value finishWriting();
 
+    /// The value of a key that the record names, or absent; notes that the key is named.
+    const Value& find(std::string_view key);
+    /// Files the members of a record that is not too large under their keys.
+    void fileKeys();
+    /// Where the search for a key begins in `_keySlots`.
+    static std::size_t slotOf(std::string_view key);
+    void checkOtherKey(const Value::Member& member);
+
+    /// A state holds hundreds of small records whose keys come in an order of their own, unlike the order in which
+    /// the records name them; a search of each record's members for each of its keys took most of the reading. So the
+    /// members of a record of up to so many are filed under their keys when reading begins, in twice as many slots.
+    static constexpr std::size_t MAX_FILED_MEMBERS = 32;
+    static constexpr std::size_t KEY_SLOTS = 64;
+
     Value _object;
     bool _isReading = false;
     bool _ignoresOtherKeys = false;
     bool _ignoresMarks = false;
     Value* _others = nullptr;
+    /// Whether the members are filed. Each slot holds the position of a member plus one, or 0; a bit a member tells
+    /// whether the record named it.
+    bool _isFiled = false;
+    std::array<std::uint8_t, KEY_SLOTS> _keySlots{};
+    std::uint64_t _named = 0;
+    /// The keys named, for a record too large to be filed.
     std::vector<std::string_view> _namedKeys;
 };
 

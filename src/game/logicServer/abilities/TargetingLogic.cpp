@@ -86,13 +86,7 @@ class EnemySearch {
 public:
     explicit EnemySearch(const Fighter& fighter)
         : _fighter(fighter), _attack(fighter.attack), _contest(fighter.attack),
-          // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre.
-          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius),
-          _nearReach(_attack.center2CenterRadius ? _attack.agroRadius / 2
-                                                 : _attack.agroRadius / 2 + fighter.kind.collisionRadius),
-          // The search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
-          _hasFieldSizes(std::abs(_attack.agroRadius) < FIELD_SIZES &&
-                         std::abs(fighter.kind.collisionRadius) < FIELD_SIZES)
+          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius)
     {
     }
 
@@ -107,7 +101,15 @@ public:
             _contest.enter(candidate, kind.type, gap);
     }
 
-    double reachNow() const { return _hasFieldSizes && _contest.caresOnlyForNear() ? _nearReach : _reach; }
+    double reachNow()
+    {
+        if (!_contest.caresOnlyForNear())
+            return _reach;
+        // It depends only on the attack and the fighter, and a crowd's search asks after every visit.
+        if (std::isnan(_reachOnceNear))
+            _reachOnceNear = hasFieldSizes() ? nearReachOf() : _reach;
+        return _reachOnceNear;
+    }
 
     // Past the first near candidate only the near ones count: it replaces a far best (or is the first), a near best
     // gives way only to near candidates, and a far candidate against a near best leaves the best and the type to
@@ -123,18 +125,33 @@ public:
     double nearReach() const
     {
         const Unit& unit = _fighter.unit;
+        const double nearReach = nearReachOf();
         const bool lookedNear =
-            unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= _nearReach + _fighter.kind.collisionRadius;
-        return _hasFieldSizes && lookedNear ? _nearReach : NaN;
+            unit.distanceTo(Dot(unit.targetX, unit.targetY)) <= nearReach + _fighter.kind.collisionRadius;
+        return hasFieldSizes() && lookedNear ? nearReach : NaN;
     }
 
 private:
+    // Worked out when asked: most searches end before a near candidate makes them ask.
+    // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre.
+    double nearReachOf() const
+    {
+        return _attack.center2CenterRadius ? _attack.agroRadius / 2
+                                           : _attack.agroRadius / 2 + _fighter.kind.collisionRadius;
+    }
+    // The search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
+    bool hasFieldSizes() const
+    {
+        return std::abs(_attack.agroRadius) < FIELD_SIZES && std::abs(_fighter.kind.collisionRadius) < FIELD_SIZES;
+    }
+
     const Fighter& _fighter;
     const AttackAbilityLibItem& _attack;
     TargetContest _contest;
+    /// Sight, plus the fighter's own radius unless it measures from centre to centre.
     double _reach;
-    double _nearReach;
-    bool _hasFieldSizes;
+    /// What `reachNow` answers once the best is near; not a number until then.
+    double _reachOnceNear = NaN;
 };
 
 /// Tells the winner's gap, which a search takes as `Fighter::gapTo` does.

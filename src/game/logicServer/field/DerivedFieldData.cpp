@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
+#include <bit>
 #include <ranges>
 #include <span>
 
@@ -14,6 +15,21 @@ namespace {
 /// Enough for a strip a unit of any field that is played on, and few enough that the cells are quickly made anew
 /// after a rollback.
 constexpr double MAX_OBSTACLE_STRIPS = 64;
+
+bool isSameNumber(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+/// Whether the rectangle is the one that `Rect::square` makes of that middle and half size, bit for bit, and so
+/// also where a bound is -0 or not a number.
+bool isSquareOf(const Rect& square, const Dot& middle, double halfSize)
+{
+    const std::vector<Dot>& corners = square.vertices;
+    return corners.size() == 4 && isSameNumber(corners[0].x, middle.x - halfSize) &&
+           isSameNumber(corners[0].y, middle.y - halfSize) && isSameNumber(corners[2].x, middle.x + halfSize) &&
+           isSameNumber(corners[2].y, middle.y + halfSize);
+}
 
 } // namespace
 
@@ -37,19 +53,33 @@ void DerivedFieldData::init(const GameLogic& gameLogic, Ref<const FieldLibItem> 
         (waypoint.secondPlayer ? wayPoints2 : wayPoints1).push_back(waypoint);
     for (const NavRect& rect : fieldLibItem->navRects)
         _navBoxes.push_back(Box::of(rect));
+    obstacles = fieldLibItem->obstacles;
+    sortLayoutIntoCells();
 }
 
 void DerivedFieldData::build(const WorldState& state)
 {
-    obstacles = fieldLibItem->obstacles;
+    const std::size_t layoutCount = fieldLibItem->obstacles.size();
+    const UnitList& buildings = state.gameState->buildings;
+    const auto halfSizeOf = [&](const Unit& building) {
+        return getBuildingSize(_gameLogic->libByUnit(building).collisionRadius);
+    };
+    // The layout's obstacles stay as they are, and so do the squares of the buildings up to the first that is not
+    // where it was; the cells are sorted anew only when a square changed. A rollback mostly leaves them all alike.
+    std::size_t kept = 0;
+    while (kept < buildings.size() && layoutCount + kept < obstacles.size() &&
+           isSquareOf(obstacles[layoutCount + kept].polygon, *buildings[kept], halfSizeOf(*buildings[kept])))
+        ++kept;
+    const bool squaresChanged = obstacles.size() != layoutCount + kept || kept != buildings.size();
+    obstacles.resize(layoutCount + kept);
+    for (std::size_t i = kept; i < buildings.size(); ++i)
+        obstacles.push_back({Rect::square(*buildings[i], halfSizeOf(*buildings[i]))});
     _buildingIds.clear();
-    for (const Ref<Unit>& building : state.gameState->buildings) {
-        const double halfSize = getBuildingSize(_gameLogic->libByUnit(*building).collisionRadius);
-        obstacles.push_back({Rect::square(*building, halfSize)});
+    for (const Ref<Unit>& building : buildings)
         _buildingIds.push_back(building->id);
-    }
     invalid = false;
-    sortObstaclesIntoCells();
+    if (squaresChanged)
+        sortSquaresIntoCells();
     findBuildings(state);
 }
 
@@ -72,35 +102,54 @@ bool DerivedFieldData::Strips::liesWithin(std::size_t strip, double low, double 
     return scale == 1 && strip > 0 && strip + 1 < count && low <= at && at + 1 <= high;
 }
 
-void DerivedFieldData::sortObstaclesIntoCells()
+template <class Visit> void DerivedFieldData::forEachCellOf(const Rect& box, Visit visit)
 {
-    _rows = Strips::along(sizeY);
-    _columns = Strips::along(sizeX);
     // The bounds in locals: the compiler cannot tell that writing a cell leaves the strips as they were.
     const Strips rows = _rows;
     const Strips columns = _columns;
-    const auto forEachCellOf = [&](const Rect& box, auto visit) {
-        const std::size_t lastRow = rows.of(box.maxY);
-        const std::size_t firstColumn = columns.of(box.minX);
-        const std::size_t lastColumn = columns.of(box.maxX);
-        for (std::size_t row = rows.of(box.minY); row <= lastRow; ++row) {
-            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
-                visit(row, column, _cells[row * columns.count + column]);
+    const std::size_t lastRow = rows.of(box.maxY);
+    const std::size_t firstColumn = columns.of(box.minX);
+    const std::size_t lastColumn = columns.of(box.maxX);
+    for (std::size_t row = rows.of(box.minY); row <= lastRow; ++row) {
+        for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+            visit(row, column, row * columns.count + column);
+    }
+}
+
+void DerivedFieldData::countInto(std::size_t obstacle, std::vector<std::size_t>* grown)
+{
+    const Rect& box = obstacles[obstacle].polygon;
+    forEachCellOf(box, [&](std::size_t row, std::size_t column, std::size_t index) {
+        Cell& cell = _cells[index];
+        if (cell.count == 0 && _rows.liesWithin(row, box.minY, box.maxY) &&
+            _columns.liesWithin(column, box.minX, box.maxX)) {
+            cell = {static_cast<std::uint32_t>(obstacle), Cell::COVERED};
+        } else if (cell.count != Cell::COVERED) {
+            if (grown && cell.count == _layoutCells[index].count)
+                grown->push_back(index);
+            ++cell.count;
         }
-    };
+    });
+}
+
+void DerivedFieldData::fillFrom(std::size_t obstacle)
+{
+    const Rect& box = obstacles[obstacle].polygon;
+    forEachCellOf(box, [&](std::size_t, std::size_t, std::size_t index) {
+        if (Cell& cell = _cells[index]; cell.count != Cell::COVERED)
+            _cellObstacles[cell.first + cell.count++] = {Box::of(box), static_cast<std::uint32_t>(obstacle)};
+    });
+}
+
+void DerivedFieldData::sortLayoutIntoCells()
+{
     // A cell that the first of its obstacles covers needs no list: that one holds every point of it. The others are
     // counted first, then filled, so that they all share one list.
+    _rows = Strips::along(sizeY);
+    _columns = Strips::along(sizeX);
     _cells.assign(_rows.count * _columns.count, Cell{0, 0});
-    for (std::size_t i = 0; i < obstacles.size(); ++i) {
-        const Rect& box = obstacles[i].polygon;
-        forEachCellOf(box, [&](std::size_t row, std::size_t column, Cell& cell) {
-            if (cell.count == 0 && rows.liesWithin(row, box.minY, box.maxY) &&
-                columns.liesWithin(column, box.minX, box.maxX))
-                cell = {static_cast<std::uint32_t>(i), Cell::COVERED};
-            else if (cell.count != Cell::COVERED)
-                ++cell.count;
-        });
-    }
+    for (std::size_t i = 0; i < obstacles.size(); ++i)
+        countInto(i, nullptr);
     std::uint32_t listed = 0;
     for (Cell& cell : _cells) {
         if (cell.count == Cell::COVERED)
@@ -110,13 +159,39 @@ void DerivedFieldData::sortObstaclesIntoCells()
         cell.count = 0;
     }
     _cellObstacles.resize(listed);
-    for (std::size_t i = 0; i < obstacles.size(); ++i) {
-        const Rect& box = obstacles[i].polygon;
-        forEachCellOf(box, [&](std::size_t, std::size_t, Cell& cell) {
-            if (cell.count != Cell::COVERED)
-                _cellObstacles[cell.first + cell.count++] = {Box::of(box), static_cast<std::uint32_t>(i)};
-        });
+    for (std::size_t i = 0; i < obstacles.size(); ++i)
+        fillFrom(i);
+    _layoutCells = _cells;
+    _layoutListed = listed;
+}
+
+void DerivedFieldData::sortSquaresIntoCells()
+{
+    // The buildings' squares come after the layout's obstacles, so they are counted and filled into the cells as the
+    // layout left them, as if the layout's had just been counted. A cell that gains one gets a list of its own after
+    // the layout's lists, which the cells that gain none keep using.
+    _cells = _layoutCells;
+    _cellObstacles.resize(_layoutListed);
+    std::vector<std::size_t>& grown = _grownCells;
+    grown.clear();
+    const std::size_t layoutCount = fieldLibItem->obstacles.size();
+    for (std::size_t i = layoutCount; i < obstacles.size(); ++i)
+        countInto(i, &grown);
+    std::size_t listed = _layoutListed;
+    for (const std::size_t index : grown)
+        listed += _cells[index].count;
+    _cellObstacles.resize(listed);
+    listed = _layoutListed;
+    for (const std::size_t index : grown) {
+        const Cell layout = _layoutCells[index];
+        Cell& cell = _cells[index];
+        std::copy_n(_cellObstacles.begin() + layout.first, layout.count, _cellObstacles.begin() + listed);
+        const std::uint32_t count = cell.count;
+        cell = {static_cast<std::uint32_t>(listed), layout.count};
+        listed += count;
     }
+    for (std::size_t i = layoutCount; i < obstacles.size(); ++i)
+        fillFrom(i);
 }
 
 void DerivedFieldData::validate(const WorldState& state)

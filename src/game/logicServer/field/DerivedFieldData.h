@@ -130,7 +130,18 @@ private:
         std::uint32_t obstacle;
     };
 
-    void sortObstaclesIntoCells();
+    /// Sorts the layout's obstacles, which are all there are before the first build, into the cells, and keeps what
+    /// they make there for the builds.
+    void sortLayoutIntoCells();
+    /// Makes the cells what sorting all obstacles into them would make, from those that the layout's made.
+    void sortSquaresIntoCells();
+    /// Calls `visit(row, column, index)` for each cell that the rectangle reaches into.
+    template <class Visit> void forEachCellOf(const Rect& box, Visit visit);
+    /// Counts the obstacle at that position of `obstacles` into its cells, or lets it cover them; notes in `grown`
+    /// each cell that it is the first to grow past what the layout's made.
+    void countInto(std::size_t obstacle, std::vector<std::size_t>* grown);
+    /// Lists it in the cells that it does not cover, after those counted so far.
+    void fillFrom(std::size_t obstacle);
     std::size_t cellOf(const Dot& point) const { return _rows.of(point.y) * _columns.count + _columns.of(point.x); }
     const Obstacle* findObstacleInCell(Cell cell, const Dot& point) const;
 
@@ -145,6 +156,12 @@ private:
     Strips _columns{1, 0, 1};
     std::vector<Cell> _cells{Cell{0, 0}};
     std::vector<CellObstacle> _cellObstacles;
+    /// The cells as the layout's obstacles alone make them, and how many entries their lists take at the start of
+    /// `_cellObstacles`, which only the layout's lists fill.
+    std::vector<Cell> _layoutCells{Cell{0, 0}};
+    std::size_t _layoutListed = 0;
+    /// The cells that the buildings' squares grew at the last build.
+    std::vector<std::size_t> _grownCells;
     /// Those of the layout's navigation rectangles, in the same order.
     std::vector<Box> _navBoxes;
 };

@@ -15,7 +15,7 @@ constexpr int POWER_OF_TWO_SIDE = 8;
 constexpr int OTHER_SIDE = 12;
 /// The one pixel that a warm-up may touch. Its quad is transparent black, which leaves every target as it was under
 /// either blending, and whatever a colour matrix adds stays under an alpha of 0.
-const Rectangle WARM_UP_AREA{0, 0, 1, 1};
+constexpr Rectangle WARM_UP_AREA{0, 0, 1, 1};
 
 constexpr std::array<BlendMode, 2> BLEND_MODES = {BlendMode::Normal, BlendMode::Add};
 
@@ -31,7 +31,7 @@ std::vector<TextureKind> textureKinds(bool mipmapped)
     return kinds;
 }
 
-/// 0, then the powers of two up to the renderer's slots: the counts that it rounds a batch's textures up to.
+/// The powers of two up to the renderer's slots, which it rounds a batch's textures up to, then none.
 std::vector<int> textureCounts()
 {
     std::vector<int> counts;

@@ -1,5 +1,6 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Renderer.h"
+#include "platform/gpu/ShaderWarmUps.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Desktop.h"
 #include "platform/runtime/Runtime.h"
@@ -62,7 +63,7 @@ TEST_F(StageWindow, FramesWithTimeToSpareSendWaitingTexturesOneAFrameOnceAllowed
 
     renderer.allowWarmUps();
     // Whatever else the renderer prepares comes first, a piece a frame.
-    for (int frame = 0; frame < 10 && !first->isUploaded(); ++frame)
+    for (int frame = 0; frame < test::PREPARING_FRAMES && !first->isUploaded(); ++frame)
         runFrame();
     ASSERT_TRUE(first->isUploaded());
     EXPECT_FALSE(second->isUploaded());
@@ -77,6 +78,33 @@ TEST_F(StageWindow, FramesWithTimeToSpareSendWaitingTexturesOneAFrameOnceAllowed
     onEnterFrame().removeHandlersOf(this);
     runFrame();
     EXPECT_TRUE(second->isUploaded());
+}
+
+TEST_F(StageWindow, WarmUpsDrawEachCommonVariantThatNoDrawingHasNeededOnceAndLeaveThePictureAsItWas)
+{
+    addQuad({0, 0, 200, 300}, 0x336699);
+    runFrame();
+    gpu::Renderer& renderer = gpu::Renderer::instance();
+    std::vector<gpu::DrawVariant> common;
+    std::ranges::copy_if(gpu::everyDrawVariant(), std::back_inserter(common), [](const gpu::DrawVariant& variant) {
+        return gpu::rarity(variant) <= gpu::ShaderWarmUps::COMMON_RARITY && !variant.features.intoTexture;
+    });
+    const gpu::DrawVariant plain{.features = {.textures = 1}, .texture = {.storesReducedCopies = true}};
+    const gpu::DrawVariant rare{.features = {.textures = 1, .colorMatrix = true}, .blendMode = gpu::BlendMode::Add};
+    ASSERT_TRUE(std::ranges::count(common, plain) == 1 && std::ranges::count(common, rare) == 0);
+
+    gpu::ShaderWarmUps warmUps;
+    warmUps.noteDrawn(plain);
+    int drawn = 0;
+    while (warmUps.warmNext(renderer) && drawn <= std::ssize(common))
+        ++drawn;
+    std::vector<gpu::DrawVariant> expected = common;
+    std::erase(expected, plain);
+    EXPECT_EQ(warmUps.warmed(), expected);
+    // Transparent black in the window's top left pixel, read as it is rather than drawn again.
+    std::uint8_t corner[4];
+    glReadPixels(0, 299, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    EXPECT_THAT(corner, ElementsAre(0x33, 0x66, 0x99, 0xFF));
 }
 
 TEST_F(StageWindow, APictureDrawnWhenNeededIsPaintedOnceByTheFirstFrameThatShowsItOrElseHasTimeToSpare)
@@ -98,7 +126,7 @@ TEST_F(StageWindow, APictureDrawnWhenNeededIsPaintedOnceByTheFirstFrameThatShows
     EXPECT_FALSE(hidden->isUploaded());
 
     gpu::Renderer::instance().allowWarmUps();
-    for (int frame = 0; frame < 10 && !hidden->isUploaded(); ++frame)
+    for (int frame = 0; frame < test::PREPARING_FRAMES && !hidden->isUploaded(); ++frame)
         runFrame();
     EXPECT_TRUE(hidden->isUploaded());
     runFrame();
@@ -127,7 +155,7 @@ TEST_F(StageWindow, APageThatWaitsToBeShownIsSentInSpareTimeOnlyOnceSomethingOnT
     runFrame();
     gpu::Renderer::instance().allowWarmUps();
     const auto spareFrames = [] {
-        for (int frame = 0; frame < 10; ++frame)
+        for (int frame = 0; frame < test::PREPARING_FRAMES; ++frame)
             runFrame();
     };
     const auto page = gpu::Texture::empty(64, 32);

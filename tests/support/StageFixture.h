@@ -22,6 +22,10 @@ protected:
     Ref<gpu::Sprite> root;
 };
 
+/// Enough frames with time to spare for what the renderer prepares once warm-ups are allowed, a piece a frame, before
+/// the turn of a texture that waits to be sent.
+constexpr int PREPARING_FRAMES = 60;
+
 /// What the stage shows now, over black.
 gpu::BitmapData screenshot();
 /// The 0xRRGGBB at one pixel of a fresh screenshot.

@@ -360,6 +360,8 @@ void Renderer::useSpareTime()
         return;
     if (_mipmapWarmUps < MIPMAP_WARM_UPS.size())
         return warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
+    if (_shaderWarmUps.warmNext(*this))
+        return;
     while (!_idleUploads.empty()) {
         const Ref<RootTexture> texture = _idleUploads.front().lock();
         _idleUploads.pop_front();
@@ -411,6 +413,8 @@ void Renderer::useProgram(const Batch& batch)
         .colorMatrix = !batch.colorMatrices.empty(),
         .distanceField = textured && batch.distanceField,
         .intoTexture = _target.texture != 0};
+    _shaderWarmUps.noteDrawn(
+        {features, batch.blendMode, textured ? TextureKind::of(*batch.textures[0]) : TextureKind{}});
     const ShaderProgram& program = _programs.try_emplace(features, features).first->second;
     program.use(_target.width, _target.height);
     if (features.colorMatrix)

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/Mesh.h"
 #include "platform/gpu/ShaderProgram.h"
+#include "platform/gpu/ShaderWarmUps.h"
 
 #include <array>
 #include <deque>
@@ -69,9 +70,9 @@ public:
     std::int64_t batchBreaks(BatchBreak cause) const { return _batchBreaks[static_cast<std::size_t>(cause)]; }
 
     /// From now on, frames that leave time to spare prepare what a later frame would otherwise stop for, one piece a
-    /// frame: first the code that a software renderer compiles when it first shrinks a picture, then the textures
-    /// handed to uploadWhenIdle(). A game allows it once its first screen stands, so that the start does not wait for
-    /// it.
+    /// frame: first the code that a software renderer compiles when it first shrinks a picture, then that of the
+    /// common programs in their common states (ShaderWarmUps), then the textures handed to uploadWhenIdle(). A game
+    /// allows it once its first screen stands, so that the start does not wait for it.
     void allowWarmUps() { _allowsWarmUps = true; }
     bool allowsWarmUps() const { return _allowsWarmUps; }
     /// Sends the texture's pixels to the GPU in a frame with time to spare, unless a frame that draws it comes first.
@@ -141,6 +142,7 @@ private:
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;
+    ShaderWarmUps _shaderWarmUps;
     std::deque<Weak<RootTexture>> _idleUploads;
     struct ReducedAhead {
         Weak<RootTexture> texture;

@@ -110,6 +110,8 @@ public:
     void reduceWhenSent() { _reducesWhenSent = true; }
     /// Whether the reduced copies that a drawing small enough for the last of them samples are ready.
     bool hasMipmaps() const { return _reducedLevels == LAST_REDUCED_LEVEL; }
+    /// How many reduced copies the driver's storage has room for.
+    int storedLevels() const { return _storedLevels; }
 
     /// The frame that last drew it; -1 if nothing has.
     std::int64_t lastDrawnFrame() const { return _lastDrawnFrame; }

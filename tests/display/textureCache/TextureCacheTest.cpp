@@ -97,7 +97,7 @@ TEST_F(TextureCacheTest, ANewPageIsSentInSpareTimeOnlyOnceALabelOnTheStageShowsI
     runtime::runFrame();
     gpu::Renderer::instance().allowWarmUps();
     const auto spareFrames = [] {
-        for (int frame = 0; frame < 10; ++frame)
+        for (int frame = 0; frame < test::PREPARING_FRAMES; ++frame)
             runtime::runFrame();
     };
     const auto element = add(10, 10);
@@ -123,7 +123,7 @@ TEST_F(TextureCacheTest, APageMadeAheadForAnOpeningScreenIsSentInSpareTimeBefore
     cache->onTextureCreated().addHandler({this, [&](const Ref<gpu::RootTexture>& page) { created.push_back(page); }});
     cache->makeFirstTextureAhead();
     ASSERT_EQ(created.size(), 1U);
-    for (int frame = 0; frame < 10; ++frame)
+    for (int frame = 0; frame < test::PREPARING_FRAMES; ++frame)
         runtime::runFrame();
     EXPECT_TRUE(created[0]->isUploaded());
 }

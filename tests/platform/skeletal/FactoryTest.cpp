@@ -81,7 +81,7 @@ TEST_F(FactoryOnScreen, UntilTheFirstScreenStandsAnAtlasIsSentByTheFrameThatDraw
     EXPECT_FALSE(atlasOf(1).isUploaded());
 
     gpu::Renderer::instance().allowWarmUps();
-    for (int frame = 0; frame < 10 && !atlasOf(1).isUploaded(); ++frame)
+    for (int frame = 0; frame < test::PREPARING_FRAMES && !atlasOf(1).isUploaded(); ++frame)
         runtime::runFrame();
     EXPECT_TRUE(atlasOf(1).isUploaded());
     // From then on an atlas is sent as it is parsed.

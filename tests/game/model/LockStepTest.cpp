@@ -163,6 +163,26 @@ TEST_F(LockStepTest, ARollbackGoesBackOnlyAsFarAsTheCommandIsLate)
     EXPECT_THAT(stamps, ElementsAre(0, 2500, 5500, 6000));
 }
 
+TEST_F(LockStepTest, AStateGoneBackToStaysAsItWasKept)
+{
+    std::vector<double> restored;
+    manager->onParadoxSignal().addHandler({this, [&] { restored.push_back(manager->currentStamp()); }});
+    // From step 162 back to the recent state of step 156: the count of steps goes on, so the next snapshot comes
+    // after step 164, whose state is also kept as a recent one.
+    manager->getState(8100);
+    manager->pushInput(command(0, 7000, 0));
+    manager->getState(8300);
+    // Due at 8250: back to that shared state, and on from there.
+    manager->pushInput(command(1, 7250, 1));
+    expectStraightRunAt(8400);
+    EXPECT_EQ(manager->getPreviousState(8200)->timeStamp, 8200);
+    // Once the recent states have moved on, a command due at 8300 goes back to the snapshot of that state.
+    manager->getState(10'500);
+    manager->pushInput(command(2, 7300, 2));
+    expectStraightRunAt(10'550);
+    EXPECT_THAT(restored, ElementsAre(7800, 8200, 8200));
+}
+
 TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
 {
     using Arrivals = std::vector<std::pair<double, int>>;

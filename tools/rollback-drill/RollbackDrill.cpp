@@ -113,11 +113,13 @@ Value RollbackDrill::makeCommand(const Record& record, std::mt19937& random) con
     if (kind < 40 && !record.plays.empty())
         return pick(record.plays, random).clone();
     if (kind < 55) {
-        Value smile = commonKeys(8, "");
+        // An emote comes as a command of its own, or pushed by a cheat from inside a step.
+        const bool isBare = random() % 2;
+        Value smile = commonKeys(8, isBare ? pid : "");
         const bool isEmoji = random() % 2;
         smile.set("smileId", isEmoji ? Value(1 + random() % 4) : Value(PHRASE));
         smile.set("isSmile", isEmoji);
-        return cheat(pid, "pushUnknownCmd", Value::array({smile}));
+        return isBare ? smile : cheat(pid, "pushUnknownCmd", Value::array({smile}));
     }
     if (kind < 70) {
         const auto& [allowedSteps, timeScale, stepsPerStep] = pick(TIME_COMMANDS, random);

@@ -46,8 +46,8 @@ TEST(RollbackDrill, GeneratedBattlesUseEveryKindOfCommand)
     for (std::uint32_t seed = 1; seed <= SEEDS; ++seed)
         for (const Value& command : drill.generate(seed).commands)
             kinds.insert(command["action"].toNumber());
-    // Times, states, cards, and cheats, which carry the emotes.
-    EXPECT_THAT(kinds, testing::IsSupersetOf({1, 2, 3, 6}));
+    // Times, states, cards, cheats and emotes.
+    EXPECT_THAT(kinds, testing::IsSupersetOf({1, 2, 3, 6, 8}));
 }
 
 } // namespace

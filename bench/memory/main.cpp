@@ -30,6 +30,7 @@
 #include "game/windows/SettingWindow.h"
 #include "localserver/Server.h"
 #include "localserver/battle/Replays.h"
+#include "platform/gpu/PixelBuffer.h"
 #include "platform/gpu/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
@@ -107,7 +108,7 @@ std::int64_t playTime()
     return minutes && std::atoi(minutes) > 0 ? std::int64_t{std::atoi(minutes)} * 60 * 1000 : HOUR;
 }
 
-/// The resident size, read as cheaply as /proc allows, so that it can be read every frame.
+/// The resident size now, read as cheaply as /proc allows.
 double residentMegabytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -153,17 +154,21 @@ std::string texturesInMemory()
     };
     std::vector<Held> held;
     std::int64_t driver = 0;
+    std::int64_t neverDrawn = 0;
     std::int64_t waiting = 0;
     for (const gpu::RootTexture* texture : gpu::RootTexture::living()) {
         driver += texture->driverBytes();
+        if (texture->lastDrawnFrame() < 0)
+            neverDrawn += texture->driverBytes();
         waiting += texture->waitingBytes();
         if (texture->driverBytes() + texture->waitingBytes() > 0)
             held.push_back({texture->driverBytes() + texture->waitingBytes(), texture});
     }
     std::ranges::sort(held, std::greater(), &Held::bytes);
-    std::string text =
-        fmt::format("  {:.1f} MB in the driver, {:.1f} MB waiting to be sent, {} textures\n",
-                    static_cast<double>(driver) / MEGABYTE, static_cast<double>(waiting) / MEGABYTE, held.size());
+    std::string text = fmt::format(
+        "  {:.1f} MB in the driver ({:.1f} MB of it never drawn), {:.1f} MB waiting to be sent, {} textures\n",
+        static_cast<double>(driver) / MEGABYTE, static_cast<double>(neverDrawn) / MEGABYTE,
+        static_cast<double>(waiting) / MEGABYTE, held.size());
     for (std::size_t index = 0; index < held.size() && index < 30; ++index) {
         const gpu::RootTexture& texture = *held[index].texture;
         text += fmt::format(
@@ -177,7 +182,21 @@ std::string texturesInMemory()
     return text;
 }
 
-/// Watches the resident size every frame and keeps a picture of what holds the memory when it is highest.
+/// What the allocator holds: in its heaps, used and free (a free page may have gone back to the system), and in large
+/// blocks with pages of their own; and what the large pixel buffers, which are mapped apart from it, hold in memory.
+std::string allocatorAndPixels()
+{
+    const struct mallinfo2 info = mallinfo2();
+    const gpu::PixelBuffer::Residency pixels = gpu::PixelBuffer::largeBuffers();
+    return fmt::format(
+        "  {:.1f} MB in use in the allocator's heaps, {:.1f} MB free there, {:.1f} MB in {} large blocks\n"
+        "  {:.1f} MB of pixels in memory, of {:.1f} MB mapped for them\n",
+        static_cast<double>(info.uordblks) / MEGABYTE, static_cast<double>(info.fordblks) / MEGABYTE,
+        static_cast<double>(info.hblkhd) / MEGABYTE, info.hblks, static_cast<double>(pixels.residentBytes) / MEGABYTE,
+        static_cast<double>(pixels.mappedBytes) / MEGABYTE);
+}
+
+/// Watches the peak of the resident size every frame and keeps a picture of what holds the memory when it rises.
 class PeakWatch : public Object {
 public:
     void setPlace(std::string place) { _place = std::move(place); }
@@ -196,17 +215,20 @@ private:
         if (inBattle != _inBattle)
             _modeFrame = runtime::frameNumber();
         _inBattle = inBattle;
-        const double resident = residentMegabytes();
-        if (resident <= _peak)
+        // The kernel's high-water mark also catches what came and went within the frame, such as a picture and its
+        // driver copy side by side while it was sent; the resident size now tells how much of it is still held.
+        const double highWater = statusKilobytes("VmHWM") / 1024;
+        if (highWater <= _peak)
             return;
-        _peak = resident;
-        if (resident < _pictured + PICTURE_STEP)
+        _peak = highWater;
+        if (highWater < _pictured + PICTURE_STEP)
             return;
-        _pictured = resident;
-        _picture =
-            fmt::format("{:.1f} MB resident {}, {} frames {} began\nBy mapping:\n{}Textures:\n{}", resident, _place,
-                        runtime::frameNumber() - _modeFrame, inBattle ? "after the battle" : "after the menus",
-                        residentByMapping(), texturesInMemory());
+        _pictured = highWater;
+        _picture = fmt::format("{:.1f} MB at most {}, {} frames {} began; {:.1f} MB resident as that frame ended\n"
+                               "By mapping:\n{}The allocator and pixels:\n{}Textures:\n{}",
+                               highWater, _place, runtime::frameNumber() - _modeFrame,
+                               inBattle ? "after the battle" : "after the menus", residentMegabytes(),
+                               residentByMapping(), allocatorAndPixels(), texturesInMemory());
     }
 
     bool _inBattle = false;

@@ -1,17 +1,34 @@
 #include "platform/gpu/PixelBuffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace mq::gpu {
 
 namespace {
 
 constexpr std::size_t SMALLEST_MAPPED = 1 << 20;
+
+/// The mapped buffers alive, by address, with their sizes. Decoding threads make buffers too, hence the lock.
+struct MappedBuffers {
+    std::mutex mutex;
+    std::unordered_map<const void*, std::size_t> sizes;
+};
+
+MappedBuffers& mappedBuffers()
+{
+    // Never destroyed: buffers held by other statics may go after it.
+    static auto* buffers = new MappedBuffers;
+    return *buffers;
+}
 
 } // namespace
 
@@ -27,6 +44,10 @@ PixelBuffer::PixelBuffer(std::size_t count, std::size_t spareBytes)
     if (!block || block == MAP_FAILED)
         throw std::bad_alloc();
     _pixels = static_cast<std::uint32_t*>(block);
+    if (isMapped()) {
+        const std::scoped_lock lock(mappedBuffers().mutex);
+        mappedBuffers().sizes.emplace(block, byteCapacity());
+    }
 }
 
 PixelBuffer::PixelBuffer(const PixelBuffer& other) : PixelBuffer(other._bytes / sizeof(std::uint32_t))
@@ -44,10 +65,15 @@ PixelBuffer& PixelBuffer::operator=(PixelBuffer other) noexcept
 
 PixelBuffer::~PixelBuffer()
 {
-    if (isMapped())
+    if (isMapped()) {
+        {
+            const std::scoped_lock lock(mappedBuffers().mutex);
+            mappedBuffers().sizes.erase(_pixels);
+        }
         munmap(_pixels, byteCapacity());
-    else
+    } else {
         std::free(_pixels);
+    }
 }
 
 void PixelBuffer::prepareToFill()
@@ -55,6 +81,24 @@ void PixelBuffer::prepareToFill()
     // Only advice: a kernel that does not know it brings the pages in as they are touched.
     if (isMapped())
         madvise(_pixels, byteCapacity(), MADV_POPULATE_WRITE);
+}
+
+PixelBuffer::Residency PixelBuffer::largeBuffers()
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    Residency residency;
+    std::vector<unsigned char> pages;
+    const std::scoped_lock lock(mappedBuffers().mutex);
+    for (const auto& [block, size] : mappedBuffers().sizes) {
+        residency.mappedBytes += static_cast<std::int64_t>(size);
+        pages.resize((size + page - 1) / page);
+        // The pages that a buffer has never written to take no memory.
+        if (mincore(const_cast<void*>(block), size, pages.data()) != 0)
+            continue;
+        for (const unsigned char state : pages)
+            residency.residentBytes += (state & 1) != 0 ? static_cast<std::int64_t>(page) : 0;
+    }
+    return residency;
 }
 
 bool PixelBuffer::operator==(const PixelBuffer& other) const

@@ -26,6 +26,13 @@ public:
     /// Says that every pixel is about to be written, which is faster than meeting the pages one by one.
     void prepareToFill();
 
+    /// Bytes of the large buffers alive now that are in memory, and their whole size: for a look at what holds memory.
+    struct Residency {
+        std::int64_t residentBytes = 0;
+        std::int64_t mappedBytes = 0;
+    };
+    static Residency largeBuffers();
+
     bool operator==(const PixelBuffer& other) const;
 
 private:

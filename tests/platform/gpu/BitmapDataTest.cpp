@@ -26,6 +26,24 @@ TEST(BitmapData, StoresPremultipliedPixelsAndClipsFillsAndCopies)
     EXPECT_THROW(BitmapData(-1, 4), Error);
 }
 
+TEST(BitmapData, ALargePictureTakesMemoryOnlyForTheRowsWrittenAndGivesItAllBack)
+{
+    // 1024 pixels a row make a row 4,096 bytes, a page of the machine's.
+    constexpr int SIDE = 1024;
+    constexpr std::int64_t ROW = SIDE * 4;
+    const PixelBuffer::Residency before = PixelBuffer::largeBuffers();
+    {
+        BitmapData picture(SIDE, SIDE);
+        picture.fillRect({0, 100, SIDE, 16}, 0xFF336699);
+        const PixelBuffer::Residency held = PixelBuffer::largeBuffers();
+        EXPECT_EQ(held.mappedBytes - before.mappedBytes, SIDE * ROW);
+        EXPECT_EQ(held.residentBytes - before.residentBytes, 16 * ROW);
+    }
+    const PixelBuffer::Residency after = PixelBuffer::largeBuffers();
+    EXPECT_EQ(after.mappedBytes, before.mappedBytes);
+    EXPECT_EQ(after.residentBytes, before.residentBytes);
+}
+
 TEST(BitmapData, DrawsScaledWithSolidEdgesInsideTheClip)
 {
     BitmapData target(10, 10);

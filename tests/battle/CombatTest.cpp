@@ -858,6 +858,73 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
     EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
 }
 
+TEST_F(Combat, CollisionsComeOutTheSameWhenUnitsChangeTheirOrderAcrossAndTheirNumberBetweenSteps)
+{
+    constexpr int FLIER = 35;
+    addKind(31, UnitTypeLibrary::WEAK, 1.5);
+    addKind(FLIER, UnitTypeLibrary::WEAK, 0.5);
+    Value(libs["unit"][libs["unit"].size() - 1]).set("isFlying", true);
+    // A crowd alone, among some dozens of units and among over a thousand, which find their pairs in three different
+    // ways. The others stand in the crowd's strip of x, too far apart in y to touch anyone, so that in the order of x
+    // they lie among its units. Between steps the crowd is mirrored, which turns its order across around, one of its
+    // units leaves and one that flies comes.
+    std::vector<std::vector<std::uint64_t>> outcomes;
+    for (const int others : {0, 40, 1100}) {
+        start();
+        RandomInstance random;
+        random.seed = 5;
+        std::vector<Ref<Unit>> crowd;
+        for (int i = 0; i < 30; ++i) {
+            for (int j = 0; i == 15 && j < others; ++j)
+                spawn(DUMMY, "b", 10 + 2.1 * (j % 2), 24 + 2.1 * (j / 2));
+            const int kind = i % 7 == 0 ? FLIER : (i % 5 == 0 ? 31 : DUMMY);
+            const Ref<Unit> unit =
+                spawn(kind, i % 3 == 0 ? "a" : "b", random.getNumberBetween(10, 13), random.getNumberBetween(15, 19));
+            unit->isHeavy = i % 4 == 0;
+            unit->targetX = unit->x;
+            crowd.push_back(unit);
+        }
+        step();
+        for (const Ref<Unit>& unit : crowd)
+            unit->x = 23 - unit->x;
+        step();
+        std::erase(game().units, crowd[3]);
+        crowd.erase(crowd.begin() + 3);
+        crowd.push_back(spawn(FLIER, "a", 11.5, 17));
+        step(2);
+        std::vector<std::uint64_t> outcome;
+        for (const Ref<Unit>& unit : crowd) {
+            outcome.insert(outcome.end(), {std::bit_cast<std::uint64_t>(unit->x), std::bit_cast<std::uint64_t>(unit->y),
+                                           std::uint64_t{unit->isNudged}});
+        }
+        outcomes.push_back(outcome);
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+    EXPECT_EQ(outcomes[2], outcomes[0]);
+}
+
+TEST_F(Combat, AUnitWithoutAPlaceCollidesWithEveryUnitOfItsKindHoweverFar)
+{
+    constexpr int FLIER = 35;
+    addKind(FLIER, UnitTypeLibrary::WEAK, 0.5);
+    Value(libs["unit"][libs["unit"].size() - 1]).set("isFlying", true);
+    // Its distances are not numbers, so no pair of it is passed over as too far; nor is its overlap, so each is a
+    // collision. However many units there are, and so however their pairs are found.
+    for (const int count : {20, 40, 70, 1100}) {
+        start();
+        std::vector<Ref<Unit>> grounded;
+        for (int i = 0; i < count; ++i)
+            grounded.push_back(spawn(DUMMY, "b", 1 + 2.5 * (i % 9), 1 + 2.5 * (i / 9)));
+        const Ref<Unit> flier = spawn(FLIER, "a", 12, 20);
+        std::swap(game().units[static_cast<std::size_t>(count / 2)], game().units.back());
+        grounded[static_cast<std::size_t>(count / 3)]->x = NaN;
+        step();
+        EXPECT_EQ(std::ranges::count_if(grounded, [](const Ref<Unit>& unit) { return std::isnan(unit->x); }), count)
+            << count;
+        EXPECT_EQ(Dot(*flier), Dot(12, 20)) << count;
+    }
+}
+
 TEST_F(Combat, APairThatBarelyOverlapsIsPushedWhateverTheRadiiOfTheUnitsAfterIt)
 {
     constexpr int WIDE = 32;

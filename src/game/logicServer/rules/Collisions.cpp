@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <numbers>
+#include <numeric>
 #include <span>
 
 #if defined(__SSE2__)
@@ -42,6 +43,19 @@ void preventObstacleCollision(const DerivedFieldData& field, const Dot& from, Do
     move = (aLiesAhead ? a : b).subtract(from).scaleToLength(move.getLength());
 }
 
+/// Whether the remainder of the number divided by 2 is 0, as `std::fmod` gives it, without its call for the ids
+/// that are whole numbers of an ordinary size.
+bool isEven(double number)
+{
+    static constexpr double EXACT_INTEGERS = 9007199254740992; // 2 to the 53rd
+    if (std::abs(number) < EXACT_INTEGERS) {
+        const auto whole = static_cast<std::int64_t>(number);
+        // A number with a fraction leaves that fraction as its remainder.
+        return static_cast<double>(whole) == number && whole % 2 == 0;
+    }
+    return std::fmod(number, 2) == 0;
+}
+
 class CollisionPhase {
 public:
     CollisionPhase(GameLogic& logic, double restitution, CollisionScratch& scratch)
@@ -70,9 +84,11 @@ public:
     }
 
 private:
-    /// Up to so many, trying every pair costs less than placing them on a grid; and up to the first, less than
-    /// lining them up to try several at once.
+    /// Up to the first so many bodies, trying every pair one by one costs least; up to the second, trying each body
+    /// against all the later ones several at once; up to the third, sorting them by x and trying only those near in
+    /// x; beyond it, placing them on a grid.
     static constexpr std::size_t VERY_FEW_BODIES = 32;
+    static constexpr std::size_t SCANNED_BODIES = 64;
     static constexpr std::size_t FEW_BODIES = 1000;
     /// A grid of more cells than this costs more to fill than it saves, on a field of any size; and narrower cells
     /// than the smallest would be too many on any field.
@@ -80,6 +96,8 @@ private:
     static constexpr double SMALLEST_CELL = 0.25;
     /// Far more than the rounding of a square can come to.
     static constexpr double SQUARE_ROUNDING = 1e-9;
+    /// The most places that are tried at once.
+    static constexpr std::size_t LANES = 4;
 
     static bool mayCollide(const Body& a, const Body& b)
     {
@@ -103,8 +121,13 @@ private:
     {
         if (bodies.size() <= FEW_BODIES) {
             lineUpBodies(bodies);
-            for (std::size_t a = 0; a < bodies.size(); ++a)
-                forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
+            if (bodies.size() <= SCANNED_BODIES) {
+                for (std::size_t a = 0; a < bodies.size(); ++a)
+                    forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
+            } else {
+                sweepByX(bodies);
+                takePartners(bodies);
+            }
         } else {
             placeBodies(bodies);
             for (std::size_t a = 0; a < bodies.size(); ++a) {
@@ -149,6 +172,117 @@ private:
             _scratch.flying[i / 64] |= std::uint64_t{bodies[i].isFlying} << (i % 64);
         }
         findReaches(bodies);
+    }
+
+    /// Sorts the bodies with a finite place by x, from the order of the last step, by insertion: in a step units
+    /// move little, so few of them change places and the sort is nearly linear.
+    void sortByX(const std::vector<Body>& bodies)
+    {
+        std::vector<std::uint32_t>& byX = _scratch.byX;
+        if (byX.size() != bodies.size()) {
+            byX.resize(bodies.size());
+            std::iota(byX.begin(), byX.end(), 0);
+        }
+        std::vector<std::uint32_t>& sweep = _scratch.sweep;
+        std::vector<std::uint32_t>& placeless = _scratch.placeless;
+        sweep.clear();
+        placeless.clear();
+        const double* xs = _scratch.xs.data();
+        for (const std::uint32_t body : byX) {
+            const Dot& at = bodies[body].position;
+            (std::isfinite(at.x) && std::isfinite(at.y) ? sweep : placeless).push_back(body);
+        }
+        for (std::size_t i = 1; i < sweep.size(); ++i) {
+            const std::uint32_t body = sweep[i];
+            const double x = xs[body];
+            std::size_t to = i;
+            for (; to > 0 && xs[sweep[to - 1]] > x; --to)
+                sweep[to] = sweep[to - 1];
+            sweep[to] = body;
+        }
+        std::ranges::copy(sweep, byX.begin());
+        std::ranges::copy(placeless, byX.begin() + static_cast<std::ptrdiff_t>(sweep.size()));
+    }
+
+    /// Marks the pairs of one kind, flying or not, whose squared distance is within the widest reach, trying only
+    /// bodies near each other in x: a pair farther apart in x than that is farther apart still. Each body's reach
+    /// holds every pair of it that `touch` finds overlapping, and the widest is within the largest distance of a
+    /// pair, so `touch` finds the same contacts among these as among those within each body's own reach. A body
+    /// without a finite place is tried against every other, since its distances are not numbers.
+    void sweepByX(const std::vector<Body>& bodies)
+    {
+        const std::size_t count = bodies.size();
+        const std::size_t words = (count + 63) / 64;
+        _scratch.partnerRows.assign(count * words, 0);
+        sortByX(bodies);
+        const std::vector<std::uint32_t>& sweep = _scratch.sweep;
+        // The places and kinds in x order, for a few of them to be tried several at once; with room for the lanes
+        // beyond the last.
+        std::vector<double>& xs = _scratch.sweepXs;
+        std::vector<double>& ys = _scratch.sweepYs;
+        std::vector<std::uint8_t>& flies = _scratch.sweepFlies;
+        xs.assign(sweep.size() + LANES, 0);
+        ys.assign(sweep.size() + LANES, 0);
+        flies.resize(sweep.size());
+        for (std::size_t i = 0; i < sweep.size(); ++i) {
+            xs[i] = _scratch.xs[sweep[i]];
+            ys[i] = _scratch.ys[sweep[i]];
+            flies[i] = bodies[sweep[i]].isFlying;
+        }
+        const double widest = *std::ranges::max_element(_scratch.reaches);
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < sweep.size(); ++i) {
+            // In x order the distance in x only grows, so the first body too far in x ends the window, and the
+            // window's end only moves on. The squares are those of the same differences as the test's, which the
+            // square of the distance is never below, so no pair that passes lies beyond the end.
+            end = std::max(end, i + 1);
+            while (end < sweep.size() && !((xs[end] - xs[i]) * (xs[end] - xs[i]) > widest))
+                ++end;
+            for (std::size_t first = i + 1; first < end; first += 64) {
+                const std::size_t to = std::min<std::size_t>(end - first, 64);
+                const std::uint64_t inWindow = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+                for (std::uint64_t bits = notFartherThan(xs[i], ys[i], &xs[first], &ys[first], to, widest) & inWindow;
+                     bits != 0; bits &= bits - 1) {
+                    const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(bits));
+                    const std::size_t a = std::min(sweep[i], sweep[j]);
+                    const std::size_t b = std::max(sweep[i], sweep[j]);
+                    _scratch.partnerRows[a * words + b / 64] |= std::uint64_t{flies[i] == flies[j]} << (b % 64);
+                }
+            }
+        }
+        for (const std::uint32_t body : _scratch.placeless) {
+            for (std::size_t other = 0; other < count; ++other) {
+                if (other != body)
+                    markIfNear(body, static_cast<std::uint32_t>(other), words);
+            }
+        }
+    }
+
+    /// Sets the bit of the later of the two in the row of the earlier when they pass its test, without a branch that
+    /// the processor would have to guess.
+    void markIfNear(std::uint32_t one, std::uint32_t other, std::size_t words)
+    {
+        const std::size_t a = std::min(one, other);
+        const std::size_t b = std::max(one, other);
+        const double dx = _scratch.xs[a] - _scratch.xs[b];
+        const double dy = _scratch.ys[a] - _scratch.ys[b];
+        // "Not greater", so that a distance that is not a number passes, as in `mayCollide`.
+        const bool isNear = !(dx * dx + dy * dy > _scratch.reaches[a]) &&
+                            ((_scratch.flying[a / 64] >> (a % 64)) & 1) == ((_scratch.flying[b / 64] >> (b % 64)) & 1);
+        _scratch.partnerRows[a * words + b / 64] |= std::uint64_t{isNear} << (b % 64);
+    }
+
+    /// Touches the marked pairs in the order of the units list.
+    void takePartners(std::vector<Body>& bodies)
+    {
+        const std::size_t words = (bodies.size() + 63) / 64;
+        for (std::size_t a = 0; a < bodies.size(); ++a) {
+            const std::uint64_t* row = _scratch.partnerRows.data() + a * words;
+            for (std::size_t word = a / 64; word < words; ++word) {
+                for (std::uint64_t bits = row[word]; bits != 0; bits &= bits - 1)
+                    touch(bodies, a, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+            }
+        }
     }
 
     /// For each body, a square of distance beyond which `touch` turns every later body down, no greater than the
@@ -205,30 +339,39 @@ private:
     /// others may be anything.
     std::uint64_t near(std::size_t a, std::size_t word, std::size_t from, std::size_t to) const
     {
-        const double* xs = _scratch.xs.data() + word * 64;
-        const double* ys = _scratch.ys.data() + word * 64;
-        // Four at a time where the processor can; the lines hold whole words, so reading up to a multiple of four is
-        // safe.
-        const double reach = _scratch.reaches[a];
+        // The lines hold whole words, so reading up to a multiple of four is safe; the bits before `from` are
+        // anything.
+        const std::size_t first = word * 64 + (from & ~(LANES - 1));
+        return notFartherThan(_scratch.xs[a], _scratch.ys[a], &_scratch.xs[first], &_scratch.ys[first],
+                              to - (from & ~(LANES - 1)), _scratch.reaches[a])
+               << (from & ~(LANES - 1));
+    }
+
+    /// Bit i tells whether (x − xs[i])² + (y − ys[i])² is not greater than the limit, for i from 0 to before `to`
+    /// (at most 64); the others may be anything. Four at a time where the processor can: the values are read up to a
+    /// multiple of four, which the caller leaves room for.
+    std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t to,
+                                 double limit) const
+    {
         if (_hasWideLanes)
-            return exact::wide::notFartherThan(_scratch.xs[a], _scratch.ys[a], xs, ys, from, to, reach);
+            return exact::wide::notFartherThan(x, y, xs, ys, 0, to, limit);
         std::uint64_t bits = 0;
 #if defined(__SSE2__)
-        const __m128d ax = _mm_set1_pd(_scratch.xs[a]);
-        const __m128d ay = _mm_set1_pd(_scratch.ys[a]);
-        const __m128d limit = _mm_set1_pd(reach);
-        for (std::size_t i = from & ~std::size_t{1}; i < to; i += 2) {
-            const __m128d dx = _mm_sub_pd(ax, _mm_loadu_pd(xs + i));
-            const __m128d dy = _mm_sub_pd(ay, _mm_loadu_pd(ys + i));
+        const __m128d atX = _mm_set1_pd(x);
+        const __m128d atY = _mm_set1_pd(y);
+        const __m128d bound = _mm_set1_pd(limit);
+        for (std::size_t i = 0; i < to; i += 2) {
+            const __m128d dx = _mm_sub_pd(atX, _mm_loadu_pd(xs + i));
+            const __m128d dy = _mm_sub_pd(atY, _mm_loadu_pd(ys + i));
             const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
             // "Not greater", so that a distance that is not a number passes, as in `mayCollide`.
-            bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, limit))) << i;
+            bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, bound))) << i;
         }
 #else
-        for (std::size_t i = from; i < to; ++i) {
-            const double dx = _scratch.xs[a] - xs[i];
-            const double dy = _scratch.ys[a] - ys[i];
-            bits |= std::uint64_t{!(dx * dx + dy * dy > reach)} << i;
+        for (std::size_t i = 0; i < to; ++i) {
+            const double dx = x - xs[i];
+            const double dy = y - ys[i];
+            bits |= std::uint64_t{!(dx * dx + dy * dy > limit)} << i;
         }
 #endif
         return bits;
@@ -371,7 +514,7 @@ private:
         if (std::isnan(light.unit->targetX))
             return std::nullopt;
         const double turn = contact.overlap / (light.radius + heavy.radius) * _logic.balance().circlingSpeedMulti;
-        return std::fmod(light.unit->id, 2) == 0 ? -turn : turn;
+        return isEven(light.unit->id) ? -turn : turn;
     }
 
     /// With the directions of the push that `findDirections` worked out at that place.

@@ -44,6 +44,17 @@ struct CollisionScratch {
     std::vector<double> ys;
     /// By body, the square beyond which none of the later bodies can reach it.
     std::vector<double> reaches;
+    /// The bodies by x. The order of the last step is where the next one's sorting starts: units move little in a
+    /// step, so it is nearly sorted already. Only a starting point: what it holds never changes which pairs are found.
+    std::vector<std::uint32_t> byX;
+    /// The bodies with a finite place, by x; and those without, which may collide with any other.
+    std::vector<std::uint32_t> sweep;
+    std::vector<std::uint32_t> placeless;
+    std::vector<double> sweepXs;
+    std::vector<double> sweepYs;
+    std::vector<std::uint8_t> sweepFlies;
+    /// By body, a bit set of the later bodies that may collide with it, in words of 64 bodies.
+    std::vector<std::uint64_t> partnerRows;
     /// A bit set by body of those that fly.
     std::vector<std::uint64_t> flying;
     /// Of the pushes, in the order of the contacts: the offsets from b to a and their angles; then two of each of the

@@ -866,8 +866,8 @@ TEST_F(Combat, CollisionsComeOutTheSameWhenUnitsChangeTheirOrderAcrossAndTheirNu
     Value(libs["unit"][libs["unit"].size() - 1]).set("isFlying", true);
     // A crowd alone, among some dozens of units and among over a thousand, which find their pairs in three different
     // ways. The others stand in the crowd's strip of x, too far apart in y to touch anyone, so that in the order of x
-    // they lie among its units. Between steps the crowd is mirrored, which turns its order across around, one of its
-    // units leaves and one that flies comes.
+    // they lie among its units. Between steps the crowd is mirrored, which turns its order across around, then one
+    // of its units leaves, and then two that fly come.
     std::vector<std::vector<std::uint64_t>> outcomes;
     for (const int others : {0, 40, 1100}) {
         start();
@@ -890,7 +890,9 @@ TEST_F(Combat, CollisionsComeOutTheSameWhenUnitsChangeTheirOrderAcrossAndTheirNu
         step();
         std::erase(game().units, crowd[3]);
         crowd.erase(crowd.begin() + 3);
+        step();
         crowd.push_back(spawn(FLIER, "a", 11.5, 17));
+        crowd.push_back(spawn(FLIER, "b", 11.8, 17.2));
         step(2);
         std::vector<std::uint64_t> outcome;
         for (const Ref<Unit>& unit : crowd) {

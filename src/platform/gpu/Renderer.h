@@ -152,9 +152,9 @@ private:
     };
     std::deque<ReducedAhead> _reducedAhead;
     bool _allowsWarmUps = false;
-    /// Left, bottom or top, width and height, as the last draw set it; none while the test is off. Each draw costs
-    /// the driver less when only what differs from the one before is sent. Only the renderer blends and sets the box;
-    /// what else turns the test off for a while turns it back on.
+    /// Left, bottom or top, width and height, as the last draw set it; none while the test is off. A draw sends only
+    /// what differs from the draw before: every call costs, also one that changes nothing. Only the renderer blends
+    /// and sets the box; what else turns the test off for a while turns it back on.
     using ScissorBox = std::array<int, 4>;
     std::optional<ScissorBox> _scissor;
     std::optional<BlendMode> _blendMode;

@@ -112,6 +112,7 @@ void Renderer::clear(float alpha)
 {
     flush();
     glDisable(GL_SCISSOR_TEST);
+    _scissor.reset();
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -290,9 +291,7 @@ void Renderer::draw(const Batch& batch, std::size_t firstQuad)
     bindTextures(batch);
     useProgram(batch);
     applyClip(batch.clip);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, batch.blendMode == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
+    applyBlendMode(batch.blendMode);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT,
                    bufferOffset(6 * firstQuad * sizeof(GLushort)));
     ++_drawCalls;
@@ -423,15 +422,31 @@ void Renderer::useProgram(const Batch& batch)
         program.setDistanceField(*batch.distanceField, {batch.textures[0]->width(), batch.textures[0]->height()});
 }
 
-void Renderer::applyClip(const Rectangle& clip) const
+void Renderer::applyClip(const Rectangle& clip)
 {
     const int left = trunc32(std::round(clip.x));
     const int top = trunc32(std::round(clip.y));
     const int right = trunc32(std::round(clip.right()));
     const int bottom = trunc32(std::round(clip.bottom()));
-    glEnable(GL_SCISSOR_TEST);
     // A window's rows count from the bottom.
-    glScissor(left, _target.texture ? top : _target.height - bottom, right - left, bottom - top);
+    const ScissorBox box{left, _target.texture ? top : _target.height - bottom, right - left, bottom - top};
+    if (_scissor == box)
+        return;
+    if (!_scissor)
+        glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    _scissor = box;
+}
+
+void Renderer::applyBlendMode(BlendMode mode)
+{
+    if (_blendMode == mode)
+        return;
+    if (!_blendMode)
+        glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, mode == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+    _blendMode = mode;
 }
 
 } // namespace mq::gpu

@@ -126,7 +126,8 @@ private:
     void reduceWaitingTextures();
     static void bindTextures(const Batch& batch);
     void useProgram(const Batch& batch);
-    void applyClip(const Rectangle& clip) const;
+    void applyClip(const Rectangle& clip);
+    void applyBlendMode(BlendMode mode);
 
     Target _target;
     /// As the quads came, then in the order of their runs.
@@ -151,6 +152,12 @@ private:
     };
     std::deque<ReducedAhead> _reducedAhead;
     bool _allowsWarmUps = false;
+    /// Left, bottom or top, width and height, as the last draw set it; none while the test is off. A draw sends only
+    /// what differs from the draw before: every call costs, also one that changes nothing. Only the renderer blends
+    /// and sets the box; what else turns the test off for a while turns it back on.
+    using ScissorBox = std::array<int, 4>;
+    std::optional<ScissorBox> _scissor;
+    std::optional<BlendMode> _blendMode;
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;

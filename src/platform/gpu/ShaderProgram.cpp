@@ -7,10 +7,20 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace mq::gpu {
 
 namespace {
+
+/// The context has one program in use at a time, and keeps it until another is asked for.
+GLuint programInUse = 0;
+
+void useProgram(GLuint program)
+{
+    if (std::exchange(programInUse, program) != program)
+        glUseProgram(program);
+}
 
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
@@ -143,7 +153,7 @@ GLuint buildProgram(ShaderFeatures features)
         throw Error(fmt::format("The graphics driver refused a shader: {}", log));
     }
     if (features.textures > 1) {
-        glUseProgram(program);
+        useProgram(program);
         for (int slot = 0; slot < features.textures; ++slot)
             glUniform1i(glGetUniformLocation(program, fmt::format("pictures[{}]", slot).c_str()), slot);
     }
@@ -171,8 +181,10 @@ ShaderProgram::ShaderProgram(ShaderFeatures features)
 
 void ShaderProgram::use(int targetWidth, int targetHeight) const
 {
-    glUseProgram(_name);
-    setUniform(_pixelSize, 2.0 / targetWidth, 2.0 / targetHeight);
+    useProgram(_name);
+    // A program keeps its uniforms while others are in use.
+    if (std::exchange(_targetSize, {targetWidth, targetHeight}) != std::pair(targetWidth, targetHeight))
+        setUniform(_pixelSize, 2.0 / targetWidth, 2.0 / targetHeight);
 }
 
 void ShaderProgram::setColorMatrices(std::span<const ColorMatrix> matrices) const

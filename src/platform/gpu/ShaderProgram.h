@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <span>
+#include <utility>
 
 namespace mq::gpu {
 
@@ -43,6 +44,8 @@ private:
     int _edges;
     int _outerColor;
     int _outerOffset;
+    /// The target's size that the pixel size was last set for.
+    mutable std::pair<int, int> _targetSize;
 };
 
 } // namespace mq::gpu

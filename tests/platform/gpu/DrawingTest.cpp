@@ -519,6 +519,24 @@ TEST_F(GpuDrawing, ADrawCallHoldsSixteenRecolouringsAndTheNextStartsAnother)
         EXPECT_THAT(colorAt(8 * (quad % 8) + 3, 8 * (quad / 8) + 3), IsColor(blueOf(quad))) << quad;
 }
 
+TEST_F(GpuDrawing, EachDrawHasItsOwnClipAndTargetSizeWhateverTheDrawBeforeLeftSet)
+{
+    // The same clip ends one pass and begins the next, whose clearing of the whole target comes between.
+    addQuad({0, 0, 40, 40})->setMask(Rectangle{0, 0, 20, 20});
+    BitmapData clipped(64, 64, OPAQUE);
+    clipped.fillRect({0, 0, 20, 20}, OPAQUE | WHITE);
+    EXPECT_EQ(screenshot(), clipped);
+    EXPECT_EQ(screenshot(), clipped);
+
+    // A texture of half the window's size, drawn into by the same program as a screenshot, and then the window again.
+    const auto half = create<RenderTexture>(32, 32);
+    half->draw(*create<Quad>(16, 16, RED));
+    BitmapData quarter(32, 32, 0);
+    quarter.fillRect({0, 0, 16, 16}, OPAQUE | RED);
+    EXPECT_EQ(half->readPixels(), quarter);
+    EXPECT_EQ(screenshot(), clipped);
+}
+
 TEST_F(GpuDrawing, ARenderTextureKeepsItsDrawingsUprightAndOutlivesThem)
 {
     const auto texture = create<RenderTexture>(32, 32);

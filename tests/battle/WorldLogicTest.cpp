@@ -302,7 +302,19 @@ TEST_F(World, TheObstacleAtAnyPointIsTheFirstOfTheListThatHoldsIt)
 
 TEST_F(World, TheNavigationRectangleAtAPointIsTheFirstThatHoldsItBordersIncluded)
 {
-    for (const int fieldId : {1, 2}) {
+    // The arena, the large test field, and a small field whose rectangles have borders inside its cells, overlap,
+    // hide one behind another and reach past its edges. A copy, as the layouts are shared.
+    Value layouts = parseJson(toJson(libs["field"]));
+    Value smallField = parseJson(toJson(layouts[1]));
+    smallField.set("id", 3);
+    smallField.set("sizeX", 10);
+    smallField.set("sizeY", 10);
+    smallField.set("navRects", parseJson(R"([{"id": 1, "x": 2.5, "y": 2.5, "fx": 7, "fy": 7.25, "links": [2]},
+        {"id": 2, "x": 0, "y": 0, "fx": 10, "fy": 10, "links": [1]}, {"id": 3, "x": 4, "y": 4, "fx": 5, "fy": 5, "links": []},
+        {"id": 4, "x": -5, "y": -50, "fx": 20, "fy": 3, "links": []}])"));
+    layouts.push(smallField);
+    libs.set("field", layouts);
+    for (const int fieldId : {1, 2, 3}) {
         Value(startState["gameState"]).set("fieldId", fieldId);
         start();
         const DerivedFieldData& field = logic().field;

@@ -28,8 +28,10 @@ Dot navigateThroughtMeshes(const Fighter& fighter, const Dot& target)
         return target;
     const DerivedFieldData& field = fighter.logic.field;
     const NavRect* from = field.navRectByDot(fighter.unit);
+    if (!from)
+        return target;
     const NavRect* to = field.navRectByDot(target);
-    if (!from || from == to)
+    if (from == to)
         return target;
 
     Nearest<Dot> cheapest;

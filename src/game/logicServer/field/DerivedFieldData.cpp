@@ -55,6 +55,7 @@ void DerivedFieldData::init(const GameLogic& gameLogic, Ref<const FieldLibItem> 
         _navBoxes.push_back(Box::of(rect));
     obstacles = fieldLibItem->obstacles;
     sortLayoutIntoCells();
+    sortNavRectsIntoCells();
 }
 
 void DerivedFieldData::build(const WorldState& state)
@@ -283,7 +284,23 @@ const Obstacle* DerivedFieldData::findObstacleInCell(Cell cell, const Dot& point
     return nullptr;
 }
 
-const NavRect* DerivedFieldData::navRectByDot(const Dot& point) const
+void DerivedFieldData::sortNavRectsIntoCells()
+{
+    _navCells.assign(_rows.count * _columns.count, NO_NAV_RECT);
+    for (std::size_t i = 0; i < _navBoxes.size(); ++i) {
+        const Rect& rect = fieldLibItem->navRects[i];
+        forEachCellOf(rect, [&](std::size_t row, std::size_t column, std::size_t index) {
+            // A cell that an earlier rectangle reaches into keeps what that one made of it.
+            if (_navCells[index] != NO_NAV_RECT)
+                return;
+            const bool holdsCell =
+                _rows.liesWithin(row, rect.minY, rect.maxY) && _columns.liesWithin(column, rect.minX, rect.maxX);
+            _navCells[index] = holdsCell ? static_cast<std::int32_t>(i) : SOME_NAV_RECTS;
+        });
+    }
+}
+
+const NavRect* DerivedFieldData::navRectInList(const Dot& point) const
 {
     // One branch a rectangle, not one a border: which of them holds a unit's place or its target is hard to
     // foresee.

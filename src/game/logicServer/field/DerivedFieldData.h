@@ -68,7 +68,16 @@ public:
             return &obstacles[cell.first];
         return findObstacleInCell(cell, point);
     }
-    const NavRect* navRectByDot(const Dot& point) const;
+    /// The first navigation rectangle of the layout that contains the point, or null.
+    const NavRect* navRectByDot(const Dot& point) const
+    {
+        // Inline, as every walking unit asks twice a step: most cells lie wholly in the first rectangle that reaches
+        // into them, or in none.
+        const std::int32_t rect = _navCells[cellOf(point)];
+        if (rect >= 0)
+            return &fieldLibItem->navRects[static_cast<std::size_t>(rect)];
+        return rect == NO_NAV_RECT ? nullptr : navRectInList(point);
+    }
     bool overlapsObstacle(const Polygon& shape) const;
 
 private:
@@ -144,6 +153,9 @@ private:
     void fillFrom(std::size_t obstacle);
     std::size_t cellOf(const Dot& point) const { return _rows.of(point.y) * _columns.count + _columns.of(point.x); }
     const Obstacle* findObstacleInCell(Cell cell, const Dot& point) const;
+    /// Marks each cell with the navigation rectangle that holds all of it, unless an earlier one reaches into it.
+    void sortNavRectsIntoCells();
+    const NavRect* navRectInList(const Dot& point) const;
 
     const GameLogic* _gameLogic = nullptr;
     /// The ids of the buildings that `obstacles` was built from.
@@ -164,6 +176,11 @@ private:
     std::vector<std::size_t> _grownCells;
     /// Those of the layout's navigation rectangles, in the same order.
     std::vector<Box> _navBoxes;
+    /// For each cell, the position of the first navigation rectangle that reaches into it where that one holds the
+    /// whole cell; `NO_NAV_RECT` where none reaches into it; `SOME_NAV_RECTS` where the list must be asked.
+    static constexpr std::int32_t NO_NAV_RECT = -1;
+    static constexpr std::int32_t SOME_NAV_RECTS = -2;
+    std::vector<std::int32_t> _navCells{SOME_NAV_RECTS};
 };
 
 } // namespace mq::battle

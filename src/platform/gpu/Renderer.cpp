@@ -114,6 +114,7 @@ void Renderer::clear(float alpha)
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
+    _target.isOpaque = alpha == 1;
 }
 
 BitmapData Renderer::readPixels()

@@ -14,6 +14,9 @@ namespace {
 
 /// Below this many pixels a texel, bilinear filtering skips so many texels that a picture shimmers.
 constexpr double MIPMAP_BELOW_SCALE = 0.4;
+/// Of a vertex's colour, red in the lowest byte.
+constexpr std::uint32_t COLOR_CHANNELS = 0x00FFFFFF;
+constexpr std::uint32_t ALPHA_CHANNEL = 0xFF000000;
 
 std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
 {
@@ -226,6 +229,14 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
     if (!(alpha > 0))
         return;
     alpha = std::min(alpha, 1.0);
+    // Where the target's alpha is 1 everywhere, adding a colour is blending it normally with its alpha taken as 0: the
+    // target becomes colour + target x (1 - 0), to the bit, and its alpha stays 1 either way. So such quads join the
+    // runs of normal ones. Not under a colour matrix, which keeps colour within alpha, nor a distance field.
+    const bool addsAsNormal = look.blendMode == BlendMode::Add && Renderer::instance().target().isOpaque &&
+                              !look.colorMatrix && !look.distanceField;
+    if (addsAsNormal)
+        look.blendMode = BlendMode::Normal;
+    const std::uint32_t keptChannels = addsAsNormal ? COLOR_CHANNELS : COLOR_CHANNELS | ALPHA_CHANNEL;
 
     Matrix matrix = _state.matrix;
     if (mesh.pixelSnapping()) {
@@ -241,7 +252,7 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
         if (!overlaps(bounds, look.clip))
             continue;
         const int level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
-        writeCorners(renderer.addQuad(look, level, bounds), quad, matrix, vertexColor(quad.color, alpha),
+        writeCorners(renderer.addQuad(look, level, bounds), quad, matrix, vertexColor(quad.color, alpha) & keptChannels,
                      static_cast<float>(level));
     }
 }

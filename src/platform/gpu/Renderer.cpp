@@ -115,6 +115,7 @@ void Renderer::clear(float alpha)
     _scissor.reset();
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
+    _target.isOpaque = alpha == 1;
 }
 
 BitmapData Renderer::readPixels()

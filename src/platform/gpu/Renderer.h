@@ -46,6 +46,8 @@ public:
         unsigned texture = 0;
         int width = 0;
         int height = 0;
+        /// Its alpha is 1 everywhere: it was cleared so, and either blend keeps it so.
+        bool isOpaque = false;
     };
 
     static Renderer& instance();
@@ -54,6 +56,7 @@ public:
 
     /// Returns the target that was set before.
     Target setTarget(const Target& target);
+    const Target& target() const { return _target; }
     void clear(float alpha);
     BitmapData readPixels();
 

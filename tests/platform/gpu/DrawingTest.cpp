@@ -507,6 +507,39 @@ TEST_F(GpuDrawing, WhatNothingCoversSharesADrawCallAcrossPicturesAndRecolourings
     EXPECT_THAT(colorAt(36, 4), IsColor(BLUE));
 }
 
+TEST_F(GpuDrawing, AddedPicturesShareTheNormalRunsOfTheWindowAndAddAsBefore)
+{
+    constexpr std::uint32_t GROUND = 0x204060;
+    addQuad({0, 0, 64, 64}, GROUND);
+    const auto pictures = redAndBlue();
+    // Each over the one before, so that none can pass another.
+    const auto added = root->addChild(create<Image>(pictures));
+    for (const double x : {0, 20}) {
+        root->addChild(create<Image>(pictures))->setX(x);
+        if (x == 0) {
+            root->addChild(added);
+            added->setX(8);
+            added->setAlpha(0.5);
+            added->setBlendMode(BlendMode::Add);
+        }
+    }
+    EXPECT_EQ(drawCallsOfAFrame(), 2);
+    EXPECT_THAT(colorAt(10, 4), IsColor(0x8000FF));
+    EXPECT_THAT(colorAt(18, 4), IsColor(0x2040E0));
+    EXPECT_THAT(colorAt(22, 4), IsColor(RED));
+
+    // A colour matrix keeps colour within alpha, so a recoloured picture adds in a run of its own.
+    added->setFilter(ColorMatrix::fromTransform({.greenOffset = 255}));
+    EXPECT_EQ(drawCallsOfAFrame(), 4);
+    EXPECT_THAT(colorAt(10, 4), IsColor(0x8080FF));
+
+    // Into a texture, whose alpha counts, it adds as it always has.
+    added->setFilter(std::nullopt);
+    const auto texture = create<RenderTexture>(32, 32);
+    texture->draw(*added);
+    EXPECT_EQ(texture->readPixels().getPixel32(10, 2), 0x80FF0000);
+}
+
 TEST_F(GpuDrawing, ADrawCallHoldsSixteenRecolouringsAndTheNextStartsAnother)
 {
     constexpr int QUADS = 17;

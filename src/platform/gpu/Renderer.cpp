@@ -193,14 +193,17 @@ Renderer::Batch* Renderer::batchFor(const Look& look, const Box& box, bool isLar
 {
     int budget = OVERLAP_TESTS;
     const std::size_t reach = std::min(_batchCount, LOOK_BACK);
+    // The earliest that it can reach: a quad that waits in a later run stands in the way of the quads after it that
+    // would join an earlier one, as a card's picture in a row would, behind the next card's frame.
+    Batch* earliest = nullptr;
     for (std::size_t i = _batchCount; i > _batchCount - reach; --i) {
         Batch& batch = _batches[i - 1];
         if (!breakBefore(batch, look, isLarge))
-            return &batch;
+            earliest = &batch;
         if (overlaps(batch, box, budget))
-            return nullptr;
+            return earliest;
     }
-    return nullptr;
+    return earliest;
 }
 
 /// True, to be safe, once the budget of tests is spent.

@@ -75,20 +75,7 @@ void TargetRoster::replace(const Unit& unit, std::size_t position)
             return;
         position = static_cast<std::size_t>(found - _entries.begin());
     }
-    const std::array<std::uint32_t, SEATS>& slots = _slots[position];
-    for (std::size_t seat = 0; seat < SEATS; ++seat) {
-        if (slots[seat] == ABSENT)
-            continue;
-        // A turn changes no unit's kind, and so neither its radius nor its pad.
-        Enemies& enemies = _enemiesOf[seat];
-        Place place = enemies.places[slots[seat]];
-        place.x = unit.x;
-        place.y = unit.y;
-        place.isUntargetable = unit.isUntargetable;
-        enemies.put(slots[seat], place);
-        if (enemies.isOnGrid)
-            enemies.moved(slots[seat]);
-    }
+    copyPosition(unit, position, true);
 }
 
 const Ref<Unit>* TargetRoster::byIdFirstInStep(const GameLogic& logic, double id)
@@ -206,14 +193,17 @@ bool TargetRoster::refresh(const GameLogic& logic)
             // The library is the one that the kind came from, and it gives an id the kind of that id, whatever unit
             // asks.
             const bool keepsKind = entry.kind->id == unit.libId;
-            if (entry.unit != &unit || !keepsKind) {
+            const bool keepsEntry = entry.unit == &unit && keepsKind;
+            if (!keepsEntry) {
                 isMeasured = isMeasured && keepsKind;
                 entry = {&unit, keepsKind ? entry.kind : &logic.libByUnit(unit)};
                 if (!_isPlaced)
                     copyEntry(position);
             }
-            // Positions change between steps, in the collisions if nowhere else.
-            if (_isPlaced)
+            // Positions change between steps, in the collisions if nowhere else; the radius only with the kind.
+            if (_isPlaced && keepsEntry)
+                copyPosition(unit, position, false);
+            else if (_isPlaced)
                 copyPlace(position);
             ++position;
         }

@@ -293,22 +293,52 @@ private:
     static constexpr std::size_t LANE_WORD = 64;
     static constexpr std::size_t LANE_WIDTH = 4;
 
+    /// How far a walk still looks, squared, for each part of the list (units, buildings) with its largest pad: worked
+    /// out anew only when a visit changed the search's reach, which few do.
+    class Bounds {
+    public:
+        Bounds(const Reach& within, const std::array<double, 2>& largestPads, double reachNow)
+            : _within(within), _largestPads(largestPads)
+        {
+            take(reachNow);
+        }
+        double of(std::size_t part) const { return _squared[part]; }
+        /// A reach that is not a number is worked out every time: it equals nothing, and so bounds nothing.
+        void update(double reachNow)
+        {
+            if (!(reachNow == _reach))
+                take(reachNow);
+        }
+
+    private:
+        void take(double reachNow)
+        {
+            _reach = reachNow;
+            _squared = {_within.squaredBound(reachNow, _largestPads[0]),
+                        _within.squaredBound(reachNow, _largestPads[1])};
+        }
+
+        const Reach& _within;
+        const std::array<double, 2>& _largestPads;
+        double _reach = NaN;
+        std::array<double, 2> _squared{};
+    };
+
     /// The search of a small battle: every enemy in list order, read from the unit.
     template <class Search> void walkUnits(const Enemies& enemies, const Reach& within, Search& search)
     {
-        walkUnits(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
-        walkUnits(enemies, enemies.firstBuilding, enemies.entries.size(), enemies.largestPads[1], within, search);
+        Bounds bounds(within, enemies.largestPads, search.reachNow());
+        walkUnits(enemies, 0, enemies.firstBuilding, 0, bounds, within, search);
+        walkUnits(enemies, enemies.firstBuilding, enemies.entries.size(), 1, bounds, within, search);
     }
-    /// The same through the entries from `begin` to `end`, whose pads are at most `largestPad` (or not numbers). Both
-    /// parts of a search in one function: a call of its own costs about as much as the few entries that it walks.
+    /// The same through the entries from `begin` to `end`, of that part of the list. Both parts of a search in one
+    /// function: a call of its own costs about as much as the few entries that it walks.
     template <class Search>
-    [[gnu::always_inline]] void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad,
-                                          const Reach& within, Search& search)
+    [[gnu::always_inline]] void walkUnits(const Enemies& enemies, std::size_t begin, std::size_t end, std::size_t part,
+                                          Bounds& bounds, const Reach& within, Search& search)
     {
         const double centreX = within.centre.x;
         const double centreY = within.centre.y;
-        // Only a visit can change how far the search still looks.
-        double bound = within.squaredBound(search.reachNow(), largestPad);
         for (std::size_t index = begin; index < end; ++index) {
             const Entry& entry = enemies.entries[index];
             const Unit& unit = *entry.unit;
@@ -318,75 +348,74 @@ private:
             const double dx = unit.x - centreX;
             const double dy = unit.y - centreY;
             const double squared = dx * dx + dy * dy;
-            if (!(squared <= bound))
+            if (!(squared <= bounds.of(part)))
                 continue;
             const double distance = std::sqrt(squared);
             if (!((within.centreToCentre ? distance : distance - entry.kind->collisionRadius) <= within.reach))
                 continue;
             search.visit(*entry.unit, *entry.kind, distance);
-            bound = within.squaredBound(search.reachNow(), largestPad);
+            // Only a visit can change how far the search still looks.
+            bounds.update(search.reachNow());
         }
     }
 
-    /// The search of a battle without a crowd: every enemy in list order, read from the places side by side.
+    /// The search of a battle without a crowd: every enemy in list order, read from the places side by side. The few
+    /// buildings in the same function: a call of their own costs more than their tests.
     template <class Search> void walk(const Enemies& enemies, const Reach& within, Search& search)
     {
+        Bounds bounds(within, enemies.largestPads, search.reachNow());
+        const std::size_t firstBuilding = enemies.firstBuilding;
         if (_hasWideLanes)
-            walkFours(enemies, enemies.firstBuilding, enemies.largestPads[0], within, search);
+            walkFours(enemies, firstBuilding, bounds, within, search);
         else
-            walk(enemies, 0, enemies.firstBuilding, enemies.largestPads[0], within, search);
-        walk(enemies, enemies.firstBuilding, enemies.places.size(), enemies.largestPads[1], within, search);
+            walk<0>(enemies, 0, firstBuilding, bounds, within, search);
+        walk<1>(enemies, firstBuilding, enemies.places.size(), bounds, within, search);
     }
-    /// The same through the places from `begin` to `end`, whose pads are at most `largestPad` (or not numbers).
-    template <class Search>
-    void walk(const Enemies& enemies, std::size_t begin, std::size_t end, double largestPad, const Reach& within,
-              Search& search)
+    /// The same through the places from `begin` to `end`, of that part of the list.
+    template <std::size_t Part, class Search>
+    [[gnu::always_inline]] void walk(const Enemies& enemies, std::size_t begin, std::size_t end, Bounds& bounds,
+                                     const Reach& within, Search& search)
     {
-        const Place* const places = enemies.places.data();
-        const Dot centre = within.centre;
-        // Only a visit can change how far the search still looks.
-        double bound = within.squaredBound(search.reachNow(), largestPad);
         for (std::size_t index = begin; index < end; ++index) {
-            if (!places[index].isUntargetable)
-                offerPlace(places[index], centre, within, largestPad, bound, search);
+            const Place& place = enemies.places[index];
+            if (!place.isUntargetable)
+                offerPlace<Part>(place, within.squaredTo(place), bounds, within, search);
         }
     }
-    /// The same through the places before `end`, with the squared distances worked out four at a time first: those
+    /// The same through the units before `end`, with the squared distances worked out four at a time first: those
     /// that are beyond the search's whole reach are left out before the walk, which then sees, in list order, what the
     /// plain walk would. The squares have the same bits as the plain walk's own, since a difference changes only its
     /// sign when its terms trade places, and they are added in the same order.
     template <class Search>
-    void walkFours(const Enemies& enemies, std::size_t end, double largestPad, const Reach& within, Search& search)
+    void walkFours(const Enemies& enemies, std::size_t end, Bounds& bounds, const Reach& within, Search& search)
     {
         const Dot centre = within.centre;
         // Nothing beyond this can be within reach, however far the search still looks.
-        const double farthest = within.squaredBound(within.reach, largestPad);
-        double bound = within.squaredBound(search.reachNow(), largestPad);
+        const double farthest = within.squaredBound(within.reach, enemies.largestPads[0]);
         for (std::size_t word = 0; word * LANE_WORD < end; ++word) {
             const std::size_t first = word * LANE_WORD;
             for (std::uint64_t bits = enemies.notFartherThan(centre, word, std::min(end - first, LANE_WORD), farthest);
-                 bits != 0; bits &= bits - 1)
-                offerPlace(enemies.places[first + static_cast<std::size_t>(std::countr_zero(bits))], centre, within,
-                           largestPad, bound, search);
+                 bits != 0; bits &= bits - 1) {
+                const Place& place = enemies.places[first + static_cast<std::size_t>(std::countr_zero(bits))];
+                offerPlace<0>(place, within.squaredTo(place), bounds, within, search);
+            }
         }
     }
-    /// The test of a walk for one targetable place, whose pad is at most `largestPad`; a visit narrows `bound` as the
-    /// search then asks.
-    template <class Search>
-    [[gnu::always_inline]] void offerPlace(const Place& place, Dot centre, const Reach& within, double largestPad,
-                                           double& bound, Search& search)
+    /// The test of a walk for one targetable place of that part of the list, at that squared distance from the
+    /// centre (`Reach::squaredTo`); a visit narrows the bounds as the search then asks.
+    template <std::size_t Part, class Search>
+    [[gnu::always_inline]] void offerPlace(const Place& place, double squared, Bounds& bounds, const Reach& within,
+                                           Search& search)
     {
         // The centre distance as `Dot::distanceTo` takes it, but the root only of those that may be in reach.
-        const double dx = place.x - centre.x;
-        const double dy = place.y - centre.y;
-        const double squared = dx * dx + dy * dy;
-        if (!(squared <= bound))
+        if (!(squared <= bounds.of(Part)))
             return;
         const double distance = std::sqrt(squared);
         if (!((within.centreToCentre ? distance : distance - place.radius) <= within.reach))
             return;
         search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, distance);
-        bound = within.squaredBound(search.reachNow(), largestPad);
+        // Only a visit can change how far the search still looks.
+        bounds.update(search.reachNow());
     }
 
     /// The search of `forEachEnemy` when one of the enemies near the centre settles: false, having visited none, when
@@ -448,6 +477,26 @@ private:
     /// Whether the players are those that the seats were given for, two different ones.
     bool hasSameSeats(const GameLogic& logic) const;
     void replace(const Unit& unit, std::size_t position);
+    /// Writes where the unit at that position now stands, and whether it may be targeted, into the places of the
+    /// players that do not own it: a unit keeps its kind, and so its radius and pad, for as long as its entry holds it.
+    /// Within a step, a place that left its cell is then looked at wherever a search is; between steps the grid is
+    /// made anew.
+    [[gnu::always_inline]] void copyPosition(const Unit& unit, std::size_t position, bool mayLeaveCell)
+    {
+        const std::array<std::uint32_t, SEATS>& slots = _slots[position];
+        for (std::size_t seat = 0; seat < SEATS; ++seat) {
+            if (slots[seat] == ABSENT)
+                continue;
+            Enemies& enemies = _enemiesOf[seat];
+            Place place = enemies.places[slots[seat]];
+            place.x = unit.x;
+            place.y = unit.y;
+            place.isUntargetable = unit.isUntargetable;
+            enemies.put(slots[seat], place);
+            if (mayLeaveCell && enemies.isOnGrid)
+                enemies.moved(slots[seat]);
+        }
+    }
     /// Forgets what the id table and the orders learnt unless each list is where it was and holds units of the same
     /// ids, and notes what the lists are now: before anything is learnt, and at the first question of a step after.
     void checkIds(const GameLogic& logic);

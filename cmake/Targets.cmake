@@ -24,8 +24,9 @@ target_compile_options(mq_hot_pch PRIVATE ${MQ_HOT_FLAGS})
 
 # Adds the sources below each of FOLDERS, less those matching the pattern EXCEPT, and links LINK.
 # HOT optimises the target even in the sanitized build: for code that tests spend their time in and that seldom changes.
+# LTO leaves the target's code to the linker to optimise with the other such targets, where MQ_LTO is on.
 function(mq_configure target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg HOT "EXCEPT;PCH" "FOLDERS;SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;LTO" "EXCEPT;PCH" "FOLDERS;SOURCES;LINK")
     list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
     if(arg_FOLDERS)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${arg_FOLDERS})
@@ -41,6 +42,9 @@ function(mq_configure target)
         target_compile_options(${target} PRIVATE ${MQ_HOT_FLAGS})
     elseif(NOT arg_PCH)
         set(arg_PCH mq_pch)
+    endif()
+    if(arg_LTO)
+        target_compile_options(${target} PRIVATE ${MQ_LTO_FLAGS})
     endif()
     target_sources(${target} PRIVATE ${sources} ${arg_SOURCES})
     target_link_libraries(${target} PUBLIC mq_common PRIVATE ${arg_LINK})

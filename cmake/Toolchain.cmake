@@ -32,7 +32,32 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # Clang reports the insides of this standard library's stable_sort as deprecated.
     add_compile_options(-Wno-deprecated-declarations)
 endif()
-add_link_options(-fuse-ld=mold LINKER:--gc-sections LINKER:--as-needed)
+
+# The battle's rules are many small functions spread over many files, and the core's references and values stand under
+# all of them; only the linker sees them together. Link-time optimisation of those two targets joins them (a battle
+# takes about 4 % fewer instructions) for some ten to twenty seconds more on each link of a program that holds the
+# battle; the whole game would gain little more for minutes a link. The optimiser keeps each function's instruction set
+# and contraction setting, so a battle gives the same bytes as without it. On by default in clang's release builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_BUILD_TYPE STREQUAL Release)
+    set(lto_by_default ON)
+else()
+    set(lto_by_default OFF)
+endif()
+option(MQ_LTO "Optimise the targets marked LTO (the core and the battle) across their files when linking (clang)"
+    ${lto_by_default})
+if(MQ_LTO)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "MQ_LTO is made for clang.")
+    endif()
+    set(MQ_LTO_FLAGS -flto=full)
+    add_link_options(-flto=full)
+    # Debian's mold (1.10) aborts on an assertion in some of these links (the drill's); gold makes them all, and as
+    # quickly, since the optimisation takes most of the time.
+    set(linker gold)
+else()
+    set(linker mold)
+endif()
+add_link_options(-fuse-ld=${linker} LINKER:--gc-sections LINKER:--as-needed)
 
 if(MQ_SANITIZE)
     add_compile_options(-Werror)

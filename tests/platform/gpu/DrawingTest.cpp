@@ -507,6 +507,37 @@ TEST_F(GpuDrawing, WhatNothingCoversSharesADrawCallAcrossPicturesAndRecolourings
     EXPECT_THAT(colorAt(36, 4), IsColor(BLUE));
 }
 
+TEST_F(GpuDrawing, ARowOfFramedPicturesTakesThreeDrawCallsHoweverLongAndKeepsEachPieceInItsTurn)
+{
+    // Each card: a red background from the sheet, a green picture on it, and a blue corner of the sheet over the
+    // picture's own corner. A card's pieces overlap; two cards do not.
+    const auto sheet = redAndBlue();
+    const auto green = Texture::fromBitmapData(BitmapData(16, 16, OPAQUE | GREEN));
+    for (int card = 0; card < 3; ++card) {
+        const double left = 20.0 * card;
+        const auto background = root->addChild(create<Image>(Texture::fromTexture(sheet, {0, 0, 8, 8})));
+        background->setX(left);
+        background->setScale(2);
+        const auto picture = root->addChild(create<Image>(green));
+        picture->setX(left + 4);
+        picture->setY(4);
+        picture->setScale(0.5);
+        const auto corner = root->addChild(create<Image>(Texture::fromTexture(sheet, {8, 0, 8, 8})));
+        corner->setX(left + 10);
+        corner->setY(10);
+        corner->setScale(0.5);
+    }
+    EXPECT_EQ(drawCallsOfAFrame(), 3);
+    for (int card = 0; card < 3; ++card) {
+        const int left = 20 * card;
+        EXPECT_THAT(colorAt(left + 2, 2), IsColor(RED)) << card;
+        EXPECT_THAT(colorAt(left + 7, 7), IsColor(GREEN)) << card;
+        EXPECT_THAT(colorAt(left + 11, 11), IsColor(BLUE)) << card;
+        EXPECT_THAT(colorAt(left + 13, 13), IsColor(BLUE)) << card;
+        EXPECT_THAT(colorAt(left + 2, 14), IsColor(RED)) << card;
+    }
+}
+
 TEST_F(GpuDrawing, AddedPicturesShareTheNormalRunsOfTheWindowAndAddAsBefore)
 {
     constexpr std::uint32_t GROUND = 0x204060;

@@ -12,8 +12,8 @@ namespace mq::gpu {
 
 /// Collects quads, and draws each run of them that shares one look with a single GL call.
 ///
-/// Quads wait until a flush. One that cannot join the latest run may join an earlier run of its look, provided that it
-/// overlaps none of the quads queued since that run: a picture comes out as if every quad were drawn in its turn.
+/// Quads wait until a flush. Each joins the earliest waiting run of its look that it reaches without passing a run that
+/// it overlaps: a picture comes out as if every quad were drawn in its turn.
 class Renderer {
 public:
     struct Vertex {

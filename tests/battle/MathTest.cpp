@@ -98,10 +98,8 @@ TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
     }
 }
 
-TEST(ExactMath, TheFourLaneDistanceTestTellsWhatThePlainOneTells)
+TEST(ExactMath, TheDistanceTestsOfSeveralLanesTellWhatThePlainSumTells)
 {
-    if (!exact::wide::isAvailable())
-        GTEST_SKIP() << "This processor has no four-lane forms.";
     // Offsets at the limit and a hair beyond it either way, where a product rounded once instead of twice would
     // answer otherwise, besides those that are not numbers or not finite.
     const double limit = 4;
@@ -119,12 +117,20 @@ TEST(ExactMath, TheFourLaneDistanceTestTellsWhatThePlainOneTells)
         xs.push_back(x - dx * scale);
         ys.push_back(y - dy * scale);
     }
-    for (const auto& [from, to] : {std::pair{0, 64}, {1, 64}, {3, 5}, {5, 5}, {13, 62}, {61, 64}, {0, 1}}) {
-        const std::uint64_t bits = exact::wide::notFartherThan(x, y, xs.data(), ys.data(), from, to, limit);
-        for (int i = from; i < to; ++i) {
-            const double dx = x - xs[i];
-            const double dy = y - ys[i];
-            EXPECT_EQ((bits >> i) & 1, !(dx * dx + dy * dy > limit) ? 1u : 0u) << i << " of " << from << "-" << to;
+    // The two-lane form runs on every processor; the four-lane one only where the processor has it.
+    using Test = std::uint64_t (*)(double, double, const double*, const double*, std::size_t, std::size_t, double);
+    std::vector<std::pair<const char*, Test>> forms = {{"two lanes", &exact::notFartherThan}};
+    if (exact::wide::isAvailable())
+        forms.emplace_back("four lanes", &exact::wide::notFartherThan);
+    for (const auto& [name, notFartherThan] : forms) {
+        for (const auto& [from, to] : {std::pair{0, 64}, {1, 64}, {3, 5}, {5, 5}, {13, 62}, {61, 64}, {0, 1}}) {
+            const std::uint64_t bits = notFartherThan(x, y, xs.data(), ys.data(), from, to, limit);
+            for (int i = from; i < to; ++i) {
+                const double dx = x - xs[i];
+                const double dy = y - ys[i];
+                EXPECT_EQ((bits >> i) & 1, !(dx * dx + dy * dy > limit) ? 1u : 0u)
+                    << name << ": " << i << " of " << from << "-" << to;
+            }
         }
     }
 }

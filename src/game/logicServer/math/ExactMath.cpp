@@ -180,4 +180,29 @@ void exact::atan2OfEach(std::span<const double> ys, std::span<const double> xs, 
         [&](std::size_t i) { results[i] = atan2(ys[i], xs[i]); });
 }
 
+std::uint64_t exact::notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from,
+                                    std::size_t to, double limit)
+{
+    std::uint64_t bits = 0;
+    std::size_t i = from & ~std::size_t{3};
+#if defined(__SSE2__)
+    const __m128d atX = _mm_set1_pd(x);
+    const __m128d atY = _mm_set1_pd(y);
+    const __m128d bound = _mm_set1_pd(limit);
+    for (; i < to; i += 2) {
+        const __m128d dx = _mm_sub_pd(atX, _mm_loadu_pd(xs + i));
+        const __m128d dy = _mm_sub_pd(atY, _mm_loadu_pd(ys + i));
+        const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+        bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, bound))) << i;
+    }
+#else
+    for (; i < to; ++i) {
+        const double dx = x - xs[i];
+        const double dy = y - ys[i];
+        bits |= std::uint64_t{!(dx * dx + dy * dy > limit)} << i;
+    }
+#endif
+    return bits;
+}
+
 } // namespace mq::battle

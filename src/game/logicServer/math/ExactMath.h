@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -25,6 +27,14 @@ std::pair<double, double> atan2OfBoth(double firstY, double firstX, double secon
 void cosOfEach(std::span<const double> radians, std::span<double> results);
 void sinOfEach(std::span<const double> radians, std::span<double> results);
 void atan2OfEach(std::span<const double> ys, std::span<const double> xs, std::span<double> results);
+
+/// Bit i tells whether (x − xs[i])² + (y − ys[i])², worked out in that order, is not greater than `limit` (so a
+/// distance that is not a number passes), for each i from `from` to before `to`, with `from` <= `to` <= 64; other bits
+/// may be anything. Two at a time, for a processor without the four-lane forms: the same bits as
+/// `wide::notFartherThan`, which reads the values over the same span (from `from` rounded down to a multiple of four
+/// up to `to` rounded up to one).
+std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
+                             double limit);
 
 } // namespace exact
 

@@ -12,10 +12,6 @@
 #include <numeric>
 #include <span>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace mq::battle {
 
 namespace {
@@ -355,26 +351,7 @@ private:
     {
         if (_hasWideLanes)
             return exact::wide::notFartherThan(x, y, xs, ys, 0, to, limit);
-        std::uint64_t bits = 0;
-#if defined(__SSE2__)
-        const __m128d atX = _mm_set1_pd(x);
-        const __m128d atY = _mm_set1_pd(y);
-        const __m128d bound = _mm_set1_pd(limit);
-        for (std::size_t i = 0; i < to; i += 2) {
-            const __m128d dx = _mm_sub_pd(atX, _mm_loadu_pd(xs + i));
-            const __m128d dy = _mm_sub_pd(atY, _mm_loadu_pd(ys + i));
-            const __m128d squared = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
-            // "Not greater", so that a distance that is not a number passes, as in `mayCollide`.
-            bits |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_cmpngt_pd(squared, bound))) << i;
-        }
-#else
-        for (std::size_t i = 0; i < to; ++i) {
-            const double dx = x - xs[i];
-            const double dy = y - ys[i];
-            bits |= std::uint64_t{!(dx * dx + dy * dy > limit)} << i;
-        }
-#endif
-        return bits;
+        return exact::notFartherThan(x, y, xs, ys, 0, to, limit);
     }
 
     void placeBodies(const std::vector<Body>& bodies)

@@ -394,7 +394,10 @@ private:
         const double farthest = within.squaredBound(within.reach, enemies.largestPads[0]);
         for (std::size_t word = 0; word * LANE_WORD < end; ++word) {
             const std::size_t first = word * LANE_WORD;
-            for (std::uint64_t bits = enemies.notFartherThan(centre, word, std::min(end - first, LANE_WORD), farthest);
+            // What the search no longer cares for, it never does again: once a visit narrowed its reach, the later
+            // words are read with the narrower bound, which leaves out only places that the walk would pass over.
+            const double bound = std::min(farthest, bounds.of(0));
+            for (std::uint64_t bits = enemies.notFartherThan(centre, word, std::min(end - first, LANE_WORD), bound);
                  bits != 0; bits &= bits - 1) {
                 const Place& place = enemies.places[first + static_cast<std::size_t>(std::countr_zero(bits))];
                 offerPlace<0>(place, within.squaredTo(place), bounds, within, search);

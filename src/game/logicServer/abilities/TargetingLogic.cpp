@@ -26,22 +26,25 @@ Unit* keptTarget(const Fighter& fighter, double& gap)
 /// Finds the best of the enemies in sight: near before far, then by type, then by the attack's `agroPriority`.
 class TargetContest {
 public:
-    explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack) {}
+    explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack), _nearGap(nearGapOf(attack)) {}
 
-    static bool isNear(const AttackAbilityLibItem& attack, double gap) { return gap <= attack.agroRadius / 2; }
+    /// Near is within half the sight.
+    static double nearGapOf(const AttackAbilityLibItem& attack) { return attack.agroRadius / 2; }
+    bool isNear(double gap) const { return gap <= _nearGap; }
 
     Unit* winner() const { return _best; }
     double winnersGap() const { return _bestGap; }
     /// Once the best is near, those that are not can change nothing.
-    bool caresOnlyForNear() const { return _best && isNear(_bestGap); }
+    bool caresOnlyForNear() const { return _isBestNear; }
 
-    void enter(Unit& candidate, int type, double gap)
+    /// `preference` is the attack's `agroTypes` of the candidate's type.
+    void enter(Unit& candidate, double preference, double gap)
     {
-        const double preference = _attack.agroTypes[type];
+        const bool isNearNow = isNear(gap);
         if (!_best) {
             _preference = preference;
-        } else if (isNear(gap) != isNear(_bestGap)) {
-            if (!isNear(gap))
+        } else if (isNearNow != _isBestNear) {
+            if (!isNearNow)
                 return;
         } else if (preference != _preference) {
             if (preference < _preference)
@@ -52,11 +55,10 @@ public:
         }
         _best = &candidate;
         _bestGap = gap;
+        _isBestNear = isNearNow;
     }
 
 private:
-    bool isNear(double gap) const { return isNear(_attack, gap); }
-
     bool winsTie(const Unit& candidate, double gap) const
     {
         if (_attack.agroPriority == AgroTypeLibrary::LOW)
@@ -67,18 +69,21 @@ private:
     }
 
     const AttackAbilityLibItem& _attack;
+    /// Asked of every candidate and of the best: worked out once.
+    double _nearGap;
     Unit* _best = nullptr;
     double _bestGap = 0;
+    bool _isBestNear = false;
     /// Not always the best's own: a win by nearness leaves it as it was, on every peer.
     double _preference = 0;
 };
 
-/// Whether the attack may choose an enemy in sight at that gap.
-bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind, double gap)
+/// Whether the attack may choose an enemy in sight at that gap, whose kind's type it gives that preference.
+bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind, double preference, double gap)
 {
     const AttackAbilityLibItem& attack = fighter.attack;
-    return fighter.isAttackedKind(kind) && (attack.minRange == 0 || gap > attack.minRange) &&
-           candidate.virtualHealth > 0;
+    return (attack.canTargetFlying || !kind.isFlying) && preference != 0 &&
+           (attack.minRange == 0 || gap > attack.minRange) && candidate.virtualHealth > 0;
 }
 
 /// The questions of a search for enemies in sight, answered for the contest of one fighter.
@@ -97,8 +102,9 @@ public:
     [[gnu::always_inline]] void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
     {
         const double gap = _fighter.gapTo(kind, centreDistance);
-        if (isCandidate(_fighter, candidate, kind, gap))
-            _contest.enter(candidate, kind.type, gap);
+        const double preference = _attack.agroTypes[kind.type];
+        if (isCandidate(_fighter, candidate, kind, preference, gap))
+            _contest.enter(candidate, preference, gap);
     }
 
     double reachNow()
@@ -117,7 +123,7 @@ public:
     bool settles(const Unit& candidate, const UnitLibItem& kind, double centreDistance) const
     {
         const double gap = _fighter.gapTo(kind, centreDistance);
-        return isCandidate(_fighter, candidate, kind, gap) && TargetContest::isNear(_attack, gap);
+        return isCandidate(_fighter, candidate, kind, _attack.agroTypes[kind.type], gap) && _contest.isNear(gap);
     }
 
     // The near ones are worth looking at first when the unit looked, in its last step, at something about as near as
@@ -136,8 +142,8 @@ private:
     // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre.
     double nearReachOf() const
     {
-        return _attack.center2CenterRadius ? _attack.agroRadius / 2
-                                           : _attack.agroRadius / 2 + _fighter.kind.collisionRadius;
+        const double nearGap = TargetContest::nearGapOf(_attack);
+        return _attack.center2CenterRadius ? nearGap : nearGap + _fighter.kind.collisionRadius;
     }
     // The search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
     bool hasFieldSizes() const

@@ -26,11 +26,11 @@ Unit* keptTarget(const Fighter& fighter, double& gap)
 /// Finds the best of the enemies in sight: near before far, then by type, then by the attack's `agroPriority`.
 class TargetContest {
 public:
-    explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack), _nearGap(nearGapOf(attack)) {}
+    explicit TargetContest(const AttackAbilityLibItem& attack) : _attack(attack) {}
 
     /// Near is within half the sight.
     static double nearGapOf(const AttackAbilityLibItem& attack) { return attack.agroRadius / 2; }
-    bool isNear(double gap) const { return gap <= _nearGap; }
+    static bool isNear(const AttackAbilityLibItem& attack, double gap) { return gap <= nearGapOf(attack); }
 
     Unit* winner() const { return _best; }
     double winnersGap() const { return _bestGap; }
@@ -40,7 +40,10 @@ public:
     /// `preference` is the attack's `agroTypes` of the candidate's type.
     void enter(Unit& candidate, double preference, double gap)
     {
-        const bool isNearNow = isNear(gap);
+        // Worked out at the first candidate: many searches see none.
+        if (!_best)
+            _nearGap = nearGapOf(_attack);
+        const bool isNearNow = gap <= _nearGap;
         if (!_best) {
             _preference = preference;
         } else if (isNearNow != _isBestNear) {
@@ -69,8 +72,8 @@ private:
     }
 
     const AttackAbilityLibItem& _attack;
-    /// Asked of every candidate and of the best: worked out once.
-    double _nearGap;
+    /// What near is, asked of every candidate: known once there is a best.
+    double _nearGap = 0;
     Unit* _best = nullptr;
     double _bestGap = 0;
     bool _isBestNear = false;
@@ -123,7 +126,8 @@ public:
     bool settles(const Unit& candidate, const UnitLibItem& kind, double centreDistance) const
     {
         const double gap = _fighter.gapTo(kind, centreDistance);
-        return isCandidate(_fighter, candidate, kind, _attack.agroTypes[kind.type], gap) && _contest.isNear(gap);
+        return isCandidate(_fighter, candidate, kind, _attack.agroTypes[kind.type], gap) &&
+               TargetContest::isNear(_attack, gap);
     }
 
     // The near ones are worth looking at first when the unit looked, in its last step, at something about as near as

@@ -53,7 +53,8 @@ public:
     /// `centreToCentre`): the test of `GameLogic::forEachTargetInProximity`. The search answers these questions, each
     /// of which only lets the roster leave out entries that would change nothing:
     ///
-    /// - `reachNow()` may answer less than `reach` when the search no longer cares about those farther away.
+    /// - `reachNow()` may answer less than `reach` when the search no longer cares about those farther away, and then
+    ///   never cares about them again in that search.
     /// - `settles(const Unit&, const UnitLibItem&, double centreDistance)`, asked of entries in reach, says that the
     ///   search takes that one, and that once it has, it takes no entry for which `settles` is false. `nearReach()`
     ///   bounds the reach of those that settle (NaN: no bound). In a crowd, the few near the centre are searched

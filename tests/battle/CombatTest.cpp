@@ -823,11 +823,12 @@ TEST_F(Combat, OverlappingUnitsShareThePushUnlessTheyAreOverTwoApart)
 TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
 {
     addKind(31, UnitTypeLibrary::WEAK, 1.5);
-    // A few bodies, some dozens and over a thousand find their pairs in three different ways. The far ones touch
-    // nobody and stand between the near ones in the list, so that those are split between words of 64 bodies.
+    // A few bodies, a few dozen, some dozens and over a thousand find their pairs in four different ways. The far
+    // ones touch nobody and stand between the near ones in the list, so that those are split between words of 64
+    // bodies.
     std::vector<std::vector<double>> outcomes;
     std::vector<double> starts;
-    for (const int farAway : {0, 60, 1100}) {
+    for (const int farAway : {0, 20, 60, 1100}) {
         start();
         RandomInstance random;
         random.seed = 11;
@@ -850,8 +851,8 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
             outcome.insert(outcome.end(), {unit->x, unit->y, unit->isNudged ? 1.0 : 0.0});
         outcomes.push_back(outcome);
     }
-    EXPECT_EQ(outcomes[1], outcomes[0]);
-    EXPECT_EQ(outcomes[2], outcomes[0]);
+    for (std::size_t i = 1; i < outcomes.size(); ++i)
+        EXPECT_EQ(outcomes[i], outcomes[0]) << i;
     // Crowded as they were, they have all been pushed, and the light allies of heavy ones have circled them.
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_FALSE(outcomes[0][3 * i] == starts[2 * i] && outcomes[0][3 * i + 1] == starts[2 * i + 1]) << i;
@@ -864,12 +865,12 @@ TEST_F(Combat, CollisionsComeOutTheSameWhenUnitsChangeTheirOrderAcrossAndTheirNu
     addKind(31, UnitTypeLibrary::WEAK, 1.5);
     addKind(FLIER, UnitTypeLibrary::WEAK, 0.5);
     Value(libs["unit"][libs["unit"].size() - 1]).set("isFlying", true);
-    // A crowd alone, among some dozens of units and among over a thousand, which find their pairs in three different
-    // ways. The others stand in the crowd's strip of x, too far apart in y to touch anyone, so that in the order of x
-    // they lie among its units. Between steps the crowd is mirrored, which turns its order across around, then one
-    // of its units leaves, and then two that fly come.
+    // A crowd alone, among a score of units, some dozens and over a thousand, which find their pairs in four
+    // different ways. The others stand in the crowd's strip of x, too far apart in y to touch anyone, so that in the
+    // order of x they lie among its units. Between steps the crowd is mirrored, which turns its order across
+    // around, then one of its units leaves, and then two that fly come.
     std::vector<std::vector<std::uint64_t>> outcomes;
-    for (const int others : {0, 40, 1100}) {
+    for (const int others : {0, 20, 40, 1100}) {
         start();
         RandomInstance random;
         random.seed = 5;
@@ -901,8 +902,8 @@ TEST_F(Combat, CollisionsComeOutTheSameWhenUnitsChangeTheirOrderAcrossAndTheirNu
         }
         outcomes.push_back(outcome);
     }
-    EXPECT_EQ(outcomes[1], outcomes[0]);
-    EXPECT_EQ(outcomes[2], outcomes[0]);
+    for (std::size_t i = 1; i < outcomes.size(); ++i)
+        EXPECT_EQ(outcomes[i], outcomes[0]) << i;
 }
 
 TEST_F(Combat, AUnitWithoutAPlaceCollidesWithEveryUnitOfItsKindHoweverFar)

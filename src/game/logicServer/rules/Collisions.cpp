@@ -10,6 +10,7 @@
 #include <bit>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <span>
 
 namespace mq::battle {
@@ -115,15 +116,13 @@ private:
 
     void gatherContacts(std::vector<Body>& bodies)
     {
-        if (bodies.size() <= FEW_BODIES) {
+        if (bodies.size() <= SCANNED_BODIES) {
             lineUpBodies(bodies);
-            if (bodies.size() <= SCANNED_BODIES) {
-                for (std::size_t a = 0; a < bodies.size(); ++a)
-                    forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
-            } else {
-                sweepByX(bodies);
-                takePartners(bodies);
-            }
+            for (std::size_t a = 0; a < bodies.size(); ++a)
+                forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
+        } else if (bodies.size() <= FEW_BODIES) {
+            sweepByX(bodies, widestReach(bodies));
+            takePartners(bodies);
         } else {
             placeBodies(bodies);
             for (std::size_t a = 0; a < bodies.size(); ++a) {
@@ -170,8 +169,9 @@ private:
         findReaches(bodies);
     }
 
-    /// Sorts the bodies with a finite place by x, from the order of the last step, by insertion: in a step units
-    /// move little, so few of them change places and the sort is nearly linear.
+    /// Lines up the bodies with a finite place by x, starting from the order of the last step, by insertion: in a
+    /// step units move little, so few of them change places and the sort is nearly linear. Their places and kinds
+    /// go along, so that the sweep reads them in its order. Those without a finite place are set apart.
     void sortByX(const std::vector<Body>& bodies)
     {
         std::vector<std::uint32_t>& byX = _scratch.byX;
@@ -180,52 +180,72 @@ private:
             std::iota(byX.begin(), byX.end(), 0);
         }
         std::vector<std::uint32_t>& sweep = _scratch.sweep;
-        std::vector<std::uint32_t>& placeless = _scratch.placeless;
-        sweep.clear();
-        placeless.clear();
-        const double* xs = _scratch.xs.data();
+        std::vector<double>& xs = _scratch.sweepXs;
+        std::vector<double>& ys = _scratch.sweepYs;
+        std::vector<std::uint8_t>& flies = _scratch.sweepFlies;
+        // With room for the lanes beyond the last, which are read but never count.
+        sweep.resize(bodies.size());
+        xs.resize(bodies.size() + LANES);
+        ys.resize(bodies.size() + LANES);
+        flies.resize(bodies.size());
+        _scratch.placeless.clear();
+        std::size_t count = 0;
         for (const std::uint32_t body : byX) {
             const Dot& at = bodies[body].position;
-            (std::isfinite(at.x) && std::isfinite(at.y) ? sweep : placeless).push_back(body);
-        }
-        for (std::size_t i = 1; i < sweep.size(); ++i) {
-            const std::uint32_t body = sweep[i];
-            const double x = xs[body];
-            std::size_t to = i;
-            for (; to > 0 && xs[sweep[to - 1]] > x; --to)
+            if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+                _scratch.placeless.push_back(body);
+                continue;
+            }
+            std::size_t to = count++;
+            for (; to > 0 && xs[to - 1] > at.x; --to) {
+                xs[to] = xs[to - 1];
+                ys[to] = ys[to - 1];
+                flies[to] = flies[to - 1];
                 sweep[to] = sweep[to - 1];
+            }
+            xs[to] = at.x;
+            ys[to] = at.y;
+            flies[to] = bodies[body].isFlying;
             sweep[to] = body;
         }
+        sweep.resize(count);
         std::ranges::copy(sweep, byX.begin());
-        std::ranges::copy(placeless, byX.begin() + static_cast<std::ptrdiff_t>(sweep.size()));
+        std::ranges::copy(_scratch.placeless, byX.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+
+    /// The square of distance beyond which no pair overlaps: that of the sum of the two widest radii, with room for
+    /// the rounding as in `reachOf`. It is the widest of the bodies' reaches, as `findReaches` finds them.
+    static double widestReach(const std::vector<Body>& bodies)
+    {
+        double widest = 0;
+        double second = 0;
+        bool isUsable = true;
+        for (const Body& body : bodies) {
+            const double radius = body.radius;
+            isUsable &= (radius >= 0) & (radius < Infinity);
+            second = std::max(second, std::min(widest, radius));
+            widest = std::max(widest, radius);
+        }
+        // Negative, infinite or not-a-number radii break the reasoning: the plain bound holds for them.
+        return isUsable ? reachOf(widest, second) : MAX_SQ_COLLISION_DISTANCE;
     }
 
     /// Marks the pairs of one kind, flying or not, whose squared distance is within the widest reach, trying only
-    /// bodies near each other in x: a pair farther apart in x than that is farther apart still. Each body's reach
-    /// holds every pair of it that `touch` finds overlapping, and the widest is within the largest distance of a
-    /// pair, so `touch` finds the same contacts among these as among those within each body's own reach. A body
-    /// without a finite place is tried against every other, since its distances are not numbers.
-    void sweepByX(const std::vector<Body>& bodies)
+    /// bodies near each other in x: a pair farther apart in x than that is farther apart still. The widest reach
+    /// holds every pair that `touch` finds overlapping, and is within the largest distance of a pair, so `touch`
+    /// finds the same contacts among these as among all pairs within the largest distance. A body without a finite
+    /// place is tried against every other, since its distances are not numbers.
+    void sweepByX(const std::vector<Body>& bodies, double widest)
     {
         const std::size_t count = bodies.size();
         const std::size_t words = (count + 63) / 64;
         _scratch.partnerRows.assign(count * words, 0);
         sortByX(bodies);
         const std::vector<std::uint32_t>& sweep = _scratch.sweep;
-        // The places and kinds in x order, for a few of them to be tried several at once; with room for the lanes
-        // beyond the last.
-        std::vector<double>& xs = _scratch.sweepXs;
-        std::vector<double>& ys = _scratch.sweepYs;
-        std::vector<std::uint8_t>& flies = _scratch.sweepFlies;
-        xs.assign(sweep.size() + LANES, 0);
-        ys.assign(sweep.size() + LANES, 0);
-        flies.resize(sweep.size());
-        for (std::size_t i = 0; i < sweep.size(); ++i) {
-            xs[i] = _scratch.xs[sweep[i]];
-            ys[i] = _scratch.ys[sweep[i]];
-            flies[i] = bodies[sweep[i]].isFlying;
-        }
-        const double widest = *std::ranges::max_element(_scratch.reaches);
+        const double* xs = _scratch.sweepXs.data();
+        const double* ys = _scratch.sweepYs.data();
+        const std::uint8_t* flies = _scratch.sweepFlies.data();
+        std::uint64_t* rows = _scratch.partnerRows.data();
         std::size_t end = 0;
         for (std::size_t i = 0; i < sweep.size(); ++i) {
             // In x order the distance in x only grows, so the first body too far in x ends the window, and the
@@ -234,15 +254,17 @@ private:
             end = std::max(end, i + 1);
             while (end < sweep.size() && !((xs[end] - xs[i]) * (xs[end] - xs[i]) > widest))
                 ++end;
+            const std::size_t self = sweep[i];
+            const std::uint8_t kind = flies[i];
             for (std::size_t first = i + 1; first < end; first += 64) {
                 const std::size_t to = std::min<std::size_t>(end - first, 64);
                 const std::uint64_t inWindow = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-                for (std::uint64_t bits = notFartherThan(xs[i], ys[i], &xs[first], &ys[first], to, widest) & inWindow;
+                for (std::uint64_t bits = notFartherThan(xs[i], ys[i], xs + first, ys + first, to, widest) & inWindow;
                      bits != 0; bits &= bits - 1) {
                     const std::size_t j = first + static_cast<std::size_t>(std::countr_zero(bits));
-                    const std::size_t a = std::min(sweep[i], sweep[j]);
-                    const std::size_t b = std::max(sweep[i], sweep[j]);
-                    _scratch.partnerRows[a * words + b / 64] |= std::uint64_t{flies[i] == flies[j]} << (b % 64);
+                    const std::size_t a = std::min<std::size_t>(self, sweep[j]);
+                    const std::size_t b = std::max<std::size_t>(self, sweep[j]);
+                    rows[a * words + b / 64] |= std::uint64_t{kind == flies[j]} << (b % 64);
                 }
             }
         }
@@ -260,11 +282,7 @@ private:
     {
         const std::size_t a = std::min(one, other);
         const std::size_t b = std::max(one, other);
-        const double dx = _scratch.xs[a] - _scratch.xs[b];
-        const double dy = _scratch.ys[a] - _scratch.ys[b];
-        // "Not greater", so that a distance that is not a number passes, as in `mayCollide`.
-        const bool isNear = !(dx * dx + dy * dy > _scratch.reaches[a]) &&
-                            ((_scratch.flying[a / 64] >> (a % 64)) & 1) == ((_scratch.flying[b / 64] >> (b % 64)) & 1);
+        const bool isNear = mayCollide(_scratch.bodies[a], _scratch.bodies[b]);
         _scratch.partnerRows[a * words + b / 64] |= std::uint64_t{isNear} << (b % 64);
     }
 
@@ -272,8 +290,8 @@ private:
     void takePartners(std::vector<Body>& bodies)
     {
         const std::size_t words = (bodies.size() + 63) / 64;
-        for (std::size_t a = 0; a < bodies.size(); ++a) {
-            const std::uint64_t* row = _scratch.partnerRows.data() + a * words;
+        const std::uint64_t* row = _scratch.partnerRows.data();
+        for (std::size_t a = 0; a < bodies.size(); ++a, row += words) {
             for (std::size_t word = a / 64; word < words; ++word) {
                 for (std::uint64_t bits = row[word]; bits != 0; bits &= bits - 1)
                     touch(bodies, a, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
@@ -403,7 +421,7 @@ private:
             const UnitLibItem& kind = _logic.libByUnit(*unit);
             if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
                 // Made in its place, as a contact is.
-                bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying);
+                bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying, unit->isHeavy);
         }
         return bodies;
     }
@@ -422,11 +440,11 @@ private:
         const double overlap = contactDistance - std::sqrt(squared);
         if (overlap <= 0)
             return false;
-        a.push = a.push.value_or(Dot());
-        b.push = b.push.value_or(Dot());
+        a.isPushed = true;
+        b.isPushed = true;
         Contact::Kind kind = Contact::PUSH;
-        if (a.unit->isHeavy != b.unit->isHeavy && isSamePlayer(a.unit->owner, b.unit->owner)) {
-            kind = a.unit->isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
+        if (a.isHeavy != b.isHeavy && isSamePlayer(a.unit->owner, b.unit->owner)) {
+            kind = a.isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
         } else {
             // Lined up for the angles, which are worked out several at a time.
             _scratch.offsetYs.push_back(offset.y);
@@ -504,9 +522,8 @@ private:
             share *= _logic.balance().heavyUnitsCollisionMulti;
         const Dot directionA(_scratch.cosines[2 * push], _scratch.sines[2 * push]);
         const Dot directionB(_scratch.cosines[2 * push + 1], _scratch.sines[2 * push + 1]);
-        // touch() has given both a push.
-        a.push->moveBy(directionA.multiply(b.unit->collisionWeight).multiply(share)); // NOLINT
-        b.push->moveBy(directionB.multiply(a.unit->collisionWeight).multiply(share)); // NOLINT
+        a.push.moveBy(directionA.multiply(b.unit->collisionWeight).multiply(share));
+        b.push.moveBy(directionB.multiply(a.unit->collisionWeight).multiply(share));
     }
 
     /// With the turn that `findTurns` worked out at that place.
@@ -516,12 +533,12 @@ private:
         const Dot orbit = light.position.subtract(heavy.position)
                               .rotate(_scratch.turnCosines[turn], _scratch.turnSines[turn])
                               .scaleToLength(contactDistance);
-        light.push->moveBy(heavy.position.add(orbit).subtract(light.position)); // NOLINT: touch() gave it one
+        light.push.moveBy(heavy.position.add(orbit).subtract(light.position));
 
         if (heavy.unit->collisionWeight != 0) {
             const double recoil =
                 contact.overlap * _restitution * light.unit->collisionWeight / heavy.unit->collisionWeight;
-            heavy.push->moveBy(heavy.position.subtract(light.position).scaleToLength(recoil)); // NOLINT: as above
+            heavy.push.moveBy(heavy.position.subtract(light.position).scaleToLength(recoil));
         }
         heavy.unit->isNudged = true;
     }
@@ -547,11 +564,11 @@ private:
 
     void applyPush(Body& body) const
     {
-        if (!body.push || body.unit->isInObstacle)
+        if (!body.isPushed || body.unit->isInObstacle)
             return;
         if (!body.isFlying)
-            preventObstacleCollision(_logic.field, body.position, *body.push);
-        body.unit->moveBy(*body.push);
+            preventObstacleCollision(_logic.field, body.position, body.push);
+        body.unit->moveBy(body.push);
     }
 
     GameLogic& _logic;

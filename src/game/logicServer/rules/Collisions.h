@@ -2,8 +2,6 @@
 
 #include "game/logicServer/rules/UnitGrid.h"
 
-#include <optional>
-
 namespace mq::battle {
 
 class GameLogic;
@@ -28,7 +26,10 @@ struct CollisionBody {
     Dot position;
     double radius;
     bool isFlying;
-    std::optional<Dot> push;
+    bool isHeavy;
+    /// Whether it overlaps another, and so moves by its push, which may come to nothing.
+    bool isPushed = false;
+    Dot push;
 };
 
 /// What the collision phase reuses from one step to the next; it carries no state of the battle.

@@ -26,11 +26,13 @@ constexpr int FRAMES[] = {16, 17, 17, 16, 17, 17, 16, 17, 17, 33};
 /// Time that the lock-step client plays on after a record's last command.
 constexpr double AFTER_LAST_COMMAND = 5000;
 
-/// Crowds of these many units, each for that many steps: about as much work for each size.
+/// Crowds of these many units, each for that many steps: about as much work for each size, and together much more
+/// than the records, whose few units take other branches. Crowds are where a step is slow; an eighth of this much crowd
+/// made a step of 60 units take 3 % more instructions than this much does, and the records 2 % more.
 constexpr struct {
     int units;
     int steps;
-} CROWDS[] = {{60, 600}, {200, 150}, {500, 50}};
+} CROWDS[] = {{60, 4800}, {200, 1200}, {500, 400}};
 
 /// Late commands that a crowd of this many units is rolled back for, and how much later than the command buffer
 /// allows they arrive.

@@ -61,10 +61,11 @@ add_link_options(-fuse-ld=${linker} LINKER:--gc-sections LINKER:--as-needed)
 
 # Which way a branch of the battle mostly goes, and which of its calls are hot, is known only from play. With
 # profile-guided optimisation the build compiles a copy of the battle that counts them, has a training program
-# (tools/battle-training) play with that copy, and compiles the real battle with the counts. It takes a crowd's step
-# about a tenth fewer instructions; the bytes of a battle stay the same, since the optimiser changes the order and
-# the inlining of code, never its arithmetic. On by default in clang's release builds where LLVM's profile tool and
-# the compiler's profile runtime are installed.
+# (tools/battle-training) play with that copy, and compiles the real battle with the counts: a recorded battle takes 9 %
+# fewer instructions, a step of 60 units 5 %, of 200 units 2 %. A battle gives the same bytes, since the counts change
+# where code is laid out and inlined, never its arithmetic. On by default in clang's release builds where LLVM's profile
+# tool and the compiler's profile runtime are installed; the battle is compiled twice, and the training runs for a
+# second, whenever it changes.
 set(MQ_PROFDATA_NAMES llvm-profdata)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     string(REGEX MATCH "^[0-9]+" clang_major ${CMAKE_CXX_COMPILER_VERSION})
@@ -88,6 +89,8 @@ if(MQ_PGO)
     if(NOT MQ_PROFDATA)
         message(FATAL_ERROR "MQ_PGO needs llvm-profdata (Debian's llvm-${clang_major}).")
     endif()
+    # A counting program run by hand, without LLVM_PROFILE_FILE, leaves its counts in the build, not where it ran.
+    set(MQ_COUNTING_FLAGS -fprofile-generate=${CMAKE_BINARY_DIR}/profiles)
 endif()
 
 if(MQ_SANITIZE)

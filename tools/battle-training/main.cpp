@@ -50,6 +50,7 @@ std::vector<Value> recordsIn(const std::filesystem::path& folder)
     // A folder's order is the file system's; the training's must not be.
     std::ranges::sort(paths);
     std::vector<Value> records;
+    records.reserve(paths.size());
     for (const auto& path : paths)
         records.push_back(readRecord(path));
     if (records.empty())

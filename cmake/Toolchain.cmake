@@ -61,11 +61,11 @@ add_link_options(-fuse-ld=${linker} LINKER:--gc-sections LINKER:--as-needed)
 
 # Which way a branch of the battle mostly goes, and which of its calls are hot, is known only from play. With
 # profile-guided optimisation the build compiles a copy of the battle that counts them, has a training program
-# (tools/battle-training) play with that copy, and compiles the real battle with the counts: a recorded battle takes 9 %
-# fewer instructions, a step of 60 units 5 %, of 200 units 2 %. A battle gives the same bytes, since the counts change
-# where code is laid out and inlined, never its arithmetic. On by default in clang's release builds where LLVM's profile
-# tool and the compiler's profile runtime are installed; the battle is compiled twice, and the training runs for a
-# second, whenever it changes.
+# (tools/battle-training) play with that copy, and compiles the real battle with the counts: a recorded battle takes
+# 9 % fewer instructions, a step of 60 units 5 %, of 200 units 2 %, of 500 as many as before. A battle gives the same
+# bytes, since the counts change where code is laid out and inlined, never its arithmetic. On by default in clang's
+# release builds where LLVM's profile tool and the compiler's profile runtime are installed; the battle is compiled
+# twice, and the training runs for a second, whenever it changes.
 set(MQ_PROFDATA_NAMES llvm-profdata)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     string(REGEX MATCH "^[0-9]+" clang_major ${CMAKE_CXX_COMPILER_VERSION})

@@ -74,3 +74,65 @@ function(mq_embed target file function)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/Embedded.cpp.in ${source} @ONLY)
     target_sources(${target} PRIVATE ${source})
 endfunction()
+
+# mq_counting_copy(NAME TARGET): a library of TARGET's sources, compiled as TARGET's are, less the link-time
+# optimisation, and counting what they run, for the training of a profile-guided build. It is made in a folder other
+# than TARGET's: source properties are a folder's, and TARGET's sources there wait for the profile that this copy makes.
+function(mq_counting_copy name target)
+    get_target_property(folder ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    list(TRANSFORM sources PREPEND ${folder}/ REGEX "^[^/]")
+    foreach(source ${sources})
+        foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS SKIP_PRECOMPILE_HEADERS)
+            get_source_file_property(value ${source} DIRECTORY ${folder} ${property})
+            if(value)
+                set_source_files_properties(${source} PROPERTIES ${property} "${value}")
+            endif()
+        endforeach()
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(value ${target} ${property})
+        if(value)
+            set_property(TARGET ${name} PROPERTY ${property} "${value}")
+        endif()
+    endforeach()
+    get_target_property(options ${name} COMPILE_OPTIONS)
+    if(options AND MQ_LTO_FLAGS)
+        list(REMOVE_ITEM options ${MQ_LTO_FLAGS})
+        set_property(TARGET ${name} PROPERTY COMPILE_OPTIONS "${options}")
+    endif()
+    target_compile_options(${name} PRIVATE ${MQ_COUNTING_FLAGS})
+    target_link_options(${name} INTERFACE ${MQ_COUNTING_FLAGS})
+    get_target_property(header ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(header)
+        target_precompile_headers(${name} REUSE_FROM ${header})
+    endif()
+endfunction()
+
+# mq_profile_guided(TARGET PROGRAM [DEPENDS file...]): compiles TARGET with the profile of a run of PROGRAM, which links
+# TARGET's counting copy, from the root of the sources. A new build of the program, or a change to what it reads
+# (DEPENDS), runs it again; TARGET is compiled again only where the merged profile came out different.
+function(mq_profile_guided target program)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS")
+    set(folder ${CMAKE_BINARY_DIR}/profiles)
+    set(profile ${folder}/${target}.profdata)
+    set(counts ${folder}/${target}.profraw)
+    add_custom_command(OUTPUT ${profile}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${counts}
+        COMMAND ${CMAKE_COMMAND} -E env LLVM_PROFILE_FILE=${counts} $<TARGET_FILE:${program}>
+        COMMAND ${MQ_PROFDATA} merge --output=${profile}.new ${counts}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${profile}.new ${profile}
+        DEPENDS ${program} ${arg_DEPENDS}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Training ${target} for the profile-guided build"
+        VERBATIM)
+    add_custom_target(${target}_profile DEPENDS ${profile})
+    add_dependencies(${target} ${target}_profile)
+
+    target_compile_options(${target} PRIVATE -fprofile-use=${profile})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(sources_folder ${target} SOURCE_DIR)
+    list(TRANSFORM sources PREPEND ${sources_folder}/ REGEX "^[^/]")
+    set_property(SOURCE ${sources} DIRECTORY ${sources_folder} APPEND PROPERTY OBJECT_DEPENDS ${profile})
+endfunction()

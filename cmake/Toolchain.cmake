@@ -59,6 +59,40 @@ else()
 endif()
 add_link_options(-fuse-ld=${linker} LINKER:--gc-sections LINKER:--as-needed)
 
+# Which way a branch of the battle mostly goes, and which of its calls are hot, is known only from play. With
+# profile-guided optimisation the build compiles a copy of the battle that counts them, has a training program
+# (tools/battle-training) play with that copy, and compiles the real battle with the counts: a recorded battle takes
+# 9 % fewer instructions, a step of 60 units 5 %, of 200 units 2 %, of 500 as many as before. A battle gives the same
+# bytes, since the counts change where code is laid out and inlined, never its arithmetic. On by default in clang's
+# release builds where LLVM's profile tool and the compiler's profile runtime are installed; the battle is compiled
+# twice, and the training runs for a second, whenever it changes.
+set(MQ_PROFDATA_NAMES llvm-profdata)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    string(REGEX MATCH "^[0-9]+" clang_major ${CMAKE_CXX_COMPILER_VERSION})
+    # The merged profile's format must be the one this compiler reads.
+    set(MQ_PROFDATA_NAMES llvm-profdata-${clang_major} llvm-profdata)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.profile-${CMAKE_SYSTEM_PROCESSOR}.a
+        OUTPUT_VARIABLE profile_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+find_program(MQ_PROFDATA NAMES ${MQ_PROFDATA_NAMES})
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_BUILD_TYPE STREQUAL Release AND MQ_PROFDATA
+   AND IS_ABSOLUTE "${profile_runtime}")
+    set(pgo_by_default ON)
+else()
+    set(pgo_by_default OFF)
+endif()
+option(MQ_PGO "Compile the battle with the profile of a training run of it (clang)" ${pgo_by_default})
+if(MQ_PGO)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "MQ_PGO is made for clang.")
+    endif()
+    if(NOT MQ_PROFDATA)
+        message(FATAL_ERROR "MQ_PGO needs llvm-profdata (Debian's llvm-${clang_major}).")
+    endif()
+    # A counting program run by hand, without LLVM_PROFILE_FILE, leaves its counts in the build, not where it ran.
+    set(MQ_COUNTING_FLAGS -fprofile-generate=${CMAKE_BINARY_DIR}/profiles)
+endif()
+
 if(MQ_SANITIZE)
     add_compile_options(-Werror)
     # Every test is a process, and relocating the sanitizers' tables would be paid at each start.

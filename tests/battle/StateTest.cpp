@@ -166,6 +166,51 @@ TEST(WorldState, ASnapshotOverASpareWritesOverOnlyTheAbilityStatesOfTheSameClass
     }
 }
 
+TEST(Unit, ACopyIntoAUnitWithStatesOfTheSameClassesKeepsThemAndTakesEverythingElse)
+{
+    const Ref<WorldState> state = parseState(R"({"gameState": {"units": [
+        {"id": 1, "x": 3, "y": 4, "owner": "a long player id of the first", "level": 2, "lastDamageStamp": 700,
+         "stunLeft": 20, "isHeavy": true, "abilities": [{"libId": 5, "delay": 120, "count": 2}, {"libId": 1,
+         "agroTarget": 9, "attackLeft": 250}]},
+        {"id": 2, "owner": "b", "abilities": [{"libId": 5, "delay": 40}, {"libId": 6, "delay": 30}]}]}})");
+    const Value expected = state->toJSON();
+    const auto statesOf = [](const Unit& unit) {
+        std::vector<const AbilityState*> states;
+        for (const Ref<AbilityState>& ability : unit.abilities)
+            states.push_back(ability.get());
+        return states;
+    };
+    // The first takes both states as they are; the second's last is of another class than its source's, which is only
+    // found once its first has been written over.
+    Ref<WorldState> spare = parseState(R"({"gameState": {"units": [
+        {"id": 7, "x": 1, "owner": "someone else entirely, at length", "isNudged": true,
+         "abilities": [{"libId": 5, "delay": 9}, {"libId": 1, "agroTarget": 3}]},
+        {"id": 8, "owner": "b", "abilities": [{"libId": 5, "delay": 1}, {"libId": 7, "delay": 2}]}]}})");
+    const std::vector<const AbilityState*> first = statesOf(*spare->gameState->units[0]);
+    const std::vector<const AbilityState*> second = statesOf(*spare->gameState->units[1]);
+
+    const WorldState* spareAddress = spare.get();
+    const Ref<WorldState> copy = state->snapshotOver(std::move(spare));
+    EXPECT_EQ(copy.get(), spareAddress);
+    EXPECT_EQ(copy->toJSON(), expected);
+    EXPECT_EQ(statesOf(*copy->gameState->units[0]), first);
+    const std::vector<const AbilityState*> mixed = statesOf(*copy->gameState->units[1]);
+    EXPECT_EQ(mixed[0], second[0]);
+    EXPECT_NE(mixed[1], second[1]);
+
+    // Nothing is shared: a change on either side leaves the other alone.
+    for (const Ref<WorldState>& changed : {state, copy}) {
+        const Ref<WorldState>& other = changed == state ? copy : state;
+        const Value text = other->toJSON();
+        Unit& unit = *changed->gameState->units[0];
+        unit.owner = "c";
+        unit.health = 5;
+        findAbilityState<DamageState>(unit.abilities)->delay = 1;
+        findAbilityState<AttackState>(unit.abilities)->attackLeft = 2;
+        EXPECT_EQ(other->toJSON(), text);
+    }
+}
+
 TEST(WorldState, APlayerReadsItsWaitingPlayAndAbilitiesIntoRecordsOfTheirKind)
 {
     const Ref<WorldState> state = parseState(R"({"gameState": {"players": [

@@ -82,8 +82,13 @@ void GameLogic::advance(double dt, const Ref<WorldState>& state)
     timePassed = dt;
     if (state != worldState || state->gameState != gameState)
         validate(state);
-    player1 = state->players[0];
-    player2 = state->players[1];
+    // The ids hardly ever change, and comparing them costs less than copying them at every step.
+    const auto keep = [](std::string& kept, const std::string& id) {
+        if (!isSamePlayer(kept, id))
+            kept = id;
+    };
+    keep(player1, state->players[0]);
+    keep(player2, state->players[1]);
 
     if (!runBattleClock())
         return;

@@ -144,10 +144,33 @@ void LockStepManager::resolveParadox(double time)
 {
     const auto recent = std::ranges::find_if(_recentStates.rbegin(), _recentStates.rend(),
                                              [&](const auto& state) { return state->timeStamp <= time; });
-    _core.world->state = recent != _recentStates.rend() ? (*recent)->snapshot() : getLastSavedState(time);
+    Ref<WorldState> restored;
+    if (recent != _recentStates.rend()) {
+        const Ref<WorldState> source = *recent;
+        // The recent states after it are dropped first, so that the copy can be made into the memory of one of them.
+        dropRecentStatesAfter(source->timeStamp);
+        Ref<WorldState> spare;
+        if (!_spareStates.empty()) {
+            spare = std::move(_spareStates.back());
+            _spareStates.pop_back();
+        }
+        restored = source->snapshotOver(std::move(spare));
+    } else {
+        restored = getLastSavedState(time);
+    }
+    // The state given up takes the place of the spare: it is written over once nobody else holds it any more, which
+    // the world's logic does until its next step.
+    Ref<WorldState> givenUp = std::exchange(_core.world->state, std::move(restored));
+    if (_recentStates.size() + _spareStates.size() < RECENT_STATES)
+        _spareStates.push_back(std::move(givenUp));
     ++paradoxCount;
     _savedStates.erase(_savedStates.upper_bound(currentStamp()), _savedStates.end());
-    while (!_recentStates.empty() && _recentStates.back()->timeStamp > currentStamp()) {
+    dropRecentStatesAfter(currentStamp());
+}
+
+void LockStepManager::dropRecentStatesAfter(double stamp)
+{
+    while (!_recentStates.empty() && _recentStates.back()->timeStamp > stamp) {
         _spareStates.push_back(std::move(_recentStates.back()));
         _recentStates.pop_back();
     }

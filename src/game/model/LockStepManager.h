@@ -64,6 +64,8 @@ private:
     /// Memory for the next recent state: the oldest once there are enough, else one that a rollback dropped.
     Ref<battle::WorldState> spareState();
     void resolveParadox(double time);
+    /// Moves the recent states after that stamp to the spares.
+    void dropRecentStatesAfter(double stamp);
     Ref<battle::WorldState> getLastSavedState(double time) const;
     /// None when no step ends at that stamp.
     Ref<battle::WorldState> getExactState(double stamp);
@@ -80,8 +82,8 @@ private:
     /// the steps that it missed. Kept beside the snapshots, which serve comparisons and the cheat panel; not needed
     /// where those are taken after every step. Not changed while kept; the oldest is written over by the next.
     std::deque<Ref<battle::WorldState>> _recentStates;
-    /// Recent states that a rollback dropped, to be written over by those of the steps simulated again; with the
-    /// recent states, never more than those.
+    /// Recent states that a rollback dropped, and states that it gave up, to be written over by the state it goes back
+    /// to and by those of the steps simulated again; with the recent states, never more than those.
     std::vector<Ref<battle::WorldState>> _spareStates;
 };
 

@@ -183,6 +183,20 @@ TEST_F(LockStepTest, AStateGoneBackToStaysAsItWasKept)
     EXPECT_THAT(restored, ElementsAre(7800, 8200, 8200));
 }
 
+TEST_F(LockStepTest, AStateHandedOutStaysAsItWasThroughRollbacks)
+{
+    // The state on show is given up by each rollback, and its memory would serve the states kept after it.
+    const Ref<battle::WorldState> shown = manager->getState(8000);
+    const Value text = shown->toJSON();
+    manager->pushInput(command(0, 7000, 0));
+    manager->getState(8100);
+    manager->pushInput(command(1, 7100, 1));
+    manager->getState(9000);
+    EXPECT_EQ(manager->paradoxCount, 2);
+    EXPECT_EQ(shown->toJSON(), text);
+    expectStraightRunAt(9500);
+}
+
 TEST_F(LockStepTest, NoOrderOfArrivalLosesACommand)
 {
     using Arrivals = std::vector<std::pair<double, int>>;

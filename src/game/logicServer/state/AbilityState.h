@@ -87,6 +87,20 @@ template <class Record> void copyWithOwnStates(Record& record, const Record& oth
     }
 }
 
+/// Makes each of `own` a copy of the state at its place in `other`, where there are as many, nobody else holds any of
+/// `own`, and each is of the same class as the other's at its place. Says whether it did; when it did not, some of
+/// `own` may have been written over already, which `copyWithOwnStates` then writes over again.
+template <class StateRef> bool copyStatesInPlace(std::vector<StateRef>& own, const std::vector<StateRef>& other)
+{
+    if (own.size() != other.size())
+        return false;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        if (own[i].useCount() != 1 || !own[i]->copyFrom(*other[i]))
+            return false;
+    }
+    return true;
+}
+
 /// The first state of that class in a unit's or player's list; empty when there is none.
 template <class State, class List> Ref<State> findAbilityState(const List& abilities)
 {

@@ -21,7 +21,15 @@ Ref<Unit> Unit::clone() const
 
 void Unit::copyFrom(const Unit& other)
 {
-    copyWithOwnStates(*this, other);
+    // Nearly always a unit of the same kind, whose states are of the same classes: then nothing but the states' own
+    // fields and the numbers need copying, and no reference changes hands.
+    if (!copyStatesInPlace(abilities, other.abilities)) {
+        copyWithOwnStates(*this, other);
+        return;
+    }
+    static_cast<UnitFields&>(*this) = other;
+    if (!isSamePlayer(owner, other.owner))
+        owner = other.owner;
 }
 
 Value Unit::toJSON() const

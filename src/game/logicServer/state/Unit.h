@@ -43,12 +43,13 @@ inline bool isSamePlayer(std::string_view a, std::string_view b)
     return !differ(size - sizeof(std::uint64_t), std::uint64_t{});
 }
 
-/// A troop, spell, building or tower on the field. It is its own position.
+/// The numbers and switches of a unit: all of it but its ability states and its owner, so that a copy into a unit that
+/// has its own takes them as one block.
 ///
 /// The fields lie in the order in which the step reads them most, not in that of the state's text: what the collisions
 /// and the searches for targets read of every unit lies beside its position, and the effects that every turn counts
 /// down lie together after that.
-struct Unit : Dot {
+struct UnitFields : Dot {
     double id = NaN;
     /// The unit kind.
     double libId = NaN;
@@ -75,13 +76,17 @@ struct Unit : Dot {
     double deployLeft = 0;
     double invulnerabilityLeft = 0;
 
+    double level = 0;
+    /// The game time of the last damage taken; -1 before the first.
+    double lastDamageStamp = -1;
+};
+
+/// A troop, spell, building or tower on the field. It is its own position.
+struct Unit : UnitFields {
     /// One state for each ability of the kind, in the kind's order.
     std::vector<Ref<AbilityState>> abilities;
     /// A player id.
     std::string owner;
-    double level = 0;
-    /// The game time of the last damage taken; -1 before the first.
-    double lastDamageStamp = -1;
 
     bool isStunnedOrDeploying() const { return stunLeft > 0 || deployLeft > 0; }
     /// Sets the level and fills both kinds of health.

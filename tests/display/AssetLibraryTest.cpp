@@ -258,6 +258,20 @@ TEST_F(AssetLibraryTest, ALightArmaturesNewTintLeavesAStyleThatSomebodyElseHolds
     EXPECT_NE(armature->img()->style(), held);
 }
 
+TEST_F(AssetLibraryTest, ALightArmatureTintedAgainAfterAPauseRecoloursItsOwnStyle)
+{
+    const auto armature = lightArmature(library->getSkeletonData());
+    armature->setColorTransform(gpu::ColorTransform{.redOffset = 100});
+    const gpu::MeshStyle* first = armature->img()->style().get();
+    armature->setColorTransform(std::nullopt);
+    EXPECT_FALSE(armature->img()->style());
+    armature->setColorTransform(gpu::ColorTransform{.blueOffset = 50});
+    ASSERT_TRUE(armature->img()->style());
+    EXPECT_EQ(armature->img()->style().get(), first);
+    EXPECT_EQ(armature->img()->style()->colorMatrix(),
+              gpu::ColorMatrix::fromTransform(gpu::ColorTransform{.blueOffset = 50}));
+}
+
 TEST_F(AssetLibraryTest, AMultiAtlasClipShowsAndTintsTheOwnerOfTheLabel)
 {
     const auto clip = create<MultiAtlasMC>();

@@ -105,6 +105,23 @@ TEST_F(FieldViewTest, NearerUnitsAndFlyersAreDrawnOnTop)
     }
 }
 
+TEST_F(FieldViewTest, UnitsAsNearAsEachOtherKeepTheOrderOfTheBattle)
+{
+    for (const std::string viewer : {"a", "b"}) {
+        ShownBattle battle({.viewer = viewer});
+        const double west = battle.put(GUARD, "a", {8, 23})->id;
+        const double east = battle.put(GUARD, "b", {14, 23})->id;
+        const double middle = battle.put(GUN, "a", {11, 23})->id;
+        battle.show();
+        std::vector<double> order;
+        for (const Ref<UnitView>& view : all<UnitView>(battle.screen)) {
+            if (view->id >= west)
+                order.push_back(view->id);
+        }
+        EXPECT_THAT(order, ElementsAre(west, east, middle));
+    }
+}
+
 TEST_F(FieldViewTest, OnlyALoggedDeathIsPlayedOut)
 {
     ShownBattle battle;

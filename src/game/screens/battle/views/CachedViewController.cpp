@@ -37,7 +37,9 @@ void BaseCachedViewController::place(ICachedView& view, int index)
         return;
     const Ref<gpu::DisplayObject> display = view.display();
     // Most views keep their place from one frame to the next, and finding a view's place means a search of the layer.
-    if (index < _layer->numChildren() && _layer->getChildAt(index) == display)
+    // Looked at in place: a copy of the reference would touch its count for every view of every frame.
+    const std::vector<Ref<gpu::DisplayObject>>& children = _layer->children();
+    if (std::cmp_less(index, children.size()) && children[index].get() == display.get())
         return;
     _layer->setChildIndex(display, index);
 }

@@ -262,12 +262,12 @@ TEST_F(AssetLibraryTest, ALightArmatureTintedAgainAfterAPauseRecoloursItsOwnStyl
 {
     const auto armature = lightArmature(library->getSkeletonData());
     armature->setColorTransform(gpu::ColorTransform{.redOffset = 100});
-    const gpu::MeshStyle* first = armature->img()->style().get();
+    const Weak<gpu::MeshStyle> first = armature->img()->style();
     armature->setColorTransform(std::nullopt);
     EXPECT_FALSE(armature->img()->style());
     armature->setColorTransform(gpu::ColorTransform{.blueOffset = 50});
     ASSERT_TRUE(armature->img()->style());
-    EXPECT_EQ(armature->img()->style().get(), first);
+    EXPECT_EQ(armature->img()->style().get(), first.lock().get());
     EXPECT_EQ(armature->img()->style()->colorMatrix(),
               gpu::ColorMatrix::fromTransform(gpu::ColorTransform{.blueOffset = 50}));
 }

@@ -272,6 +272,17 @@ TEST_F(AssetLibraryTest, ALightArmatureTintedAgainAfterAPauseRecoloursItsOwnStyl
               gpu::ColorMatrix::fromTransform(gpu::ColorTransform{.blueOffset = 50}));
 }
 
+TEST_F(AssetLibraryTest, AMultiAtlasClipPlayedOnceHidesItselfWhenItsLoopEnds)
+{
+    const auto clip = create<MultiAtlasMC>();
+    clip->add(*library, "mover");
+    clip->setupPlayback("slide", 0, {clip, &MultiAtlasMC::hide});
+    clip->advanceTime(900);
+    EXPECT_TRUE(clip->visible());
+    clip->advanceTime(200);
+    EXPECT_FALSE(clip->visible());
+}
+
 TEST_F(AssetLibraryTest, AMultiAtlasClipShowsAndTintsTheOwnerOfTheLabel)
 {
     const auto clip = create<MultiAtlasMC>();

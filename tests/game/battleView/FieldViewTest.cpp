@@ -227,6 +227,45 @@ TEST_F(FieldViewTest, ShotsEndOnTheTargetsBodyFromBothSides)
     }
 }
 
+TEST_F(FieldViewTest, EachShotOfAVolleyPlaysItsImpactFromItsOwnArrival)
+{
+    /// Its impact lasts one advance.
+    struct RecordingShot : SpyShot {
+        int launches = 0;
+        std::vector<int> impactSteps;
+        bool hasImpacted = false;
+
+        void launch(const ProjectileFlight& launched) override
+        {
+            ++launches;
+            hasImpacted = false;
+            SpyShot::launch(launched);
+        }
+        void prepareToDie(int elapsed) override
+        {
+            impactSteps.push_back(elapsed);
+            hasImpacted = true;
+        }
+        bool isReadyToDie() const override { return hasImpacted; }
+    };
+
+    ShownBattle battle;
+    const auto shot = create<RecordingShot>();
+    shot->color = AnimUtil::colorByOwner("a");
+    shot->unitLibId = ARCHER;
+    AssetsByUnit::pushProjectileAnimation(shot);
+    battle.put(ARCHER, "a", {12, 21});
+    const Ref<battle::Unit> target = battle.put(29, "b", {12, 17});
+    target->setStrength(target->level, 1e9);
+    for (int step = 0; step < 400 && shot->impactSteps.size() < 3; ++step)
+        battle.runFor(16);
+
+    ASSERT_GE(shot->impactSteps.size(), 3U);
+    EXPECT_EQ(shot->launches, std::ssize(shot->impactSteps));
+    for (const int elapsed : shot->impactSteps)
+        EXPECT_LE(elapsed, 100);
+}
+
 TEST_F(FieldViewTest, BarsAppearWithDamageExceptTheEnemysSideTowersAndBuildings)
 {
     ShownBattle battle;

@@ -12,7 +12,7 @@ BaseCachedViewController::BaseCachedViewController(Ref<gpu::Sprite> layer, Ref<R
 void BaseCachedViewController::clear()
 {
     for (const auto& [id, view] : std::exchange(_views, {}))
-        release(*view);
+        release(view);
 }
 
 Ref<ICachedView> BaseCachedViewController::find(double id) const
@@ -56,16 +56,27 @@ void BaseCachedViewController::retireViews(const battle::WorldState& state)
             continue;
         }
         _views[i].second = nullptr;
-        release(*view);
+        release(view);
     }
     std::erase_if(_views, [](const Entry& entry) { return !entry.second; });
 }
 
-void BaseCachedViewController::release(ICachedView& view)
+Ref<ICachedView> BaseCachedViewController::takeSpare()
 {
-    const Ref<gpu::DisplayObject> display = view.display();
-    view.clear();
+    if (_spares.empty())
+        return nullptr;
+    Ref<ICachedView> spare = std::move(_spares.back());
+    _spares.pop_back();
+    return spare;
+}
+
+void BaseCachedViewController::release(const Ref<ICachedView>& view)
+{
+    const Ref<gpu::DisplayObject> display = view->display();
+    view->clear();
     _layer->removeChild(display);
+    if (view->canLoadAgain())
+        _spares.push_back(view);
 }
 
 } // namespace mq::game

@@ -258,6 +258,31 @@ TEST_F(AssetLibraryTest, ALightArmaturesNewTintLeavesAStyleThatSomebodyElseHolds
     EXPECT_NE(armature->img()->style(), held);
 }
 
+TEST_F(AssetLibraryTest, ALightArmatureTintedAgainAfterAPauseRecoloursItsOwnStyle)
+{
+    const auto armature = lightArmature(library->getSkeletonData());
+    armature->setColorTransform(gpu::ColorTransform{.redOffset = 100});
+    const Weak<gpu::MeshStyle> first = armature->img()->style();
+    armature->setColorTransform(std::nullopt);
+    EXPECT_FALSE(armature->img()->style());
+    armature->setColorTransform(gpu::ColorTransform{.blueOffset = 50});
+    ASSERT_TRUE(armature->img()->style());
+    EXPECT_EQ(armature->img()->style().get(), first.lock().get());
+    EXPECT_EQ(armature->img()->style()->colorMatrix(),
+              gpu::ColorMatrix::fromTransform(gpu::ColorTransform{.blueOffset = 50}));
+}
+
+TEST_F(AssetLibraryTest, AMultiAtlasClipPlayedOnceHidesItselfWhenItsLoopEnds)
+{
+    const auto clip = create<MultiAtlasMC>();
+    clip->add(*library, "mover");
+    clip->setupPlayback("slide", 0, {clip, &MultiAtlasMC::hide});
+    clip->advanceTime(900);
+    EXPECT_TRUE(clip->visible());
+    clip->advanceTime(200);
+    EXPECT_FALSE(clip->visible());
+}
+
 TEST_F(AssetLibraryTest, AMultiAtlasClipShowsAndTintsTheOwnerOfTheLabel)
 {
     const auto clip = create<MultiAtlasMC>();

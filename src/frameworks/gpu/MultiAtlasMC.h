@@ -20,6 +20,8 @@ public:
     /// Restarts the label at `startTime`; a negative one delays it. The callback comes at the end of each loop.
     virtual void setupPlayback(std::string_view label, double startTime = 0, const Handler<>& onLoopComplete = {});
     virtual void advanceTime(double milliseconds);
+    /// Takes the clip off the screen: as the end of a playback's loop, a handler that needs no closure of its own.
+    void hide() { setVisible(false); }
     /// The start time plus every advance since.
     double elapsedTime() const { return _elapsedTime; }
 

@@ -89,9 +89,9 @@ void TBSimpleArmature::setColorTransform(const std::optional<gpu::ColorTransform
 {
     if (!colorTransform)
         return _img->setStyle(nullptr);
-    // A hit recolours a unit anew in each frame while its flash fades, so the style that only this image holds is
-    // changed in place rather than made again.
-    if (_tint && _img->style() == _tint && _tint.useCount() == 2)
+    // A hit recolours a unit anew in each frame while its flash fades, and a crowd is hit again and again, so the style
+    // that nobody but this armature and its image holds is changed in place rather than made again.
+    if (_tint && _tint.useCount() == (_img->style() == _tint ? 2 : 1))
         _tint->setTransform(*colorTransform);
     else
         _tint = create<gpu::ColorOffsetStyle>(*colorTransform);

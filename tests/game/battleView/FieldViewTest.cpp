@@ -105,6 +105,23 @@ TEST_F(FieldViewTest, NearerUnitsAndFlyersAreDrawnOnTop)
     }
 }
 
+TEST_F(FieldViewTest, UnitsAsNearAsEachOtherKeepTheOrderOfTheBattle)
+{
+    for (const std::string viewer : {"a", "b"}) {
+        ShownBattle battle({.viewer = viewer});
+        const double west = battle.put(GUARD, "a", {8, 23})->id;
+        const double east = battle.put(GUARD, "b", {14, 23})->id;
+        const double middle = battle.put(GUN, "a", {11, 23})->id;
+        battle.show();
+        std::vector<double> order;
+        for (const Ref<UnitView>& view : all<UnitView>(battle.screen)) {
+            if (view->id >= west)
+                order.push_back(view->id);
+        }
+        EXPECT_THAT(order, ElementsAre(west, east, middle));
+    }
+}
+
 TEST_F(FieldViewTest, OnlyALoggedDeathIsPlayedOut)
 {
     ShownBattle battle;
@@ -208,6 +225,45 @@ TEST_F(FieldViewTest, ShotsEndOnTheTargetsBodyFromBothSides)
         EXPECT_NEAR(std::sin(shot->flight.angle), viewer == "a" ? -1 : 1, 0.01);
         EXPECT_NEAR(shot->flight.flightTime, 4 / battle.game().projectiles[0]->speed, 1);
     }
+}
+
+TEST_F(FieldViewTest, EachShotOfAVolleyPlaysItsImpactFromItsOwnArrival)
+{
+    /// Its impact lasts one advance.
+    struct RecordingShot : SpyShot {
+        int launches = 0;
+        std::vector<int> impactSteps;
+        bool hasImpacted = false;
+
+        void launch(const ProjectileFlight& launched) override
+        {
+            ++launches;
+            hasImpacted = false;
+            SpyShot::launch(launched);
+        }
+        void prepareToDie(int elapsed) override
+        {
+            impactSteps.push_back(elapsed);
+            hasImpacted = true;
+        }
+        bool isReadyToDie() const override { return hasImpacted; }
+    };
+
+    ShownBattle battle;
+    const auto shot = create<RecordingShot>();
+    shot->color = AnimUtil::colorByOwner("a");
+    shot->unitLibId = ARCHER;
+    AssetsByUnit::pushProjectileAnimation(shot);
+    battle.put(ARCHER, "a", {12, 21});
+    const Ref<battle::Unit> target = battle.put(29, "b", {12, 17});
+    target->setStrength(target->level, 1e9);
+    for (int step = 0; step < 400 && shot->impactSteps.size() < 3; ++step)
+        battle.runFor(16);
+
+    ASSERT_GE(shot->impactSteps.size(), 3U);
+    EXPECT_EQ(shot->launches, std::ssize(shot->impactSteps));
+    for (const int elapsed : shot->impactSteps)
+        EXPECT_LE(elapsed, 100);
 }
 
 TEST_F(FieldViewTest, BarsAppearWithDamageExceptTheEnemysSideTowersAndBuildings)

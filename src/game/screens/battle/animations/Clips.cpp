@@ -7,7 +7,8 @@ namespace mq::game {
 void playOnceAndHide(const Ref<display::MultiAtlasMC>& clip, double startTime)
 {
     clip->setVisible(true);
-    clip->setupPlayback(EFFECT_LABEL, startTime, {clip, [self = clip.get()] { self->setVisible(false); }});
+    // Every shot's impact comes through here, and a closure would be an allocation for each.
+    clip->setupPlayback(EFFECT_LABEL, startTime, {clip, &display::MultiAtlasMC::hide});
 }
 
 void advanceIfVisible(display::MultiAtlasMC& clip, int elapsed)

@@ -12,7 +12,7 @@ BaseCachedViewController::BaseCachedViewController(Ref<gpu::Sprite> layer, Ref<R
 void BaseCachedViewController::clear()
 {
     for (const auto& [id, view] : std::exchange(_views, {}))
-        release(*view);
+        release(view);
 }
 
 Ref<ICachedView> BaseCachedViewController::find(double id) const
@@ -37,7 +37,9 @@ void BaseCachedViewController::place(ICachedView& view, int index)
         return;
     const Ref<gpu::DisplayObject> display = view.display();
     // Most views keep their place from one frame to the next, and finding a view's place means a search of the layer.
-    if (index < _layer->numChildren() && _layer->getChildAt(index) == display)
+    // Looked at in place: a copy of the reference would touch its count for every view of every frame.
+    const std::vector<Ref<gpu::DisplayObject>>& children = _layer->children();
+    if (std::cmp_less(index, children.size()) && children[index].get() == display.get())
         return;
     _layer->setChildIndex(display, index);
 }
@@ -54,16 +56,27 @@ void BaseCachedViewController::retireViews(const battle::WorldState& state)
             continue;
         }
         _views[i].second = nullptr;
-        release(*view);
+        release(view);
     }
     std::erase_if(_views, [](const Entry& entry) { return !entry.second; });
 }
 
-void BaseCachedViewController::release(ICachedView& view)
+Ref<ICachedView> BaseCachedViewController::takeSpare()
 {
-    const Ref<gpu::DisplayObject> display = view.display();
-    view.clear();
+    if (_spares.empty())
+        return nullptr;
+    Ref<ICachedView> spare = std::move(_spares.back());
+    _spares.pop_back();
+    return spare;
+}
+
+void BaseCachedViewController::release(const Ref<ICachedView>& view)
+{
+    const Ref<gpu::DisplayObject> display = view->display();
+    view->clear();
     _layer->removeChild(display);
+    if (view->canLoadAgain())
+        _spares.push_back(view);
 }
 
 } // namespace mq::game

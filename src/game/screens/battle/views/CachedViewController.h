@@ -17,6 +17,8 @@ public:
 protected:
     Ref<ICachedView> find(double id) const;
     void add(double id, const Ref<ICachedView>& view);
+    /// A view that has been cleared and can load another entity, or empty.
+    Ref<ICachedView> takeSpare();
     /// Puts the view at its entity's place in the drawing order, when the views are sorted.
     void place(ICachedView& view, int index);
     /// Lets the views whose entities have gone die, or removes them.
@@ -27,12 +29,13 @@ protected:
 private:
     using Entry = std::pair<double, Ref<ICachedView>>;
 
-    void release(ICachedView& view);
+    void release(const Ref<ICachedView>& view);
 
     const Ref<gpu::Sprite> _layer;
     const bool _zSort;
     /// By id. Every frame looks each view up, and a sorted array is the quickest to search.
     std::vector<Entry> _views;
+    std::vector<Ref<ICachedView>> _spares;
 };
 
 /// Keeps one View in a layer for each entity of a list, by the entity's `id`. A view whose entity has gone plays its
@@ -74,7 +77,8 @@ private:
         // Only views of this class are ever added.
         if (const Ref<ICachedView> known = find(entity.id))
             return Ref<View>(known, static_cast<View*>(known.get()));
-        const Ref<View> view = create<View>();
+        const Ref<ICachedView> spare = takeSpare();
+        const Ref<View> view = spare ? Ref<View>(spare, static_cast<View*>(spare.get())) : create<View>();
         view->load(entity, _renderInfo);
         add(entity.id, view);
         return view;

@@ -81,20 +81,29 @@ Ref<UnitView> FieldView::getUnitView(const battle::Unit& unit) const
 }
 
 /// Back to front: all that flies is above the ground, and within each, what is lower on the screen is nearer.
-/// Each unit's depth is worked out once, not at each of the sort's comparisons.
+/// Each unit's depth is worked out once, not at each of the sort's comparisons, and the sort moves small records
+/// instead of references, in place: a stable sort would take a buffer from the heap in every frame.
 const battle::UnitList& FieldView::unitsByDepth(const battle::GameState& gameState)
 {
     const battle::GameLogic& logic = *_renderInfo->gameLogic;
     const double down = _renderInfo->viewPort->isFlipped() ? -1 : 1;
     _depths.clear();
+    _inStateOrder.clear();
     gameState.forEachUnitAndBuilding([&](const Ref<battle::Unit>& unit) {
-        _depths.emplace_back(std::pair(logic.libByUnit(*unit).isFlying, unit->y * down), unit);
+        _depths.push_back(
+            {logic.libByUnit(*unit).isFlying, unit->y * down, static_cast<std::uint32_t>(_inStateOrder.size())});
+        _inStateOrder.push_back(&unit);
     });
-    std::ranges::stable_sort(_depths, {}, &decltype(_depths)::value_type::first);
+    std::ranges::sort(_depths, [](const Depth& first, const Depth& second) {
+        if (first.isFlying != second.isFlying)
+            return second.isFlying;
+        if (first.y != second.y)
+            return first.y < second.y;
+        return first.index < second.index;
+    });
     _byDepth.clear();
-    for (auto& [depth, unit] : _depths)
-        _byDepth.push_back(std::move(unit));
-    _depths.clear();
+    for (const Depth& depth : _depths)
+        _byDepth.push_back(*_inStateOrder[depth.index]);
     return _byDepth;
 }
 

@@ -44,8 +44,17 @@ private:
     Ref<CachedViewController<SplashView>> _splashes;
     std::vector<Ref<BossEffect>> _bossEffects;
 
+    /// Where a unit stands in the drawing order; `index` is its place in the state, which settles ties as a stable
+    /// sort would.
+    struct Depth {
+        bool isFlying;
+        double y;
+        std::uint32_t index;
+    };
+
     /// Kept from frame to frame for their memory only.
-    std::vector<std::pair<std::pair<bool, double>, Ref<battle::Unit>>> _depths;
+    std::vector<Depth> _depths;
+    std::vector<const Ref<battle::Unit>*> _inStateOrder;
     battle::UnitList _byDepth;
 };
 

@@ -16,8 +16,10 @@ public:
     virtual bool isReadyToDie() const = 0;
     /// Replaces update() after the entity's death, until the view is ready to die.
     virtual void prepareToDie(const battle::WorldState& state) = 0;
-    /// Gives back what it borrowed. The view is not used again.
+    /// Gives back what it borrowed. The view is not used again, unless it can load another entity.
     virtual void clear() = 0;
+    /// After clear(), load() may give it the entity of another id: its kind comes and goes many times a second.
+    virtual bool canLoadAgain() const { return false; }
     virtual void update(const battle::WorldState& state) = 0;
     virtual Ref<gpu::DisplayObject> display() = 0;
 };

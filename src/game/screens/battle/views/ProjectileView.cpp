@@ -87,7 +87,11 @@ void ProjectileView::prepareToDie(const battle::WorldState& state)
 void ProjectileView::clear()
 {
     _anim->clear();
-    AssetsByUnit::pushProjectileAnimation(_anim);
+    AssetsByUnit::pushProjectileAnimation(std::exchange(_anim, nullptr));
+    // What the next load() does not set.
+    _vp = nullptr;
+    _lastDeathStamp.reset();
+    id = NaN;
 }
 
 Ref<gpu::DisplayObject> ProjectileView::display()

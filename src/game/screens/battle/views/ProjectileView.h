@@ -19,6 +19,8 @@ public:
     bool isReadyToDie() const override;
     void prepareToDie(const battle::WorldState& state) override;
     void clear() override;
+    /// A crowd fires several shots a frame, and each would otherwise be a new view.
+    bool canLoadAgain() const override { return true; }
     Ref<gpu::DisplayObject> display() override;
 
 private:

@@ -103,9 +103,8 @@ private:
         /// to far faster than to an unsigned size.
         std::size_t of(double coordinate) const
         {
-            if (!(coordinate > 0))
-                return 0;
-            return static_cast<std::size_t>(static_cast<int>(std::min(coordinate * scale, last)));
+            // Without a branch: `std::max` keeps its first argument, 0, where the other is not a number.
+            return static_cast<std::size_t>(static_cast<int>(std::min(std::max(0.0, coordinate * scale), last)));
         }
         /// Whether every coordinate of the strip lies from `low` to `high`, borders included. Only strips a unit
         /// wide, which no rounding blurs, and none of the two at the ends, which reach without end, are ever sure.

@@ -46,6 +46,12 @@ TEST(UnitLibrary, NamesWhatIsUnknown)
         EXPECT_FALSE(units->getItem(id));
         EXPECT_THAT([&] { units->getUnit(id); }, failsWith("Unknown unit id=" + numberToString(id)));
     }
+    // Ids that cut or wrap to the whole number 7 are still not 7.
+    for (const double id : {7.5, 7.0 + 4294967296.0, 7.0 - 4294967296.0}) {
+        EXPECT_FALSE(units->getItem(id));
+        EXPECT_THAT([&] { units->require(id); }, failsWith("Unknown unit id=" + numberToString(id)));
+    }
+    EXPECT_EQ(units->require(7.0).id, 7);
 }
 
 TEST(BalanceLibrary, KeepsOnlyTheClientBranch)

@@ -63,8 +63,9 @@ public:
 
     /// Of anybody who is neither of the world state's players.
     static constexpr std::size_t NO_SEAT = 2;
-    /// 0 for the first of the world state's players, 1 for the second, else `NO_SEAT`.
-    std::size_t seatOf(std::string_view playerId) const
+    /// 0 for the first of the world state's players, 1 for the second, else `NO_SEAT`. Every fighter asks at its
+    /// turn, where a call costs as much as the comparison.
+    [[gnu::always_inline]] std::size_t seatOf(std::string_view playerId) const
     {
         const std::vector<std::string>& players = worldState->players;
         if (isSamePlayer(players[0], playerId))

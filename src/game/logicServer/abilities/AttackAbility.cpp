@@ -152,7 +152,7 @@ void startSwing(const Fighter& fighter)
     holdAttackWeight(fighter, true);
 }
 
-void fight(const Fighter& fighter)
+void fight(const Fighter& fighter, std::size_t placeCell)
 {
     const auto& [unit, kind, attack, state, logic, dt, ownerSeat] = fighter;
     TargetingLogic targeting;
@@ -181,7 +181,7 @@ void fight(const Fighter& fighter)
         if (fighter.isRunning())
             state.damageIsCharged = true;
         if (!hitIsPending) {
-            moveUnitToTarget(fighter, *targeting.target);
+            moveUnitToTarget(fighter, *targeting.target, placeCell);
             return;
         }
     }
@@ -204,12 +204,15 @@ void AttackAbility::update(double dt, Unit& unit, AbilityState& state, GameLogic
     if (isAsleep(fighter))
         return;
 
-    const Obstacle* obstacle = kind.isBuildingOrTower || kind.isFlying ? nullptr : logic.field.findObstacle(unit);
+    // Where it stands now: a walker's way is looked up from the same cell. A flyer needs neither.
+    const bool walksOnGround = !kind.isBuildingOrTower && !kind.isFlying;
+    const std::size_t placeCell = walksOnGround ? logic.field.cellOf(unit) : 0;
+    const Obstacle* obstacle = walksOnGround ? logic.field.findObstacle(unit, placeCell) : nullptr;
     unit.isInObstacle = obstacle != nullptr;
     if (obstacle && !fighter.canCross(*obstacle))
         resolveUnitInObstacle(fighter, *obstacle);
     else
-        fight(fighter);
+        fight(fighter, placeCell);
 }
 
 void AttackAbility::onAttacked(double, const UnitLibItem* attackerKind, Unit& unit, AbilityState& abilityState,

@@ -6,18 +6,11 @@
 #include "game/logicServer/state/UnitAbilityStates.h"
 
 #include <algorithm>
-#include <bit>
 #include <tuple>
 
 namespace mq::battle {
 
 namespace {
-
-/// By the bits: the angle of a way along −0 differs from the angle along 0.
-bool isSame(double known, double asked)
-{
-    return std::bit_cast<std::uint64_t>(known) == std::bit_cast<std::uint64_t>(asked);
-}
 
 const AttackState* attackStateOf(const Unit& unit)
 {
@@ -41,32 +34,19 @@ Dot guessGoal(const GameLogic& logic, const Unit& unit, const AttackState& state
 
 } // namespace
 
-Dot HeadingMemo::headingOf(const Dot& way, const GameLogic& logic, const Unit& walker)
+Dot HeadingMemo::workOutWith(const Dot& way, const GameLogic& logic, const Unit& walker)
 {
-    std::size_t lane = find(way);
-    if (lane == MOST_LANES) {
-        // Four lanes cost less than two on a processor that has them, and two no more than one on any other.
-        const std::size_t lanes = exact::wide::isAvailable() ? MOST_LANES : 2;
-        _xs[0] = way.x;
-        _ys[0] = way.y;
-        for (std::size_t guessed = guessNextWays(logic, placeOf(logic.gameState->units, walker), lanes);
-             guessed < lanes; ++guessed) {
-            _xs[guessed] = way.x;
-            _ys[guessed] = way.y;
-        }
-        workOut(lanes);
-        lane = 0;
+    // Four lanes cost less than two on a processor that has them, and two no more than one on any other.
+    const std::size_t lanes = exact::wide::isAvailable() ? MOST_LANES : 2;
+    _xs[0] = way.x;
+    _ys[0] = way.y;
+    for (std::size_t guessed = guessNextWays(logic, placeOf(logic.gameState->units, walker), lanes); guessed < lanes;
+         ++guessed) {
+        _xs[guessed] = way.x;
+        _ys[guessed] = way.y;
     }
-    return {_cosines[lane], _sines[lane]};
-}
-
-std::size_t HeadingMemo::find(const Dot& way) const
-{
-    for (std::size_t lane = 0; lane < _knownCount; ++lane) {
-        if (isSame(_xs[lane], way.x) && isSame(_ys[lane], way.y))
-            return lane;
-    }
-    return MOST_LANES;
+    workOut(lanes);
+    return {_cosines[0], _sines[0]};
 }
 
 std::size_t HeadingMemo::placeOf(const UnitList& units, const Unit& walker)

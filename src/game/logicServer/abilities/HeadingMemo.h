@@ -4,6 +4,7 @@
 #include "game/logicServer/state/Unit.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,7 +21,12 @@ class GameLogic;
 class HeadingMemo {
 public:
     /// What `Dot::fromAngle(way.angle())` gives, for the turn of `walker`.
-    Dot headingOf(const Dot& way, const GameLogic& logic, const Unit& walker);
+    Dot headingOf(const Dot& way, const GameLogic& logic, const Unit& walker)
+    {
+        // Inline, as most headings are found among those worked out beside an earlier one.
+        const std::size_t lane = find(way);
+        return lane != MOST_LANES ? Dot(_cosines[lane], _sines[lane]) : workOutWith(way, logic, walker);
+    }
     /// Whether the heading of that way is at hand, worked out beside an earlier one.
     bool knows(const Dot& way) const { return find(way) != MOST_LANES; }
 
@@ -30,7 +36,21 @@ private:
     static constexpr std::size_t LOOK_AHEAD = 8;
 
     /// The lane that holds the heading of that way, or `MOST_LANES`.
-    std::size_t find(const Dot& way) const;
+    std::size_t find(const Dot& way) const
+    {
+        for (std::size_t lane = 0; lane < _knownCount; ++lane) {
+            if (isSame(_xs[lane], way.x) && isSame(_ys[lane], way.y))
+                return lane;
+        }
+        return MOST_LANES;
+    }
+    /// By the bits: the angle of a way along −0 differs from the angle along 0.
+    static bool isSame(double known, double asked)
+    {
+        return std::bit_cast<std::uint64_t>(known) == std::bit_cast<std::uint64_t>(asked);
+    }
+    /// The heading of a way that is not at hand, worked out with those of the next walkers' likely ways.
+    Dot workOutWith(const Dot& way, const GameLogic& logic, const Unit& walker);
     /// Where the walker stands in the list, looked for from where the last one stood; the list's size when absent.
     std::size_t placeOf(const UnitList& units, const Unit& walker);
     /// Fills the lanes after the first with the ways of the units after `place` that walked in the last step.

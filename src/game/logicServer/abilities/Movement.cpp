@@ -22,12 +22,12 @@ double fullStepLength(const Fighter& fighter)
 }
 
 /// The target itself, or the middle of the neighbouring area through which the way to it is shortest.
-Dot navigateThroughtMeshes(const Fighter& fighter, const Dot& target)
+Dot navigateThroughtMeshes(const Fighter& fighter, const Dot& target, std::size_t placeCell)
 {
     if (fighter.goesStraight())
         return target;
     const DerivedFieldData& field = fighter.logic.field;
-    const NavRect* from = field.navRectByDot(fighter.unit);
+    const NavRect* from = field.navRectByDot(fighter.unit, placeCell);
     if (!from)
         return target;
     const NavRect* to = field.navRectByDot(target);
@@ -75,13 +75,13 @@ std::optional<Dot> performLookAhead(const Fighter& fighter, const Dot& goal, dou
 
 } // namespace
 
-void moveUnitToTarget(const Fighter& fighter, const Dot& target)
+void moveUnitToTarget(const Fighter& fighter, const Dot& target, std::size_t placeCell)
 {
     fighter.state.hasMoved = true;
     const double length = std::min(fighter.unit.distanceTo(target), fullStepLength(fighter));
     if (length < fighter.logic.balance().minSpeed)
         return;
-    const Dot goal = navigateThroughtMeshes(fighter, target);
+    const Dot goal = navigateThroughtMeshes(fighter, target, placeCell);
     fighter.state.moveTargetX = goal.x;
     fighter.state.moveTargetY = goal.y;
     if (const std::optional<Dot> step = performLookAhead(fighter, goal, length))

@@ -58,10 +58,12 @@ public:
     double getBuildingSize(double collisionRadius) const;
 
     /// The first that contains the point, or null. Valid until the next validation.
-    const Obstacle* findObstacle(const Dot& point) const
+    const Obstacle* findObstacle(const Dot& point) const { return findObstacle(point, cellOf(point)); }
+    /// The same, told the point's `cellOf`.
+    const Obstacle* findObstacle(const Dot& point, std::size_t pointCell) const
     {
         // Inline, as units ask several times a step, and most of them stand where there is none.
-        const Cell cell = _cells[cellOf(point)];
+        const Cell cell = _cells[pointCell];
         if (cell.count == 0)
             return nullptr;
         if (cell.count == Cell::COVERED)
@@ -69,15 +71,20 @@ public:
         return findObstacleInCell(cell, point);
     }
     /// The first navigation rectangle of the layout that contains the point, or null.
-    const NavRect* navRectByDot(const Dot& point) const
+    const NavRect* navRectByDot(const Dot& point) const { return navRectByDot(point, cellOf(point)); }
+    /// The same, told the point's `cellOf`.
+    const NavRect* navRectByDot(const Dot& point, std::size_t pointCell) const
     {
         // Inline, as every walking unit asks twice a step: most cells lie wholly in the first rectangle that reaches
         // into them, or in none.
-        const std::int32_t rect = _navCells[cellOf(point)];
+        const std::int32_t rect = _navCells[pointCell];
         if (rect >= 0)
             return &fieldLibItem->navRects[static_cast<std::size_t>(rect)];
         return rect == NO_NAV_RECT ? nullptr : navRectInList(point);
     }
+    /// Where the questions above look for a point: a walking unit asks two of them about its place. Valid until the
+    /// next validation.
+    std::size_t cellOf(const Dot& point) const { return _rows.of(point.y) * _columns.count + _columns.of(point.x); }
     bool overlapsObstacle(const Polygon& shape) const;
 
 private:
@@ -103,9 +110,8 @@ private:
         /// to far faster than to an unsigned size.
         std::size_t of(double coordinate) const
         {
-            if (!(coordinate > 0))
-                return 0;
-            return static_cast<std::size_t>(static_cast<int>(std::min(coordinate * scale, last)));
+            // Without a branch: `std::max` keeps its first argument, 0, where the other is not a number.
+            return static_cast<std::size_t>(static_cast<int>(std::min(std::max(0.0, coordinate * scale), last)));
         }
         /// Whether every coordinate of the strip lies from `low` to `high`, borders included. Only strips a unit
         /// wide, which no rounding blurs, and none of the two at the ends, which reach without end, are ever sure.
@@ -151,7 +157,6 @@ private:
     void countInto(std::size_t obstacle, std::vector<std::size_t>* grown);
     /// Lists it in the cells that it does not cover, after those counted so far.
     void fillFrom(std::size_t obstacle);
-    std::size_t cellOf(const Dot& point) const { return _rows.of(point.y) * _columns.count + _columns.of(point.x); }
     const Obstacle* findObstacleInCell(Cell cell, const Dot& point) const;
     /// Marks each cell with the navigation rectangle that holds all of it, unless an earlier one reaches into it.
     void sortNavRectsIntoCells();

@@ -37,8 +37,11 @@ public:
     /// Throws an error that names the id when the library has no such item.
     const Item& require(double id) const
     {
-        if (id >= 0 && id < DIRECT_IDS) {
-            const Item* item = _direct[static_cast<std::size_t>(trunc32(id))];
+        // The item's own id is compared last, so a key that the cut or the wrap of an id that is no whole number in
+        // the table's range has made finds nothing; the range of the id needs no test of its own.
+        const auto key = static_cast<unsigned>(trunc32(id));
+        if (key < static_cast<unsigned>(DIRECT_IDS)) {
+            const Item* item = _direct[key];
             if (item && item->id == id)
                 return *item;
         }

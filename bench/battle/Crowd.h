@@ -66,11 +66,14 @@ inline CrowdSource gameCrowd()
     return crowd;
 }
 
-/// Two armies that face each other across the river. Nobody can die, so that their number stays what it is.
-inline Ref<WorldState> crowdedState(LogicCore& core, std::span<const double> kinds, int unitCount)
+/// Two armies that face each other across the river. Nobody can die, so that their number stays what it is. The seed
+/// chooses their kinds and places.
+inline Ref<WorldState> crowdedState(LogicCore& core, std::span<const double> kinds, int unitCount,
+                                    double seed = RandomInstance{}.seed)
 {
     GameLogic& logic = core.world->gameLogic;
     RandomInstance random;
+    random.seed = seed;
     for (int i = 0; i < unitCount; ++i) {
         const bool isFirst = i % 2 == 0;
         const Ref<Unit> unit = core.libraries.unit->getUnit(random.getItem(kinds));

@@ -26,13 +26,17 @@ constexpr int FRAMES[] = {16, 17, 17, 16, 17, 17, 16, 17, 17, 33};
 /// Time that the lock-step client plays on after a record's last command.
 constexpr double AFTER_LAST_COMMAND = 5000;
 
-/// Crowds of these many units, each for that many steps: about as much work for each size, and together much more
-/// than the records, whose few units take other branches. Crowds are where a step is slow; an eighth of this much crowd
-/// made a step of 60 units take 3 % more instructions than this much does, and the records 2 % more.
+/// Crowds of these many units, each for that many steps from as many placements: about as much work for each size, and
+/// together much more than the records, whose few units take other branches. Crowds are where a step is slow; an eighth
+/// of this much crowd made a step of 60 units take 3 % more instructions than this much does, and the records 2 % more.
+/// Each crowd is played from its placement, as troops walk up to each other and meet after a card or a rollback: one
+/// placement played on for thousands of steps taught mostly the stand-off that follows, and the first 120 steps of a
+/// crowd of 60 then took 1.5 to 2 % more time.
 constexpr struct {
     int units;
     int steps;
-} CROWDS[] = {{60, 4800}, {200, 1200}, {500, 400}};
+    int starts;
+} CROWDS[] = {{60, 240, 20}, {200, 300, 4}, {500, 200, 2}};
 
 /// Late commands that a crowd of this many units is rolled back for, and how much later than the command buffer
 /// allows they arrive.
@@ -89,11 +93,11 @@ void playLate(const Value& record, std::mt19937& random)
     }
 }
 
-void playCrowd(const CrowdSource& source, int unitCount, int steps)
+void playCrowd(const CrowdSource& source, int unitCount, int steps, double seed)
 {
     LogicCore core;
     core.load(source.initialState, source.libraries);
-    core.world->state = crowdedState(core, source.kinds, unitCount);
+    core.world->state = crowdedState(core, source.kinds, unitCount, seed);
     for (int step = 0; step < steps; ++step)
         core.world->advance(core.libraries.balance->stepSize);
 }
@@ -142,8 +146,10 @@ void train()
         playLate(record, random);
     }
     for (const CrowdSource& source : {recordCrowd(), gameCrowd()}) {
-        for (const auto& crowd : CROWDS)
-            playCrowd(source, crowd.units, crowd.steps);
+        for (const auto& crowd : CROWDS) {
+            for (int start = 0; start < crowd.starts; ++start)
+                playCrowd(source, crowd.units, crowd.steps, SEED + start);
+        }
     }
     rollBackCrowd(readRecord(std::filesystem::path(RECORDS) / "melee.json"));
 }

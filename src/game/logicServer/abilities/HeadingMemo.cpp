@@ -83,12 +83,10 @@ std::size_t HeadingMemo::guessNextWays(const GameLogic& logic, std::size_t place
 
 void HeadingMemo::workOut(std::size_t lanes)
 {
-    alignas(32) std::array<double, MOST_LANES> angles;
     if (lanes == MOST_LANES) {
-        exact::wide::atan2OfEach(_ys.data(), _xs.data(), angles.data(), MOST_LANES);
-        exact::wide::cosOfEach(angles.data(), _cosines.data(), MOST_LANES);
-        exact::wide::sinOfEach(angles.data(), _sines.data(), MOST_LANES);
+        exact::wide::headingsOfFour(_ys.data(), _xs.data(), _cosines.data(), _sines.data());
     } else {
+        std::array<double, 2> angles;
         std::tie(angles[0], angles[1]) = exact::atan2OfBoth(_ys[0], _xs[0], _ys[1], _xs[1]);
         std::tie(_cosines[0], _cosines[1]) = exact::cosOfBoth(angles[0], angles[1]);
         std::tie(_sines[0], _sines[1]) = exact::sinOfBoth(angles[0], angles[1]);

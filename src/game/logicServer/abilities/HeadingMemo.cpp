@@ -76,9 +76,36 @@ std::size_t HeadingMemo::guessNextWays(const GameLogic& logic, std::size_t place
             _xs[guessed] = way.x;
             _ys[guessed] = way.y;
             ++guessed;
+            if (guessed < lanes)
+                guessCorner(logic, i, unit, guessed);
         }
     }
     return guessed;
+}
+
+void HeadingMemo::steppedToCorner(const GameLogic& logic, const Unit& walker, const Dot& corner)
+{
+    const std::size_t place = placeOf(logic.gameState->units, walker);
+    if (place >= logic.gameState->units.size())
+        return;
+    if (_corners.size() <= place)
+        _corners.resize(place + 1);
+    _corners[place] = {walker.id, logic.gameTime(), corner};
+}
+
+void HeadingMemo::guessCorner(const GameLogic& logic, std::size_t place, const Unit& unit, std::size_t& guessed)
+{
+    if (place >= _corners.size())
+        return;
+    const Corner& corner = _corners[place];
+    // Only one of the step before this one: a unit that has gone round its obstacle walks straight again.
+    const double now = logic.gameTime();
+    if (corner.unitId != unit.id || !(corner.gameTime < now && corner.gameTime > now - 2 * logic.timePassed))
+        return;
+    const Dot way = corner.at.subtract(unit);
+    _xs[guessed] = way.x;
+    _ys[guessed] = way.y;
+    ++guessed;
 }
 
 void HeadingMemo::workOut(std::size_t lanes)

@@ -622,6 +622,34 @@ TEST_F(Combat, TheHeadingsOfTheNextWalkersComeWithTheFirstsEachToTheLastBitOfIts
     expectHeading(Dot(0, 0), first);
 }
 
+TEST_F(Combat, AWalkerThatWentRoundAnObstacleInTheLastStepHasItsWayToThatCornerGuessedToo)
+{
+    startWithFighter(R"("speedClass": 1)");
+    const Ref<Unit> first = spawn(FIGHTER, "a", 4, 25);
+    const Ref<Unit> second = spawn(FIGHTER, "a", 6, 25);
+    attackOf(second).hasMoved = true;
+    attackOf(second).moveTargetX = 6.5;
+    attackOf(second).moveTargetY = 19;
+    const Dot goalWay = Dot(6.5, 19).subtract(*second);
+    const Dot cornerWay = Dot(8, 20.5).subtract(*second);
+    HeadingMemo& headings = logic().headings();
+    const auto nextStep = [&] { world.state->timeManager.gameTime += logic().timePassed; };
+    logic().timePassed = 100;
+
+    headings.steppedToCorner(logic(), *second, {8, 20.5});
+    EXPECT_FALSE(headings.knows(cornerWay));
+    nextStep();
+    (void)headings.headingOf(Dot(1, 2), logic(), *first);
+    EXPECT_TRUE(headings.knows(goalWay));
+    EXPECT_EQ(headings.knows(cornerWay), exact::wide::isAvailable());
+
+    // One that it went round two steps ago is passed over: it walks straight again.
+    nextStep();
+    (void)headings.headingOf(Dot(1, 3), logic(), *first);
+    EXPECT_TRUE(headings.knows(goalWay));
+    EXPECT_FALSE(headings.knows(cornerWay));
+}
+
 TEST_F(Combat, AUnitOnAnObstaclesCentreLeavesItInADrawnDirectionAndDoesNothingElse)
 {
     startWithFighter(R"("speedClass": 1)");

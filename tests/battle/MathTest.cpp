@@ -5,6 +5,7 @@
 #include "game/logicServer/math/RandomInstance.h"
 #include "tests/battle/BattleFixture.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <sleef.h>
@@ -74,7 +75,8 @@ TEST(ExactMath, GivesTheBitsOfSleefsPlainCFunctions)
 
 TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
 {
-    // Lists of every length up to a few fours, so that each of the wide, paired and single forms takes its turn.
+    // Lists of every length up to a few fours, so that whole fours and a padded last few, or pairs and a single one
+    // where the processor has no four-lane form, each take their turn.
     std::vector<double> values{0.0, -0.0, 5e-324, 1e-300, 1e22, Infinity, -Infinity, NaN};
     for (int i = -300; i <= 300; ++i)
         values.push_back(i * 0.0456789);
@@ -93,6 +95,16 @@ TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
                             sameBits(sines[i], Sleef_cinz_sind1_u10purec(xs[i])) &&
                             sameBits(angles[i], Sleef_cinz_atan2d1_u10purec(ys[i], xs[i])))
                     << "at " << i << " of " << length << ": " << xs[i] << ", " << ys[i];
+            }
+            if (length != 4 || !exact::wide::isAvailable())
+                continue;
+            std::array<double, 4> headingCosines, headingSines;
+            exact::wide::headingsOfFour(ys.data(), xs.data(), headingCosines.data(), headingSines.data());
+            for (std::size_t i = 0; i < length; ++i) {
+                const double angle = Sleef_cinz_atan2d1_u10purec(ys[i], xs[i]);
+                EXPECT_TRUE(sameBits(headingCosines[i], Sleef_cinz_cosd1_u10purec(angle)) &&
+                            sameBits(headingSines[i], Sleef_cinz_sind1_u10purec(angle)))
+                    << "heading at " << i << ": " << xs[i] << ", " << ys[i];
             }
         }
     }

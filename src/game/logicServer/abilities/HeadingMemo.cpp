@@ -76,19 +76,44 @@ std::size_t HeadingMemo::guessNextWays(const GameLogic& logic, std::size_t place
             _xs[guessed] = way.x;
             _ys[guessed] = way.y;
             ++guessed;
+            if (guessed < lanes)
+                guessCorner(logic, i, unit, guessed);
         }
     }
     return guessed;
 }
 
+void HeadingMemo::steppedToCorner(const GameLogic& logic, const Unit& walker, const Dot& corner)
+{
+    const std::size_t place = placeOf(logic.gameState->units, walker);
+    if (place >= logic.gameState->units.size())
+        return;
+    if (_corners.size() <= place)
+        _corners.resize(place + 1);
+    _corners[place] = {walker.id, logic.gameTime(), corner};
+}
+
+void HeadingMemo::guessCorner(const GameLogic& logic, std::size_t place, const Unit& unit, std::size_t& guessed)
+{
+    if (place >= _corners.size())
+        return;
+    const Corner& corner = _corners[place];
+    // Only one of the step before this one: a unit that has gone round its obstacle walks straight again.
+    const double now = logic.gameTime();
+    if (corner.unitId != unit.id || !(corner.gameTime < now && corner.gameTime > now - 2 * logic.timePassed))
+        return;
+    const Dot way = corner.at.subtract(unit);
+    _xs[guessed] = way.x;
+    _ys[guessed] = way.y;
+    ++guessed;
+}
+
 void HeadingMemo::workOut(std::size_t lanes)
 {
-    alignas(32) std::array<double, MOST_LANES> angles;
     if (lanes == MOST_LANES) {
-        exact::wide::atan2OfEach(_ys.data(), _xs.data(), angles.data(), MOST_LANES);
-        exact::wide::cosOfEach(angles.data(), _cosines.data(), MOST_LANES);
-        exact::wide::sinOfEach(angles.data(), _sines.data(), MOST_LANES);
+        exact::wide::headingsOfFour(_ys.data(), _xs.data(), _cosines.data(), _sines.data());
     } else {
+        std::array<double, 2> angles;
         std::tie(angles[0], angles[1]) = exact::atan2OfBoth(_ys[0], _xs[0], _ys[1], _xs[1]);
         std::tie(_cosines[0], _cosines[1]) = exact::cosOfBoth(angles[0], angles[1]);
         std::tie(_sines[0], _sines[1]) = exact::sinOfBoth(angles[0], angles[1]);

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace mq::battle {
 
@@ -16,8 +17,10 @@ class GameLogic;
 /// and the sine of the angle of the way from the unit to its goal; its trigonometry is most of what walking costs. The
 /// functions take two or four values for about the price of one, so with the heading of the unit whose turn it is come
 /// those of the next units that walked in the last step, as if they still stood where they stand and their goals had
-/// not moved. A unit whose way turns out to be one of those, bit for bit, takes its heading from here. The heading
-/// depends on nothing but the bits of the way, so what is kept can never be wrong, only unused.
+/// not moved, and the ways to the corners that they stepped toward around an obstacle in the last step, as such a
+/// unit asks for a second way in its turn. A unit whose way turns out to be one of those, bit for bit, takes its
+/// heading from here. The heading depends on nothing but the bits of the way, so what is kept can never be wrong, only
+/// unused.
 class HeadingMemo {
 public:
     /// What `Dot::fromAngle(way.angle())` gives, for the turn of `walker`.
@@ -29,6 +32,8 @@ public:
     }
     /// Whether the heading of that way is at hand, worked out beside an earlier one.
     bool knows(const Dot& way) const { return find(way) != MOST_LANES; }
+    /// That the walker, in its turn, stepped toward that corner of an obstacle instead of its goal.
+    void steppedToCorner(const GameLogic& logic, const Unit& walker, const Dot& corner);
 
 private:
     static constexpr std::size_t MOST_LANES = 4;
@@ -56,6 +61,15 @@ private:
     /// Fills the lanes after the first with the ways of the units after `place` that walked in the last step.
     std::size_t guessNextWays(const GameLogic& logic, std::size_t place, std::size_t lanes);
     void workOut(std::size_t lanes);
+    /// Adds the way of the unit at that place to a corner that it stepped toward in the last step, if it did.
+    void guessCorner(const GameLogic& logic, std::size_t place, const Unit& unit, std::size_t& guessed);
+
+    /// A corner that a walker stepped toward, and when: by the place of the walker in the list.
+    struct Corner {
+        double unitId = 0;
+        double gameTime = 0;
+        Dot at;
+    };
 
     // Lane by lane, as the functions take them: the ways and their headings.
     alignas(32) std::array<double, MOST_LANES> _xs{};
@@ -64,6 +78,7 @@ private:
     alignas(32) std::array<double, MOST_LANES> _sines{};
     std::size_t _knownCount = 0;
     std::size_t _cursor = 0;
+    std::vector<Corner> _corners;
 };
 
 } // namespace mq::battle

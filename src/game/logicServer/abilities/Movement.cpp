@@ -70,6 +70,7 @@ std::optional<Dot> performLookAhead(const Fighter& fighter, const Dot& goal, dou
     }
     if (!corner.best)
         return std::nullopt;
+    fighter.logic.headings().steppedToCorner(fighter.logic, unit, *corner.best);
     return stepToward(fighter, *corner.best, length);
 }
 

@@ -4,6 +4,8 @@
 
 #include <sleef.h>
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -140,18 +142,40 @@ std::pair<double, double> exact::atan2OfBoth(double firstY, double firstX, doubl
 
 namespace {
 
-/// Whole fours in the processor's widest form, then pairs, then the last one alone.
-template <class Wide, class Pair, class One> void eachOf(std::size_t count, Wide wide, Pair pair, One one)
+constexpr std::size_t WIDE = 4;
+
+/// Whole fours in the processor's widest form, and the last few as one more four, which costs less than a pair; without
+/// that form, pairs and then the last one alone. `tail(from)` does those from `from` on, fewer than four.
+template <class Wide, class Tail, class Pair, class One>
+void eachOf(std::size_t count, Wide wide, Tail tail, Pair pair, One one)
 {
     std::size_t done = 0;
     if (exact::wide::isAvailable()) {
-        done = count - count % 4;
+        done = count - count % WIDE;
         wide(done);
+        if (done < count)
+            tail(done);
+        return;
     }
     for (; done + 2 <= count; done += 2)
         pair(done);
     if (done < count)
         one(done);
+}
+
+/// The values of a list from `from` on (fewer than four), with copies of its first one in the lanes after them.
+std::array<double, WIDE> paddedFour(std::span<const double> values, std::size_t from)
+{
+    std::array<double, WIDE> four;
+    four.fill(values[0]);
+    std::copy(values.begin() + static_cast<std::ptrdiff_t>(from), values.end(), four.begin());
+    return four;
+}
+
+/// The results of the values from `from` on, out of their padded four.
+void copyTail(const std::array<double, WIDE>& four, std::span<double> results, std::size_t from)
+{
+    std::copy_n(four.begin(), results.size() - from, results.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 } // namespace
@@ -160,6 +184,12 @@ void exact::cosOfEach(std::span<const double> radians, std::span<double> results
 {
     eachOf(
         radians.size(), [&](std::size_t count) { wide::cosOfEach(radians.data(), results.data(), count); },
+        [&](std::size_t from) {
+            const std::array<double, WIDE> four = paddedFour(radians, from);
+            std::array<double, WIDE> tail;
+            wide::cosOfEach(four.data(), tail.data(), WIDE);
+            copyTail(tail, results, from);
+        },
         [&](std::size_t i) { std::tie(results[i], results[i + 1]) = cosOfBoth(radians[i], radians[i + 1]); },
         [&](std::size_t i) { results[i] = cos(radians[i]); });
 }
@@ -168,6 +198,12 @@ void exact::sinOfEach(std::span<const double> radians, std::span<double> results
 {
     eachOf(
         radians.size(), [&](std::size_t count) { wide::sinOfEach(radians.data(), results.data(), count); },
+        [&](std::size_t from) {
+            const std::array<double, WIDE> four = paddedFour(radians, from);
+            std::array<double, WIDE> tail;
+            wide::sinOfEach(four.data(), tail.data(), WIDE);
+            copyTail(tail, results, from);
+        },
         [&](std::size_t i) { std::tie(results[i], results[i + 1]) = sinOfBoth(radians[i], radians[i + 1]); },
         [&](std::size_t i) { results[i] = sin(radians[i]); });
 }
@@ -176,6 +212,13 @@ void exact::atan2OfEach(std::span<const double> ys, std::span<const double> xs, 
 {
     eachOf(
         ys.size(), [&](std::size_t count) { wide::atan2OfEach(ys.data(), xs.data(), results.data(), count); },
+        [&](std::size_t from) {
+            const std::array<double, WIDE> fourYs = paddedFour(ys, from);
+            const std::array<double, WIDE> fourXs = paddedFour(xs, from);
+            std::array<double, WIDE> tail;
+            wide::atan2OfEach(fourYs.data(), fourXs.data(), tail.data(), WIDE);
+            copyTail(tail, results, from);
+        },
         [&](std::size_t i) { std::tie(results[i], results[i + 1]) = atan2OfBoth(ys[i], xs[i], ys[i + 1], xs[i + 1]); },
         [&](std::size_t i) { results[i] = atan2(ys[i], xs[i]); });
 }

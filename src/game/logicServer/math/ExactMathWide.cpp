@@ -35,6 +35,13 @@ void atan2OfEach(const double* ys, const double* xs, double* results, std::size_
         _mm256_storeu_pd(results + i, Sleef_cinz_atan2d4_u10avx(_mm256_loadu_pd(ys + i), _mm256_loadu_pd(xs + i)));
 }
 
+void headingsOfFour(const double* ys, const double* xs, double* cosines, double* sines)
+{
+    const __m256d angles = Sleef_cinz_atan2d4_u10avx(_mm256_loadu_pd(ys), _mm256_loadu_pd(xs));
+    _mm256_storeu_pd(cosines, Sleef_cinz_cosd4_u10avx(angles));
+    _mm256_storeu_pd(sines, Sleef_cinz_sind4_u10avx(angles));
+}
+
 std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
                              double limit)
 {
@@ -62,6 +69,7 @@ bool isAvailable()
 void cosOfEach(const double*, double*, std::size_t) {}
 void sinOfEach(const double*, double*, std::size_t) {}
 void atan2OfEach(const double*, const double*, double*, std::size_t) {}
+void headingsOfFour(const double*, const double*, double*, double*) {}
 
 std::uint64_t notFartherThan(double, double, const double*, const double*, std::size_t, std::size_t, double)
 {

@@ -140,6 +140,29 @@ TEST_F(LockStepTest, ACardInsideItsBufferRollsBackWhenAStateCommandWouldHaveDrop
     EXPECT_EQ(manager->paradoxCount, 1);
 }
 
+TEST_F(LockStepTest, AStateGoneBackToIsLookedAtAgainForCommandsLateForIt)
+{
+    // The card comes inside its buffer and is due at 1410: handed to the step that ends at 1450, it acts there, as in
+    // a straight run. The state command then goes back to the state of 1400, which has not had the card; handed
+    // together with the state in the step that ends at 1450, the card would act on the new state, where a straight
+    // run had it waiting in the queue that the state replaces. So the state gone back to is looked at again, and the
+    // core goes back before the card.
+    battle::StateCommand replacement(straightRun({}, 3000));
+    replacement.timeStamp = 1420;
+    replacement.id = 1;
+    for (const bool saveEveryStep : {false, true}) {
+        SCOPED_TRACE(saveEveryStep);
+        start(saveEveryStep);
+        manager->getState(1400);
+        manager->pushInput(command(0, 410, 0));
+        manager->getState(1450);
+        EXPECT_EQ(manager->paradoxCount, 0);
+        manager->pushInput(Value::object({{"input", replacement.toJSON()}}));
+        expectStraightRunAt(3000);
+        EXPECT_EQ(manager->paradoxCount, 2);
+    }
+}
+
 TEST_F(LockStepTest, ARollbackGoesBackOnlyAsFarAsTheCommandIsLate)
 {
     std::vector<double> restored;

@@ -453,16 +453,26 @@ private:
         }
     }
 
-    std::vector<Body>& collectBodies() const
+    std::vector<Body>& collectBodies()
     {
         std::vector<Body>& bodies = _scratch.bodies;
         bodies.clear();
-        for (const Ref<Unit>& unit : _logic.gameState->units) {
+        const UnitList& units = _logic.gameState->units;
+        // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
+        // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit.
+        std::optional<RandomInstance::Hash> seedHash;
+        if (units.size() > VERY_FEW_BODIES)
+            seedHash.emplace(_logic.gameState->random, _logic.gameTime());
+        for (const Ref<Unit>& unit : units) {
+            if (seedHash)
+                seedHash->round();
             const UnitLibItem& kind = _logic.libByUnit(*unit);
             if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
                 // Made in its place, as a contact is.
                 bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying, unit->isHeavy);
         }
+        if (seedHash)
+            seedRandom(seedHash->result());
         return bodies;
     }
 
@@ -584,22 +594,27 @@ private:
     }
 
     /// The next so many random turns, from a generator of the phase's own, so that collisions leave the battle's
-    /// generator where it is. It is seeded on first use because the hash is dear.
+    /// generator where it is. Outside a crowd it is seeded on first use, because the hash is dear.
     std::span<const double> drawSpreads(std::size_t count)
     {
         std::vector<double>& spreads = _scratch.spreads;
         spreads.resize(count);
         if (count == 0)
             return spreads;
-        if (!_random) {
-            _random.emplace();
-            _random->seed = trunc32(_logic.gameState->random.hash(_logic.gameTime()) * LARGEST_SEED);
-        }
-        _random->getNumbers(spreads);
+        RandomInstance& random = _random ? *_random : seedRandom(_logic.gameState->random.hash(_logic.gameTime()));
+        random.getNumbers(spreads);
         const double widest = _logic.balance().randomCollisionAngle;
         for (double& spread : spreads)
             spread = (spread - 0.5) * widest;
         return spreads;
+    }
+
+    /// With the hash of the battle's generator at the step's time, which nothing in the phase changes.
+    RandomInstance& seedRandom(double hash)
+    {
+        RandomInstance& random = _random.emplace();
+        random.seed = trunc32(hash * LARGEST_SEED);
+        return random;
     }
 
     void applyPush(Body& body) const

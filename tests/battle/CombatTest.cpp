@@ -887,6 +887,44 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
     EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
 }
 
+TEST_F(Combat, PairsThatOverlapByAHairInACrowdArePushedWhereverTheyStand)
+{
+    // Twenty pairs three apart from each other, each apart by a hair less than the sum of its radii: along x, along
+    // y, aslant or the other way, at places that fall anywhere across the cells in which a crowd seeks its pairs.
+    // Among a crowd far away, the same pairs are found in another way.
+    const Dot ways[] = {{1, 0}, {0, 1}, {std::sqrt(0.5), std::sqrt(0.5)}, {-std::sqrt(0.5), std::sqrt(0.5)}};
+    std::vector<std::vector<std::uint64_t>> outcomes;
+    for (const int farAway : {0, 1100}) {
+        start();
+        std::vector<std::pair<Ref<Unit>, Ref<Unit>>> pairs;
+        for (int i = 0; i < 20; ++i) {
+            const Dot first(4 + 3 * (i % 6) + 0.0791 * i, 5 + 3 * (i / 6) + 0.0537 * i);
+            const Dot second = first.add(ways[i % 4].multiply(0.99999));
+            pairs.emplace_back(spawn(DUMMY, "a", first.x, first.y), spawn(DUMMY, "b", second.x, second.y));
+        }
+        for (int j = 0; j < farAway; ++j)
+            spawn(DUMMY, "b", 100 + 3 * (j % 40), 100 + 3 * (j / 40));
+        const std::vector<Dot> starts = [&] {
+            std::vector<Dot> places;
+            for (const auto& [first, second] : pairs)
+                places.insert(places.end(), {Dot(*first), Dot(*second)});
+            return places;
+        }();
+        step();
+        std::vector<std::uint64_t> outcome;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const auto& [first, second] = pairs[i];
+            EXPECT_NE(Dot(*first), starts[2 * i]) << i << " among " << farAway;
+            EXPECT_NE(Dot(*second), starts[2 * i + 1]) << i << " among " << farAway;
+            for (const Ref<Unit>& unit : {first, second})
+                outcome.insert(outcome.end(),
+                               {std::bit_cast<std::uint64_t>(unit->x), std::bit_cast<std::uint64_t>(unit->y)});
+        }
+        outcomes.push_back(outcome);
+    }
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+}
+
 TEST_F(Combat, CollisionsComeOutTheSameWhenUnitsChangeTheirOrderAcrossAndTheirNumberBetweenSteps)
 {
     constexpr int FLIER = 35;

@@ -147,15 +147,19 @@ double RandomInstance::getNumberFromVariety(double min, double max)
     return getNumberBetween(min, max);
 }
 
-double RandomInstance::hash(double value) const
+RandomInstance::Hash::Hash(const RandomInstance& random, double value)
+    : _h(std::fmod(random.seed + value, HASH_RANGE) / HASH_RANGE), _roundsLeft(HASH_ROUNDS)
 {
-    double h = std::fmod(seed + value, HASH_RANGE) / HASH_RANGE;
     // The logistic map would take these two straight to 0.
-    if (h == 0 || h == 0.5)
-        h = std::min(h + 0.2, 0.7);
-    for (int round = 0; round < HASH_ROUNDS; ++round)
-        h = 4 * h * (1 - h);
-    return 0.5 + exact::asin(2 * h - 1) / std::numbers::pi;
+    if (_h == 0 || _h == 0.5)
+        _h = std::min(_h + 0.2, 0.7);
+}
+
+double RandomInstance::Hash::result()
+{
+    for (; _roundsLeft > 0; --_roundsLeft)
+        _h = 4 * _h * (1 - _h);
+    return 0.5 + exact::asin(2 * _h - 1) / std::numbers::pi;
 }
 
 std::size_t RandomInstance::drawIndex(std::size_t first, std::size_t end)

@@ -38,7 +38,28 @@ struct RandomInstance {
     template <class Item> std::vector<Item> weightedRandom(const std::vector<Item>& items, int count, bool unique);
 
     /// A number from 0 to 1 that depends on the seed and the value; draws nothing.
-    double hash(double value) const;
+    double hash(double value) const { return Hash(*this, value).result(); }
+
+    /// The work of `hash`, a round at a time. Each of its many rounds waits for the one before, so a caller that has
+    /// other work to do may work them out beside it, one by one, where the processor finds room for them.
+    class Hash {
+    public:
+        Hash(const RandomInstance& random, double value);
+        /// Works out the next round, if any is left.
+        void round()
+        {
+            if (_roundsLeft > 0) {
+                --_roundsLeft;
+                _h = 4 * _h * (1 - _h);
+            }
+        }
+        /// What `hash` gives, after the rounds that are left.
+        double result();
+
+    private:
+        double _h;
+        int _roundsLeft;
+    };
 
     void describe(FieldTable& table);
 

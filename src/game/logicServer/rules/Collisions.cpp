@@ -7,6 +7,7 @@
 #include "game/logicServer/math/Nearest.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <numbers>
 #include <numeric>
@@ -81,9 +82,9 @@ public:
     }
 
 private:
-    /// Up to the first so many bodies, trying every pair one by one costs least; up to the second, trying each body
-    /// against all the later ones several at once; up to the third, sorting them by x and trying only those near in
-    /// x; beyond it, placing them on a grid.
+    /// Up to the first so many bodies, trying every pair one by one costs least; up to the second, one word of them,
+    /// trying each body against the later ones in the cells around its own; up to the third, sorting them by x and
+    /// trying only those near in x; beyond it, placing them on a grid.
     static constexpr std::size_t VERY_FEW_BODIES = 32;
     static constexpr std::size_t SCANNED_BODIES = 64;
     static constexpr std::size_t FEW_BODIES = 1000;
@@ -95,6 +96,13 @@ private:
     static constexpr double SQUARE_ROUNDING = 1e-9;
     /// The most places that are tried at once.
     static constexpr std::size_t LANES = 4;
+    /// The most strips of `touchNeighbours` along either side of the field; how many of them the farthest reach
+    /// spans, so that the cells around a body's are a little wider than its reach; and the room that they leave for
+    /// the rounding, far more than that of a square and of a product.
+    static constexpr std::size_t STRIPS = 128;
+    static constexpr std::size_t STRIPS_A_SIDE = 2;
+    static constexpr std::size_t STRIP_ENTRIES = STRIPS + 2 * STRIPS_A_SIDE + 1;
+    static constexpr double STRIP_ROOM = 1e-6;
 
     static bool mayCollide(const Body& a, const Body& b)
     {
@@ -117,9 +125,7 @@ private:
     void gatherContacts(std::vector<Body>& bodies)
     {
         if (bodies.size() <= SCANNED_BODIES) {
-            lineUpBodies(bodies);
-            for (std::size_t a = 0; a < bodies.size(); ++a)
-                forEachPartner(bodies.size(), a, [&](std::size_t b) { touch(bodies, a, b); });
+            touchNeighbours(bodies);
         } else if (bodies.size() <= FEW_BODIES) {
             sweepByX(bodies, widestReach(bodies));
             takePartners(bodies);
@@ -154,19 +160,82 @@ private:
         _scratch.offsetXs.clear();
     }
 
-    void lineUpBodies(const std::vector<Body>& bodies)
+    /// Touches each pair of one word of bodies that may overlap, in the order of the units list, looking for a body's
+    /// partners only among those that stand in its cell of the strips or in the cells around it.
+    void touchNeighbours(std::vector<Body>& bodies)
     {
-        // Whole words of 64, so that each word of partners is made in one go; the rest is never looked at.
-        const std::size_t words = (bodies.size() + 63) / 64;
-        _scratch.xs.assign(words * 64, 0);
-        _scratch.ys.assign(words * 64, 0);
-        _scratch.flying.assign(words, 0);
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            _scratch.xs[i] = bodies[i].position.x;
-            _scratch.ys[i] = bodies[i].position.y;
-            _scratch.flying[i / 64] |= std::uint64_t{bodies[i].isFlying} << (i % 64);
-        }
+        const std::size_t count = bodies.size();
         findReaches(bodies);
+        // Strips of a part of the farthest reach, with room to spare, and wider where the field would take more of
+        // them. A pair within reach is no farther apart in x, or in y, than the root of the reach, give or take a few
+        // units in the last place, since the square of either difference is never above the sum of both; so the
+        // later body stands no more than that many strips from the earlier one's, each way.
+        const double side = std::sqrt(*std::ranges::max_element(_scratch.reaches)) * (1 + STRIP_ROOM);
+        const double perColumn = stripsPerUnit(side, _logic.field.sizeX);
+        const double perRow = stripsPerUnit(side, _logic.field.sizeY);
+        // By strip, the bodies that stand in it or near enough to it; with room for those near the first and the
+        // last strip, and after that room one entry that holds every body, for those without a finite place.
+        std::array<std::uint64_t, STRIP_ENTRIES> columns{};
+        std::array<std::uint64_t, STRIP_ENTRIES> rows{};
+        columns.back() = ~std::uint64_t{0};
+        rows.back() = ~std::uint64_t{0};
+        std::array<std::uint8_t, SCANNED_BODIES> columnOf{};
+        std::array<std::uint8_t, SCANNED_BODIES> rowOf{};
+        std::uint64_t placeless = 0;
+        std::uint64_t flying = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Dot& at = bodies[i].position;
+            const std::uint64_t bit = std::uint64_t{1} << i;
+            flying |= std::uint64_t{bodies[i].isFlying} << i;
+            if (std::isfinite(at.x) && std::isfinite(at.y)) {
+                const std::size_t column = stripOf(at.x * perColumn);
+                const std::size_t row = stripOf(at.y * perRow);
+                for (std::size_t near = 0; near <= 2 * STRIPS_A_SIDE; ++near) {
+                    columns[column + near] |= bit;
+                    rows[row + near] |= bit;
+                }
+                columnOf[i] = static_cast<std::uint8_t>(column + STRIPS_A_SIDE);
+                rowOf[i] = static_cast<std::uint8_t>(row + STRIPS_A_SIDE);
+            } else {
+                // Its distances are not numbers: it may collide with any other.
+                placeless |= bit;
+                columnOf[i] = STRIP_ENTRIES - 1;
+                rowOf[i] = STRIP_ENTRIES - 1;
+            }
+        }
+        const std::uint64_t present = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        for (std::size_t a = 0; a < count; ++a) {
+            // Shifted in two, as a shift by 64 is undefined.
+            const std::uint64_t later = ~((std::uint64_t{2} << a) - 1);
+            const std::uint64_t sameKind = bodies[a].isFlying ? flying : ~flying;
+            std::uint64_t candidates =
+                ((columns[columnOf[a]] & rows[rowOf[a]]) | placeless) & later & sameKind & present;
+            // Those within reach, without a branch on each, which would be hard to foresee.
+            std::uint64_t near = 0;
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const auto b = static_cast<std::size_t>(std::countr_zero(candidates));
+                const Dot offset = bodies[a].position.subtract(bodies[b].position);
+                near |= std::uint64_t{!(offset.dotProduct(offset) > _scratch.reaches[a])} << b;
+            }
+            for (; near != 0; near &= near - 1)
+                touch(bodies, a, static_cast<std::size_t>(std::countr_zero(near)));
+        }
+    }
+
+    /// How many strips of `touchNeighbours` a unit of the field takes: so many a side, or fewer where the field would
+    /// take more than there are. Fewer, and so wider, strips hold at least the bodies that narrower ones would.
+    static double stripsPerUnit(double side, double fieldSize)
+    {
+        const double perUnit = STRIPS_A_SIDE / side;
+        return fieldSize > 0 ? std::min(perUnit, static_cast<double>(STRIPS) / fieldSize) : perUnit;
+    }
+
+    /// The strip of a coordinate already scaled to strips: never less for a greater one, and never more than n apart
+    /// for two less than n strips apart; those beyond the field belong to the strips at its borders.
+    static std::size_t stripOf(double scaled)
+    {
+        // Without a branch: a scaled coordinate may be infinite, but never not a number.
+        return static_cast<std::size_t>(static_cast<int>(std::min(std::max(0.0, scaled), STRIPS - 1.0)));
     }
 
     /// Lines up the bodies with a finite place by x, starting from the order of the last step, by insertion: in a
@@ -332,35 +401,6 @@ private:
         return std::min(std::max(bound, FLOOR), MAX_SQ_COLLISION_DISTANCE);
     }
 
-    /// Calls `visit(std::size_t b)`, in order, for each later body that passes the test of `mayCollide` with body
-    /// `a`, with the distance bound of body `a`'s reach, made of several bodies at once where the processor can.
-    template <class Visit> void forEachPartner(std::size_t count, std::size_t a, Visit visit) const
-    {
-        const std::uint64_t everyone = ~std::uint64_t{0};
-        const std::uint64_t sameKind = (_scratch.flying[a / 64] >> (a % 64)) & 1 ? 0 : everyone;
-        for (std::size_t word = (a + 1) / 64; word * 64 < count; ++word) {
-            const std::uint64_t later = word == a / 64 ? ~((std::uint64_t{2} << (a % 64)) - 1) : everyone;
-            const std::uint64_t present = count - word * 64 >= 64 ? everyone : (std::uint64_t{1} << (count % 64)) - 1;
-            const std::size_t from = word == a / 64 ? a % 64 + 1 : 0;
-            const std::size_t to = std::min<std::size_t>(count - word * 64, 64);
-            std::uint64_t bits = near(a, word, from, to) & later & present & ~(_scratch.flying[word] ^ ~sameKind);
-            for (; bits != 0; bits &= bits - 1)
-                visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
-        }
-    }
-
-    /// Bit i tells whether body 64 × `word` + i is near enough to body `a`, for i from `from` to before `to`; the
-    /// others may be anything.
-    std::uint64_t near(std::size_t a, std::size_t word, std::size_t from, std::size_t to) const
-    {
-        // The lines hold whole words, so reading up to a multiple of four is safe; the bits before `from` are
-        // anything.
-        const std::size_t first = word * 64 + (from & ~(LANES - 1));
-        return notFartherThan(_scratch.xs[a], _scratch.ys[a], &_scratch.xs[first], &_scratch.ys[first],
-                              to - (from & ~(LANES - 1)), _scratch.reaches[a])
-               << (from & ~(LANES - 1));
-    }
-
     /// Bit i tells whether (x − xs[i])² + (y − ys[i])² is not greater than the limit, for i from 0 to before `to`
     /// (at most 64); the others may be anything. Four at a time where the processor can: the values are read up to a
     /// multiple of four, which the caller leaves room for.
@@ -413,16 +453,26 @@ private:
         }
     }
 
-    std::vector<Body>& collectBodies() const
+    std::vector<Body>& collectBodies()
     {
         std::vector<Body>& bodies = _scratch.bodies;
         bodies.clear();
-        for (const Ref<Unit>& unit : _logic.gameState->units) {
+        const UnitList& units = _logic.gameState->units;
+        // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
+        // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit.
+        std::optional<RandomInstance::Hash> seedHash;
+        if (units.size() > VERY_FEW_BODIES)
+            seedHash.emplace(_logic.gameState->random, _logic.gameTime());
+        for (const Ref<Unit>& unit : units) {
+            if (seedHash)
+                seedHash->round();
             const UnitLibItem& kind = _logic.libByUnit(*unit);
             if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
                 // Made in its place, as a contact is.
                 bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying, unit->isHeavy);
         }
+        if (seedHash)
+            seedRandom(seedHash->result());
         return bodies;
     }
 
@@ -544,22 +594,27 @@ private:
     }
 
     /// The next so many random turns, from a generator of the phase's own, so that collisions leave the battle's
-    /// generator where it is. It is seeded on first use because the hash is dear.
+    /// generator where it is. Outside a crowd it is seeded on first use, because the hash is dear.
     std::span<const double> drawSpreads(std::size_t count)
     {
         std::vector<double>& spreads = _scratch.spreads;
         spreads.resize(count);
         if (count == 0)
             return spreads;
-        if (!_random) {
-            _random.emplace();
-            _random->seed = trunc32(_logic.gameState->random.hash(_logic.gameTime()) * LARGEST_SEED);
-        }
-        _random->getNumbers(spreads);
+        RandomInstance& random = _random ? *_random : seedRandom(_logic.gameState->random.hash(_logic.gameTime()));
+        random.getNumbers(spreads);
         const double widest = _logic.balance().randomCollisionAngle;
         for (double& spread : spreads)
             spread = (spread - 0.5) * widest;
         return spreads;
+    }
+
+    /// With the hash of the battle's generator at the step's time, which nothing in the phase changes.
+    RandomInstance& seedRandom(double hash)
+    {
+        RandomInstance& random = _random.emplace();
+        random.seed = trunc32(hash * LARGEST_SEED);
+        return random;
     }
 
     void applyPush(Body& body) const

@@ -40,9 +40,6 @@ struct CollisionScratch {
     UnitGrid grid;
     OrderedIndices partners;
     std::vector<std::size_t> unplaced;
-    /// The bodies' places and kinds side by side, so that a few of them are tried against the others several at once.
-    std::vector<double> xs;
-    std::vector<double> ys;
     /// By body, the square beyond which none of the later bodies can reach it.
     std::vector<double> reaches;
     /// The bodies by x. The order of the last step is where the next one's sorting starts: units move little in a
@@ -56,8 +53,6 @@ struct CollisionScratch {
     std::vector<std::uint8_t> sweepFlies;
     /// By body, a bit set of the later bodies that may collide with it, in words of 64 bodies.
     std::vector<std::uint64_t> partnerRows;
-    /// A bit set by body of those that fly.
-    std::vector<std::uint64_t> flying;
     /// Of the pushes, in the order of the contacts: the offsets from b to a and their angles; then two of each of the
     /// rest, for a and then b: the random spreads, the directions, and their cosines and sines.
     std::vector<double> offsetYs;

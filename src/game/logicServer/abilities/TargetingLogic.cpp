@@ -106,20 +106,14 @@ private:
     double _preference = 0;
 };
 
-/// Whether the attack may choose an enemy in sight at that gap, whose kind's type it gives that preference.
-bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind, double preference, double gap)
-{
-    const AttackAbilityLibItem& attack = fighter.attack;
-    return (attack.canTargetFlying || !kind.isFlying) && preference != 0 &&
-           (attack.minRange == 0 || gap > attack.minRange) && candidate.virtualHealth > 0;
-}
-
 /// The questions of a search for enemies in sight, answered for the contest of one fighter.
 class EnemySearch {
 public:
     explicit EnemySearch(const Fighter& fighter)
         : _fighter(fighter), _attack(fighter.attack), _contest(fighter.attack),
-          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius)
+          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius),
+          _isCentreToCentre(_attack.center2CenterRadius), _ownRadius(fighter.kind.collisionRadius),
+          _canTargetFlying(_attack.canTargetFlying), _minRange(_attack.minRange)
     {
     }
 
@@ -129,9 +123,9 @@ public:
     // Every candidate is an enemy. Called for a few in every search: worth its place in the walk.
     [[gnu::always_inline]] void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
     {
-        const double gap = _fighter.gapTo(kind, centreDistance);
+        const double gap = gapTo(kind, centreDistance);
         const double preference = _attack.agroTypes[kind.type];
-        if (isCandidate(_fighter, candidate, kind, preference, gap) && _contest.enter(candidate, preference, gap))
+        if (isCandidate(candidate, kind, preference, gap) && _contest.enter(candidate, preference, gap))
             narrow();
     }
 
@@ -143,9 +137,8 @@ public:
     // compare with as they were. So a search may leave out, after it, whatever is not a near candidate.
     bool settles(const Unit& candidate, const UnitLibItem& kind, double centreDistance) const
     {
-        const double gap = _fighter.gapTo(kind, centreDistance);
-        return isCandidate(_fighter, candidate, kind, _attack.agroTypes[kind.type], gap) &&
-               TargetContest::isNear(_attack, gap);
+        const double gap = gapTo(kind, centreDistance);
+        return isCandidate(candidate, kind, _attack.agroTypes[kind.type], gap) && TargetContest::isNear(_attack, gap);
     }
 
     // The near ones are worth looking at first when the unit looked, in its last step, at something about as near as
@@ -160,6 +153,17 @@ public:
     }
 
 private:
+    /// `Fighter::gapTo`, from what the search keeps of the fighter.
+    double gapTo(const UnitLibItem& kind, double centreDistance) const
+    {
+        return _isCentreToCentre ? centreDistance : centreDistance - _ownRadius - kind.collisionRadius;
+    }
+    /// Whether the attack may choose an enemy in sight at that gap, whose kind's type it gives that preference.
+    bool isCandidate(const Unit& candidate, const UnitLibItem& kind, double preference, double gap) const
+    {
+        return (_canTargetFlying || !kind.isFlying) && preference != 0 && (_minRange == 0 || gap > _minRange) &&
+               candidate.virtualHealth > 0;
+    }
     /// Leaves out what can no longer take the new best's place.
     void narrow()
     {
@@ -197,6 +201,11 @@ private:
     double _reach;
     /// What `reachNow` answers.
     double _reachNow = _reach;
+    /// What every visit asks of the fighter and its attack, kept beside the contest.
+    bool _isCentreToCentre;
+    double _ownRadius;
+    bool _canTargetFlying;
+    double _minRange;
     /// What `reachNow` answers once the best is near; not a number until then.
     double _reachOnceNear = NaN;
     /// The attack's highest preference, known from then on; not a number when it cannot bound the search.

@@ -47,7 +47,7 @@ public:
         return _isBestNear && _preference == topPreference && _attack.agroPriority != AgroTypeLibrary::LOW &&
                _attack.agroPriority != AgroTypeLibrary::HIGH;
     }
-    /// The preference that no candidate's can exceed, or not a number when there is none.
+    /// The preference that no candidate's can exceed; not a number when one of them is not a number.
     static double topPreferenceOf(const AttackAbilityLibItem& attack)
     {
         double top = -Infinity;
@@ -174,11 +174,10 @@ private:
             _reachOnceNear = hasFieldSizes() ? nearReachOf() : _reach;
             _topPreference = hasFieldSizes() ? TargetContest::topPreferenceOf(_attack) : NaN;
         }
-        // Those whose gap is not less than the best's can change nothing then; the best is near, so this is no more
-        // than the near reach, and it only shrinks as nearer ones win.
-        const bool isNearerOnly =
-            _contest.caresOnlyForNearer(_topPreference) && std::abs(_contest.winnersGap()) < FIELD_SIZES;
-        _reachNow = isNearerOnly ? reachOfGap(_contest.winnersGap()) : _reachOnceNear;
+        // Those whose gap is not less than the best's can change nothing then: the room that the search leaves for
+        // rounding grows with the reach and the radii, and so covers the gaps' own. The best is near, so this is no
+        // more than the near reach, and it only shrinks as nearer ones win.
+        _reachNow = _contest.caresOnlyForNearer(_topPreference) ? reachOfGap(_contest.winnersGap()) : _reachOnceNear;
     }
     // Worked out when asked: most searches end before a near candidate makes them ask.
     // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre.

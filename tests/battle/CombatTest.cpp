@@ -108,6 +108,10 @@ TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
         {"", {{DUMMY, 14, 0}, {DUMMY, 17}}, 1},
         // A win by nearness leaves the type to compare with as it was: the farther brute wins over the nearer one.
         {R"("agroTypes": {"weak": 1, "strong": 2}, "agroPriority": 3)", {{DUMMY, 17}, {BRUTE, 14}, {BRUTE, 9}}, 2},
+        // Behind a near best of the most preferred type, one nearer by a hair still takes its place, and one as near
+        // does not.
+        {R"("agroPriority": 3)", {{DUMMY, 14.5}, {DUMMY, 9.50001}}, 1},
+        {R"("agroPriority": 3)", {{DUMMY, 14.5}, {DUMMY, 9.5}}, 0},
     };
     addKind(BRUTE, UnitTypeLibrary::STRONK, 0.5);
     // Alone, and among a crowd of enemies out of sight, for which the search takes another way.

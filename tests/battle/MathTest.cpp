@@ -145,6 +145,26 @@ TEST(ExactMath, TheDistanceTestsOfSeveralLanesTellWhatThePlainSumTells)
             }
         }
     }
+    // A list of two parts, each with its own limit, where the processor has the four-lane form: the second limit
+    // leaves out some that the first takes, and the sums come out with the plain sum's bits.
+    if (exact::wide::isAvailable()) {
+        const double limits[] = {limit, 1.5 * 1.5};
+        for (const auto& [split, to] :
+             {std::pair{0, 64}, {64, 64}, {13, 62}, {3, 5}, {5, 5}, {0, 1}, {1, 1}, {32, 40}}) {
+            std::vector<double> squares(64, -1);
+            const std::uint64_t bits = exact::wide::notFartherThanByPart(x, y, xs.data(), ys.data(), split, to,
+                                                                         limits[0], limits[1], squares.data());
+            for (int i = 0; i < to; ++i) {
+                const double dx = xs[i] - x;
+                const double dy = ys[i] - y;
+                const double square = dx * dx + dy * dy;
+                EXPECT_EQ((bits >> i) & 1, !(square > limits[i < split ? 0 : 1]) ? 1u : 0u)
+                    << i << " of " << to << " split at " << split;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(squares[i]), std::bit_cast<std::uint64_t>(square))
+                    << i << " of " << to << " split at " << split;
+            }
+        }
+    }
 }
 
 TEST(RandomInstance, IsTheMinimalStandardGenerator)

@@ -2,6 +2,9 @@
 
 #include "game/logicServer/math/Nearest.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mq::battle {
 
 namespace {
@@ -36,9 +39,30 @@ public:
     double winnersGap() const { return _bestGap; }
     /// Once the best is near, those that are not can change nothing.
     bool caresOnlyForNear() const { return _isBestNear; }
+    /// Whether, besides, only a candidate nearer than the best can still take its place: the type that the best won by
+    /// is one that no candidate's can be preferred to, and the attack breaks ties by nearness or keeps the earlier.
+    /// `topPreference` is the attack's highest, or not a number when one of its preferences is not a number.
+    bool caresOnlyForNearer(double topPreference) const
+    {
+        return _isBestNear && _preference == topPreference && _attack.agroPriority != AgroTypeLibrary::LOW &&
+               _attack.agroPriority != AgroTypeLibrary::HIGH;
+    }
+    /// The preference that no candidate's can exceed; not a number when one of them is not a number.
+    static double topPreferenceOf(const AttackAbilityLibItem& attack)
+    {
+        double top = -Infinity;
+        for (const double preference : attack.agroTypes.values) {
+            // A candidate whose preference is not a number takes the place of any best.
+            if (std::isnan(preference))
+                return NaN;
+            top = std::max(top, preference);
+        }
+        return top;
+    }
 
-    /// `preference` is the attack's `agroTypes` of the candidate's type.
-    void enter(Unit& candidate, double preference, double gap)
+    /// `preference` is the attack's `agroTypes` of the candidate's type. Tells whether the candidate is the best now:
+    /// nothing else changes what the contest has learnt.
+    bool enter(Unit& candidate, double preference, double gap)
     {
         // Worked out at the first candidate: many searches see none.
         if (!_best)
@@ -48,17 +72,18 @@ public:
             _preference = preference;
         } else if (isNearNow != _isBestNear) {
             if (!isNearNow)
-                return;
+                return false;
         } else if (preference != _preference) {
             if (preference < _preference)
-                return;
+                return false;
             _preference = preference;
         } else if (!winsTie(candidate, gap)) {
-            return;
+            return false;
         }
         _best = &candidate;
         _bestGap = gap;
         _isBestNear = isNearNow;
+        return true;
     }
 
 private:
@@ -81,20 +106,14 @@ private:
     double _preference = 0;
 };
 
-/// Whether the attack may choose an enemy in sight at that gap, whose kind's type it gives that preference.
-bool isCandidate(const Fighter& fighter, const Unit& candidate, const UnitLibItem& kind, double preference, double gap)
-{
-    const AttackAbilityLibItem& attack = fighter.attack;
-    return (attack.canTargetFlying || !kind.isFlying) && preference != 0 &&
-           (attack.minRange == 0 || gap > attack.minRange) && candidate.virtualHealth > 0;
-}
-
 /// The questions of a search for enemies in sight, answered for the contest of one fighter.
 class EnemySearch {
 public:
     explicit EnemySearch(const Fighter& fighter)
         : _fighter(fighter), _attack(fighter.attack), _contest(fighter.attack),
-          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius)
+          _reach(_attack.center2CenterRadius ? _attack.agroRadius : _attack.agroRadius + fighter.kind.collisionRadius),
+          _isCentreToCentre(_attack.center2CenterRadius), _ownRadius(fighter.kind.collisionRadius),
+          _canTargetFlying(_attack.canTargetFlying), _minRange(_attack.minRange)
     {
     }
 
@@ -104,30 +123,22 @@ public:
     // Every candidate is an enemy. Called for a few in every search: worth its place in the walk.
     [[gnu::always_inline]] void visit(Unit& candidate, const UnitLibItem& kind, double centreDistance)
     {
-        const double gap = _fighter.gapTo(kind, centreDistance);
+        const double gap = gapTo(kind, centreDistance);
         const double preference = _attack.agroTypes[kind.type];
-        if (isCandidate(_fighter, candidate, kind, preference, gap))
-            _contest.enter(candidate, preference, gap);
+        if (isCandidate(candidate, kind, preference, gap) && _contest.enter(candidate, preference, gap))
+            narrow();
     }
 
-    double reachNow()
-    {
-        if (!_contest.caresOnlyForNear())
-            return _reach;
-        // It depends only on the attack and the fighter, and a crowd's search asks after every visit.
-        if (std::isnan(_reachOnceNear))
-            _reachOnceNear = hasFieldSizes() ? nearReachOf() : _reach;
-        return _reachOnceNear;
-    }
+    // A crowd's search asks after every visit; it changes only with the best.
+    double reachNow() const { return _reachNow; }
 
     // Past the first near candidate only the near ones count: it replaces a far best (or is the first), a near best
     // gives way only to near candidates, and a far candidate against a near best leaves the best and the type to
     // compare with as they were. So a search may leave out, after it, whatever is not a near candidate.
     bool settles(const Unit& candidate, const UnitLibItem& kind, double centreDistance) const
     {
-        const double gap = _fighter.gapTo(kind, centreDistance);
-        return isCandidate(_fighter, candidate, kind, _attack.agroTypes[kind.type], gap) &&
-               TargetContest::isNear(_attack, gap);
+        const double gap = gapTo(kind, centreDistance);
+        return isCandidate(candidate, kind, _attack.agroTypes[kind.type], gap) && TargetContest::isNear(_attack, gap);
     }
 
     // The near ones are worth looking at first when the unit looked, in its last step, at something about as near as
@@ -142,12 +153,39 @@ public:
     }
 
 private:
+    /// `Fighter::gapTo`, from what the search keeps of the fighter.
+    double gapTo(const UnitLibItem& kind, double centreDistance) const
+    {
+        return _isCentreToCentre ? centreDistance : centreDistance - _ownRadius - kind.collisionRadius;
+    }
+    /// Whether the attack may choose an enemy in sight at that gap, whose kind's type it gives that preference.
+    bool isCandidate(const Unit& candidate, const UnitLibItem& kind, double preference, double gap) const
+    {
+        return (_canTargetFlying || !kind.isFlying) && preference != 0 && (_minRange == 0 || gap > _minRange) &&
+               candidate.virtualHealth > 0;
+    }
+    /// Leaves out what can no longer take the new best's place.
+    void narrow()
+    {
+        if (!_contest.caresOnlyForNear())
+            return;
+        // It depends only on the attack and the fighter.
+        if (std::isnan(_reachOnceNear)) {
+            _reachOnceNear = hasFieldSizes() ? nearReachOf() : _reach;
+            _topPreference = hasFieldSizes() ? TargetContest::topPreferenceOf(_attack) : NaN;
+        }
+        // Those whose gap is not less than the best's can change nothing then: the room that the search leaves for
+        // rounding grows with the reach and the radii, and so covers the gaps' own. The best is near, so this is no
+        // more than the near reach, and it only shrinks as nearer ones win.
+        _reachNow = _contest.caresOnlyForNearer(_topPreference) ? reachOfGap(_contest.winnersGap()) : _reachOnceNear;
+    }
     // Worked out when asked: most searches end before a near candidate makes them ask.
     // Near is within half the sight, less the fighter's own radius unless it measures from centre to centre.
-    double nearReachOf() const
+    double nearReachOf() const { return reachOfGap(TargetContest::nearGapOf(_attack)); }
+    /// How far the collision circle of a candidate at that gap is from the fighter's centre.
+    double reachOfGap(double gap) const
     {
-        const double nearGap = TargetContest::nearGapOf(_attack);
-        return _attack.center2CenterRadius ? nearGap : nearGap + _fighter.kind.collisionRadius;
+        return _attack.center2CenterRadius ? gap : gap + _fighter.kind.collisionRadius;
     }
     // The search leaves out what is surely farther, with room for the rounding of sizes such as a field's.
     bool hasFieldSizes() const
@@ -160,8 +198,17 @@ private:
     TargetContest _contest;
     /// Sight, plus the fighter's own radius unless it measures from centre to centre.
     double _reach;
+    /// What `reachNow` answers.
+    double _reachNow = _reach;
+    /// What every visit asks of the fighter and its attack, kept beside the contest.
+    bool _isCentreToCentre;
+    double _ownRadius;
+    bool _canTargetFlying;
+    double _minRange;
     /// What `reachNow` answers once the best is near; not a number until then.
     double _reachOnceNear = NaN;
+    /// The attack's highest preference, known from then on; not a number when it cannot bound the search.
+    double _topPreference = NaN;
 };
 
 /// Tells the winner's gap, which a search takes as `Fighter::gapTo` does.

@@ -4,6 +4,8 @@
 #if defined(__AVX__)
 #include <immintrin.h>
 #include <sleef.h>
+
+#include <algorithm>
 #endif
 
 namespace mq::battle::exact::wide {
@@ -42,11 +44,13 @@ void headingsOfFour(const double* ys, const double* xs, double* cosines, double*
     _mm256_storeu_pd(sines, Sleef_cinz_sind4_u10avx(angles));
 }
 
-std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
-                             double limit)
+namespace {
+
+/// Writes the squares too, where `squares` is not null.
+template <bool KeepsSquares>
+std::uint64_t bitsNotFartherThan(__m256d atX, __m256d atY, const double* xs, const double* ys, std::size_t from,
+                                 std::size_t to, double limit, double* squares)
 {
-    const __m256d atX = _mm256_set1_pd(x);
-    const __m256d atY = _mm256_set1_pd(y);
     const __m256d bound = _mm256_set1_pd(limit);
     std::uint64_t bits = 0;
     for (std::size_t i = from & ~std::size_t{3}; i < to; i += 4) {
@@ -54,8 +58,33 @@ std::uint64_t notFartherThan(double x, double y, const double* xs, const double*
         const __m256d dy = _mm256_sub_pd(atY, _mm256_loadu_pd(ys + i));
         // Multiplied and added apart: a fused multiply-add would round once where the plain form rounds twice.
         const __m256d squared = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        if constexpr (KeepsSquares)
+            _mm256_storeu_pd(squares + i, squared);
         bits |= static_cast<std::uint64_t>(_mm256_movemask_pd(_mm256_cmp_pd(squared, bound, _CMP_NGT_UQ))) << i;
     }
+    return bits;
+}
+
+} // namespace
+
+std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
+                             double limit)
+{
+    return bitsNotFartherThan<false>(_mm256_set1_pd(x), _mm256_set1_pd(y), xs, ys, from, to, limit, nullptr);
+}
+
+std::uint64_t notFartherThanByPart(double x, double y, const double* xs, const double* ys, std::size_t split,
+                                   std::size_t to, double limitBefore, double limitFrom, double* squares)
+{
+    const __m256d atX = _mm256_set1_pd(x);
+    const __m256d atY = _mm256_set1_pd(y);
+    const std::uint64_t before = split < 64 ? (std::uint64_t{1} << split) - 1 : ~std::uint64_t{0};
+    std::uint64_t bits = 0;
+    // The four that hold the split are read for both parts.
+    if (split > 0)
+        bits |= bitsNotFartherThan<true>(atX, atY, xs, ys, 0, std::min(split, to), limitBefore, squares) & before;
+    if (split < to)
+        bits |= bitsNotFartherThan<true>(atX, atY, xs, ys, split, to, limitFrom, squares) & ~before;
     return bits;
 }
 
@@ -72,6 +101,12 @@ void atan2OfEach(const double*, const double*, double*, std::size_t) {}
 void headingsOfFour(const double*, const double*, double*, double*) {}
 
 std::uint64_t notFartherThan(double, double, const double*, const double*, std::size_t, std::size_t, double)
+{
+    return 0;
+}
+
+std::uint64_t notFartherThanByPart(double, double, const double*, const double*, std::size_t, std::size_t, double,
+                                   double, double*)
 {
     return 0;
 }

@@ -21,5 +21,10 @@ void headingsOfFour(const double* ys, const double* xs, double* cosines, double*
 /// may be anything; the values are read from `from` rounded down to a multiple of four up to `to` rounded up to one.
 std::uint64_t notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from, std::size_t to,
                              double limit);
+/// The same for each i before `to` (<= 64), with `limitBefore` before `split` and `limitFrom` from there on: one list
+/// of two parts, each with its own limit, in one call. Other bits may be anything; the values are read, and each sum
+/// written to `squares[i]`, from 0 up to `to` rounded up to a multiple of four.
+std::uint64_t notFartherThanByPart(double x, double y, const double* xs, const double* ys, std::size_t split,
+                                   std::size_t to, double limitBefore, double limitFrom, double* squares);
 
 } // namespace mq::battle::exact::wide

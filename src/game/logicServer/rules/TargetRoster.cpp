@@ -292,6 +292,7 @@ void TargetRoster::Enemies::layLanes()
     const std::size_t padded = (count + LANE_WIDTH - 1) / LANE_WIDTH * LANE_WIDTH;
     xs.assign(padded, 0);
     ys.assign(padded, 0);
+    squares.assign(padded, 0);
     targetable.assign((count + LANE_WORD - 1) / LANE_WORD, 0);
     for (std::size_t i = 0; i < count; ++i)
         put(i, places[i]);

@@ -229,6 +229,8 @@ private:
         std::vector<double> xs;
         std::vector<double> ys;
         std::vector<std::uint64_t> targetable;
+        /// The squared distances from the centre of the search that last read the lanes, as long as they.
+        std::vector<double> squares;
         /// In either, the buildings come from here on; and the largest pad of the units', and of the buildings',
         /// leaving out those that are not numbers.
         std::size_t firstBuilding = 0;
@@ -259,12 +261,16 @@ private:
         /// Makes the lanes anew from the places.
         void layLanes();
         /// Bit i tells whether place 64 × `word` + i may be targeted, and whether its squared distance from the centre,
-        /// as the walk takes it, is not greater than `bound`, for each i before `count`; the other bits are clear.
-        std::uint64_t notFartherThan(const Dot& centre, std::size_t word, std::size_t count, double bound) const
+        /// as the walk takes it, is not greater than the bound of its part (the units', else the buildings'), for each
+        /// i before `count`, of which those before `split` are units; the other bits are clear. The squares of the word
+        /// are left in `squares`.
+        std::uint64_t notFartherThan(const Dot& centre, std::size_t word, std::size_t split, std::size_t count,
+                                     const std::array<double, 2>& bounds)
         {
             const std::size_t first = word * LANE_WORD;
             const std::uint64_t inWord = count < LANE_WORD ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
-            return exact::wide::notFartherThan(centre.x, centre.y, &xs[first], &ys[first], 0, count, bound) &
+            return exact::wide::notFartherThanByPart(centre.x, centre.y, &xs[first], &ys[first], split, count,
+                                                     bounds[0], bounds[1], &squares[first]) &
                    targetable[word] & inWord;
         }
         /// Finds the largest pads, and where the buildings begin among the places.
@@ -362,14 +368,15 @@ private:
 
     /// The search of a battle without a crowd: every enemy in list order, read from the places side by side. The few
     /// buildings in the same function: a call of their own costs more than their tests.
-    template <class Search> void walk(const Enemies& enemies, const Reach& within, Search& search)
+    template <class Search> void walk(Enemies& enemies, const Reach& within, Search& search)
     {
         Bounds bounds(within, enemies.largestPads, search.reachNow());
+        if (_hasWideLanes) {
+            walkFours(enemies, bounds, within, search);
+            return;
+        }
         const std::size_t firstBuilding = enemies.firstBuilding;
-        if (_hasWideLanes)
-            walkFours(enemies, firstBuilding, bounds, within, search);
-        else
-            walk<0>(enemies, 0, firstBuilding, bounds, within, search);
+        walk<0>(enemies, 0, firstBuilding, bounds, within, search);
         walk<1>(enemies, firstBuilding, enemies.places.size(), bounds, within, search);
     }
     /// The same through the places from `begin` to `end`, of that part of the list.
@@ -383,26 +390,41 @@ private:
                 offerPlace<Part>(place, within.squaredTo(place), bounds, within, search);
         }
     }
-    /// The same through the units before `end`, with the squared distances worked out four at a time first: those
-    /// that are beyond the search's whole reach are left out before the walk, which then sees, in list order, what the
-    /// plain walk would. The squares have the same bits as the plain walk's own, since a difference changes only its
-    /// sign when its terms trade places, and they are added in the same order.
-    template <class Search>
-    void walkFours(const Enemies& enemies, std::size_t end, Bounds& bounds, const Reach& within, Search& search)
+    /// The same with the squared distances worked out four at a time first: those that are beyond the search's whole
+    /// reach are left out before the walk, which then sees, in list order, what the plain walk would. The squares have
+    /// the same bits as the plain walk's own, since a difference changes only its sign when its terms trade places,
+    /// and they are added in the same order.
+    template <class Search> void walkFours(Enemies& enemies, Bounds& bounds, const Reach& within, Search& search)
     {
         const Dot centre = within.centre;
-        // Nothing beyond this can be within reach, however far the search still looks.
-        const double farthest = within.squaredBound(within.reach, enemies.largestPads[0]);
+        const std::size_t end = enemies.places.size();
+        const std::size_t firstBuilding = enemies.firstBuilding;
+        // Nothing beyond these can be within reach, however far the search still looks.
+        const std::array<double, 2> farthest{within.squaredBound(within.reach, enemies.largestPads[0]),
+                                             within.squaredBound(within.reach, enemies.largestPads[1])};
         for (std::size_t word = 0; word * LANE_WORD < end; ++word) {
             const std::size_t first = word * LANE_WORD;
+            const std::size_t count = std::min(end - first, LANE_WORD);
+            const std::size_t split = std::clamp(firstBuilding, first, first + count) - first;
             // What the search no longer cares for, it never does again: once a visit narrowed its reach, the later
-            // words are read with the narrower bound, which leaves out only places that the walk would pass over.
-            const double bound = std::min(farthest, bounds.of(0));
-            for (std::uint64_t bits = enemies.notFartherThan(centre, word, std::min(end - first, LANE_WORD), bound);
-                 bits != 0; bits &= bits - 1) {
-                const Place& place = enemies.places[first + static_cast<std::size_t>(std::countr_zero(bits))];
-                offerPlace<0>(place, within.squaredTo(place), bounds, within, search);
-            }
+            // words are read with the narrower bounds, which leave out only places that the walk would pass over.
+            const std::uint64_t bits = enemies.notFartherThan(
+                centre, word, split, count, {std::min(farthest[0], bounds.of(0)), std::min(farthest[1], bounds.of(1))});
+            const std::uint64_t units = split < LANE_WORD ? (std::uint64_t{1} << split) - 1 : ~std::uint64_t{0};
+            // The units come before the buildings in the word, as in the lists.
+            offerEach<0>(enemies, first, bits & units, bounds, within, search);
+            offerEach<1>(enemies, first, bits & ~units, bounds, within, search);
+        }
+    }
+    /// `offerPlace` for each place of that part whose bit is set, from the word that begins at `first`, in order, at
+    /// the squared distance that the lanes gave it.
+    template <std::size_t Part, class Search>
+    [[gnu::always_inline]] void offerEach(const Enemies& enemies, std::size_t first, std::uint64_t bits, Bounds& bounds,
+                                          const Reach& within, Search& search)
+    {
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t index = first + static_cast<std::size_t>(std::countr_zero(bits));
+            offerPlace<Part>(enemies.places[index], enemies.squares[index], bounds, within, search);
         }
     }
     /// The test of a walk for one targetable place of that part of the list, at that squared distance from the

@@ -293,7 +293,6 @@ void TargetRoster::Enemies::layLanes()
     xs.assign(padded, 0);
     ys.assign(padded, 0);
     squares.assign(padded, 0);
-    targetable.assign((count + LANE_WORD - 1) / LANE_WORD, 0);
     for (std::size_t i = 0; i < count; ++i)
         put(i, places[i]);
 }
@@ -368,10 +367,10 @@ void TargetRoster::checkPlaces() const
             const Place now = placeOf(unit, place.radius, place.entry);
             // Compared by bits: a position that is not a number is still the same position.
             const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
-            const bool isTargetable = (enemies.targetable[i / LANE_WORD] >> (i % LANE_WORD)) & 1;
+            const double laneX = place.isUntargetable ? NaN : place.x;
             if (bits(now.x) != bits(place.x) || bits(now.y) != bits(place.y) ||
-                now.isUntargetable != place.isUntargetable || bits(enemies.xs[i]) != bits(place.x) ||
-                bits(enemies.ys[i]) != bits(place.y) || isTargetable == place.isUntargetable)
+                now.isUntargetable != place.isUntargetable || bits(enemies.xs[i]) != bits(laneX) ||
+                bits(enemies.ys[i]) != bits(place.y))
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
         }
     }

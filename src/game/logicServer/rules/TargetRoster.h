@@ -224,11 +224,11 @@ private:
         std::vector<Entry> entries;
         /// With them: what a search reads of them, in the order of `_entries`.
         std::vector<Place> places;
-        /// With places, what the walk four at a time reads: their x and y side by side, each padded to whole fours,
-        /// and a bit a place that tells whether it may be targeted.
+        /// With places, what the walk four at a time reads: their x and y side by side, each padded to whole fours.
+        /// The x of a place that may not be targeted is not a number there, so that its squared distance is none: the
+        /// walk passes over it as it does over any place whose distance is not a number.
         std::vector<double> xs;
         std::vector<double> ys;
-        std::vector<std::uint64_t> targetable;
         /// The squared distances from the centre of the search that last read the lanes, as long as they.
         std::vector<double> squares;
         /// In either, the buildings come from here on; and the largest pad of the units', and of the buildings',
@@ -252,18 +252,28 @@ private:
         void put(std::size_t index, const Place& place)
         {
             places[index] = place;
-            xs[index] = place.x;
-            ys[index] = place.y;
-            std::uint64_t& word = targetable[index / LANE_WORD];
-            const std::uint64_t bit = std::uint64_t{1} << (index % LANE_WORD);
-            word = place.isUntargetable ? word & ~bit : word | bit;
+            putInLanes(index, place.x, place.y, place.isUntargetable);
+        }
+        /// Writes where the place now is, and whether it may be targeted: its radius and entry stay.
+        void move(std::size_t index, double x, double y, bool isUntargetable)
+        {
+            Place& place = places[index];
+            place.x = x;
+            place.y = y;
+            place.isUntargetable = isUntargetable;
+            putInLanes(index, x, y, isUntargetable);
+        }
+        void putInLanes(std::size_t index, double x, double y, bool isUntargetable)
+        {
+            xs[index] = isUntargetable ? NaN : x;
+            ys[index] = y;
         }
         /// Makes the lanes anew from the places.
         void layLanes();
-        /// Bit i tells whether place 64 × `word` + i may be targeted, and whether its squared distance from the centre,
-        /// as the walk takes it, is not greater than the bound of its part (the units', else the buildings'), for each
-        /// i before `count`, of which those before `split` are units; the other bits are clear. The squares of the word
-        /// are left in `squares`.
+        /// Bit i tells whether the squared distance of place 64 × `word` + i from the centre, as the walk takes it, is
+        /// not greater than the bound of its part (the units', else the buildings'), or not a number, for each i
+        /// before `count`, of which those before `split` are units; the other bits are clear. The squares of the word
+        /// are left in `squares`: for a place that may not be targeted, not a number.
         std::uint64_t notFartherThan(const Dot& centre, std::size_t word, std::size_t split, std::size_t count,
                                      const std::array<double, 2>& bounds)
         {
@@ -271,7 +281,7 @@ private:
             const std::uint64_t inWord = count < LANE_WORD ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
             return exact::wide::notFartherThanByPart(centre.x, centre.y, &xs[first], &ys[first], split, count,
                                                      bounds[0], bounds[1], &squares[first]) &
-                   targetable[word] & inWord;
+                   inWord;
         }
         /// Finds the largest pads, and where the buildings begin among the places.
         void measure(std::size_t unitCount);
@@ -427,8 +437,9 @@ private:
             offerPlace<Part>(enemies.places[index], enemies.squares[index], bounds, within, search);
         }
     }
-    /// The test of a walk for one targetable place of that part of the list, at that squared distance from the
-    /// centre (`Reach::squaredTo`); a visit narrows the bounds as the search then asks.
+    /// The test of a walk for one place of that part of the list, at that squared distance from the centre
+    /// (`Reach::squaredTo`), which is not a number for a place that may not be targeted, and so never within bounds;
+    /// a visit narrows the bounds as the search then asks.
     template <std::size_t Part, class Search>
     [[gnu::always_inline]] void offerPlace(const Place& place, double squared, Bounds& bounds, const Reach& within,
                                            Search& search)
@@ -514,11 +525,7 @@ private:
             if (slots[seat] == ABSENT)
                 continue;
             Enemies& enemies = _enemiesOf[seat];
-            Place place = enemies.places[slots[seat]];
-            place.x = unit.x;
-            place.y = unit.y;
-            place.isUntargetable = unit.isUntargetable;
-            enemies.put(slots[seat], place);
+            enemies.move(slots[seat], unit.x, unit.y, unit.isUntargetable);
             if (mayLeaveCell && enemies.isOnGrid)
                 enemies.moved(slots[seat]);
         }

@@ -177,10 +177,17 @@ bool TargetRoster::refresh(const GameLogic& logic)
     // The pads and where the buildings begin stay what they were while each entry keeps its kind and the units their
     // number.
     bool isMeasured = logic.gameState->units.size() == _unitCount;
+    // The ids are compared here too, where every unit is read anyway, when they are still to be checked this step
+    // against as many as were noted: only read, since a walk that stops early must leave them for `checkIds`.
+    const bool comparesIds = _idsToCheck && _idBits.size() == count;
+    const std::uint64_t* const idBits = _idBits.data();
+    std::uint64_t idDifferences = 0;
     std::size_t position = 0;
     for (const UnitList* list : {&logic.gameState->units, &logic.gameState->buildings}) {
         for (const Ref<Unit>& held : *list) {
             Unit& unit = *held;
+            if (comparesIds)
+                idDifferences |= std::bit_cast<std::uint64_t>(unit.id) ^ idBits[position];
             const std::size_t ownSeat = ownSeats[position];
             // With two different players, a unit owned by the one of its seat has that seat still; one that neither
             // owned is still the enemy of both while it is owned by neither.
@@ -219,7 +226,18 @@ bool TargetRoster::refresh(const GameLogic& logic)
     }
     _unitCount = logic.gameState->units.size();
     _isValid = true;
+    // Every list where it was, with the ids that were noted: what `checkIds` would find, and so nothing to forget.
+    if (comparesIds && idDifferences == 0 && isWhereIdsWere(logic))
+        _idsToCheck = false;
     return true;
+}
+
+bool TargetRoster::isWhereIdsWere(const GameLogic& logic) const
+{
+    const UnitList& units = logic.gameState->units;
+    const UnitList& buildings = logic.gameState->buildings;
+    return _idLists[0] == std::pair{units.data(), units.size()} &&
+           _idLists[1] == std::pair{buildings.data(), buildings.size()};
 }
 
 void TargetRoster::copyEntry(std::size_t position)

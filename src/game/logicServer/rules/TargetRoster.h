@@ -533,6 +533,8 @@ private:
     /// Forgets what the id table and the orders learnt unless each list is where it was and holds units of the same
     /// ids, and notes what the lists are now: before anything is learnt, and at the first question of a step after.
     void checkIds(const GameLogic& logic);
+    /// Whether each list is where, and as long as, `checkIds` last saw it.
+    bool isWhereIdsWere(const GameLogic& logic) const;
     bool isOrderedById(const GameLogic& logic, std::size_t index, const UnitList& list);
     /// `byId` where the ids are to be checked first, or the table cannot hold them.
     const Ref<Unit>* byIdFirstInStep(const GameLogic& logic, double id);

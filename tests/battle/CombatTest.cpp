@@ -30,6 +30,54 @@ protected:
         start();
     }
 
+    // The contest as the rules tell it, one candidate after the other in the lists' order.
+    const Unit* contestWinner(const Unit& fighter, const AttackAbilityLibItem& attack)
+    {
+        const double ownRadius = logic().libByUnit(fighter).collisionRadius;
+        const Unit* best = nullptr;
+        double bestGap = 0;
+        double reference = 0;
+        const auto near = [&](double gap) { return gap <= attack.agroRadius / 2; };
+        for (const UnitList* list : {&game().units, &game().buildings}) {
+            for (const Ref<Unit>& unit : *list) {
+                const UnitLibItem& kind = logic().libByUnit(*unit);
+                const double distance = fighter.distanceTo(*unit);
+                const bool inReach = attack.center2CenterRadius
+                                         ? distance <= attack.agroRadius
+                                         : distance - kind.collisionRadius <= attack.agroRadius + ownRadius;
+                const double gap = attack.center2CenterRadius ? distance : distance - ownRadius - kind.collisionRadius;
+                if (unit->isUntargetable || !inReach || unit->owner == fighter.owner ||
+                    (kind.isFlying && !attack.canTargetFlying) || !(attack.minRange == 0 || gap > attack.minRange) ||
+                    attack.agroTypes[kind.type] == 0 || !(unit->virtualHealth > 0))
+                    continue;
+                const double value = attack.agroTypes[kind.type];
+                bool replaces = false;
+                if (!best) {
+                    replaces = true;
+                    reference = value;
+                } else if (near(gap) != near(bestGap)) {
+                    replaces = near(gap);
+                } else if (value != reference) {
+                    // A preference that is not a number is never less than another.
+                    replaces = !(value < reference);
+                    if (replaces)
+                        reference = value;
+                } else if (attack.agroPriority == AgroTypeLibrary::LOW) {
+                    replaces = unit->virtualHealth < best->virtualHealth;
+                } else if (attack.agroPriority == AgroTypeLibrary::HIGH) {
+                    replaces = unit->virtualHealth > best->virtualHealth;
+                } else if (attack.agroPriority == AgroTypeLibrary::NONE) {
+                    replaces = gap < bestGap;
+                }
+                if (replaces) {
+                    best = unit.get();
+                    bestGap = gap;
+                }
+            }
+        }
+        return best;
+    }
+
     AttackState& attackOf(const Ref<Unit>& unit) { return *findAbilityState<AttackState>(unit->abilities); }
 
     /// The steps, counted from 0, in which the unit took damage.
@@ -134,51 +182,6 @@ TEST_F(Combat, TheTargetIsTheNearHalfFirstThenTheTypeThenThePriority)
 
 TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChooses)
 {
-    // The contest as the rules tell it, one candidate after the other in the lists' order.
-    const auto contestWinner = [&](const Unit& fighter, const AttackAbilityLibItem& attack) -> const Unit* {
-        const double ownRadius = logic().libByUnit(fighter).collisionRadius;
-        const Unit* best = nullptr;
-        double bestGap = 0;
-        double reference = 0;
-        const auto near = [&](double gap) { return gap <= attack.agroRadius / 2; };
-        for (const UnitList* list : {&game().units, &game().buildings}) {
-            for (const Ref<Unit>& unit : *list) {
-                const UnitLibItem& kind = logic().libByUnit(*unit);
-                const double distance = fighter.distanceTo(*unit);
-                const bool inReach = attack.center2CenterRadius
-                                         ? distance <= attack.agroRadius
-                                         : distance - kind.collisionRadius <= attack.agroRadius + ownRadius;
-                const double gap = attack.center2CenterRadius ? distance : distance - ownRadius - kind.collisionRadius;
-                if (unit->isUntargetable || !inReach || unit->owner == fighter.owner ||
-                    !(attack.minRange == 0 || gap > attack.minRange) || attack.agroTypes[kind.type] == 0 ||
-                    !(unit->virtualHealth > 0))
-                    continue;
-                const double value = attack.agroTypes[kind.type];
-                bool replaces = false;
-                if (!best) {
-                    replaces = true;
-                    reference = value;
-                } else if (near(gap) != near(bestGap)) {
-                    replaces = near(gap);
-                } else if (value != reference) {
-                    replaces = value > reference;
-                    if (replaces)
-                        reference = value;
-                } else if (attack.agroPriority == AgroTypeLibrary::LOW) {
-                    replaces = unit->virtualHealth < best->virtualHealth;
-                } else if (attack.agroPriority == AgroTypeLibrary::HIGH) {
-                    replaces = unit->virtualHealth > best->virtualHealth;
-                } else if (attack.agroPriority == AgroTypeLibrary::NONE) {
-                    replaces = gap < bestGap;
-                }
-                if (replaces) {
-                    best = unit.get();
-                    bestGap = gap;
-                }
-            }
-        }
-        return best;
-    };
     addKind(BRUTE, UnitTypeLibrary::STRONK, 0.7);
     const char* const setups[] = {
         R"("agroPriority": 3, "agroTypes": {"weak": 1, "strong": 2, "building": 1})",
@@ -245,6 +248,122 @@ TEST_F(Combat, InACrowdEveryFighterChoosesTheTargetThatTheContestInListOrderChoo
             EXPECT_GT(chosen, 50) << setup << " among " << enemyCount;
         }
     }
+}
+
+TEST_F(Combat, FightersChooseAsTheContestDoesAtTiesHairsAndExtremesOfSizeAndPlace)
+{
+    // Kinds of every size a library may hold, one of them flying, and fighters as wide.
+    const double enemyRadii[] = {0.5, 0, 1e-300, 2.5, 1e3, 1e8, -0.5, Infinity, 0.5};
+    const double fighterRadii[] = {0.5, 0, 1e-300, 999};
+    const char* const setups[] = {
+        R"("agroPriority": 3)",
+        R"("agroPriority": 3, "agroTypes": {"weak": 1, "strong": 2, "building": 2})",
+        R"("agroPriority": 3, "center2CenterRadius": true, "agroRadius": 4)",
+        R"("agroPriority": 3, "minRange": 1.5, "agroRadius": 7)",
+        R"("agroPriority": 3, "agroRadius": 0.001, "canTargetFlying": true)",
+        R"("agroPriority": 3, "agroRadius": 999, "agroTypes": {"weak": -1, "strong": -2})",
+        R"("agroPriority": 1, "agroTypes": {"weak": 2, "strong": 2})",
+        R"("agroPriority": 7, "canTargetFlying": true)",
+    };
+    const Dot origins[] = {{12, 25}, {1e6 + 0.3, 1e6 + 0.7}, {-1e8, 3}, {1e-300, -1e-300}};
+    // Directions whose lengths are equal to the bit.
+    const Dot ties[] = {{3, 4}, {4, 3}, {-4, 3}, {5, 0}, {0, -5}, {-3, -4}};
+    const Value baseLibs = libs.clone();
+    RandomInstance random;
+    random.seed = 23;
+    std::size_t battles = 0;
+    int compared = 0;
+    int chosen = 0;
+    for (const char* setup : setups) {
+        for (const double fighterRadius : fighterRadii) {
+            // Troops that are none, a few, a whole word of the lanes and a few more, and a crowd, before the buildings.
+            for (const int count : {0, 12, 64, 68, 1100}) {
+                const Dot& origin = origins[battles++ % std::size(origins)];
+                Value attack = parseJson(
+                    R"({"range": 4, "agroRadius": 5, "minRange": 0, "damage": 10, "attackDuration": 1000, "attackPoint": 0.5, "speedClass": 1, )" +
+                    HITS_ALL + "}");
+                const Value extra = parseJson(std::string("{") + setup + "}");
+                for (const auto& [key, value] : extra.members())
+                    attack.set(key, value);
+                addKind(FIGHTER, UnitTypeLibrary::WEAK, fighterRadius,
+                        R"([{"id": 1, "data": )" + toJson(attack) + "}]");
+                for (std::size_t k = 0; k < std::size(enemyRadii); ++k)
+                    addKind(40 + static_cast<int>(k), k % 2 == 0 ? UnitTypeLibrary::WEAK : UnitTypeLibrary::STRONK,
+                            enemyRadii[k]);
+                Value(libs["unit"][libs["unit"].size() - 1]).set("isFlying", true);
+                constexpr int POINT = 49;
+                addKind(POINT, UnitTypeLibrary::BUILDING, 0);
+                start();
+                const double agro = attack["agroRadius"].toNumber();
+                UnitList fighters;
+                for (int i = 0; i < 4; ++i)
+                    fighters.push_back(spawn(FIGHTER, "a", origin.x + (i == 0 ? 0 : random.getNumberBetween(-1, 1)),
+                                             origin.y + (i == 0 ? 0 : random.getNumberBetween(-1, 1))));
+                for (int i = 0; i < count; ++i) {
+                    const int pattern = i % 5;
+                    Dot offset;
+                    const double scale = (i / 5 % 4 + 1) * agro / 10;
+                    if (pattern == 0 || pattern == 1) {
+                        offset = ties[static_cast<std::size_t>(i / 2) % std::size(ties)].multiply(scale / 5);
+                    } else if (pattern == 2) {
+                        // Apart from a tie by a few bits.
+                        const double length = scale * (1 + (i / 5 % 7 - 3) * 0x1p-52);
+                        offset = Dot(length, 0);
+                    } else if (pattern == 3) {
+                        // At the border of near.
+                        offset = Dot(0, agro / 2 + fighterRadius + 0.5 + (i / 5 % 3 - 1) * 0x1p-40);
+                    } else {
+                        offset = Dot(random.getNumberBetween(-agro - 3, agro + 3),
+                                     random.getNumberBetween(-agro - 3, agro + 3));
+                    }
+                    // Most are troops of half a unit, so that the contest is among many.
+                    const int kind = i % 3 == 0 ? 40 + static_cast<int>(i / 3 % std::size(enemyRadii)) : 40;
+                    const Ref<Unit> enemy = spawn(kind, "b", origin.x + offset.x, origin.y + offset.y);
+                    enemy->virtualHealth = 10 + i % 3 * 10;
+                    enemy->isUntargetable = i % 29 == 3;
+                    if (i % 97 == 11)
+                        enemy->setTo(NaN, origin.y);
+                    if (i % 101 == 13)
+                        enemy->setTo(origin.x, -Infinity);
+                }
+                // Allies among them, and buildings as near as the troops.
+                spawn(40, "a", origin.x + 1, origin.y);
+                for (std::size_t i = 0; i < 8; ++i) {
+                    const Ref<Unit> building = logic().libraries.unit->getUnit(i % 2 == 0 ? HUT : POINT);
+                    building->owner = "b";
+                    building->setTo(origin.add(ties[i % std::size(ties)].multiply((i / 2 + 1) * agro / 25)));
+                    logic().addBuiding(building);
+                }
+                for (const Ref<Unit>& unit : fighters) {
+                    const UnitLibItem& kind = logic().libByUnit(*unit);
+                    AttackAbilityLibItem withNaN = kind.requireAbility<AttackAbilityLibItem>();
+                    withNaN.agroTypes.values[UnitTypeLibrary::BUILDING] = NaN;
+                    for (const AttackAbilityLibItem* item : {&kind.requireAbility<AttackAbilityLibItem>(),
+                                                             static_cast<const AttackAbilityLibItem*>(&withNaN)}) {
+                        const Fighter fighter{*unit, kind, *item, attackOf(unit), logic(), 100};
+                        const Unit* expected = contestWinner(*unit, *item);
+                        for (const double lookedAt : {unit->y, NaN}) {
+                            unit->targetX = unit->x;
+                            unit->targetY = lookedAt;
+                            TargetingLogic targeting;
+                            targeting.updateTarget(fighter);
+                            const Unit* found = targeting.targetUnit;
+                            if (found && !expected && logic().libByUnit(*found).isBuildingOrTower)
+                                found = nullptr;
+                            ++compared;
+                            chosen += expected ? 1 : 0;
+                            EXPECT_EQ(found, expected)
+                                << setup << " fighter radius " << fighterRadius << " at " << unit->toString()
+                                << " among " << count << " found " << (found ? found->toString() : "none")
+                                << " expected " << (expected ? expected->toString() : "none");
+                        }
+                    }
+                }
+                libs = baseLibs.clone();
+            }
+        }
+    }
+    EXPECT_GT(chosen, compared * 9 / 10);
 }
 
 TEST_F(Combat, FightersChooseAndWalkAlikeHoweverManyUnitsStandFarAway)
@@ -889,6 +1008,68 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
     for (std::size_t i = 0; i < 24; ++i)
         EXPECT_FALSE(outcomes[0][3 * i] == starts[2 * i] && outcomes[0][3 * i + 1] == starts[2 * i + 1]) << i;
     EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
+}
+
+TEST_F(Combat, CrowdsOfOneWordArePushedAsEveryPairTriedInTurnPushesThem)
+{
+    // Crowds of 33 to 64 bodies: at the borders of the strips in which their pairs are sought, with bodies of no
+    // size, of a hair's size and of sizes far beyond the field's, flying ones, far from the field or on no place at
+    // all. Their places after a few steps, to the bit, are those that trying every pair in turn gives.
+    const double radii[] = {0, 1e-300, 1.5, 1e3, 1e8, 0.5};
+    for (std::size_t k = 0; k < std::size(radii); ++k)
+        addKind(40 + static_cast<int>(k), UnitTypeLibrary::WEAK, radii[k]);
+    Value(libs["unit"][libs["unit"].size() - 1]).set("isFlying", true);
+    RandomInstance random;
+    random.seed = 31;
+    std::uint64_t digest = 0xcbf29ce484222325;
+    const auto mix = [&](double value) {
+        // Not a number is one value, whatever bits it came out with.
+        digest = (digest ^ (std::isnan(value) ? 1 : std::bit_cast<std::uint64_t>(value))) * 0x100000001b3;
+    };
+    for (int crowd = 0; crowd < 240; ++crowd) {
+        start();
+        const int count = 33 + crowd % 32;
+        const int pattern = crowd % 6;
+        // Strips half a reach of two half-unit bodies wide, and their borders.
+        const double strip = 0.5 * (1 + 1e-6) * std::sqrt(1 + 1e-9);
+        UnitList units;
+        for (int i = 0; i < count; ++i) {
+            int kind = DUMMY;
+            Dot at;
+            if (pattern == 0) {
+                at = Dot(4 + strip * (i % 16) + (i % 3 - 1) * 1e-12, 10 + strip * (i / 16) * 1.99999);
+            } else if (pattern == 1) {
+                kind = i % 9 == 0 ? 40 + static_cast<int>(random.getNumberBetween(0, 6)) : DUMMY;
+                at = Dot(random.getNumberBetween(10, 14), random.getNumberBetween(15, 19));
+            } else if (pattern == 2) {
+                const double far = crowd % 4 == 0 ? 1e8 : -1e8;
+                at = Dot(far + random.getNumberBetween(0, 4), random.getNumberBetween(-4, 0));
+            } else if (pattern == 3) {
+                at = Dot(random.getNumberBetween(-1, 3), random.getNumberBetween(-1, 3));
+                if (i % 11 == 5)
+                    at.x = i % 2 == 0 ? NaN : Infinity;
+                if (i % 13 == 7)
+                    at.y = -Infinity;
+            } else if (pattern == 4) {
+                kind = i % 2 == 0 ? 40 : 41;
+                at = Dot(12 + (i % 4) * 1e-300, 20 + (i % 3) * 1e-300);
+            } else {
+                kind = i % 3 == 0 ? 45 : (i % 7 == 0 ? 42 : DUMMY);
+                at = Dot(8 + (i % 8) * 0.99999 * (1 + crowd % 3) / 2, 12 + (i / 8) * 0.99999);
+            }
+            units.push_back(spawn(kind, i % 2 == 0 ? "a" : "b", at.x, at.y));
+            units.back()->isHeavy = i % 5 == 0;
+        }
+        for (int s = 0; s < 3; ++s) {
+            step();
+            for (const Ref<Unit>& unit : units) {
+                mix(unit->x);
+                mix(unit->y);
+            }
+        }
+    }
+    // Worked out where every pair of such a crowd was tried in turn.
+    EXPECT_EQ(digest, 0x7cf90d8f22a55fcaULL);
 }
 
 TEST_F(Combat, PairsThatOverlapByAHairInACrowdArePushedWhereverTheyStand)

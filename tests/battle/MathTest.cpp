@@ -81,7 +81,8 @@ TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
     for (int i = -300; i <= 300; ++i)
         values.push_back(i * 0.0456789);
     for (std::size_t length = 0; length <= 11; ++length) {
-        for (std::size_t first = 0; first + length <= values.size(); first += 7) {
+        // Each of the extreme values comes first once, and so also pads the last few.
+        for (std::size_t first = 0; first + length <= values.size(); first += first < 8 ? 1 : 7) {
             const std::span<const double> xs(values.data() + first, length);
             std::vector<double> ys;
             for (const double x : xs)

@@ -151,7 +151,7 @@ TEST(ExactMath, TheDistanceTestsOfSeveralLanesTellWhatThePlainSumTells)
     if (exact::wide::isAvailable()) {
         const double limits[] = {limit, 1.5 * 1.5};
         for (const auto& [split, to] :
-             {std::pair{0, 64}, {64, 64}, {13, 62}, {3, 5}, {5, 5}, {0, 1}, {1, 1}, {32, 40}}) {
+             {std::pair{0, 64}, {64, 64}, {13, 62}, {3, 5}, {5, 5}, {0, 1}, {1, 1}, {32, 40}, {40, 30}}) {
             std::vector<double> squares(64, -1);
             const std::uint64_t bits = exact::wide::notFartherThanByPart(x, y, xs.data(), ys.data(), split, to,
                                                                          limits[0], limits[1], squares.data());

@@ -84,7 +84,8 @@ std::uint64_t notFartherThanByPart(double x, double y, const double* xs, const d
         bits |= static_cast<std::uint64_t>(_mm256_movemask_pd(_mm256_cmp_pd(squared, bound, _CMP_NGT_UQ))) << i;
     };
     // In one pass: the fours before the split with the first limit, the one that holds it with each lane's own, and
-    // the rest with the second.
+    // the rest with the second. A split past the end leaves every place in the first part.
+    split = std::min(split, to);
     const std::size_t splitFour = split & ~std::size_t{3};
     const __m256d before = _mm256_set1_pd(limitBefore);
     std::size_t i = 0;

@@ -165,12 +165,14 @@ private:
     void touchNeighbours(std::vector<Body>& bodies)
     {
         const std::size_t count = bodies.size();
-        findReaches(bodies);
-        // Strips of a part of the farthest reach, with room to spare, and wider where the field would take more of
-        // them. A pair within reach is no farther apart in x, or in y, than the root of the reach, give or take a few
-        // units in the last place, since the square of either difference is never above the sum of both; so the
-        // later body stands no more than that many strips from the earlier one's, each way.
-        const double side = std::sqrt(*std::ranges::max_element(_scratch.reaches)) * (1 + STRIP_ROOM);
+        // One reach for every pair: the bodies' own would turn a few more pairs down before `touch`, for less than
+        // they cost to work out.
+        const double reach = widestReach(bodies);
+        // Strips of a part of the reach, with room to spare, and wider where the field would take more of them. A
+        // pair within reach is no farther apart in x, or in y, than the root of the reach, give or take a few units
+        // in the last place, since the square of either difference is never above the sum of both; so the later body
+        // stands no more than that many strips from the earlier one's, each way.
+        const double side = std::sqrt(reach) * (1 + STRIP_ROOM);
         const double perColumn = stripsPerUnit(side, _logic.field.sizeX);
         const double perRow = stripsPerUnit(side, _logic.field.sizeY);
         // By strip, the bodies that stand in it or near enough to it; with room for those near the first and the
@@ -215,7 +217,7 @@ private:
             for (; candidates != 0; candidates &= candidates - 1) {
                 const auto b = static_cast<std::size_t>(std::countr_zero(candidates));
                 const Dot offset = bodies[a].position.subtract(bodies[b].position);
-                near |= std::uint64_t{!(offset.dotProduct(offset) > _scratch.reaches[a])} << b;
+                near |= std::uint64_t{!(offset.dotProduct(offset) > reach)} << b;
             }
             for (; near != 0; near &= near - 1)
                 touch(bodies, a, static_cast<std::size_t>(std::countr_zero(near)));

@@ -144,9 +144,15 @@ private:
             return;
         findDirections();
         findTurns(bodies);
-        // Each push and each circling that goes somewhere takes the next of its kind's directions or turns.
+        // The cosines and sines of the directions and the turns in one list, which pads its last few only once.
+        std::vector<double>& ways = _scratch.ways;
+        _scratch.cosines.resize(ways.size());
+        _scratch.sines.resize(ways.size());
+        exact::cosAndSinOfEach(ways, _scratch.cosines, _scratch.sines);
+        // Each push and each circling that goes somewhere takes the next of its kind's directions or turns, which
+        // come after the directions.
         std::size_t push = 0;
-        std::size_t turn = 0;
+        std::size_t turn = _scratch.offsetYs.size() * 2;
         for (const Contact& contact : _scratch.contacts) {
             if (contact.kind == Contact::PUSH)
                 pushApart(bodies[contact.a], bodies[contact.b], contact, push++);
@@ -517,39 +523,32 @@ private:
         angles.resize(pushes);
         exact::atan2OfEach(_scratch.offsetYs, _scratch.offsetXs, angles);
         // Two draws for each push, in the order of the pairs, as the pushes are applied.
-        const std::span<const double> spreads = drawSpreads(2 * pushes);
-        std::vector<double>& directions = _scratch.directions;
-        directions.resize(2 * pushes);
+        const std::span<const double> draws = drawNumbers(2 * pushes);
+        const double widest = _logic.balance().randomCollisionAngle;
+        std::vector<double>& ways = _scratch.ways;
+        ways.resize(2 * pushes);
         for (std::size_t k = 0; k < pushes; ++k) {
-            directions[2 * k] = angles[k] + spreads[2 * k];
-            directions[2 * k + 1] = angles[k] + std::numbers::pi + spreads[2 * k + 1];
+            ways[2 * k] = angles[k] + spreadOf(draws[2 * k], widest);
+            ways[2 * k + 1] = angles[k] + std::numbers::pi + spreadOf(draws[2 * k + 1], widest);
         }
-        findCosinesAndSines(directions, _scratch.cosines, _scratch.sines);
     }
 
-    /// The turn of each circling, in the order of the contacts; a circling that goes nowhere becomes nothing.
+    /// A random turn of the direction of a push, from a draw.
+    static double spreadOf(double draw, double widest) { return (draw - 0.5) * widest; }
+
+    /// The turn of each circling, in the order of the contacts, after the directions; a circling that goes nowhere
+    /// becomes nothing.
     void findTurns(const std::vector<Body>& bodies)
     {
-        std::vector<double>& turns = _scratch.turns;
-        turns.clear();
+        std::vector<double>& ways = _scratch.ways;
         for (Contact& contact : _scratch.contacts) {
             if (contact.kind == Contact::PUSH)
                 continue;
             if (const auto turn = turnOf(bodies, contact))
-                turns.push_back(*turn);
+                ways.push_back(*turn);
             else
                 contact.kind = Contact::NOTHING;
         }
-        findCosinesAndSines(turns, _scratch.turnCosines, _scratch.turnSines);
-    }
-
-    static void findCosinesAndSines(std::span<const double> angles, std::vector<double>& cosines,
-                                    std::vector<double>& sines)
-    {
-        cosines.resize(angles.size());
-        sines.resize(angles.size());
-        exact::cosOfEach(angles, cosines);
-        exact::sinOfEach(angles, sines);
     }
 
     /// The angle by which the light unit of a contact turns around the heavy one; nothing for one that goes nowhere.
@@ -583,7 +582,7 @@ private:
     {
         const double contactDistance = light.radius + heavy.radius;
         const Dot orbit = light.position.subtract(heavy.position)
-                              .rotate(_scratch.turnCosines[turn], _scratch.turnSines[turn])
+                              .rotate(_scratch.cosines[turn], _scratch.sines[turn])
                               .scaleToLength(contactDistance);
         light.push.moveBy(heavy.position.add(orbit).subtract(light.position));
 
@@ -595,20 +594,17 @@ private:
         heavy.unit->isNudged = true;
     }
 
-    /// The next so many random turns, from a generator of the phase's own, so that collisions leave the battle's
+    /// The next so many random numbers, from a generator of the phase's own, so that collisions leave the battle's
     /// generator where it is. Outside a crowd it is seeded on first use, because the hash is dear.
-    std::span<const double> drawSpreads(std::size_t count)
+    std::span<const double> drawNumbers(std::size_t count)
     {
-        std::vector<double>& spreads = _scratch.spreads;
-        spreads.resize(count);
+        std::vector<double>& draws = _scratch.draws;
+        draws.resize(count);
         if (count == 0)
-            return spreads;
+            return draws;
         RandomInstance& random = _random ? *_random : seedRandom(_logic.gameState->random.hash(_logic.gameTime()));
-        random.getNumbers(spreads);
-        const double widest = _logic.balance().randomCollisionAngle;
-        for (double& spread : spreads)
-            spread = (spread - 0.5) * widest;
-        return spreads;
+        random.getNumbers(draws);
+        return draws;
     }
 
     /// With the hash of the battle's generator at the step's time, which nothing in the phase changes.

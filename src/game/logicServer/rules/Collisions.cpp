@@ -296,15 +296,20 @@ private:
     {
         double widest = 0;
         double second = 0;
-        bool isUsable = true;
+        // A negative radius makes the least one negative, and an infinite or not-a-number one makes the sum no finite
+        // number: a minimum and a sum cost less than asking each radius what kind of number it is.
+        double least = 0;
+        double sum = 0;
         for (const Body& body : bodies) {
             const double radius = body.radius;
-            isUsable &= (radius >= 0) & (radius < Infinity);
+            least = std::min(least, radius);
+            sum += radius;
             second = std::max(second, std::min(widest, radius));
             widest = std::max(widest, radius);
         }
-        // Negative, infinite or not-a-number radii break the reasoning: the plain bound holds for them.
-        return isUsable ? reachOf(widest, second) : MAX_SQ_COLLISION_DISTANCE;
+        // Negative, infinite or not-a-number radii break the reasoning: the plain bound holds for them. So it does
+        // for radii so large that their sum is not finite, whose reach comes to the plain bound anyway.
+        return least == 0 && sum < Infinity ? reachOf(widest, second) : MAX_SQ_COLLISION_DISTANCE;
     }
 
     /// Marks the pairs of one kind, flying or not, whose squared distance is within the widest reach, trying only

@@ -471,21 +471,29 @@ private:
         std::vector<Body>& bodies = _scratch.bodies;
         bodies.clear();
         const UnitList& units = _logic.gameState->units;
+        if (units.empty())
+            return bodies;
+        // The same for both loops below, so that neither asks on each unit whether the units are a crowd.
+        const UnitLibrary& library = *_logic.libraries.unit;
+        const auto collect = [&](Unit& unit) {
+            const UnitLibItem& kind = library.require(unit.libId);
+            if (!(unit.noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
+                // Made in its place, as a contact is.
+                bodies.emplace_back(&unit, unit, kind.collisionRadius, kind.isFlying, unit.isHeavy);
+        };
+        if (units.size() <= VERY_FEW_BODIES) {
+            for (const Ref<Unit>& unit : units)
+                collect(*unit);
+            return bodies;
+        }
         // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
         // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit.
-        std::optional<RandomInstance::Hash> seedHash;
-        if (units.size() > VERY_FEW_BODIES)
-            seedHash.emplace(_logic.gameState->random, _logic.gameTime());
+        RandomInstance::Hash seedHash(_logic.gameState->random, _logic.gameTime());
         for (const Ref<Unit>& unit : units) {
-            if (seedHash)
-                seedHash->round();
-            const UnitLibItem& kind = _logic.libByUnit(*unit);
-            if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
-                // Made in its place, as a contact is.
-                bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying, unit->isHeavy);
+            seedHash.round();
+            collect(*unit);
         }
-        if (seedHash)
-            seedRandom(seedHash->result());
+        seedRandom(seedHash.result());
         return bodies;
     }
 

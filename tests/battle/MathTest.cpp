@@ -87,13 +87,16 @@ TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
             std::vector<double> ys;
             for (const double x : xs)
                 ys.push_back(1.7 - x * 0.37);
-            std::vector<double> cosines(length), sines(length), angles(length);
+            std::vector<double> cosines(length), sines(length), angles(length), jointCosines(length),
+                jointSines(length);
             exact::cosOfEach(xs, cosines);
             exact::sinOfEach(xs, sines);
             exact::atan2OfEach(ys, xs, angles);
+            exact::cosAndSinOfEach(xs, jointCosines, jointSines);
             for (std::size_t i = 0; i < length; ++i) {
                 EXPECT_TRUE(sameBits(cosines[i], Sleef_cinz_cosd1_u10purec(xs[i])) &&
                             sameBits(sines[i], Sleef_cinz_sind1_u10purec(xs[i])) &&
+                            sameBits(jointCosines[i], cosines[i]) && sameBits(jointSines[i], sines[i]) &&
                             sameBits(angles[i], Sleef_cinz_atan2d1_u10purec(ys[i], xs[i])))
                     << "at " << i << " of " << length << ": " << xs[i] << ", " << ys[i];
             }

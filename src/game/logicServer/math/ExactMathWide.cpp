@@ -37,6 +37,15 @@ void atan2OfEach(const double* ys, const double* xs, double* results, std::size_
         _mm256_storeu_pd(results + i, Sleef_cinz_atan2d4_u10avx(_mm256_loadu_pd(ys + i), _mm256_loadu_pd(xs + i)));
 }
 
+void cosAndSinOfEach(const double* radians, double* cosines, double* sines, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; i += 4) {
+        const __m256d four = _mm256_loadu_pd(radians + i);
+        _mm256_storeu_pd(cosines + i, Sleef_cinz_cosd4_u10avx(four));
+        _mm256_storeu_pd(sines + i, Sleef_cinz_sind4_u10avx(four));
+    }
+}
+
 void headingsOfFour(const double* ys, const double* xs, double* cosines, double* sines)
 {
     const __m256d angles = Sleef_cinz_atan2d4_u10avx(_mm256_loadu_pd(ys), _mm256_loadu_pd(xs));
@@ -113,6 +122,7 @@ bool isAvailable()
 void cosOfEach(const double*, double*, std::size_t) {}
 void sinOfEach(const double*, double*, std::size_t) {}
 void atan2OfEach(const double*, const double*, double*, std::size_t) {}
+void cosAndSinOfEach(const double*, double*, double*, std::size_t) {}
 void headingsOfFour(const double*, const double*, double*, double*) {}
 
 std::uint64_t notFartherThan(double, double, const double*, const double*, std::size_t, std::size_t, double)

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace mq::gpu {
 
@@ -18,17 +19,17 @@ void checkIndex(int index, int limit)
         throw Error(fmt::format("Child index {} is out of range", index));
 }
 
-/// The cache lines of an object that drawing reads: those of DisplayObject's front and of what a container or a
+/// The bytes of an object that drawing reads: those of DisplayObject's front and of what a container or a
 /// picture adds after DisplayObject. A sibling's are asked for while the one before it is drawn, so that the walk does
 /// not wait for memory at each object.
-constexpr int LINES_READ_FIRST = 7;
-constexpr int CACHE_LINE = 64;
+constexpr std::ptrdiff_t BYTES_READ_FIRST = 448;
+constexpr std::ptrdiff_t CACHE_LINE = 64;
 
 void prefetchForDrawing(const DisplayObject& object)
 {
     const auto* start = reinterpret_cast<const char*>(&object);
-    for (int line = 0; line < LINES_READ_FIRST; ++line)
-        __builtin_prefetch(start + line * CACHE_LINE);
+    for (std::ptrdiff_t offset = 0; offset < BYTES_READ_FIRST; offset += CACHE_LINE)
+        __builtin_prefetch(start + offset);
 }
 
 /// Unlike Rectangle::united(), this counts a box without area.

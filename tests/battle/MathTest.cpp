@@ -248,6 +248,36 @@ TEST(RandomInstance, AListOfDrawsIsTheSameAsOneDrawAfterAnother)
     }
 }
 
+TEST(RandomInstance, AListOfDrawsOfEveryWholeSeedIsTheSameAsOneDrawAfterAnother)
+{
+    // Lists long enough for the draws side by side, from a stride through the whole range of either sign and from its
+    // ends, so that every way a remainder can fall is met.
+    constexpr double modulus = 2147483647;
+    int differ = 0;
+    const auto check = [&](double seed) {
+        RandomInstance oneByOne{.seed = seed};
+        RandomInstance listed = oneByOne;
+        std::vector<double> numbers(13);
+        listed.getNumbers(numbers);
+        for (const double number : numbers) {
+            if (std::bit_cast<std::uint64_t>(number) != std::bit_cast<std::uint64_t>(oneByOne.getNumber()) &&
+                ++differ <= 5)
+                ADD_FAILURE() << "a list from seed " << seed << " differs";
+        }
+        EXPECT_EQ(listed.seed, oneByOne.seed) << seed;
+    };
+    for (double seed = 1; seed < modulus; seed += 79999.0 + std::fmod(seed, 17)) {
+        check(seed);
+        check(-seed);
+    }
+    for (const double seed : {1.0, 2.0, modulus - 1, modulus - 2, 1 - modulus, 127773.0, 127774.0, 1e9, -1e9})
+        check(seed);
+    // Seeds whose fifth, sixth, seventh and eighth draws come to the least remainder, 1.
+    for (const double seed : {609882861.0, 1483866096.0, 529708073.0, 640558412.0})
+        check(seed);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST(RandomInstance, ANegativeSeedStaysWithinTheList)
 {
     RandomInstance random{.seed = -13};

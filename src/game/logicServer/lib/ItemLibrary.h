@@ -67,9 +67,6 @@ private:
 
     [[gnu::noinline]] const Item& requireRare(double id) const
     {
-        // An item whose id is no whole number lies in the slot of the id cut toward zero, and is found there.
-        if (const auto cut = static_cast<unsigned>(trunc32(id)); cut < DIRECT_IDS && _direct[cut].id == id)
-            return *_direct[cut].item;
         const Ref<Item> item = getItem(id);
         if (!item)
             throwUnknownItem(_name, id);

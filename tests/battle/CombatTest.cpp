@@ -775,8 +775,8 @@ TEST_F(Combat, AWalkerThatWentRoundAnObstacleInTheLastStepHasItsWayToThatCornerG
 
 TEST_F(Combat, AWayThatWasNotGuessedKeepsTheGuessesForTheTurnsToComeAndGuessesBeyondThem)
 {
-    if (!exact::wide::isAvailable())
-        GTEST_SKIP() << "Two lanes hold no guesses to keep";
+    // Four lanes guess three ways beyond the asker's; two lanes guess one.
+    const bool fourLanes = exact::wide::isAvailable();
     startWithFighter(R"("speedClass": 1)");
     const Ref<Unit> first = spawn(FIGHTER, "a", 4, 25);
     // It stood in the last step, so nobody guesses its way.
@@ -800,15 +800,19 @@ TEST_F(Combat, AWayThatWasNotGuessedKeepsTheGuessesForTheTurnsToComeAndGuessesBe
 
     (void)headings.headingOf(Dot(1, 2), logic(), *first);
     EXPECT_TRUE(headings.knows(goalWays[0]));
-    EXPECT_TRUE(headings.knows(cornerWay));
-    EXPECT_TRUE(headings.knows(goalWays[1]));
+    EXPECT_EQ(headings.knows(cornerWay), fourLanes);
+    EXPECT_EQ(headings.knows(goalWays[1]), fourLanes);
     EXPECT_FALSE(headings.knows(goalWays[2]));
 
+    // The kept guesses are for turns after the asker's: the next guess is the one after the last kept, never again
+    // the first walker's goal.
     (void)headings.headingOf(Dot(1, 3), logic(), *standing);
     EXPECT_TRUE(headings.knows(Dot(1, 3)));
+    EXPECT_TRUE(headings.knows(goalWays[0]));
     EXPECT_TRUE(headings.knows(cornerWay));
-    for (std::size_t i = 0; i < goalWays.size(); ++i)
-        EXPECT_TRUE(headings.knows(goalWays[i])) << i;
+    EXPECT_EQ(headings.knows(goalWays[1]), fourLanes);
+    for (std::size_t i = 2; i < goalWays.size(); ++i)
+        EXPECT_EQ(headings.knows(goalWays[i]), fourLanes) << i;
 }
 
 TEST_F(Combat, AWalkerWhoseGoalWasNotGuessedHasItsCornerGuessedWithIt)

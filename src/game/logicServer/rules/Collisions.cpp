@@ -102,6 +102,8 @@ private:
     static constexpr std::size_t STRIPS = 128;
     static constexpr std::size_t STRIPS_A_SIDE = 2;
     static constexpr std::size_t STRIP_ENTRIES = STRIPS + 2 * STRIPS_A_SIDE + 1;
+    /// The most pairs of one word of bodies.
+    static constexpr std::size_t SCANNED_PAIRS = SCANNED_BODIES * (SCANNED_BODIES - 1) / 2;
     static constexpr double STRIP_ROOM = 1e-6;
 
     static bool mayCollide(const Body& a, const Body& b)
@@ -127,9 +129,11 @@ private:
         if (bodies.size() <= SCANNED_BODIES) {
             touchNeighbours(bodies);
         } else if (bodies.size() <= FEW_BODIES) {
+            seedRandom(seedHash().result());
             sweepByX(bodies, widestReach(bodies));
             takePartners(bodies);
         } else {
+            seedRandom(seedHash().result());
             placeBodies(bodies);
             for (std::size_t a = 0; a < bodies.size(); ++a) {
                 findPartners(bodies, a);
@@ -162,6 +166,7 @@ private:
                 circle(bodies[contact.a], bodies[contact.b], contact, turn++);
         }
         _scratch.contacts.clear();
+        _scratch.circlings.clear();
         _scratch.offsetYs.clear();
         _scratch.offsetXs.clear();
     }
@@ -191,7 +196,9 @@ private:
         std::array<std::uint8_t, SCANNED_BODIES> rowOf{};
         std::uint64_t placeless = 0;
         std::uint64_t flying = 0;
+        RandomInstance::Hash& hash = seedHash();
         for (std::size_t i = 0; i < count; ++i) {
+            hash.round();
             const Dot& at = bodies[i].position;
             const std::uint64_t bit = std::uint64_t{1} << i;
             flying |= std::uint64_t{bodies[i].isFlying} << i;
@@ -212,22 +219,50 @@ private:
             }
         }
         const std::uint64_t present = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        // The pairs within reach of the whole crowd in one list, in the order of the units list: each candidate is
+        // written in the next place and kept there only when it is within reach, without a branch to foresee.
+        std::vector<std::uint16_t>& pairs = _scratch.nearPairs;
+        pairs.resize(SCANNED_PAIRS + 1);
+        std::uint16_t* next = pairs.data();
         for (std::size_t a = 0; a < count; ++a) {
             // Shifted in two, as a shift by 64 is undefined.
             const std::uint64_t later = ~((std::uint64_t{2} << a) - 1);
             const std::uint64_t sameKind = bodies[a].isFlying ? flying : ~flying;
             std::uint64_t candidates =
                 ((columns[columnOf[a]] & rows[rowOf[a]]) | placeless) & later & sameKind & present;
-            // Those within reach, without a branch on each, which would be hard to foresee.
-            std::uint64_t near = 0;
             for (; candidates != 0; candidates &= candidates - 1) {
                 const auto b = static_cast<std::size_t>(std::countr_zero(candidates));
                 const Dot offset = bodies[a].position.subtract(bodies[b].position);
-                near |= std::uint64_t{!(offset.dotProduct(offset) > reach)} << b;
+                *next = static_cast<std::uint16_t>(a * SCANNED_BODIES + b);
+                next += !(offset.dotProduct(offset) > reach);
             }
-            for (; near != 0; near &= near - 1)
-                touch(bodies, a, static_cast<std::size_t>(std::countr_zero(near)));
         }
+        // The hash's rounds are done: its last step goes beside the overlaps.
+        seedRandom(hash.result());
+        touchEach(bodies, pairs, static_cast<std::size_t>(next - pairs.data()));
+    }
+
+    /// Touches the first `count` pairs of the list, each `a * SCANNED_BODIES + b`, in their order. The overlaps of
+    /// all come first, and the pairs that overlap are kept in the same list in the same way, so that only the
+    /// contacts' own questions take a branch.
+    void touchEach(std::vector<Body>& bodies, std::vector<std::uint16_t>& pairs, std::size_t count)
+    {
+        std::vector<double>& overlaps = _scratch.overlaps;
+        overlaps.resize(count + 1);
+        std::uint16_t* kept = pairs.data();
+        double* overlap = overlaps.data();
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint16_t pair = pairs[k];
+            *kept = pair;
+            *overlap = overlapOf(bodies[pair / SCANNED_BODIES], bodies[pair % SCANNED_BODIES]);
+            // Not a number counts as an overlap, as in `touch`.
+            const bool doesOverlap = !(*overlap <= 0);
+            kept += doesOverlap;
+            overlap += doesOverlap;
+        }
+        const auto touching = static_cast<std::size_t>(kept - pairs.data());
+        for (std::size_t k = 0; k < touching; ++k)
+            noteContact(bodies, pairs[k] / SCANNED_BODIES, pairs[k] % SCANNED_BODIES, overlaps[k]);
     }
 
     /// How many strips of `touchNeighbours` a unit of the field takes: so many a side, or fewer where the field would
@@ -487,13 +522,13 @@ private:
             return bodies;
         }
         // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
-        // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit.
-        RandomInstance::Hash seedHash(_logic.gameState->random, _logic.gameTime());
+        // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit, and
+        // beside the search for their pairs, where the rounds that are left go.
+        RandomInstance::Hash& hash = seedHash();
         for (const Ref<Unit>& unit : units) {
-            seedHash.round();
+            hash.round();
             collect(*unit);
         }
-        seedRandom(seedHash.result());
         return bodies;
     }
 
@@ -501,21 +536,37 @@ private:
     /// Notes a contact when the two bodies overlap, and says whether they do.
     [[gnu::always_inline]] bool touch(std::vector<Body>& bodies, std::size_t indexA, std::size_t indexB)
     {
-        Body& a = bodies[indexA];
-        Body& b = bodies[indexB];
+        const double overlap = overlapOf(bodies[indexA], bodies[indexB]);
+        if (overlap <= 0)
+            return false;
+        noteContact(bodies, indexA, indexB, overlap);
+        return true;
+    }
+
+    /// How far the two bodies overlap: not above 0 where they do not.
+    static double overlapOf(const Body& a, const Body& b)
+    {
         const Dot offset = a.position.subtract(b.position);
         const double contactDistance = a.radius + b.radius;
         // The length as `Dot::getLength` takes it. Most of the pairs that get here overlap, so the root is taken
         // for all of them rather than first asking whether they are surely apart.
         const double squared = offset.x * offset.x + offset.y * offset.y;
-        const double overlap = contactDistance - std::sqrt(squared);
-        if (overlap <= 0)
-            return false;
+        return contactDistance - std::sqrt(squared);
+    }
+
+    /// Notes the contact of two bodies that overlap by so much.
+    [[gnu::always_inline]] void noteContact(std::vector<Body>& bodies, std::size_t indexA, std::size_t indexB,
+                                            double overlap)
+    {
+        Body& a = bodies[indexA];
+        Body& b = bodies[indexB];
+        const Dot offset = a.position.subtract(b.position);
         a.isPushed = true;
         b.isPushed = true;
         Contact::Kind kind = Contact::PUSH;
         if (a.isHeavy != b.isHeavy && isSamePlayer(a.unit->owner, b.unit->owner)) {
             kind = a.isHeavy ? Contact::B_CIRCLES : Contact::A_CIRCLES;
+            _scratch.circlings.push_back(static_cast<std::uint32_t>(_scratch.contacts.size()));
         } else {
             // Lined up for the angles, which are worked out several at a time.
             _scratch.offsetYs.push_back(offset.y);
@@ -523,7 +574,6 @@ private:
         }
         // Made in its place: a copy of a contact just built would be read back before its parts had been written.
         _scratch.contacts.emplace_back(indexA, indexB, overlap, kind);
-        return true;
     }
 
     /// The directions of the pushes, two for each, in the order of the contacts: the angle from b to a turned by a
@@ -554,9 +604,8 @@ private:
     void findTurns(const std::vector<Body>& bodies)
     {
         std::vector<double>& ways = _scratch.ways;
-        for (Contact& contact : _scratch.contacts) {
-            if (contact.kind == Contact::PUSH)
-                continue;
+        for (const std::uint32_t circling : _scratch.circlings) {
+            Contact& contact = _scratch.contacts[circling];
             if (const auto turn = turnOf(bodies, contact))
                 ways.push_back(*turn);
             else
@@ -608,19 +657,29 @@ private:
     }
 
     /// The next so many random numbers, from a generator of the phase's own, so that collisions leave the battle's
-    /// generator where it is. Outside a crowd it is seeded on first use, because the hash is dear.
+    /// generator where it is. Unless a crowd's search for its pairs seeded it, it is seeded on first use, because the
+    /// hash is dear.
     std::span<const double> drawNumbers(std::size_t count)
     {
         std::vector<double>& draws = _scratch.draws;
         draws.resize(count);
         if (count == 0)
             return draws;
-        RandomInstance& random = _random ? *_random : seedRandom(_logic.gameState->random.hash(_logic.gameTime()));
+        RandomInstance& random = _random ? *_random : seedRandom(seedHash().result());
         random.getNumbers(draws);
         return draws;
     }
 
-    /// With the hash of the battle's generator at the step's time, which nothing in the phase changes.
+    /// The hash of the battle's generator at the step's time, which nothing in the phase changes: begun with a
+    /// crowd's phase, else when it is first asked for.
+    RandomInstance::Hash& seedHash()
+    {
+        if (!_seedHash)
+            _seedHash.emplace(_logic.gameState->random, _logic.gameTime());
+        return *_seedHash;
+    }
+
+    /// With the result of `seedHash`.
     RandomInstance& seedRandom(double hash)
     {
         RandomInstance& random = _random.emplace();
@@ -642,6 +701,8 @@ private:
     CollisionScratch& _scratch;
     bool _hasWideLanes;
     std::optional<RandomInstance> _random;
+    /// The hash that seeds `_random`, which may take its rounds beside other work.
+    std::optional<RandomInstance::Hash> _seedHash;
 };
 
 } // namespace

@@ -36,6 +36,8 @@ struct CollisionBody {
 struct CollisionScratch {
     std::vector<CollisionBody> bodies;
     std::vector<Contact> contacts;
+    /// Where the circlings stand among the contacts, in their order.
+    std::vector<std::uint32_t> circlings;
     std::vector<Dot> places;
     UnitGrid grid;
     OrderedIndices partners;
@@ -51,6 +53,10 @@ struct CollisionScratch {
     std::vector<double> sweepXs;
     std::vector<double> sweepYs;
     std::vector<std::uint8_t> sweepFlies;
+    /// In a crowd of one word of bodies, the pairs within reach and then those that overlap, by their places in the
+    /// list, and the overlaps of the latter.
+    std::vector<std::uint16_t> nearPairs;
+    std::vector<double> overlaps;
     /// By body, a bit set of the later bodies that may collide with it, in words of 64 bodies.
     std::vector<std::uint64_t> partnerRows;
     /// Of the pushes, in the order of the contacts: the offsets from b to a and their angles, and two draws for each,

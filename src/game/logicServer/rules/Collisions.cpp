@@ -196,7 +196,8 @@ private:
         std::array<std::uint8_t, SCANNED_BODIES> rowOf{};
         std::uint64_t placeless = 0;
         std::uint64_t flying = 0;
-        RandomInstance::Hash& hash = seedHash();
+        // A copy of its own, which stays in the processor's registers.
+        RandomInstance::Hash hash = seedHash();
         for (std::size_t i = 0; i < count; ++i) {
             hash.round();
             const Dot& at = bodies[i].position;
@@ -524,11 +525,13 @@ private:
         // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
         // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit, and
         // beside the search for their pairs, where the rounds that are left go.
-        RandomInstance::Hash& hash = seedHash();
+        // A copy of its own, which stays in the processor's registers.
+        RandomInstance::Hash hash = seedHash();
         for (const Ref<Unit>& unit : units) {
             hash.round();
             collect(*unit);
         }
+        _seedHash = hash;
         return bodies;
     }
 

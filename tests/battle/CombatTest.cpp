@@ -1066,6 +1066,33 @@ TEST_F(Combat, CollisionsComeOutTheSameHoweverManyUnitsStandFarAway)
     EXPECT_GT(std::ranges::count(outcomes[0], 1.0), 0);
 }
 
+TEST_F(Combat, ACrowdSpreadsItsPushesByTheDrawsThatASmallBattleTakes)
+{
+    // One overlapping pair, alone and then first among crowds whose other bodies stand far from it and from each
+    // other: with a random spread, the pair ends each step where it ends alone, as every way of finding pairs draws
+    // from the seed that the battle's generator hashes at the step's time, two draws a push in the order of the pairs.
+    Value(libs["balance"]["client"]).set("randomCollisionAngle", 1);
+    std::vector<std::vector<double>> places;
+    for (const int others : {0, 38, 62, 98}) {
+        start();
+        const Ref<Unit> a = spawn(DUMMY, "a", 12, 20);
+        const Ref<Unit> b = spawn(DUMMY, "b", 12.3, 20.1);
+        for (int i = 0; i < others; ++i)
+            spawn(DUMMY, i % 2 == 0 ? "a" : "b", 1000 + 3 * i, 1000);
+        places.emplace_back();
+        for (int s = 0; s < 3; ++s) {
+            step();
+            places.back().insert(places.back().end(), {a->x, a->y, b->x, b->y});
+        }
+    }
+    // The first push turned off the line from b to a, which runs 0.3 across for 0.1 down.
+    const double across = places[0][0] - 12;
+    const double down = places[0][1] - 20;
+    EXPECT_GT(std::abs(across * 0.1 - down * 0.3), 1e-6);
+    for (std::size_t crowd = 1; crowd < places.size(); ++crowd)
+        EXPECT_EQ(places[crowd], places[0]) << crowd;
+}
+
 TEST_F(Combat, CrowdsOfOneWordArePushedAsEveryPairTriedInTurnPushesThem)
 {
     // Crowds of 33 to 64 bodies: at the borders of the strips in which their pairs are sought, with bodies of no

@@ -524,8 +524,8 @@ private:
         }
         // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
         // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit, and
-        // beside the search for their pairs, where the rounds that are left go.
-        // A copy of its own, which stays in the processor's registers.
+        // beside the search for their pairs, where the rounds that are left go. On a copy of its own, which stays in
+        // the processor's registers.
         RandomInstance::Hash hash = seedHash();
         for (const Ref<Unit>& unit : units) {
             hash.round();

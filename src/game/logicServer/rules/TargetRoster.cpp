@@ -149,7 +149,7 @@ void TargetRoster::build(const GameLogic& logic)
                 continue;
             }
             slots[seat] = static_cast<std::uint32_t>(enemies.places.size());
-            enemies.places.push_back(placeOf(*unit, entry.kind->collisionRadius, index));
+            enemies.places.push_back(placeOf(entry, index));
         }
         _slots.push_back(slots);
     });
@@ -253,7 +253,7 @@ void TargetRoster::copyPlace(std::size_t position)
     const Entry& entry = _entries[position];
     for (std::size_t seat = 0; seat < SEATS; ++seat) {
         if (const std::uint32_t slot = _slots[position][seat]; slot != ABSENT)
-            _enemiesOf[seat].put(slot, placeOf(*entry.unit, entry.kind->collisionRadius, position));
+            _enemiesOf[seat].put(slot, placeOf(entry, position));
     }
 }
 
@@ -381,8 +381,9 @@ void TargetRoster::checkPlaces() const
     for (const Enemies& enemies : _enemiesOf) {
         for (std::size_t i = 0; i < enemies.places.size(); ++i) {
             const Place& place = enemies.places[i];
-            const Unit& unit = *_entries[place.entry].unit;
-            const Place now = placeOf(unit, place.radius, place.entry);
+            const Entry& entry = _entries[place.entry];
+            const Unit& unit = *entry.unit;
+            const Place now = placeOf(entry, place.entry);
             // Compared by bits: a position that is not a number is still the same position.
             const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
             const double laneX = place.isUntargetable ? NaN : place.x;
@@ -390,6 +391,8 @@ void TargetRoster::checkPlaces() const
                 now.isUntargetable != place.isUntargetable || bits(enemies.xs[i]) != bits(laneX) ||
                 bits(enemies.ys[i]) != bits(place.y))
                 throw Error("Unit " + numberToString(unit.id) + " changed out of its own turn");
+            if (place.held.unit != entry.unit || place.held.kind != entry.kind)
+                throw Error("Unit " + numberToString(unit.id) + " has a place that names another entry");
         }
     }
 }

@@ -85,7 +85,7 @@ public:
         if (seat == NO_SEAT) {
             for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
                 const Unit& unit = *_entries[entry].unit;
-                const Place place = placeOf(unit, _entries[entry].kind->collisionRadius, entry);
+                const Place place = placeOf(_entries[entry], entry);
                 if (unit.owner != owner && !place.isUntargetable)
                     offer(place, within.squaredTo(place));
             }
@@ -160,8 +160,10 @@ private:
         double radius;
         /// The radius with room for rounding, for the quick test of a search.
         double pad;
+        /// Its entry, and a copy of what the entry holds: a visit reads it here without a look at the entry first.
         std::uint32_t entry;
         bool isUntargetable;
+        Entry held;
     };
 
     /// The test of a search.
@@ -456,7 +458,7 @@ private:
         const double distance = std::sqrt(squared);
         if (!((within.centreToCentre ? distance : distance - place.radius) <= within.reach))
             return;
-        search.visit(*_entries[place.entry].unit, *_entries[place.entry].kind, distance);
+        search.visit(*place.held.unit, *place.held.kind, distance);
         // Only a visit can change how far the search still looks.
         bounds.update(search.reachNow());
     }
@@ -549,9 +551,11 @@ private:
     /// The index of the owner among the world state's players, or NO_SEAT.
     static std::size_t seatOf(const GameLogic& logic, std::string_view owner);
     static double padOf(double radius) { return radius + SLACK * std::abs(radius); }
-    static Place placeOf(const Unit& unit, double radius, std::size_t entry)
+    static Place placeOf(const Entry& held, std::size_t entry)
     {
-        return {unit.x, unit.y, radius, padOf(radius), static_cast<std::uint32_t>(entry), unit.isUntargetable};
+        const Unit& unit = *held.unit;
+        const double radius = held.kind->collisionRadius;
+        return {unit.x, unit.y, radius, padOf(radius), static_cast<std::uint32_t>(entry), unit.isUntargetable, held};
     }
     /// Throws unless every place is what its unit is; checked in the debug build only, and asked at every search.
 #ifdef NDEBUG

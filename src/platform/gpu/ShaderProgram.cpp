@@ -28,6 +28,10 @@ layout(location = 1) in vec2 texCoords;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float mipmapLevel;
 layout(location = 4) in ivec2 indices;
+#if PAGES
+layout(location = 5) in ivec4 pagePlace;
+flat out ivec4 place;
+#endif
 uniform vec2 pixelSize;
 out vec2 uv;
 flat out vec4 tint;
@@ -46,11 +50,20 @@ void main()
     level = mipmapLevel;
     slot = indices.x;
     matrix = indices.y;
+#if PAGES
+    place = pagePlace;
+#endif
 }
 )";
 
 // Textures hold blue first, as bitmaps do, so that pixels go up and come back without conversion. An array of samplers
 // may only be indexed by constants, hence the cases.
+//
+// A picture on a shared page keeps the coordinates of its own atlas, so that they reach each pixel as they would for
+// the atlas itself. The sampler takes a position to the nearest 256th of a texel, even on a tie, and then splits it
+// into a texel and its weight; the page's position is that same 256th moved by whole texels, which the sampler takes
+// back to the same texel of the same picture with the same weight. A position between two of its steps, or the
+// page's own normalised one, would weigh the neighbours a step differently now and then.
 constexpr const char* FRAGMENT_SHADER = R"(
 #if TEXTURES > 1
 uniform sampler2D pictures[TEXTURES];
@@ -61,6 +74,12 @@ uniform vec4 colorRows[3 * COLOR_MATRICES];
 uniform vec4 edges;
 uniform vec4 outerColor;
 uniform vec2 outerOffset;
+#if PAGES
+// A picture's position in 256ths of its atlas's texels reaches hundreds of thousands.
+precision highp int;
+uniform vec2 pageSteps[TEXTURES];
+flat in ivec4 place;
+#endif
 in vec2 uv;
 flat in vec4 tint;
 flat in float level;
@@ -76,6 +95,17 @@ out vec4 result;
 
 vec4 texel(vec2 at)
 {
+#if PAGES && MIPMAPPED
+    // A reduced copy of a page halves it as its atlas's copy halves the atlas, down to where its place is a whole pixel.
+    if (place.x > 0) {
+        int reduced = int(level);
+        vec2 size = vec2(max(place.xy >> reduced, ivec2(1)));
+        at = vec2(ivec2(roundEven(at * size * 256.0)) + 256 * (place.zw >> reduced)) * (pageSteps[slot] * float(1 << reduced));
+    }
+#elif PAGES
+    if (place.x > 0)
+        at = vec2(ivec2(roundEven(at * vec2(place.xy) * 256.0)) + 256 * place.zw) * pageSteps[slot];
+#endif
 #if TEXTURES > 1
     switch (slot) {
     SLOT_CASES
@@ -123,10 +153,11 @@ void attachShader(GLuint program, GLenum kind, ShaderFeatures features, const ch
 {
     std::string source = fmt::format("#version 300 es\n#define TEXTURES {}\n#define MIPMAPPED {:d}\n"
                                      "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
-                                     "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n"
+                                     "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n#define PAGES {:d}\n"
                                      "precision highp float;\nprecision highp sampler2D;\n{}",
                                      features.textures, features.mipmapped, features.colorMatrix,
-                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES, body);
+                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES,
+                                     features.pages, body);
     if (const std::size_t at = source.find("SLOT_CASES"); at != std::string::npos)
         source.replace(at, std::string_view("SLOT_CASES").size(), slotCases(features.textures));
     const char* text = source.c_str();
@@ -175,7 +206,8 @@ void setUniform(GLint location, double x, double y, double z, double w)
 ShaderProgram::ShaderProgram(ShaderFeatures features)
     : _name(buildProgram(features)), _pixelSize(glGetUniformLocation(_name, "pixelSize")),
       _colorRows(glGetUniformLocation(_name, "colorRows")), _edges(glGetUniformLocation(_name, "edges")),
-      _outerColor(glGetUniformLocation(_name, "outerColor")), _outerOffset(glGetUniformLocation(_name, "outerOffset"))
+      _outerColor(glGetUniformLocation(_name, "outerColor")), _outerOffset(glGetUniformLocation(_name, "outerOffset")),
+      _pageStepsLocation(glGetUniformLocation(_name, "pageSteps"))
 {
 }
 
@@ -208,6 +240,19 @@ void ShaderProgram::setDistanceField(const DistanceField& field, Point textureSi
     const auto channel = [&](int shift) { return (field.outerColor >> shift & 0xFF) / 255.0 * field.outerAlpha; };
     setUniform(_outerColor, channel(16), channel(8), channel(0), field.outerAlpha);
     setUniform(_outerOffset, field.outerOffset.x / textureSize.x, field.outerOffset.y / textureSize.y);
+}
+
+void ShaderProgram::setPageSizes(std::span<const std::pair<int, int>> sizes) const
+{
+    std::array<float, std::size_t{2} * TEXTURE_SLOTS> steps{};
+    const std::size_t count = std::min(sizes.size(), static_cast<std::size_t>(TEXTURE_SLOTS));
+    for (std::size_t i = 0; i < count; ++i) {
+        steps[2 * i] = static_cast<float>(1.0 / (256.0 * sizes[i].first));
+        steps[2 * i + 1] = static_cast<float>(1.0 / (256.0 * sizes[i].second));
+    }
+    if (std::exchange(_pageSteps, steps) == steps)
+        return;
+    glUniform2fv(_pageStepsLocation, static_cast<GLsizei>(count), steps.data());
 }
 
 } // namespace mq::gpu

@@ -430,7 +430,7 @@ void Renderer::useProgram(const Batch& batch)
         std::array<std::pair<int, int>, ShaderProgram::TEXTURE_SLOTS> sizes{};
         for (int slot = 0; slot < batch.textureCount; ++slot)
             sizes[slot] = {batch.textures[slot]->pixelWidth(), batch.textures[slot]->pixelHeight()};
-        program.setPageSizes(std::span(sizes).first(batch.textureCount));
+        program.setTextureSizes(std::span(sizes).first(batch.textureCount));
     }
     if (features.distanceField)
         program.setDistanceField(*batch.distanceField, {batch.textures[0]->width(), batch.textures[0]->height()});

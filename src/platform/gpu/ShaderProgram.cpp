@@ -30,7 +30,9 @@ layout(location = 3) in float mipmapLevel;
 layout(location = 4) in ivec2 indices;
 #if PAGES
 layout(location = 5) in ivec4 pagePlace;
-flat out ivec4 place;
+uniform ivec2 textureSizes[TEXTURES];
+flat out vec4 place;
+flat out vec2 step;
 #endif
 uniform vec2 pixelSize;
 out vec2 uv;
@@ -51,7 +53,14 @@ void main()
     slot = indices.x;
     matrix = indices.y;
 #if PAGES
-    place = pagePlace;
+    // In the reduced copy that the quad samples: a page's height halves evenly, and a picture lies on it at even places.
+    int reduced = int(mipmapLevel);
+    ivec2 textureSize = textureSizes[slot];
+    bool onPage = pagePlace.x > 0;
+    ivec2 own = max((onPage ? pagePlace.xy : textureSize) >> reduced, ivec2(1));
+    ivec2 shift = onPage ? pagePlace.zw >> reduced : ivec2(0);
+    place = vec4(vec2(own), vec2(shift)) * 256.0;
+    step = 1.0 / (256.0 * vec2(max(textureSize >> reduced, ivec2(1))));
 #endif
 }
 )";
@@ -60,10 +69,11 @@ void main()
 // may only be indexed by constants, hence the cases.
 //
 // A picture on a shared page keeps the coordinates of its own atlas, so that they reach each pixel as they would for
-// the atlas itself. The sampler takes a position to the nearest 256th of a texel, even on a tie, and then splits it
-// into a texel and its weight; the page's position is that same 256th moved by whole texels, which the sampler takes
-// back to the same texel of the same picture with the same weight. A position between two of its steps, or the
-// page's own normalised one, would weigh the neighbours a step differently now and then.
+// the atlas itself. The software renderer's sampler takes a position to the nearest 256th of a texel, even on a tie,
+// and splits that into a texel and its weight. The page's position is the same 256th, moved by whole texels, in the
+// middle of the sampler's step, so that it finds the same texel of the same picture with the same weight. The
+// interpolated position moved in floating point, or normalised to the page, would weigh the neighbours a step
+// differently here and there. Every quad of such a draw takes this way, those of other textures without a move.
 constexpr const char* FRAGMENT_SHADER = R"(
 #if TEXTURES > 1
 uniform sampler2D pictures[TEXTURES];
@@ -75,10 +85,9 @@ uniform vec4 edges;
 uniform vec4 outerColor;
 uniform vec2 outerOffset;
 #if PAGES
-// A picture's position in 256ths of its atlas's texels reaches hundreds of thousands.
-precision highp int;
-uniform vec2 pageSteps[TEXTURES];
-flat in ivec4 place;
+// The picture's own size and its move onto the page, in 256ths of a texel; and a 256th of a texel of the page.
+flat in vec4 place;
+flat in vec2 step;
 #endif
 in vec2 uv;
 flat in vec4 tint;
@@ -95,16 +104,8 @@ out vec4 result;
 
 vec4 texel(vec2 at)
 {
-#if PAGES && MIPMAPPED
-    // A reduced copy of a page halves it as its atlas's copy halves the atlas, down to where its place is a whole pixel.
-    if (place.x > 0) {
-        int reduced = int(level);
-        vec2 size = vec2(max(place.xy >> reduced, ivec2(1)));
-        at = vec2(ivec2(roundEven(at * size * 256.0)) + 256 * (place.zw >> reduced)) * (pageSteps[slot] * float(1 << reduced));
-    }
-#elif PAGES
-    if (place.x > 0)
-        at = vec2(ivec2(roundEven(at * vec2(place.xy) * 256.0)) + 256 * place.zw) * pageSteps[slot];
+#if PAGES
+    at = (roundEven(at * place.xy) + place.zw) * step;
 #endif
 #if TEXTURES > 1
     switch (slot) {
@@ -207,7 +208,7 @@ ShaderProgram::ShaderProgram(ShaderFeatures features)
     : _name(buildProgram(features)), _pixelSize(glGetUniformLocation(_name, "pixelSize")),
       _colorRows(glGetUniformLocation(_name, "colorRows")), _edges(glGetUniformLocation(_name, "edges")),
       _outerColor(glGetUniformLocation(_name, "outerColor")), _outerOffset(glGetUniformLocation(_name, "outerOffset")),
-      _pageStepsLocation(glGetUniformLocation(_name, "pageSteps"))
+      _textureSizesLocation(glGetUniformLocation(_name, "textureSizes"))
 {
 }
 
@@ -242,17 +243,16 @@ void ShaderProgram::setDistanceField(const DistanceField& field, Point textureSi
     setUniform(_outerOffset, field.outerOffset.x / textureSize.x, field.outerOffset.y / textureSize.y);
 }
 
-void ShaderProgram::setPageSizes(std::span<const std::pair<int, int>> sizes) const
+void ShaderProgram::setTextureSizes(std::span<const std::pair<int, int>> sizes) const
 {
-    std::array<float, std::size_t{2} * TEXTURE_SLOTS> steps{};
+    std::array<int, std::size_t{2} * TEXTURE_SLOTS> sides{};
     const std::size_t count = std::min(sizes.size(), static_cast<std::size_t>(TEXTURE_SLOTS));
     for (std::size_t i = 0; i < count; ++i) {
-        steps[2 * i] = static_cast<float>(1.0 / (256.0 * sizes[i].first));
-        steps[2 * i + 1] = static_cast<float>(1.0 / (256.0 * sizes[i].second));
+        sides[2 * i] = sizes[i].first;
+        sides[2 * i + 1] = sizes[i].second;
     }
-    if (std::exchange(_pageSteps, steps) == steps)
-        return;
-    glUniform2fv(_pageStepsLocation, static_cast<GLsizei>(count), steps.data());
+    if (std::exchange(_textureSizes, sides) != sides)
+        glUniform2iv(_textureSizesLocation, static_cast<GLsizei>(count), sides.data());
 }
 
 } // namespace mq::gpu

@@ -39,8 +39,8 @@ public:
     /// At most COLOR_MATRICES; a vertex names its own by index.
     void setColorMatrices(std::span<const ColorMatrix> matrices) const;
     void setDistanceField(const DistanceField& field, Point textureSize) const;
-    /// In pixels, of each texture slot that holds a shared page.
-    void setPageSizes(std::span<const std::pair<int, int>> sizes) const;
+    /// In pixels, of the texture in each slot: for a program with `pages`.
+    void setTextureSizes(std::span<const std::pair<int, int>> sizes) const;
 
 private:
     unsigned _name;
@@ -49,9 +49,9 @@ private:
     int _edges;
     int _outerColor;
     int _outerOffset;
-    int _pageStepsLocation;
-    /// A 256th of a texel of each slot's page, across and down, as last set.
-    mutable std::array<float, std::size_t{2} * TEXTURE_SLOTS> _pageSteps{};
+    int _textureSizesLocation;
+    /// As last set.
+    mutable std::array<int, std::size_t{2} * TEXTURE_SLOTS> _textureSizes{};
     /// The target's size that the pixel size was last set for.
     mutable std::pair<int, int> _targetSize;
 };

@@ -45,7 +45,7 @@ struct ColoredAsset {
     const char* color = AssetLibItem::COLOR_NONE;
 };
 constexpr const char* TOP_EFFECTS_NAME = "top VFX";
-constexpr ColoredAsset BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME},          {"ground VFX"},  {"buildings", "blue"},
+constexpr ColoredAsset BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME},   {"ground VFX"},  {"buildings", "blue"},
                                              {"buildings", "red"}, {"battleWings"}, {"hand card"},
                                              {"Next card"},        {"mana count"}};
 

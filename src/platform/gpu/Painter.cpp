@@ -215,7 +215,7 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
 {
     const Texture* texture = mesh.texture().get();
     // A picture on a shared page is drawn from the page, with the coordinates of its own root.
-    const Texture::PagePlace* onPage = texture && texture->pagePlace() ? &*texture->pagePlace() : nullptr;
+    const Texture::PagePlace* onPage = texture ? texture->pagePlace() : nullptr;
     Renderer::Look look{texture ? (onPage ? onPage->page : texture->root()) : nullptr, _state.blendMode, _state.clip};
     if (look.texture && (look.texture->isDisposed() || texture->root()->isDisposed()))
         return;

@@ -152,13 +152,13 @@ std::string slotCases(int textures)
 
 void attachShader(GLuint program, GLenum kind, ShaderFeatures features, const char* body)
 {
-    std::string source = fmt::format("#version 300 es\n#define TEXTURES {}\n#define MIPMAPPED {:d}\n"
-                                     "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
-                                     "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n#define PAGES {:d}\n"
-                                     "precision highp float;\nprecision highp sampler2D;\n{}",
-                                     features.textures, features.mipmapped, features.colorMatrix,
-                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES,
-                                     features.pages, body);
+    std::string source =
+        fmt::format("#version 300 es\n#define TEXTURES {}\n#define MIPMAPPED {:d}\n"
+                    "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
+                    "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n#define PAGES {:d}\n"
+                    "precision highp float;\nprecision highp sampler2D;\n{}",
+                    features.textures, features.mipmapped, features.colorMatrix, features.distanceField,
+                    features.intoTexture, ShaderProgram::COLOR_MATRICES, features.pages, body);
     if (const std::size_t at = source.find("SLOT_CASES"); at != std::string::npos)
         source.replace(at, std::string_view("SLOT_CASES").size(), slotCases(features.textures));
     const char* text = source.c_str();

@@ -539,7 +539,8 @@ SubTexture::SubTexture(Ref<Texture> parent, const Rectangle& region, const std::
 {
     _root = _parent->root();
     _scale = _parent->scale();
-    _pagePlace = _parent->pagePlace();
+    if (const PagePlace* place = _parent->pagePlace())
+        _pagePlace = *place;
     locate();
 }
 

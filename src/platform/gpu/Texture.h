@@ -54,7 +54,8 @@ public:
         int x = 0;
         int y = 0;
     };
-    const std::optional<PagePlace>& pagePlace() const { return _pagePlace; }
+    /// None for a picture that its root holds.
+    const PagePlace* pagePlace() const { return _pagePlace.page ? &_pagePlace : nullptr; }
 
 protected:
     double _width = 0;
@@ -63,7 +64,7 @@ protected:
     RootTexture* _root = nullptr;
     Rectangle _content;
     Rectangle _rootArea;
-    std::optional<PagePlace> _pagePlace;
+    PagePlace _pagePlace;
 };
 
 /// A texture that owns its pixels.

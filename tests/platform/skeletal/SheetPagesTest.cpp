@@ -30,7 +30,7 @@ BitmapData noise(int width, int height, std::mt19937& random)
 }
 
 /// An atlas of pictures at even and odd places, two of them of one rectangle, one trimmed and two at its edges;
-/// `tall`, up to 4, makes some of them taller. `width` and `height` are at least 40 and 30.
+/// `tall` makes some of them taller. `width` is at least 40, and `height` at least 26 + `tall`.
 struct Sheet {
     BitmapData pixels;
     std::vector<AtlasRegion> regions;
@@ -44,7 +44,7 @@ Sheet sheet(std::mt19937& random, int tall, int width = 40, int height = 30)
              {"same as b", 13, 3, 8, 7},
              {"trimmed", 23, 2, 7, 5 + tall, 2, 1, 12, 10},
              {"edge", width - 8, 0, 8, 9},
-             {"low", 3, height - 15, 10, 11 + tall}}};
+             {"low", 3, height - 15 - tall, 10, 11 + tall}}};
 }
 
 constexpr double SCALE = 0.5;
@@ -69,8 +69,8 @@ Ref<gpu::TextureAtlas> ownAtlas(const Sheet& sheet)
 
 std::vector<Ref<gpu::SubTexture>> placed(const Sheet& sheet)
 {
-    return SheetPages::instance().place(
-        sheet.pixels, sheet.regions, gpu::Texture::empty(sheet.pixels.width(), sheet.pixels.height(), SCALE));
+    return SheetPages::instance().place(sheet.pixels, sheet.regions,
+                                        gpu::Texture::empty(sheet.pixels.width(), sheet.pixels.height(), SCALE));
 }
 
 const gpu::RootTexture* pageOf(const gpu::Texture& picture)
@@ -167,7 +167,7 @@ TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPag
     std::mt19937 random(7);
     const Sheet first = sheet(random, 0);
     const Sheet low = sheet(random, 0);
-    const Sheet tall = sheet(random, 4);
+    const Sheet tall = sheet(random, 16, 40, 45);
     const auto firstOnPage = placed(first);
     show({firstOnPage}, 1);
     test::screenshot();
@@ -178,7 +178,7 @@ TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPag
     const auto lowOnPage = placed(low);
     const auto tallOnPage = placed(tall);
     EXPECT_EQ(pageOf(*lowOnPage.front()), page.get());
-    EXPECT_EQ(pageOf(*tallOnPage.front()), page.get()) << "a short picture of the tall atlas still fits";
+    EXPECT_EQ(pageOf(*tallOnPage[1]), page.get()) << "a short picture of the tall atlas still fits";
     EXPECT_NE(pageOf(*tallOnPage.back()), page.get()) << "its tallest does not";
     EXPECT_EQ(page->pixelHeight(), height);
     EXPECT_EQ(SheetPages::instance().pages().size(), 2U);

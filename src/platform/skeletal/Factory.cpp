@@ -94,13 +94,10 @@ void runWaitingParses()
     if (!queue.parses.empty())
         return scheduleWaitingParses();
     // Files asked for together, as a battle's are, have grown their shared pages in main memory; once the last of
-    // them is built the pages go up, before a frame draws from them. Until the first screen stands, they go up as
-    // atlases do then: with the first frame that draws them, or else in a frame with time to spare.
-    if (done == 0)
-        return;
-    if (gpu::Renderer::instance().allowsWarmUps())
-        SheetPages::instance().sendWaitingPages();
-    else
+    // them is built the pages go up, one a frame in frames with time to spare, as the screen that asked for them is
+    // still being made, unless a frame draws one first. A page is far larger than an atlas: all at once, they would
+    // hold up one frame for as long as all the atlases' frames together.
+    if (done > 0)
         SheetPages::instance().sendWaitingPagesWhenIdle();
 }
 

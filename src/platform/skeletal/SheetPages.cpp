@@ -12,6 +12,8 @@ namespace {
 
 /// A page's height is a multiple of this, so that both its reduced copies halve it evenly.
 constexpr int HEIGHT_STEP = 4;
+/// The tallest page, a multiple of HEIGHT_STEP below the largest texture, which is a power of two.
+constexpr int MAX_ROWS = gpu::Texture::MAX_SIZE - HEIGHT_STEP;
 
 int roundedUp(int value, int step)
 {
@@ -92,7 +94,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
         if (isNew) {
             const auto [left, width] = withMargin(region.x, region.width);
             const auto [top, height] = withMargin(region.y, region.height);
-            if (width > PAGE_WIDTH || height > gpu::Texture::MAX_SIZE - HEIGHT_STEP)
+            if (width > PAGE_WIDTH || height > MAX_ROWS)
                 return {};
             pieces.push_back({left, top, width, height});
         }
@@ -147,14 +149,6 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     return located;
 }
 
-void SheetPages::sendWaitingPages()
-{
-    for (const Ref<gpu::RootTexture>& page : pages()) {
-        if (!page->isUploaded())
-            page->upload();
-    }
-}
-
 void SheetPages::sendWaitingPagesWhenIdle()
 {
     for (const Ref<gpu::RootTexture>& page : pages()) {
@@ -198,7 +192,7 @@ std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width,
         return std::nullopt;
     // A page that has been sent keeps its height; one in main memory grows up to the largest texture.
     const gpu::RootTexture& texture = *page.texture;
-    const int limit = texture.isUploaded() ? texture.pixelHeight() : gpu::Texture::MAX_SIZE - HEIGHT_STEP;
+    const int limit = texture.isUploaded() ? texture.pixelHeight() : MAX_ROWS;
     return best->y + height <= limit ? best : std::nullopt;
 }
 

@@ -33,9 +33,8 @@ public:
     /// pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root);
-    /// Sends the pages whose pixels are still in main memory, which stops their growing.
-    void sendWaitingPages();
-    /// The same in frames with time to spare (Renderer::uploadWhenIdle), unless a frame that draws them comes first.
+    /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
+    /// (Renderer::uploadWhenIdle), unless a frame that draws them comes first.
     void sendWaitingPagesWhenIdle();
     /// In use, of every scale.
     std::vector<Ref<gpu::RootTexture>> pages();

@@ -234,22 +234,23 @@ struct SharingFactories : test::StageFixture {
     std::vector<Ref<Factory>> factories;
 };
 
-TEST_F(SharingFactories, AtlasesParsedTogetherShareAPageThatIsSentWithTheLastOfThemOnceWarmUpsAreAllowed)
+TEST_F(SharingFactories, AtlasesParsedTogetherShareAPageThatGoesUpWithTheFirstFrameThatDrawsIt)
 {
     askForParse();
     askForParse();
     runtime::runFrame();
     EXPECT_EQ(&pageOf(0), &pageOf(1));
-    EXPECT_FALSE(pageOf(0).isUploaded()) << "until the first screen stands, the frame that draws it sends it";
     EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
     const gpu::RootTexture& ownRoot = *factories[0]->getDefaultTextureAtlas()->texture()->root();
     EXPECT_EQ(ownRoot.waitingBytes() + ownRoot.driverBytes(), 0) << "no atlas keeps pixels of its own";
+    EXPECT_FALSE(pageOf(0).isUploaded()) << "it waits for a frame with time to spare";
 
-    gpu::Renderer::instance().allowWarmUps();
+    root->addChild(create<gpu::Image>(factories[1]->getTexture("red")));
+    test::screenshot();
+    EXPECT_TRUE(pageOf(0).isUploaded());
     askForParse();
     runtime::runFrame();
-    EXPECT_TRUE(pageOf(2).isUploaded());
-    EXPECT_EQ(&pageOf(2), &pageOf(0)) << "it joins the page, which goes up with it";
+    EXPECT_EQ(&pageOf(2), &pageOf(0)) << "a page that has been sent takes pictures where it has room";
 }
 
 } // namespace

@@ -27,11 +27,12 @@ int pageHeightFor(int rows)
     return std::has_single_bit(static_cast<unsigned>(height)) ? height + HEIGHT_STEP : height;
 }
 
-/// The columns (or rows) that a picture from `start` for `length` takes with its margin, from an even one on.
+/// The columns (or rows) that a picture from `start` for `length` takes with its margin, from a multiple of four on:
+/// moved by a multiple of four, its pixels fall into the same blocks of both reduced copies as in its atlas.
 std::pair<int, int> withMargin(int start, int length)
 {
-    const int from = start / 2 * 2 - SheetPages::MARGIN;
-    const int to = roundedUp(start + length, 2) + SheetPages::MARGIN;
+    const int from = start / 4 * 4 - SheetPages::MARGIN;
+    const int to = roundedUp(start + length, 4) + SheetPages::MARGIN;
     return {from, to - from};
 }
 

@@ -13,18 +13,18 @@ namespace mq::skeletal {
 /// texture, in one draw call, where each file's own atlas would end the draw at every change of armature.
 ///
 /// Each picture stays a region of a root of its atlas's size that keeps no pixels, and is drawn with that root's
-/// coordinates (Texture::pagePlace()): on the page it lies a whole, even number of pixels away, with a margin of its
-/// atlas's own neighbouring pixels, so that sampling it reads what sampling the atlas read, bit for bit. A page takes
-/// pictures of one scale. It grows taller while its pixels are still in main memory; once sent, it takes new pictures
-/// only where it has room. A page lives as long as a picture on it.
+/// coordinates (Texture::pagePlace()): on the page it lies a whole number of pixels away, a multiple of four, with a
+/// margin of its atlas's own neighbouring pixels, so that sampling it reads what sampling the atlas read, bit for bit.
+/// A page takes pictures of one scale. It grows taller while its pixels are still in main memory; once sent, it takes
+/// new pictures only where it has room. A page lives as long as a picture on it.
 class SheetPages {
 public:
     /// Neither side of a page is a power of two, as neither is of most atlases: a software renderer samples such a
     /// texture with code of its own, which the atlases have warmed up.
     static constexpr int PAGE_WIDTH = 2040;
     /// Beyond a picture's edge, in its atlas's pixels: one reaches the neighbours that bilinear sampling weighs in,
-    /// two those of the first reduced copy.
-    static constexpr int MARGIN = 2;
+    /// two those of the first reduced copy, four those of the second.
+    static constexpr int MARGIN = 4;
 
     static SheetPages& instance();
 

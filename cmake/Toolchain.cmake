@@ -23,6 +23,9 @@ endif()
 # arithmetic is inlined from its headers into other targets, so every target goes without them. AVX-512 brings fused
 # instructions of its own, which g++ uses even without FMA, so it goes too.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
+# Nothing reads errno after arithmetic. With it, every square root tests its argument and keeps a call to the library
+# for a negative one, which gives the instruction's result anyway; without it, a root is the one instruction.
+add_compile_options(-fno-math-errno)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
     add_compile_options(-mno-fma -mno-fma4 -mno-avx512f)
 endif()

@@ -773,6 +773,58 @@ TEST_F(Combat, AWalkerThatWentRoundAnObstacleInTheLastStepHasItsWayToThatCornerG
     EXPECT_FALSE(headings.knows(cornerWay));
 }
 
+TEST_F(Combat, AWayThatWasNotGuessedKeepsTheGuessesForTheTurnsToComeAndGuessesBeyondThem)
+{
+    if (!exact::wide::isAvailable())
+        GTEST_SKIP() << "Two lanes hold no guesses to keep";
+    startWithFighter(R"("speedClass": 1)");
+    const Ref<Unit> first = spawn(FIGHTER, "a", 4, 25);
+    // It stood in the last step, so nobody guesses its way.
+    const Ref<Unit> standing = spawn(FIGHTER, "a", 4.5, 25);
+    std::vector<Ref<Unit>> walkers;
+    std::vector<Dot> goalWays;
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Unit> walker = spawn(FIGHTER, "a", 5 + i, 25);
+        attackOf(walker).hasMoved = true;
+        attackOf(walker).moveTargetX = 6.5;
+        attackOf(walker).moveTargetY = 19 - i;
+        walkers.push_back(walker);
+        goalWays.push_back(Dot(6.5, 19 - i).subtract(*walker));
+    }
+    HeadingMemo& headings = logic().headings();
+    logic().timePassed = 100;
+    // The last step's corner of the first walker, which it asks for after its goal's.
+    const Dot cornerWay = Dot(8, 20.5).subtract(*walkers[0]);
+    headings.steppedToCorner(logic(), *walkers[0], {8, 20.5});
+    world.state->timeManager.gameTime += logic().timePassed;
+
+    (void)headings.headingOf(Dot(1, 2), logic(), *first);
+    EXPECT_TRUE(headings.knows(goalWays[0]));
+    EXPECT_TRUE(headings.knows(cornerWay));
+    EXPECT_TRUE(headings.knows(goalWays[1]));
+    EXPECT_FALSE(headings.knows(goalWays[2]));
+
+    (void)headings.headingOf(Dot(1, 3), logic(), *standing);
+    EXPECT_TRUE(headings.knows(Dot(1, 3)));
+    EXPECT_TRUE(headings.knows(cornerWay));
+    for (std::size_t i = 0; i < goalWays.size(); ++i)
+        EXPECT_TRUE(headings.knows(goalWays[i])) << i;
+}
+
+TEST_F(Combat, AWalkerWhoseGoalWasNotGuessedHasItsCornerGuessedWithIt)
+{
+    startWithFighter(R"("speedClass": 1)");
+    const Ref<Unit> walker = spawn(FIGHTER, "a", 6, 25);
+    attackOf(walker).hasMoved = true;
+    HeadingMemo& headings = logic().headings();
+    logic().timePassed = 100;
+    headings.steppedToCorner(logic(), *walker, {8, 20.5});
+    world.state->timeManager.gameTime += logic().timePassed;
+
+    (void)headings.headingOf(Dot(1, 2), logic(), *walker);
+    EXPECT_TRUE(headings.knows(Dot(8, 20.5).subtract(*walker)));
+}
+
 TEST_F(Combat, AUnitOnAnObstaclesCentreLeavesItInADrawnDirectionAndDoesNothingElse)
 {
     startWithFighter(R"("speedClass": 1)");

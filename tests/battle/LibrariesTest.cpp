@@ -46,12 +46,17 @@ TEST(UnitLibrary, NamesWhatIsUnknown)
         EXPECT_FALSE(units->getItem(id));
         EXPECT_THAT([&] { units->getUnit(id); }, failsWith("Unknown unit id=" + numberToString(id)));
     }
-    // Ids that cut or wrap to the whole number 7 are still not 7.
-    for (const double id : {7.5, 7.0 + 4294967296.0, 7.0 - 4294967296.0}) {
+    // Ids that cut or wrap to the whole number 7, or end in its bits, are still not 7.
+    for (const double id : {7.5, 6.75, 7.0 + 4294967296.0, 7.0 - 4294967296.0, 7.0 + 1024, 7.0 - 1024, 7.0 + 0x1p52}) {
         EXPECT_FALSE(units->getItem(id));
         EXPECT_THAT([&] { units->require(id); }, failsWith("Unknown unit id=" + numberToString(id)));
     }
     EXPECT_EQ(units->require(7.0).id, 7);
+
+    const Ref<UnitLibrary> far = loadUnits(R"([{"id": 7}, {"id": 1031}, {"id": 0}])");
+    EXPECT_EQ(far->require(1031).id, 1031);
+    EXPECT_EQ(far->require(7).id, 7);
+    EXPECT_EQ(far->require(-0.0).id, 0);
 }
 
 TEST(BalanceLibrary, KeepsOnlyTheClientBranch)

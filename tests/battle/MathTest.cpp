@@ -87,13 +87,16 @@ TEST(ExactMath, GivesTheSameBitsForAWholeListAsForEachValue)
             std::vector<double> ys;
             for (const double x : xs)
                 ys.push_back(1.7 - x * 0.37);
-            std::vector<double> cosines(length), sines(length), angles(length);
+            std::vector<double> cosines(length), sines(length), angles(length), jointCosines(length),
+                jointSines(length);
             exact::cosOfEach(xs, cosines);
             exact::sinOfEach(xs, sines);
             exact::atan2OfEach(ys, xs, angles);
+            exact::cosAndSinOfEach(xs, jointCosines, jointSines);
             for (std::size_t i = 0; i < length; ++i) {
                 EXPECT_TRUE(sameBits(cosines[i], Sleef_cinz_cosd1_u10purec(xs[i])) &&
                             sameBits(sines[i], Sleef_cinz_sind1_u10purec(xs[i])) &&
+                            sameBits(jointCosines[i], cosines[i]) && sameBits(jointSines[i], sines[i]) &&
                             sameBits(angles[i], Sleef_cinz_atan2d1_u10purec(ys[i], xs[i])))
                     << "at " << i << " of " << length << ": " << xs[i] << ", " << ys[i];
             }
@@ -151,7 +154,7 @@ TEST(ExactMath, TheDistanceTestsOfSeveralLanesTellWhatThePlainSumTells)
     if (exact::wide::isAvailable()) {
         const double limits[] = {limit, 1.5 * 1.5};
         for (const auto& [split, to] :
-             {std::pair{0, 64}, {64, 64}, {13, 62}, {3, 5}, {5, 5}, {0, 1}, {1, 1}, {32, 40}}) {
+             {std::pair{0, 64}, {64, 64}, {13, 62}, {3, 5}, {5, 5}, {0, 1}, {1, 1}, {32, 40}, {40, 30}}) {
             std::vector<double> squares(64, -1);
             const std::uint64_t bits = exact::wide::notFartherThanByPart(x, y, xs.data(), ys.data(), split, to,
                                                                          limits[0], limits[1], squares.data());
@@ -243,6 +246,36 @@ TEST(RandomInstance, AListOfDrawsIsTheSameAsOneDrawAfterAnother)
                 << seed << " counted from " << count;
         }
     }
+}
+
+TEST(RandomInstance, AListOfDrawsOfEveryWholeSeedIsTheSameAsOneDrawAfterAnother)
+{
+    // Lists long enough for the draws side by side, from a stride through the whole range of either sign and from its
+    // ends, so that every way a remainder can fall is met.
+    constexpr double modulus = 2147483647;
+    int differ = 0;
+    const auto check = [&](double seed) {
+        RandomInstance oneByOne{.seed = seed};
+        RandomInstance listed = oneByOne;
+        std::vector<double> numbers(13);
+        listed.getNumbers(numbers);
+        for (const double number : numbers) {
+            if (std::bit_cast<std::uint64_t>(number) != std::bit_cast<std::uint64_t>(oneByOne.getNumber()) &&
+                ++differ <= 5)
+                ADD_FAILURE() << "a list from seed " << seed << " differs";
+        }
+        EXPECT_EQ(listed.seed, oneByOne.seed) << seed;
+    };
+    for (double seed = 1; seed < modulus; seed += 79999.0 + std::fmod(seed, 17)) {
+        check(seed);
+        check(-seed);
+    }
+    for (const double seed : {1.0, 2.0, modulus - 1, modulus - 2, 1 - modulus, 127773.0, 127774.0, 1e9, -1e9})
+        check(seed);
+    // Seeds whose fifth, sixth, seventh and eighth draws come to the least remainder, 1.
+    for (const double seed : {609882861.0, 1483866096.0, 529708073.0, 640558412.0})
+        check(seed);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(RandomInstance, ANegativeSeedStaysWithinTheList)

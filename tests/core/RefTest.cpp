@@ -70,6 +70,42 @@ TEST(Ref, AFailedConstructionLeavesNothingBehind)
     }
 }
 
+TEST(Ref, APlainObjectDiesWithItsLastRefAndItsObserversSeeThat)
+{
+    struct Counted {
+        int& alive;
+        explicit Counted(int& count) : alive(++count) {}
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        ~Counted() { --alive; }
+    };
+    int alive = 0;
+    Ref<Counted> counted = create<Counted>(alive);
+    const Weak<Counted> observer = counted;
+    Ref<const Counted> second = counted;
+    counted.reset();
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(observer.lock().get(), second.get());
+
+    second.reset();
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(observer);
+    EXPECT_FALSE(observer.lock());
+}
+
+TEST(Ref, AFailedConstructionOfAPlainObjectLeavesNothingBehind)
+{
+    struct Fragile {
+        explicit Fragile(bool fail)
+        {
+            if (fail)
+                throw Error("constructor");
+        }
+    };
+    EXPECT_THROW(create<Fragile>(true), Error);
+    EXPECT_TRUE(create<const Fragile>(false));
+}
+
 TEST(Ref, CanBeAssignedFromInsideWhatItReleases)
 {
     struct Link {

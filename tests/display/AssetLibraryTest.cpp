@@ -211,6 +211,18 @@ TEST_F(AssetLibraryTest, TheLightPlayerCountsRoundsAndKeepsTheFrameItShowedLast)
     EXPECT_EQ(calls, "");
 }
 
+TEST_F(AssetLibraryTest, TheLightPlayerFindsItsFrameWhenTimeSkipsAFrameOrComesRoundToAnEarlierOne)
+{
+    const auto light = lightArmature(library->getSkeletonData());
+    light->gotoAndPlay("run");
+    // "run" shows (1, 0) until 100 ms, (2, 0) until 150 ms and (3, 7) until 300 ms, round after round.
+    const std::pair<double, Point> steps[] = {{20, {1, 0}}, {200, {3, 7}}, {180, {2, 0}}, {60, {3, 7}}, {1050, {1, 0}}};
+    for (const auto& [milliseconds, position] : steps) {
+        light->advanceTime(milliseconds);
+        EXPECT_EQ(light->img()->position(), position) << "after " << milliseconds << " ms more";
+    }
+}
+
 TEST_F(AssetLibraryTest, TheLightPlayerRefusesBrokenFramesAndLogsAGap)
 {
     const std::pair<const char*, void (*)(skeletal::AnimationData&)> cases[] = {

@@ -48,10 +48,12 @@ SimpleArmatureStruct flatten(const ArmatureData& armature, const AnimationData& 
 void SimpleArmatureStruct::createByTimeList()
 {
     double time = 0;
+    hasDisjointSpans = true;
     for (SimpleArmatureFrameStuct& frame : armatureFrameStructs) {
         frame.stratTime = time;
         time += frame.duration;
         frame.endTime = time;
+        hasDisjointSpans = hasDisjointSpans && frame.duration >= 0;
     }
 }
 

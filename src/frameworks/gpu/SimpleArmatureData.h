@@ -25,6 +25,8 @@ struct SimpleArmatureStruct {
     /// Milliseconds.
     int allDuration = 0;
     std::vector<SimpleArmatureFrameStuct> armatureFrameStructs;
+    /// Set by createByTimeList() when no span runs backwards, so that no two frames share a time.
+    bool hasDisjointSpans = false;
 
     /// Lays the frames' spans end to end from 0.
     void createByTimeList();

@@ -70,11 +70,8 @@ void TBSimpleArmature::countRounds()
 void TBSimpleArmature::showCurrentFrame()
 {
     const double length = _currrentAnimation->allDuration;
-    const double time = _animationTime - std::floor(_animationTime / length) * length;
-    const auto& frames = _currrentAnimation->armatureFrameStructs;
-    const auto frame = std::ranges::find_if(
-        frames, [time](const SimpleArmatureFrameStuct& each) { return each.stratTime <= time && time < each.endTime; });
-    if (frame == frames.end())
+    const SimpleArmatureFrameStuct* frame = frameAt(_animationTime - std::floor(_animationTime / length) * length);
+    if (!frame)
         return logger().log("getCurrentFrame error");
 
     // A frame that repeats the picture does not move it either; the art is made for that.
@@ -83,6 +80,27 @@ void TBSimpleArmature::showCurrentFrame()
     _img->setTexture(frame->imgTexture);
     _img->setPosition(frame->x, frame->y);
     _img->readjustSize();
+}
+
+/// The first frame whose span holds the time, or null. Where no two spans meet, a frame that holds it is the only one,
+/// and the frame shown last or the one after it nearly always does: a unit's animation has dozens of frames, and it is
+/// searched for every unit in every frame.
+const SimpleArmatureFrameStuct* TBSimpleArmature::frameAt(double time)
+{
+    const auto& frames = _currrentAnimation->armatureFrameStructs;
+    const auto holds = [time](const SimpleArmatureFrameStuct& frame) {
+        return frame.stratTime <= time && time < frame.endTime;
+    };
+    if (_currrentAnimation->hasDisjointSpans) {
+        for (const std::size_t guess : {_lastFrame, _lastFrame + 1})
+            if (guess < frames.size() && holds(frames[guess]))
+                return &frames[_lastFrame = guess];
+    }
+    const auto found = std::ranges::find_if(frames, holds);
+    if (found == frames.end())
+        return nullptr;
+    _lastFrame = static_cast<std::size_t>(found - frames.begin());
+    return &*found;
 }
 
 void TBSimpleArmature::setColorTransform(const std::optional<gpu::ColorTransform>& colorTransform)

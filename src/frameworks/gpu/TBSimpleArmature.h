@@ -34,6 +34,7 @@ public:
 private:
     void countRounds();
     void showCurrentFrame();
+    const SimpleArmatureFrameStuct* frameAt(double time);
 
     Ref<const SimpleArmatureData> _armatureData;
     Ref<gpu::Image> _img;
@@ -45,6 +46,8 @@ private:
     int _playedTimes = 0;
     bool _callbackSended = false;
     double _animationTime = 0;
+    /// The index of the frame shown last, where the next search begins. Only a guess: it may be out of range.
+    std::size_t _lastFrame = 0;
 };
 
 } // namespace mq::display

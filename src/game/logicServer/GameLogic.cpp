@@ -11,6 +11,7 @@
 #include "game/logicServer/rules/ProjectileLogic.h"
 #include "platform/core/Error.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace mq::battle {
@@ -182,8 +183,10 @@ void GameLogic::updateProjectiles()
 
 void GameLogic::removeDead(UnitList& list)
 {
+    // Nearly every step nobody died: a walk that calls nothing finds that without reading the list's size again.
+    const auto firstDead = std::ranges::find_if(list, [](const Ref<Unit>& unit) { return unit->health <= 0; });
     // By position: a death can add units to the list.
-    for (std::size_t i = 0; i < list.size();) {
+    for (auto i = static_cast<std::size_t>(firstDead - list.begin()); i < list.size();) {
         if (list[i]->health <= 0) {
             onUnitDied(*list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

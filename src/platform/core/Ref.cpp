@@ -17,8 +17,12 @@ void releaseLast(Lifetime* lifetime)
         lifetime->destroy(lifetime->object);
         --lifetime->weak;
     }
-    if (lifetime->strong == 0 && lifetime->weak == 0)
-        delete lifetime;
+    if (lifetime->strong == 0 && lifetime->weak == 0) {
+        if (lifetime->freeShared)
+            lifetime->freeShared(lifetime);
+        else
+            delete lifetime;
+    }
 }
 
 Lifetime* lifetimeOf(const Object* object)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -21,6 +22,13 @@ struct Lifetime {
     bool alive = true;
     void* object = nullptr;
     void (*destroy)(void*) = nullptr;
+    /// Frees the memory that the lifetime shares with its object; null where the lifetime has memory of its own.
+    void (*freeShared)(Lifetime*) = nullptr;
+};
+
+/// A plain object and its counts in one piece of memory, which lasts until the last observer lets go.
+template <class T> struct SharedBlock : Lifetime {
+    alignas(T) std::byte storage[sizeof(T)];
 };
 
 /// The untyped half of Ref and Weak: one strong or weak count, held for as long as this lives.
@@ -207,14 +215,27 @@ template <class T> Weak(Ref<T>) -> Weak<T>;
 /// Constructs a T and, when it is an Object, calls its init().
 template <class T, class... Args> Ref<T> create(Args&&... args)
 {
-    auto* object = new std::remove_const_t<T>(static_cast<Args&&>(args)...);
-    void (*destroy)(void*) = [](void* dying) { delete static_cast<T*>(dying); };
+    using Made = std::remove_const_t<T>;
     if constexpr (std::is_base_of_v<Object, T>) {
+        auto* object = new Made(static_cast<Args&&>(args)...);
+        void (*destroy)(void*) = [](void* dying) { delete static_cast<Made*>(dying); };
         Ref<T> ref(object, detail::adopt(detail::lifetimeOf(object), object, destroy));
         detail::initialize(*object);
         return ref;
     } else {
-        return Ref<T>(object, detail::adoptPlain(object, destroy));
+        // One allocation instead of two: the battle's records are made and let go of by the hundred at each rollback.
+        using Block = detail::SharedBlock<Made>;
+        auto* block = new Block;
+        Made* object = nullptr;
+        try {
+            object = ::new (static_cast<void*>(block->storage)) Made(static_cast<Args&&>(args)...);
+        } catch (...) {
+            delete block;
+            throw;
+        }
+        block->freeShared = [](detail::Lifetime* lifetime) { delete static_cast<Block*>(lifetime); };
+        void (*destroy)(void*) = [](void* dying) { static_cast<Made*>(dying)->~Made(); };
+        return Ref<T>(object, detail::adopt(block, object, destroy));
     }
 }
 

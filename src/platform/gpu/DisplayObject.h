@@ -152,12 +152,18 @@ private:
     }
     const Matrix& composeMatrix() const;
 
+    // First what drawing reads of every object in every frame, side by side: the walk of a crowded tree waits on
+    // memory more than it computes, and each further cache line of an object is one more wait.
     mutable Matrix _matrix;
+    double _alpha = 1;
     mutable bool _isMatrixStale = false;
     bool _visible = true;
+    BlendMode _blendMode = BlendMode::Auto;
     bool _touchable = true;
     bool _useHandCursor = false;
-    BlendMode _blendMode = BlendMode::Auto;
+    std::unique_ptr<ColorMatrix> _filter;
+    Ref<RenderLayer> _renderLayer;
+    std::optional<Rectangle> _mask;
     double _x = 0;
     double _y = 0;
     double _pivotX = 0;
@@ -167,10 +173,6 @@ private:
     double _rotation = 0;
     /// How much further than the x axis the y axis is turned; only a matrix can bring it in.
     double _skew = 0;
-    double _alpha = 1;
-    std::unique_ptr<ColorMatrix> _filter;
-    Ref<RenderLayer> _renderLayer;
-    std::optional<Rectangle> _mask;
     DisplayObjectContainer* _parent = nullptr;
     Ref<Object> _inputState;
     std::string _name;

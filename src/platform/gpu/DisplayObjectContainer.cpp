@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace mq::gpu {
 
@@ -16,6 +17,19 @@ void checkIndex(int index, int limit)
 {
     if (index < 0 || index >= limit)
         throw Error(fmt::format("Child index {} is out of range", index));
+}
+
+/// The bytes of an object that drawing reads: those of DisplayObject's front and of what a container or a
+/// picture adds after DisplayObject. A sibling's are asked for while the one before it is drawn, so that the walk does
+/// not wait for memory at each object.
+constexpr std::ptrdiff_t BYTES_READ_FIRST = 448;
+constexpr std::ptrdiff_t CACHE_LINE = 64;
+
+void prefetchForDrawing(const DisplayObject& object)
+{
+    const auto* start = reinterpret_cast<const char*>(&object);
+    for (std::ptrdiff_t offset = 0; offset < BYTES_READ_FIRST; offset += CACHE_LINE)
+        __builtin_prefetch(start + offset);
 }
 
 /// Unlike Rectangle::united(), this counts a box without area.
@@ -183,8 +197,11 @@ void DisplayObjectContainer::render(Painter& painter)
     // By index: a text that recomposes as it is drawn tells its listeners, who may change the tree. A child need not be
     // held for its drawing, since nothing taken out of the tree during a pass dies before the pass ends; holding each
     // would touch its counts, which lie apart from it, for every object of every frame.
-    for (std::size_t i = 0; i < _children.size(); ++i)
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + 1 < _children.size())
+            prefetchForDrawing(*_children[i + 1]);
         painter.drawObject(*_children[i]);
+    }
 }
 
 void DisplayObjectContainer::broadcast(DisplayObject& top, const EventType<Event>& type)

@@ -2,6 +2,7 @@
 
 #include "game/logicServer/math/Dot.h"
 #include "game/logicServer/state/Unit.h"
+#include "platform/core/Numbers.h"
 
 #include <array>
 #include <bit>
@@ -19,8 +20,9 @@ class GameLogic;
 /// those of the next units that walked in the last step, as if they still stood where they stand and their goals had
 /// not moved, and the ways to the corners that they stepped toward around an obstacle in the last step, as such a
 /// unit asks for a second way in its turn. A unit whose way turns out to be one of those, bit for bit, takes its
-/// heading from here. The heading depends on nothing but the bits of the way, so what is kept can never be wrong, only
-/// unused.
+/// heading from here. The guesses for the units whose turns are still to come in the step are kept when a way that
+/// was not guessed is worked out, and the new guesses are for the units after them, so no guess is worked out twice.
+/// The heading depends on nothing but the bits of the way, so what is kept can never be wrong, only unused.
 class HeadingMemo {
 public:
     /// What `Dot::fromAngle(way.angle())` gives, for the turn of `walker`.
@@ -36,9 +38,8 @@ public:
     void steppedToCorner(const GameLogic& logic, const Unit& walker, const Dot& corner);
 
 private:
-    static constexpr std::size_t MOST_LANES = 4;
     /// How far down the list the next walkers are looked for: a unit that stands or fights is passed over.
-    static constexpr std::size_t LOOK_AHEAD = 8;
+    static constexpr std::size_t LOOK_AHEAD = 16;
 
     /// The lane that holds the heading of that way, or `MOST_LANES`.
     std::size_t find(const Dot& way) const
@@ -56,13 +57,25 @@ private:
     }
     /// The heading of a way that is not at hand, worked out with those of the next walkers' likely ways.
     Dot workOutWith(const Dot& way, const GameLogic& logic, const Unit& walker);
+    /// Moves the lanes of the guesses for turns after the walker's at `place` to the front, up to `MOST_KEPT` of them,
+    /// and tells how many it kept. `sameStep` says whether the lanes were worked out in this step, down the list.
+    std::size_t keepComingGuesses(std::size_t place, bool sameStep);
     /// Where the walker stands in the list, looked for from where the last one stood; the list's size when absent.
     std::size_t placeOf(const UnitList& units, const Unit& walker);
-    /// Fills the lanes after the first with the ways of the units after `place` that walked in the last step.
-    std::size_t guessNextWays(const GameLogic& logic, std::size_t place, std::size_t lanes);
-    void workOut(std::size_t lanes);
+    /// Fills the lanes from `lane` to before `end` with the ways of the turns from `turn` on (see `_turns`): those of
+    /// the units that walked in the last step, and those to the corners that they stepped toward. Tells where it
+    /// stopped.
+    std::size_t guessNextWays(const GameLogic& logic, std::size_t turn, std::size_t lane, std::size_t end);
+    /// Works out the lanes from `first`, as many as the processor takes at once.
+    void workOut(std::size_t first, std::size_t lanes);
     /// Adds the way of the unit at that place to a corner that it stepped toward in the last step, if it did.
-    void guessCorner(const GameLogic& logic, std::size_t place, const Unit& unit, std::size_t& guessed);
+    void guessCorner(const GameLogic& logic, std::size_t place, const Unit& unit, std::size_t& lane);
+    void setLane(std::size_t lane, const Dot& way, std::size_t turn)
+    {
+        _xs[lane] = way.x;
+        _ys[lane] = way.y;
+        _turns[lane] = turn;
+    }
 
     /// A corner that a walker stepped toward, and when: by the place of the walker in the list.
     struct Corner {
@@ -71,13 +84,22 @@ private:
         Dot at;
     };
 
-    // Lane by lane, as the functions take them: the ways and their headings.
-    alignas(32) std::array<double, MOST_LANES> _xs{};
-    alignas(32) std::array<double, MOST_LANES> _ys{};
-    alignas(32) std::array<double, MOST_LANES> _cosines{};
-    alignas(32) std::array<double, MOST_LANES> _sines{};
+    /// The most lanes worked out at once, and the most guesses kept from earlier rounds.
+    static constexpr std::size_t ROUND = 4;
+    static constexpr std::size_t MOST_KEPT = 4;
+    static constexpr std::size_t MOST_LANES = MOST_KEPT + ROUND;
+
+    // Lane by lane, as the functions take them: the ways and their headings, and the turn that each was guessed for:
+    // twice the place of the unit, and one more for the way to a corner, which it asks for after its goal's.
+    std::array<double, MOST_LANES> _xs{};
+    std::array<double, MOST_LANES> _ys{};
+    std::array<double, MOST_LANES> _cosines{};
+    std::array<double, MOST_LANES> _sines{};
+    std::array<std::size_t, MOST_LANES> _turns{};
     std::size_t _knownCount = 0;
     std::size_t _cursor = 0;
+    /// The game time of the step in which the lanes were worked out.
+    double _workedOutAt = NaN;
     std::vector<Corner> _corners;
 };
 

@@ -286,27 +286,42 @@ const Obstacle* DerivedFieldData::findObstacleInCell(Cell cell, const Dot& point
 
 void DerivedFieldData::sortNavRectsIntoCells()
 {
-    _navCells.assign(_rows.count * _columns.count, NO_NAV_RECT);
+    // Only the rectangles that reach into a cell can hold one of its points, and none after one that holds all of it.
+    const std::size_t cellCount = _rows.count * _columns.count;
+    std::vector<std::vector<std::uint32_t>> reaching(cellCount);
+    std::vector<bool> held(cellCount, false);
     for (std::size_t i = 0; i < _navBoxes.size(); ++i) {
         const Rect& rect = fieldLibItem->navRects[i];
         forEachCellOf(rect, [&](std::size_t row, std::size_t column, std::size_t index) {
-            // A cell that an earlier rectangle reaches into keeps what that one made of it.
-            if (_navCells[index] != NO_NAV_RECT)
+            if (held[index])
                 return;
-            const bool holdsCell =
+            reaching[index].push_back(static_cast<std::uint32_t>(i));
+            held[index] =
                 _rows.liesWithin(row, rect.minY, rect.maxY) && _columns.liesWithin(column, rect.minX, rect.maxX);
-            _navCells[index] = holdsCell ? static_cast<std::int32_t>(i) : SOME_NAV_RECTS;
         });
+    }
+    _navCells.assign(cellCount, NO_NAV_RECT);
+    _navLists.clear();
+    for (std::size_t index = 0; index < cellCount; ++index) {
+        const std::vector<std::uint32_t>& rects = reaching[index];
+        if (rects.size() == 1 && held[index]) {
+            _navCells[index] = static_cast<std::int32_t>(rects[0]);
+        } else if (!rects.empty()) {
+            _navCells[index] = FIRST_NAV_LIST - static_cast<std::int32_t>(_navLists.size());
+            _navLists.insert(_navLists.end(), rects.begin(), rects.end());
+            _navLists.push_back(END_OF_NAV_LIST);
+        }
     }
 }
 
-const NavRect* DerivedFieldData::navRectInList(const Dot& point) const
+const NavRect* DerivedFieldData::navRectInList(const Dot& point, std::int32_t list) const
 {
     // One branch a rectangle, not one a border: which of them holds a unit's place or its target is hard to
     // foresee.
-    for (std::size_t i = 0; i < _navBoxes.size(); ++i) {
-        if (_navBoxes[i].holds(point))
-            return &fieldLibItem->navRects[i];
+    for (auto entry = static_cast<std::size_t>(FIRST_NAV_LIST - list); _navLists[entry] != END_OF_NAV_LIST; ++entry) {
+        const std::uint32_t rect = _navLists[entry];
+        if (_navBoxes[rect].holds(point))
+            return &fieldLibItem->navRects[rect];
     }
     return nullptr;
 }

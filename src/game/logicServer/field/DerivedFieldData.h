@@ -80,7 +80,7 @@ public:
         const std::int32_t rect = _navCells[pointCell];
         if (rect >= 0)
             return &fieldLibItem->navRects[static_cast<std::size_t>(rect)];
-        return rect == NO_NAV_RECT ? nullptr : navRectInList(point);
+        return rect == NO_NAV_RECT ? nullptr : navRectInList(point, rect);
     }
     /// Where the questions above look for a point: a walking unit asks two of them about its place. Valid until the
     /// next validation.
@@ -160,7 +160,8 @@ private:
     const Obstacle* findObstacleInCell(Cell cell, const Dot& point) const;
     /// Marks each cell with the navigation rectangle that holds all of it, unless an earlier one reaches into it.
     void sortNavRectsIntoCells();
-    const NavRect* navRectInList(const Dot& point) const;
+    /// The first of the cell's list in `_navLists` that holds the point, told the cell's entry in `_navCells`.
+    const NavRect* navRectInList(const Dot& point, std::int32_t list) const;
 
     const GameLogic* _gameLogic = nullptr;
     /// The ids of the buildings that `obstacles` was built from.
@@ -182,10 +183,14 @@ private:
     /// Those of the layout's navigation rectangles, in the same order.
     std::vector<Box> _navBoxes;
     /// For each cell, the position of the first navigation rectangle that reaches into it where that one holds the
-    /// whole cell; `NO_NAV_RECT` where none reaches into it; `SOME_NAV_RECTS` where the list must be asked.
+    /// whole cell; `NO_NAV_RECT` where none reaches into it; else `FIRST_NAV_LIST` less the position in `_navLists` of
+    /// the list of those that reach into it, in their order, up to the first that holds all of it.
     static constexpr std::int32_t NO_NAV_RECT = -1;
-    static constexpr std::int32_t SOME_NAV_RECTS = -2;
-    std::vector<std::int32_t> _navCells{SOME_NAV_RECTS};
+    static constexpr std::int32_t FIRST_NAV_LIST = -2;
+    static constexpr std::uint32_t END_OF_NAV_LIST = ~std::uint32_t{0};
+    std::vector<std::int32_t> _navCells{NO_NAV_RECT};
+    /// The cells' lists, each closed by `END_OF_NAV_LIST`.
+    std::vector<std::uint32_t> _navLists;
 };
 
 } // namespace mq::battle

@@ -3,6 +3,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Value.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,20 +39,31 @@ public:
     /// Throws an error that names the id when the library has no such item.
     const Item& require(double id) const
     {
-        // The item's own id is compared last, so a key that the cut or the wrap of an id that is no whole number in
-        // the table's range has made finds nothing; the range of the id needs no test of its own.
-        const auto key = static_cast<unsigned>(trunc32(id));
-        if (key < static_cast<unsigned>(DIRECT_IDS)) {
-            const Item* item = _direct[key];
-            if (item && item->id == id)
-                return *item;
-        }
+        // The item's own id is compared last, so a slot that the id of another item, or a number that is no whole
+        // one in the table's range, leads to finds nothing; the range of the id needs no test of its own.
+        const Direct& direct = _direct[directSlotOf(id)];
+        if (direct.id == id)
+            return *direct.item;
         return requireRare(id);
     }
 
 private:
     /// The rules look kinds up in their innermost loops, so the usual ids get a plain table.
-    static constexpr int DIRECT_IDS = 1024;
+    static constexpr std::size_t DIRECT_IDS = 1024;
+    /// An empty slot has an id that equals nothing.
+    struct Direct {
+        double id = NaN;
+        const Item* item = nullptr;
+    };
+
+    /// The slot of a whole id from 0 to below DIRECT_IDS is the id itself. Up to 2^52, adding 2^52 leaves a whole
+    /// number in the last bits of the sum; any other number lands in some slot, whose id then differs from it. No
+    /// conversion to an integer, so no range to test first.
+    static std::size_t directSlotOf(double id)
+    {
+        constexpr double WHOLE_IN_LAST_BITS = 4503599627370496; // 2^52
+        return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(id + WHOLE_IN_LAST_BITS) & (DIRECT_IDS - 1));
+    }
 
     [[gnu::noinline]] const Item& requireRare(double id) const
     {
@@ -64,7 +77,7 @@ private:
     Value _source = Value::array();
     std::vector<Ref<Item>> _list;
     std::map<int, Ref<Item>> _items;
-    std::vector<const Item*> _direct = std::vector<const Item*>(DIRECT_IDS);
+    std::vector<Direct> _direct = std::vector<Direct>(DIRECT_IDS);
 };
 
 template <class Item> void ItemLibrary<Item>::loadData(const Value& raw)
@@ -76,8 +89,8 @@ template <class Item> void ItemLibrary<Item>::loadData(const Value& raw)
         item->load(record);
         loaded._list.push_back(item);
         loaded._items[item->id] = item;
-        if (item->id >= 0 && item->id < DIRECT_IDS)
-            loaded._direct[static_cast<std::size_t>(item->id)] = item.get();
+        if (item->id >= 0 && item->id < static_cast<double>(DIRECT_IDS))
+            loaded._direct[static_cast<std::size_t>(item->id)] = {static_cast<double>(item->id), item.get()};
     }
     *this = std::move(loaded);
 }

@@ -223,6 +223,29 @@ void exact::atan2OfEach(std::span<const double> ys, std::span<const double> xs, 
         [&](std::size_t i) { results[i] = atan2(ys[i], xs[i]); });
 }
 
+void exact::cosAndSinOfEach(std::span<const double> radians, std::span<double> cosines, std::span<double> sines)
+{
+    eachOf(
+        radians.size(),
+        [&](std::size_t count) { wide::cosAndSinOfEach(radians.data(), cosines.data(), sines.data(), count); },
+        [&](std::size_t from) {
+            const std::array<double, WIDE> four = paddedFour(radians, from);
+            std::array<double, WIDE> tailCosines;
+            std::array<double, WIDE> tailSines;
+            wide::cosAndSinOfEach(four.data(), tailCosines.data(), tailSines.data(), WIDE);
+            copyTail(tailCosines, cosines, from);
+            copyTail(tailSines, sines, from);
+        },
+        [&](std::size_t i) {
+            std::tie(cosines[i], cosines[i + 1]) = cosOfBoth(radians[i], radians[i + 1]);
+            std::tie(sines[i], sines[i + 1]) = sinOfBoth(radians[i], radians[i + 1]);
+        },
+        [&](std::size_t i) {
+            cosines[i] = cos(radians[i]);
+            sines[i] = sin(radians[i]);
+        });
+}
+
 std::uint64_t exact::notFartherThan(double x, double y, const double* xs, const double* ys, std::size_t from,
                                     std::size_t to, double limit)
 {

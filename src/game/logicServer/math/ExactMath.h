@@ -27,6 +27,8 @@ std::pair<double, double> atan2OfBoth(double firstY, double firstX, double secon
 void cosOfEach(std::span<const double> radians, std::span<double> results);
 void sinOfEach(std::span<const double> radians, std::span<double> results);
 void atan2OfEach(std::span<const double> ys, std::span<const double> xs, std::span<double> results);
+/// The cosines and the sines of one list in one pass over it: the same bits as `cosOfEach` and `sinOfEach`.
+void cosAndSinOfEach(std::span<const double> radians, std::span<double> cosines, std::span<double> sines);
 
 /// Bit i tells whether (x − xs[i])² + (y − ys[i])², worked out in that order, is not greater than `limit` (so a
 /// distance that is not a number passes), for each i from `from` to before `to`, with `from` <= `to` <= 64; other bits

@@ -12,6 +12,7 @@ bool isAvailable();
 void cosOfEach(const double* radians, double* results, std::size_t count);
 void sinOfEach(const double* radians, double* results, std::size_t count);
 void atan2OfEach(const double* ys, const double* xs, double* results, std::size_t count);
+void cosAndSinOfEach(const double* radians, double* cosines, double* sines, std::size_t count);
 /// The cosines and the sines of the angles of four ways: the same bits as `cosOfEach` and `sinOfEach` of
 /// `atan2OfEach`, without a store of the angles between them.
 void headingsOfFour(const double* ys, const double* xs, double* cosines, double* sines);

@@ -11,6 +11,10 @@
 #include <numbers>
 #include <span>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace mq::battle {
 
 namespace {
@@ -78,6 +82,41 @@ double numberOf(double seed)
 constexpr std::size_t LANES = 4;
 constexpr std::int64_t JUMP_MULTIPLIER = multiplierToThe(static_cast<int>(LANES));
 
+#if defined(__x86_64__)
+/// Two lanes of whole seeds at a time, for seeds from 1 to below MODULUS.
+class TwoLanes {
+public:
+    TwoLanes(std::int64_t first, std::int64_t second) : _seeds(_mm_set_epi64x(second, first)) {}
+
+    /// Each seed times JUMP_MULTIPLIER, modulo MODULUS. Both are below 2^31, so each product is exact in 62 bits.
+    void jump() { _seeds = remainder(_mm_mul_epu32(_seeds, _mm_set1_epi64x(JUMP_MULTIPLIER))); }
+    /// numberOf each seed: the same division and addition, two at a time.
+    void storeNumbers(double* numbers) const
+    {
+        // Below 2^31, the seeds are their own low halves, which convert as whole 32-bit numbers.
+        const __m128i lowHalves = _mm_shuffle_epi32(_seeds, _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128d quotients = _mm_div_pd(_mm_cvtepi32_pd(lowHalves), _mm_set1_pd(MODULUS));
+        _mm_storeu_pd(numbers, _mm_add_pd(quotients, _mm_set1_pd(LIFT_ABOVE_ZERO)));
+    }
+    std::int64_t lastSeed() const { return _mm_cvtsi128_si64(_mm_unpackhi_epi64(_seeds, _seeds)); }
+
+private:
+    /// x modulo MODULUS, for x below 2^62 that MODULUS does not divide. As 2^31 leaves 1 over, the bits from 31 up
+    /// fold onto the 31 below them: one fold leaves at most 2 MODULUS, two leave at most MODULUS, which only a
+    /// remainder of 0 would have come to. A product of two numbers from 1 to below MODULUS, a prime, has none.
+    static __m128i remainder(__m128i x)
+    {
+        const __m128i low31 = _mm_set1_epi64x(WHOLE_MODULUS);
+        const auto fold = [&](__m128i value) {
+            return _mm_add_epi64(_mm_and_si128(value, low31), _mm_srli_epi64(value, 31));
+        };
+        return fold(fold(x));
+    }
+
+    __m128i _seeds;
+};
+#endif
+
 /// Fills the list with the numbers of the draws that follow a whole seed, and gives the last seed.
 std::int64_t drawWhole(std::int64_t whole, std::span<double> numbers)
 {
@@ -93,6 +132,20 @@ std::int64_t drawWhole(std::int64_t whole, std::span<double> numbers)
         lanes[i] = whole;
         numbers[i] = numberOf(static_cast<double>(whole));
     }
+#if defined(__x86_64__)
+    // A seed's sign never changes, so the lanes of a seed above 0 stay from 1 to below MODULUS, as two lanes need.
+    if (numbers.size() - i >= LANES && whole > 0) {
+        TwoLanes first(lanes[0], lanes[1]);
+        TwoLanes second(lanes[2], lanes[3]);
+        for (; numbers.size() - i >= LANES; i += LANES) {
+            first.jump();
+            second.jump();
+            first.storeNumbers(&numbers[i]);
+            second.storeNumbers(&numbers[i + 2]);
+        }
+        whole = second.lastSeed();
+    }
+#endif
     if (numbers.size() - i >= LANES) {
         for (; numbers.size() - i >= LANES; i += LANES) {
             for (std::size_t lane = 0; lane < LANES; ++lane) {

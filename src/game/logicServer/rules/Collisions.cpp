@@ -144,9 +144,15 @@ private:
             return;
         findDirections();
         findTurns(bodies);
-        // Each push and each circling that goes somewhere takes the next of its kind's directions or turns.
+        // The cosines and sines of the directions and the turns in one list, which pads its last few only once.
+        std::vector<double>& ways = _scratch.ways;
+        _scratch.cosines.resize(ways.size());
+        _scratch.sines.resize(ways.size());
+        exact::cosAndSinOfEach(ways, _scratch.cosines, _scratch.sines);
+        // Each push and each circling that goes somewhere takes the next of its kind's directions or turns, which
+        // come after the directions.
         std::size_t push = 0;
-        std::size_t turn = 0;
+        std::size_t turn = _scratch.offsetYs.size() * 2;
         for (const Contact& contact : _scratch.contacts) {
             if (contact.kind == Contact::PUSH)
                 pushApart(bodies[contact.a], bodies[contact.b], contact, push++);
@@ -165,12 +171,14 @@ private:
     void touchNeighbours(std::vector<Body>& bodies)
     {
         const std::size_t count = bodies.size();
-        findReaches(bodies);
-        // Strips of a part of the farthest reach, with room to spare, and wider where the field would take more of
-        // them. A pair within reach is no farther apart in x, or in y, than the root of the reach, give or take a few
-        // units in the last place, since the square of either difference is never above the sum of both; so the
-        // later body stands no more than that many strips from the earlier one's, each way.
-        const double side = std::sqrt(*std::ranges::max_element(_scratch.reaches)) * (1 + STRIP_ROOM);
+        // One reach for every pair: the bodies' own would turn a few more pairs down before `touch`, for less than
+        // they cost to work out.
+        const double reach = widestReach(bodies);
+        // Strips of a part of the reach, with room to spare, and wider where the field would take more of them. A
+        // pair within reach is no farther apart in x, or in y, than the root of the reach, give or take a few units
+        // in the last place, since the square of either difference is never above the sum of both; so the later body
+        // stands no more than that many strips from the earlier one's, each way.
+        const double side = std::sqrt(reach) * (1 + STRIP_ROOM);
         const double perColumn = stripsPerUnit(side, _logic.field.sizeX);
         const double perRow = stripsPerUnit(side, _logic.field.sizeY);
         // By strip, the bodies that stand in it or near enough to it; with room for those near the first and the
@@ -215,7 +223,7 @@ private:
             for (; candidates != 0; candidates &= candidates - 1) {
                 const auto b = static_cast<std::size_t>(std::countr_zero(candidates));
                 const Dot offset = bodies[a].position.subtract(bodies[b].position);
-                near |= std::uint64_t{!(offset.dotProduct(offset) > _scratch.reaches[a])} << b;
+                near |= std::uint64_t{!(offset.dotProduct(offset) > reach)} << b;
             }
             for (; near != 0; near &= near - 1)
                 touch(bodies, a, static_cast<std::size_t>(std::countr_zero(near)));
@@ -288,15 +296,20 @@ private:
     {
         double widest = 0;
         double second = 0;
-        bool isUsable = true;
+        // A negative radius makes the least one negative, and an infinite or not-a-number one makes the sum no finite
+        // number: a minimum and a sum cost less than asking each radius what kind of number it is.
+        double least = 0;
+        double sum = 0;
         for (const Body& body : bodies) {
             const double radius = body.radius;
-            isUsable &= (radius >= 0) & (radius < Infinity);
+            least = std::min(least, radius);
+            sum += radius;
             second = std::max(second, std::min(widest, radius));
             widest = std::max(widest, radius);
         }
-        // Negative, infinite or not-a-number radii break the reasoning: the plain bound holds for them.
-        return isUsable ? reachOf(widest, second) : MAX_SQ_COLLISION_DISTANCE;
+        // Negative, infinite or not-a-number radii break the reasoning: the plain bound holds for them. So it does
+        // for radii so large that their sum is not finite, whose reach comes to the plain bound anyway.
+        return least == 0 && sum < Infinity ? reachOf(widest, second) : MAX_SQ_COLLISION_DISTANCE;
     }
 
     /// Marks the pairs of one kind, flying or not, whose squared distance is within the widest reach, trying only
@@ -458,21 +471,29 @@ private:
         std::vector<Body>& bodies = _scratch.bodies;
         bodies.clear();
         const UnitList& units = _logic.gameState->units;
+        if (units.empty())
+            return bodies;
+        // The same for both loops below, so that neither asks on each unit whether the units are a crowd.
+        const UnitLibrary& library = *_logic.libraries.unit;
+        const auto collect = [&](Unit& unit) {
+            const UnitLibItem& kind = library.require(unit.libId);
+            if (!(unit.noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
+                // Made in its place, as a contact is.
+                bodies.emplace_back(&unit, unit, kind.collisionRadius, kind.isFlying, unit.isHeavy);
+        };
+        if (units.size() <= VERY_FEW_BODIES) {
+            for (const Ref<Unit>& unit : units)
+                collect(*unit);
+            return bodies;
+        }
         // In a crowd some pair nearly always overlaps, and the draws for its push wait for the hash of their seed: a
         // long chain of rounds, each waiting for the last, which is worked out beside the bodies, a round a unit.
-        std::optional<RandomInstance::Hash> seedHash;
-        if (units.size() > VERY_FEW_BODIES)
-            seedHash.emplace(_logic.gameState->random, _logic.gameTime());
+        RandomInstance::Hash seedHash(_logic.gameState->random, _logic.gameTime());
         for (const Ref<Unit>& unit : units) {
-            if (seedHash)
-                seedHash->round();
-            const UnitLibItem& kind = _logic.libByUnit(*unit);
-            if (!(unit->noclipLeft > 0) && kind.type != UnitTypeLibrary::NO_TARGET)
-                // Made in its place, as a contact is.
-                bodies.emplace_back(unit.get(), *unit, kind.collisionRadius, kind.isFlying, unit->isHeavy);
+            seedHash.round();
+            collect(*unit);
         }
-        if (seedHash)
-            seedRandom(seedHash->result());
+        seedRandom(seedHash.result());
         return bodies;
     }
 
@@ -515,39 +536,32 @@ private:
         angles.resize(pushes);
         exact::atan2OfEach(_scratch.offsetYs, _scratch.offsetXs, angles);
         // Two draws for each push, in the order of the pairs, as the pushes are applied.
-        const std::span<const double> spreads = drawSpreads(2 * pushes);
-        std::vector<double>& directions = _scratch.directions;
-        directions.resize(2 * pushes);
+        const std::span<const double> draws = drawNumbers(2 * pushes);
+        const double widest = _logic.balance().randomCollisionAngle;
+        std::vector<double>& ways = _scratch.ways;
+        ways.resize(2 * pushes);
         for (std::size_t k = 0; k < pushes; ++k) {
-            directions[2 * k] = angles[k] + spreads[2 * k];
-            directions[2 * k + 1] = angles[k] + std::numbers::pi + spreads[2 * k + 1];
+            ways[2 * k] = angles[k] + spreadOf(draws[2 * k], widest);
+            ways[2 * k + 1] = angles[k] + std::numbers::pi + spreadOf(draws[2 * k + 1], widest);
         }
-        findCosinesAndSines(directions, _scratch.cosines, _scratch.sines);
     }
 
-    /// The turn of each circling, in the order of the contacts; a circling that goes nowhere becomes nothing.
+    /// A random turn of the direction of a push, from a draw.
+    static double spreadOf(double draw, double widest) { return (draw - 0.5) * widest; }
+
+    /// The turn of each circling, in the order of the contacts, after the directions; a circling that goes nowhere
+    /// becomes nothing.
     void findTurns(const std::vector<Body>& bodies)
     {
-        std::vector<double>& turns = _scratch.turns;
-        turns.clear();
+        std::vector<double>& ways = _scratch.ways;
         for (Contact& contact : _scratch.contacts) {
             if (contact.kind == Contact::PUSH)
                 continue;
             if (const auto turn = turnOf(bodies, contact))
-                turns.push_back(*turn);
+                ways.push_back(*turn);
             else
                 contact.kind = Contact::NOTHING;
         }
-        findCosinesAndSines(turns, _scratch.turnCosines, _scratch.turnSines);
-    }
-
-    static void findCosinesAndSines(std::span<const double> angles, std::vector<double>& cosines,
-                                    std::vector<double>& sines)
-    {
-        cosines.resize(angles.size());
-        sines.resize(angles.size());
-        exact::cosOfEach(angles, cosines);
-        exact::sinOfEach(angles, sines);
     }
 
     /// The angle by which the light unit of a contact turns around the heavy one; nothing for one that goes nowhere.
@@ -581,7 +595,7 @@ private:
     {
         const double contactDistance = light.radius + heavy.radius;
         const Dot orbit = light.position.subtract(heavy.position)
-                              .rotate(_scratch.turnCosines[turn], _scratch.turnSines[turn])
+                              .rotate(_scratch.cosines[turn], _scratch.sines[turn])
                               .scaleToLength(contactDistance);
         light.push.moveBy(heavy.position.add(orbit).subtract(light.position));
 
@@ -593,20 +607,17 @@ private:
         heavy.unit->isNudged = true;
     }
 
-    /// The next so many random turns, from a generator of the phase's own, so that collisions leave the battle's
+    /// The next so many random numbers, from a generator of the phase's own, so that collisions leave the battle's
     /// generator where it is. Outside a crowd it is seeded on first use, because the hash is dear.
-    std::span<const double> drawSpreads(std::size_t count)
+    std::span<const double> drawNumbers(std::size_t count)
     {
-        std::vector<double>& spreads = _scratch.spreads;
-        spreads.resize(count);
+        std::vector<double>& draws = _scratch.draws;
+        draws.resize(count);
         if (count == 0)
-            return spreads;
+            return draws;
         RandomInstance& random = _random ? *_random : seedRandom(_logic.gameState->random.hash(_logic.gameTime()));
-        random.getNumbers(spreads);
-        const double widest = _logic.balance().randomCollisionAngle;
-        for (double& spread : spreads)
-            spread = (spread - 0.5) * widest;
-        return spreads;
+        random.getNumbers(draws);
+        return draws;
     }
 
     /// With the hash of the battle's generator at the step's time, which nothing in the phase changes.

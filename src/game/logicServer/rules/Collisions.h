@@ -53,19 +53,17 @@ struct CollisionScratch {
     std::vector<std::uint8_t> sweepFlies;
     /// By body, a bit set of the later bodies that may collide with it, in words of 64 bodies.
     std::vector<std::uint64_t> partnerRows;
-    /// Of the pushes, in the order of the contacts: the offsets from b to a and their angles; then two of each of the
-    /// rest, for a and then b: the random spreads, the directions, and their cosines and sines.
+    /// Of the pushes, in the order of the contacts: the offsets from b to a and their angles, and two draws for each,
+    /// for a and then b.
     std::vector<double> offsetYs;
     std::vector<double> offsetXs;
     std::vector<double> angles;
-    std::vector<double> spreads;
-    std::vector<double> directions;
+    std::vector<double> draws;
+    /// The directions of the pushes, two for each as the draws, then the turns of the circlings that go somewhere,
+    /// in the order of the contacts; and their cosines and sines.
+    std::vector<double> ways;
     std::vector<double> cosines;
     std::vector<double> sines;
-    /// Of the circlings that go somewhere, in the order of the contacts: the turns, and their cosines and sines.
-    std::vector<double> turns;
-    std::vector<double> turnCosines;
-    std::vector<double> turnSines;
 };
 
 /// The last phase of a logic step: overlapping units push each other apart, and a light unit is turned around a heavy

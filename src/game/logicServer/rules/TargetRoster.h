@@ -320,6 +320,13 @@ private:
             take(reachNow);
         }
         double of(std::size_t part) const { return _squared[part]; }
+        /// The bounds of that reach: most searches begin with the whole reach, whose bounds are known then.
+        std::array<double, 2> at(double reach) const
+        {
+            if (reach == _reach)
+                return _squared;
+            return {_within.squaredBound(reach, _largestPads[0]), _within.squaredBound(reach, _largestPads[1])};
+        }
         /// A reach that is not a number is worked out every time: it equals nothing, and so bounds nothing.
         void update(double reachNow)
         {
@@ -410,8 +417,7 @@ private:
         const std::size_t end = enemies.places.size();
         const std::size_t firstBuilding = enemies.firstBuilding;
         // Nothing beyond these can be within reach, however far the search still looks.
-        const std::array<double, 2> farthest{within.squaredBound(within.reach, enemies.largestPads[0]),
-                                             within.squaredBound(within.reach, enemies.largestPads[1])};
+        const std::array<double, 2> farthest = bounds.at(within.reach);
         for (std::size_t word = 0; word * LANE_WORD < end; ++word) {
             const std::size_t first = word * LANE_WORD;
             const std::size_t count = std::min(end - first, LANE_WORD);

@@ -15,10 +15,10 @@ void BaseCachedViewController::clear()
         release(view);
 }
 
-Ref<ICachedView> BaseCachedViewController::find(double id) const
+ICachedView* BaseCachedViewController::find(double id) const
 {
     const auto found = std::ranges::lower_bound(_views, id, {}, &Entry::first);
-    return found == _views.end() || found->first != id ? nullptr : found->second;
+    return found == _views.end() || found->first != id ? nullptr : found->second.get();
 }
 
 void BaseCachedViewController::add(double id, const Ref<ICachedView>& view)
@@ -31,26 +31,26 @@ void BaseCachedViewController::add(double id, const Ref<ICachedView>& view)
         _views.emplace(at, id, view);
 }
 
-void BaseCachedViewController::place(ICachedView& view, int index)
+void BaseCachedViewController::place(gpu::DisplayObject& display, int index)
 {
     if (!_zSort)
         return;
-    const Ref<gpu::DisplayObject> display = view.display();
     // Most views keep their place from one frame to the next, and finding a view's place means a search of the layer.
     // Looked at in place: a copy of the reference would touch its count for every view of every frame.
     const std::vector<Ref<gpu::DisplayObject>>& children = _layer->children();
-    if (std::cmp_less(index, children.size()) && children[index].get() == display.get())
+    if (std::cmp_less(index, children.size()) && children[index].get() == &display)
         return;
-    _layer->setChildIndex(display, index);
+    _layer->setChildIndex(&display, index);
 }
 
 void BaseCachedViewController::retireViews(const battle::WorldState& state)
 {
     // By index, and emptied in place before the gaps are closed: a view may look others up while it goes.
     for (std::size_t i = 0; i < _views.size(); ++i) {
-        const auto [id, view] = _views[i];
-        if (view->timeStamp() == state.timeManager.gameTime)
+        // Most are up to date, and are looked at without a reference of their own.
+        if (_views[i].second->timeStamp() == state.timeManager.gameTime)
             continue;
+        const auto [id, view] = _views[i];
         if (state.gameState->clientLogger.hasDeath(id) && !view->isReadyToDie()) {
             view->prepareToDie(state);
             continue;

@@ -2,6 +2,7 @@
 
 #include "game/screens/battle/views/ICachedView.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace mq::game {
@@ -15,12 +16,13 @@ public:
     void clear();
 
 protected:
-    Ref<ICachedView> find(double id) const;
+    /// Null when there is none. Not held: the views stay in the controller until it retires them.
+    ICachedView* find(double id) const;
     void add(double id, const Ref<ICachedView>& view);
     /// A view that has been cleared and can load another entity, or empty.
     Ref<ICachedView> takeSpare();
-    /// Puts the view at its entity's place in the drawing order, when the views are sorted.
-    void place(ICachedView& view, int index);
+    /// Puts the view's display at its entity's place in the drawing order, when the views are sorted.
+    void place(gpu::DisplayObject& display, int index);
     /// Lets the views whose entities have gone die, or removes them.
     void retireViews(const battle::WorldState& state);
 
@@ -48,20 +50,26 @@ public:
     /// it, which spares it a search of the state's lists by id.
     template <class Item> void update(const battle::WorldState& state, const std::vector<Item>& entities)
     {
+        // The views are used by plain reference, which the controller's own list keeps alive: a reference of one's own
+        // would touch its counts, which lie apart from the view, for every view of every frame.
         int index = 0;
         for (const Item& item : entities) {
-            const Ref<View> view = viewOf(entityOf(item));
-            if constexpr (requires { view->update(state, item); })
-                view->update(state, item);
+            View& view = viewOf(entityOf(item));
+            if constexpr (requires { view.update(state, item); })
+                view.update(state, item);
             else
-                view->update(state);
-            place(*view, index++);
+                view.update(state);
+            place(displayOf(view), index++);
         }
         retireViews(state);
     }
 
     /// Empty when there is none.
-    Ref<View> getView(double id) const { return find(id).template as<View>(); }
+    Ref<View> getView(double id) const
+    {
+        ICachedView* view = find(id);
+        return view ? Ref<View>(static_cast<View*>(view)) : nullptr;
+    }
 
 private:
     template <class Item> static const auto& entityOf(const Item& item)
@@ -72,16 +80,24 @@ private:
             return *item;
     }
 
-    template <class Entity> Ref<View> viewOf(const Entity& entity)
+    template <class Entity> View& viewOf(const Entity& entity)
     {
         // Only views of this class are ever added.
-        if (const Ref<ICachedView> known = find(entity.id))
-            return Ref<View>(known, static_cast<View*>(known.get()));
+        if (ICachedView* known = find(entity.id))
+            return *static_cast<View*>(known);
         const Ref<ICachedView> spare = takeSpare();
         const Ref<View> view = spare ? Ref<View>(spare, static_cast<View*>(spare.get())) : create<View>();
         view->load(entity, _renderInfo);
         add(entity.id, view);
-        return view;
+        return *view;
+    }
+
+    static gpu::DisplayObject& displayOf(View& view)
+    {
+        if constexpr (std::is_base_of_v<CachedSprite, View>)
+            return view;
+        else
+            return *view.display();
     }
 };
 

@@ -41,6 +41,12 @@ std::set<std::string>& expectedDrawnSmall()
     return keys;
 }
 
+std::set<std::string>& sharingSheetPages()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
 bool isDrawnSmall(const std::string& url)
 {
     return expectedDrawnSmall().contains(atlasKey(url)) ||
@@ -85,6 +91,11 @@ void ExternalAssetLibrary::expectDrawnSmall(const std::string& url)
     expectedDrawnSmall().insert(atlasKey(url));
 }
 
+void ExternalAssetLibrary::shareSheetPages(const std::string& url)
+{
+    sharingSheetPages().insert(atlasKey(url));
+}
+
 ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
     : _content(std::move(content)), _factory(create<TBArmatureFactory>()), _name(std::move(name))
 {
@@ -96,8 +107,12 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
 {
     _isParsed = false;
     _factory->scaleForTexture = scaleForTexture;
-    _factory->makesReducedCopies = !url.empty() && isDrawnSmall(url);
-    if (!url.empty())
+    // A page's reduced copies are made from the whole page, and those of a picture far below half its size would take
+    // in its neighbours there: a library that is drawn that small keeps an atlas of its own.
+    const bool drawnSmall = !url.empty() && isDrawnSmall(url);
+    _factory->sharesPages = !url.empty() && !drawnSmall && sharingSheetPages().contains(atlasKey(url));
+    _factory->makesReducedCopies = drawnSmall;
+    if (!url.empty() && !_factory->sharesPages)
         _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url); }};
     _factory->parseData(std::exchange(_content, {}), url,
                         unowned([self = Ref(this), onDone, registerAt] { self->completeParse(onDone, registerAt); }));

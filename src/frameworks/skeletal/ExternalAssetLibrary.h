@@ -29,6 +29,10 @@ public:
     /// For an atlas that the game draws small on every device: its reduced copies are made with its decoding from the
     /// first start on, before this device has drawn it small. Call it before the library is parsed.
     static void expectDrawnSmall(const std::string& url);
+    /// For a library whose pictures are drawn among those of other such libraries, as a battle's units are: they go
+    /// onto pages that these libraries share, so that a crowd of them takes one draw call; not for one that is drawn
+    /// small (expectDrawnSmall()). Call it before the library is parsed.
+    static void shareSheetPages(const std::string& url);
 
     explicit ExternalAssetLibrary(Bytes content, std::optional<std::string> name = {});
     ~ExternalAssetLibrary() override;

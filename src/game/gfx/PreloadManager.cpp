@@ -44,7 +44,8 @@ struct ColoredAsset {
     const char* name;
     const char* color = AssetLibItem::COLOR_NONE;
 };
-constexpr ColoredAsset BATTLE_LIBRARIES[] = {{"top VFX"},          {"ground VFX"},  {"buildings", "blue"},
+constexpr const char* TOP_EFFECTS_NAME = "top VFX";
+constexpr ColoredAsset BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME},   {"ground VFX"},  {"buildings", "blue"},
                                              {"buildings", "red"}, {"battleWings"}, {"hand card"},
                                              {"Next card"},        {"mana count"}};
 
@@ -201,8 +202,11 @@ void loadAssets(const UnitList& units)
     Value titles = Value::array();
     for (const auto& asset : assets) {
         for (const std::string& color : asset->colors) {
-            if (const auto url = GameSYS::assets->getAssetUrlByColor(asset, color))
+            if (const auto url = GameSYS::assets->getAssetUrlByColor(asset, color)) {
+                // Troops, buildings and their effects stand among each other in the field's depth order.
+                display::ExternalAssetLibrary::shareSheetPages(*url);
                 loadLibrary(url);
+            }
         }
         titles.push(asset->title);
     }
@@ -272,8 +276,14 @@ void PreloadManager::setUpMainUI()
 
 void PreloadManager::preloadBattleModels(const Handler<>& callback)
 {
-    for (const auto& [name, color] : BATTLE_LIBRARIES)
-        loadLibrary(GameSYS::assets->getAssetUrl(name, color));
+    // The field's and the hand's pictures share pages with the units' (loadAssets()), but for the upper effects,
+    // which are drawn small.
+    for (const auto& [name, color] : BATTLE_LIBRARIES) {
+        const auto url = GameSYS::assets->getAssetUrl(name, color);
+        if (url && std::string_view(name) != TOP_EFFECTS_NAME)
+            display::ExternalAssetLibrary::shareSheetPages(*url);
+        loadLibrary(url);
+    }
     loadFlaggedSounds(&SoundLibItem::preloadOnBattle);
 
     UnitList units;

@@ -6,6 +6,7 @@
 #include "platform/gpu/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mq::gpu {
@@ -78,16 +79,17 @@ int mipmapLevelOf(const MeshQuad& quad, const Matrix& matrix, const RootTexture&
 }
 
 void writeCorners(Renderer::Vertex* corners, const MeshQuad& quad, const Matrix& matrix, std::uint32_t color,
-                  float mipmapLevel)
+                  float mipmapLevel, const std::array<std::int16_t, 4>& pagePlace)
 {
     const auto corner = [&](double x, double y, double u, double v) {
         const Point point = matrix.transformPoint({x, y});
-        return Renderer::Vertex{static_cast<float>(point.x),
-                                static_cast<float>(point.y),
-                                static_cast<float>(u),
-                                static_cast<float>(v),
-                                color,
-                                mipmapLevel};
+        return Renderer::Vertex{.x = static_cast<float>(point.x),
+                                .y = static_cast<float>(point.y),
+                                .u = static_cast<float>(u),
+                                .v = static_cast<float>(v),
+                                .color = color,
+                                .mipmapLevel = mipmapLevel,
+                                .pagePlace = pagePlace};
     };
     const Rectangle& place = quad.place;
     const Rectangle& uv = quad.texCoords;
@@ -212,9 +214,16 @@ int Painter::addFilter(const ColorMatrix& inner, int outer)
 void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
 {
     const Texture* texture = mesh.texture().get();
-    Renderer::Look look{texture ? texture->root() : nullptr, _state.blendMode, _state.clip};
-    if (look.texture && look.texture->isDisposed())
+    // A picture on a shared page is drawn from the page, with the coordinates of its own root.
+    const Texture::PagePlace* onPage = texture ? texture->pagePlace() : nullptr;
+    Renderer::Look look{texture ? (onPage ? onPage->page : texture->root()) : nullptr, _state.blendMode, _state.clip};
+    if (look.texture && (look.texture->isDisposed() || texture->root()->isDisposed()))
         return;
+    std::array<std::int16_t, 4> pagePlace{};
+    if (onPage)
+        pagePlace = {static_cast<std::int16_t>(texture->root()->pixelWidth()),
+                     static_cast<std::int16_t>(texture->root()->pixelHeight()), static_cast<std::int16_t>(onPage->x),
+                     static_cast<std::int16_t>(onPage->y)};
 
     double alpha = _state.alpha;
     std::optional<ColorMatrix> recolouring;
@@ -251,9 +260,9 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
         const Rectangle bounds = matrix.transformBounds(quad.place);
         if (!overlaps(bounds, look.clip))
             continue;
-        const int level = texture ? mipmapLevelOf(quad, matrix, *look.texture) : 0;
+        const int level = texture ? mipmapLevelOf(quad, matrix, *texture->root()) : 0;
         writeCorners(renderer.addQuad(look, level, bounds), quad, matrix, vertexColor(quad.color, alpha) & keptChannels,
-                     static_cast<float>(level));
+                     static_cast<float>(level), pagePlace);
     }
 }
 

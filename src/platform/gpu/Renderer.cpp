@@ -93,6 +93,7 @@ void Renderer::describeVertices()
     describeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, mipmapLevel));
     static_assert(offsetof(Vertex, colorMatrix) == offsetof(Vertex, textureSlot) + sizeof(Vertex::textureSlot));
     describeAttribute(4, 2, GL_SHORT, offsetof(Vertex, textureSlot));
+    describeAttribute(5, 4, GL_SHORT, offsetof(Vertex, pagePlace));
 }
 
 Renderer::Target Renderer::setTarget(const Target& target)
@@ -344,7 +345,8 @@ void Renderer::reduceAhead(const Ref<RootTexture>& texture)
 
 void Renderer::reduceLabelsAhead(const DisplayObject& tree)
 {
-    if (const auto* mesh = dynamic_cast<const Mesh*>(&tree); mesh && mesh->texture()) {
+    // A picture on a shared page has a root that holds no pixels.
+    if (const auto* mesh = dynamic_cast<const Mesh*>(&tree); mesh && mesh->texture() && !mesh->texture()->pagePlace()) {
         const Ref<RootTexture> texture(mesh->texture()->root());
         if (!texture->hasMipmaps() && texture->pixelWidth() * texture->pixelHeight() <= LARGEST_LABEL_PIXELS)
             reduceAhead(texture);
@@ -415,13 +417,21 @@ void Renderer::useProgram(const Batch& batch)
         .mipmapped = std::ranges::any_of(levels, [](std::int8_t level) { return level > 0; }),
         .colorMatrix = !batch.colorMatrices.empty(),
         .distanceField = textured && batch.distanceField,
-        .intoTexture = _target.texture != 0};
+        .intoTexture = _target.texture != 0,
+        .pages = std::ranges::any_of(std::span(batch.textures).first(batch.textureCount),
+                                     [](const Ref<RootTexture>& texture) { return texture->isSharedPage(); })};
     _shaderWarmUps.noteDrawn(
         {features, batch.blendMode, textured ? TextureKind::of(*batch.textures[0]) : TextureKind{}});
     const ShaderProgram& program = _programs.try_emplace(features, features).first->second;
     program.use(_target.width, _target.height);
     if (features.colorMatrix)
         program.setColorMatrices(batch.colorMatrices);
+    if (features.pages) {
+        std::array<std::pair<int, int>, ShaderProgram::TEXTURE_SLOTS> sizes{};
+        for (int slot = 0; slot < batch.textureCount; ++slot)
+            sizes[slot] = {batch.textures[slot]->pixelWidth(), batch.textures[slot]->pixelHeight()};
+        program.setTextureSizes(std::span(sizes).first(batch.textureCount));
+    }
     if (features.distanceField)
         program.setDistanceField(*batch.distanceField, {batch.textures[0]->width(), batch.textures[0]->height()});
 }

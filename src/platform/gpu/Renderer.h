@@ -27,6 +27,10 @@ public:
         /// renderer sets both.
         std::int16_t textureSlot = 0;
         std::int16_t colorMatrix = -1;
+        /// For a picture whose pixels lie on a shared page while `u` and `v` are those of its own atlas: that atlas's
+        /// width and height in pixels, and how far right and down of their place there the page holds them. Zero
+        /// width for any other quad.
+        std::array<std::int16_t, 4> pagePlace{};
     };
 
     /// Everything that the quads of one batch have in common.

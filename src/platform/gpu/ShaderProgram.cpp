@@ -28,6 +28,12 @@ layout(location = 1) in vec2 texCoords;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float mipmapLevel;
 layout(location = 4) in ivec2 indices;
+#if PAGES
+layout(location = 5) in ivec4 pagePlace;
+uniform ivec2 textureSizes[TEXTURES];
+flat out vec4 place;
+flat out vec2 step;
+#endif
 uniform vec2 pixelSize;
 out vec2 uv;
 flat out vec4 tint;
@@ -46,11 +52,28 @@ void main()
     level = mipmapLevel;
     slot = indices.x;
     matrix = indices.y;
+#if PAGES
+    // In the reduced copy that the quad samples: a page's height halves evenly, and a picture lies on it at even places.
+    int reduced = int(mipmapLevel);
+    ivec2 textureSize = textureSizes[slot];
+    bool onPage = pagePlace.x > 0;
+    ivec2 own = max((onPage ? pagePlace.xy : textureSize) >> reduced, ivec2(1));
+    ivec2 shift = onPage ? pagePlace.zw >> reduced : ivec2(0);
+    place = vec4(vec2(own), vec2(shift)) * 256.0;
+    step = 1.0 / (256.0 * vec2(max(textureSize >> reduced, ivec2(1))));
+#endif
 }
 )";
 
 // Textures hold blue first, as bitmaps do, so that pixels go up and come back without conversion. An array of samplers
 // may only be indexed by constants, hence the cases.
+//
+// A picture on a shared page keeps the coordinates of its own atlas, so that they reach each pixel as they would for
+// the atlas itself. The software renderer's sampler takes a position to the nearest 256th of a texel, even on a tie,
+// and splits that into a texel and its weight. The page's position is the same 256th, moved by whole texels, in the
+// middle of the sampler's step, so that it finds the same texel of the same picture with the same weight. The
+// interpolated position moved in floating point, or normalised to the page, would weigh the neighbours a step
+// differently here and there. Every quad of such a draw takes this way, those of other textures without a move.
 constexpr const char* FRAGMENT_SHADER = R"(
 #if TEXTURES > 1
 uniform sampler2D pictures[TEXTURES];
@@ -61,6 +84,11 @@ uniform vec4 colorRows[3 * COLOR_MATRICES];
 uniform vec4 edges;
 uniform vec4 outerColor;
 uniform vec2 outerOffset;
+#if PAGES
+// The picture's own size and its move onto the page, in 256ths of a texel; and a 256th of a texel of the page.
+flat in vec4 place;
+flat in vec2 step;
+#endif
 in vec2 uv;
 flat in vec4 tint;
 flat in float level;
@@ -76,6 +104,9 @@ out vec4 result;
 
 vec4 texel(vec2 at)
 {
+#if PAGES
+    at = (roundEven(at * place.xy) + place.zw) * step;
+#endif
 #if TEXTURES > 1
     switch (slot) {
     SLOT_CASES
@@ -121,12 +152,13 @@ std::string slotCases(int textures)
 
 void attachShader(GLuint program, GLenum kind, ShaderFeatures features, const char* body)
 {
-    std::string source = fmt::format("#version 300 es\n#define TEXTURES {}\n#define MIPMAPPED {:d}\n"
-                                     "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
-                                     "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n"
-                                     "precision highp float;\nprecision highp sampler2D;\n{}",
-                                     features.textures, features.mipmapped, features.colorMatrix,
-                                     features.distanceField, features.intoTexture, ShaderProgram::COLOR_MATRICES, body);
+    std::string source =
+        fmt::format("#version 300 es\n#define TEXTURES {}\n#define MIPMAPPED {:d}\n"
+                    "#define COLOR_MATRIX {:d}\n#define DISTANCE_FIELD {:d}\n"
+                    "#define INTO_TEXTURE {:d}\n#define COLOR_MATRICES {}\n#define PAGES {:d}\n"
+                    "precision highp float;\nprecision highp sampler2D;\n{}",
+                    features.textures, features.mipmapped, features.colorMatrix, features.distanceField,
+                    features.intoTexture, ShaderProgram::COLOR_MATRICES, features.pages, body);
     if (const std::size_t at = source.find("SLOT_CASES"); at != std::string::npos)
         source.replace(at, std::string_view("SLOT_CASES").size(), slotCases(features.textures));
     const char* text = source.c_str();
@@ -175,7 +207,8 @@ void setUniform(GLint location, double x, double y, double z, double w)
 ShaderProgram::ShaderProgram(ShaderFeatures features)
     : _name(buildProgram(features)), _pixelSize(glGetUniformLocation(_name, "pixelSize")),
       _colorRows(glGetUniformLocation(_name, "colorRows")), _edges(glGetUniformLocation(_name, "edges")),
-      _outerColor(glGetUniformLocation(_name, "outerColor")), _outerOffset(glGetUniformLocation(_name, "outerOffset"))
+      _outerColor(glGetUniformLocation(_name, "outerColor")), _outerOffset(glGetUniformLocation(_name, "outerOffset")),
+      _textureSizesLocation(glGetUniformLocation(_name, "textureSizes"))
 {
 }
 
@@ -208,6 +241,18 @@ void ShaderProgram::setDistanceField(const DistanceField& field, Point textureSi
     const auto channel = [&](int shift) { return (field.outerColor >> shift & 0xFF) / 255.0 * field.outerAlpha; };
     setUniform(_outerColor, channel(16), channel(8), channel(0), field.outerAlpha);
     setUniform(_outerOffset, field.outerOffset.x / textureSize.x, field.outerOffset.y / textureSize.y);
+}
+
+void ShaderProgram::setTextureSizes(std::span<const std::pair<int, int>> sizes) const
+{
+    std::array<int, std::size_t{2} * TEXTURE_SLOTS> sides{};
+    const std::size_t count = std::min(sizes.size(), static_cast<std::size_t>(TEXTURE_SLOTS));
+    for (std::size_t i = 0; i < count; ++i) {
+        sides[2 * i] = sizes[i].first;
+        sides[2 * i + 1] = sizes[i].second;
+    }
+    if (std::exchange(_textureSizes, sides) != sides)
+        glUniform2iv(_textureSizesLocation, static_cast<GLsizei>(count), sides.data());
 }
 
 } // namespace mq::gpu

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/MeshStyle.h"
 
+#include <array>
 #include <compare>
 #include <span>
 #include <utility>
@@ -16,6 +17,8 @@ struct ShaderFeatures {
     bool colorMatrix = false;
     bool distanceField = false;
     bool intoTexture = false;
+    /// Some of its quads show pictures that lie on shared pages, each with its place there (Renderer::Vertex).
+    bool pages = false;
 
     auto operator<=>(const ShaderFeatures&) const = default;
 };
@@ -36,6 +39,8 @@ public:
     /// At most COLOR_MATRICES; a vertex names its own by index.
     void setColorMatrices(std::span<const ColorMatrix> matrices) const;
     void setDistanceField(const DistanceField& field, Point textureSize) const;
+    /// In pixels, of the texture in each slot: for a program with `pages`.
+    void setTextureSizes(std::span<const std::pair<int, int>> sizes) const;
 
 private:
     unsigned _name;
@@ -44,6 +49,9 @@ private:
     int _edges;
     int _outerColor;
     int _outerOffset;
+    int _textureSizesLocation;
+    /// As last set.
+    mutable std::array<int, std::size_t{2} * TEXTURE_SLOTS> _textureSizes{};
     /// The target's size that the pixel size was last set for.
     mutable std::pair<int, int> _targetSize;
 };

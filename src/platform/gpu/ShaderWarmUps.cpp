@@ -54,7 +54,8 @@ int rarity(const DrawVariant& variant)
     const ShaderFeatures& features = variant.features;
     const bool mixedSides =
         features.textures > 0 && variant.texture.widthIsPowerOfTwo != variant.texture.heightIsPowerOfTwo;
-    return 2 * (static_cast<int>(features.intoTexture) + static_cast<int>(features.distanceField)) +
+    return 2 * (static_cast<int>(features.intoTexture) + static_cast<int>(features.distanceField) +
+                static_cast<int>(features.pages && features.mipmapped)) +
            static_cast<int>(features.colorMatrix) + static_cast<int>(variant.blendMode != BlendMode::Normal) +
            static_cast<int>(mixedSides);
 }
@@ -67,21 +68,28 @@ std::vector<DrawVariant> everyDrawVariant()
             for (const bool colorMatrix : {false, true})
                 for (const BlendMode blendMode : BLEND_MODES)
                     for (const int textures : textureCounts())
-                        for (const bool mipmapped : {false, true}) {
-                            // Without a texture there is nothing to sample small, nor a field to read.
-                            if (textures == 0 && (mipmapped || distanceField))
-                                continue;
-                            const ShaderFeatures features{.textures = textures,
-                                                          .mipmapped = mipmapped,
-                                                          .colorMatrix = colorMatrix,
-                                                          .distanceField = distanceField,
-                                                          .intoTexture = intoTexture};
-                            if (textures == 0)
-                                variants.push_back({features, blendMode});
-                            else
-                                for (const TextureKind kind : textureKinds(mipmapped))
-                                    variants.push_back({features, blendMode, kind});
-                        }
+                        for (const bool mipmapped : {false, true})
+                            for (const bool pages : {false, true}) {
+                                // Without a texture there is nothing to sample small, nor a field to read, nor a page.
+                                // A page holds pictures, not labels.
+                                if (textures == 0 && (mipmapped || distanceField || pages))
+                                    continue;
+                                if (pages && distanceField)
+                                    continue;
+                                const ShaderFeatures features{.textures = textures,
+                                                              .mipmapped = mipmapped,
+                                                              .colorMatrix = colorMatrix,
+                                                              .distanceField = distanceField,
+                                                              .intoTexture = intoTexture,
+                                                              .pages = pages};
+                                if (textures == 0)
+                                    variants.push_back({features, blendMode});
+                                else
+                                    for (const TextureKind kind : textureKinds(mipmapped))
+                                        // A page's sides are no powers of two (SheetPages).
+                                        if (!pages || (!kind.widthIsPowerOfTwo && !kind.heightIsPowerOfTwo))
+                                            variants.push_back({features, blendMode, kind});
+                            }
     std::ranges::stable_sort(variants, {}, &rarity);
     return variants;
 }
@@ -116,7 +124,7 @@ void ShaderWarmUps::draw(Renderer& renderer, const DrawVariant& variant)
     const ShaderFeatures& features = variant.features;
     const ColorMatrix matrix;
     const DistanceField field;
-    const Renderer::Look look{.texture = features.textures > 0 ? &pictureOf(variant.texture) : nullptr,
+    const Renderer::Look look{.texture = features.textures > 0 ? &pictureOf(variant.texture, features.pages) : nullptr,
                               .blendMode = variant.blendMode,
                               .clip = WARM_UP_AREA,
                               .colorMatrix = features.colorMatrix ? &matrix : nullptr,
@@ -132,12 +140,14 @@ void ShaderWarmUps::draw(Renderer& renderer, const DrawVariant& variant)
     renderer.flush();
 }
 
-RootTexture& ShaderWarmUps::pictureOf(TextureKind kind)
+RootTexture& ShaderWarmUps::pictureOf(TextureKind kind, bool isPage)
 {
-    Ref<RootTexture>& picture = _pictures[kind];
+    Ref<RootTexture>& picture = _pictures[{kind, isPage}];
     if (!picture) {
         picture = Texture::empty(kind.widthIsPowerOfTwo ? POWER_OF_TWO_SIDE : OTHER_SIDE,
                                  kind.heightIsPowerOfTwo ? POWER_OF_TWO_SIDE : OTHER_SIDE);
+        if (isPage)
+            picture->becomeSharedPage();
         picture->bind(kind.storesReducedCopies ? RootTexture::LAST_REDUCED_LEVEL : 0);
     }
     return *picture;

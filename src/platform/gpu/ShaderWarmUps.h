@@ -68,14 +68,14 @@ public:
 private:
     static std::vector<DrawVariant> commonDrawVariants();
     void draw(Renderer& renderer, const DrawVariant& variant);
-    RootTexture& pictureOf(TextureKind kind);
+    RootTexture& pictureOf(TextureKind kind, bool isPage);
 
     std::set<DrawVariant> _compiled;
     /// The common variants in their order; the first `_next` have been taken.
     std::vector<DrawVariant> _waiting = commonDrawVariants();
     std::size_t _next = 0;
     std::vector<DrawVariant> _warmed;
-    std::map<TextureKind, Ref<RootTexture>> _pictures;
+    std::map<std::pair<TextureKind, bool>, Ref<RootTexture>> _pictures;
 };
 
 } // namespace mq::gpu

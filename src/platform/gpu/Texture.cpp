@@ -223,6 +223,51 @@ void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional
     _waitingArea = _waitingArea.united(part);
 }
 
+void RootTexture::copyPixels(const BitmapData& bitmap, const Rectangle& sourceArea, Point destination)
+{
+    const Rectangle from = bitmap.clipped(sourceArea);
+    const Point shift{std::trunc(destination.x) - std::trunc(sourceArea.x),
+                      std::trunc(destination.y) - std::trunc(sourceArea.y)};
+    const Rectangle to = Rectangle{from.x + shift.x, from.y + shift.y, from.width, from.height}.intersection(
+        {0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)});
+    if (to.isEmpty() || _isDisposed)
+        return;
+    _uploadedPixels += trunc64(to.width * to.height);
+
+    Renderer::instance().flush();
+    const Rectangle part{to.x - shift.x, to.y - shift.y, to.width, to.height};
+    if (_name) {
+        transfer(bitmap, part, to.topLeft());
+        return;
+    }
+    drawWaitingPicture();
+    _waitingCopies.clear();
+    // Made here, the waiting picture is transparent everywhere else, and goes up whole, in one piece.
+    if (_waiting.width() == 0) {
+        _waiting = BitmapData(_pixelWidth, _pixelHeight);
+        _waitingArea = _waiting.rect();
+    }
+    _waiting.copyPixels(bitmap, part, to.topLeft());
+    _waitingArea = _waitingArea.united(to);
+}
+
+void RootTexture::growTaller(int pixelHeight)
+{
+    if (_name || _draw || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
+        throw Error(fmt::format("A texture of {}x{} cannot grow to {} rows", _pixelWidth, _pixelHeight, pixelHeight));
+    if (_waiting.width() > 0) {
+        BitmapData taller(_pixelWidth, pixelHeight);
+        taller.copyPixels(_waiting, _waiting.rect(), {0, 0});
+        _waiting = std::move(taller);
+        if (_waitingArea.height == _pixelHeight)
+            _waitingArea = _waiting.rect();
+    }
+    _waitingCopies.clear();
+    _pixelHeight = pixelHeight;
+    _height = pixelHeight / _scale;
+    _content = {0, 0, _width, _height};
+}
+
 void RootTexture::dispose()
 {
     Renderer::instance().flush();
@@ -456,21 +501,22 @@ void RootTexture::drawWaitingPicture()
     std::exchange(_draw, {})(_waiting);
 }
 
-void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area)
+void RootTexture::transfer(const BitmapData& bitmap, const Rectangle& area, std::optional<Point> destination)
 {
     const int left = trunc32(area.x);
     const int top = trunc32(area.y);
+    const Rectangle target = destination ? Rectangle{destination->x, destination->y, area.width, area.height} : area;
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, trunc32(area.width), trunc32(area.height), GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.row(top) + left);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, trunc32(target.x), trunc32(target.y), trunc32(area.width), trunc32(area.height),
+                    GL_RGBA, GL_UNSIGNED_BYTE, bitmap.row(top) + left);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    _paintedArea = _paintedArea.united(area);
+    _paintedArea = _paintedArea.united(target);
     // A label placed on an atlas page that is already drawn small changes a few blocks of its copies, not all. A whole
     // new picture waits for a drawing that needs its copies.
     const Rectangle whole{0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
-    if (_reducedLevels > 0 && reducesByBlocks() && area != whole)
-        remakeMipmaps(area);
+    if (_reducedLevels > 0 && reducesByBlocks() && target != whole)
+        remakeMipmaps(target);
     else
         _reducedLevels = 0;
 }
@@ -493,7 +539,15 @@ SubTexture::SubTexture(Ref<Texture> parent, const Rectangle& region, const std::
 {
     _root = _parent->root();
     _scale = _parent->scale();
+    if (const PagePlace* place = _parent->pagePlace())
+        _pagePlace = *place;
     locate();
+}
+
+void SubTexture::placeOnPage(Ref<RootTexture> page, int x, int y)
+{
+    _pagePlace = PagePlace{page.get(), x, y};
+    _page = std::move(page);
 }
 
 void SubTexture::setRegion(const Rectangle& region)

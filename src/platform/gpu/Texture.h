@@ -4,6 +4,7 @@
 #include "platform/gpu/BitmapData.h"
 
 #include <functional>
+#include <optional>
 
 namespace mq::gpu {
 
@@ -45,6 +46,17 @@ public:
     /// Frees the pixels now rather than with the last reference. What still shows them draws nothing.
     virtual void dispose() = 0;
 
+    /// Where the pixels of a picture lie whose root keeps none of its own: on a page that pictures of several roots
+    /// share, moved by whole pixels. Its coordinates stay those of its root (rootArea()).
+    struct PagePlace {
+        RootTexture* page = nullptr;
+        /// From the picture's place in its root to its place on the page, in pixels.
+        int x = 0;
+        int y = 0;
+    };
+    /// None for a picture that its root holds.
+    const PagePlace* pagePlace() const { return _pagePlace.page ? &_pagePlace : nullptr; }
+
 protected:
     double _width = 0;
     double _height = 0;
@@ -52,6 +64,7 @@ protected:
     RootTexture* _root = nullptr;
     Rectangle _content;
     Rectangle _rootArea;
+    PagePlace _pagePlace;
 };
 
 /// A texture that owns its pixels.
@@ -75,6 +88,15 @@ public:
 
     /// Replaces the pixels of `area`, or all, by those at the same place in the bitmap.
     void uploadBitmapData(const BitmapData& bitmap, const std::optional<Rectangle>& area = {});
+    /// Replaces the pixels at `destination` by `sourceArea` of the bitmap.
+    void copyPixels(const BitmapData& bitmap, const Rectangle& sourceArea, Point destination);
+    /// Adds transparent rows below the picture, which keeps what has been drawn on it. Only for a texture made empty
+    /// whose pixels have not been sent.
+    void growTaller(int pixelHeight);
+    /// A page whose pictures belong to other roots (Texture::pagePlace()), and are drawn with those roots'
+    /// coordinates.
+    void becomeSharedPage() { _isSharedPage = true; }
+    bool isSharedPage() const { return _isSharedPage; }
     /// How many pixels uploadBitmapData has taken so far.
     std::int64_t uploadedPixels() const { return _uploadedPixels; }
 
@@ -141,7 +163,8 @@ private:
     bool reducesByBlocks() const;
     /// Makes the reduced copies of the blocks that `area` touches again from the picture on the GPU.
     void remakeMipmaps(const Rectangle& area) const;
-    void transfer(const BitmapData& bitmap, const Rectangle& area);
+    /// Sends `area` of the bitmap to the same place on the GPU, or to `destination`.
+    void transfer(const BitmapData& bitmap, const Rectangle& area, std::optional<Point> destination = {});
     void release();
 
     int _pixelWidth;
@@ -165,6 +188,7 @@ private:
     bool _isDisposed = false;
     bool _waitsToBeShown = false;
     bool _reducesWhenSent = false;
+    bool _isSharedPage = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.
@@ -182,6 +206,9 @@ public:
     const std::optional<Rectangle>& frame() const { return _frame; }
     /// Meshes that show this texture follow at once.
     void setRegion(const Rectangle& region);
+    /// Its pixels, and those of the regions cut from it afterwards, are drawn from `page`, `x` and `y` pixels right
+    /// and down of their place in the root, which need hold none of them: pagePlace().
+    void placeOnPage(Ref<RootTexture> page, int x, int y);
 
     /// Drops the handlers; the pixels are the parent's and stay.
     void dispose() override { onChanged.removeAllHandlers(); }
@@ -190,6 +217,8 @@ private:
     void locate();
 
     Ref<Texture> _parent;
+    /// Kept alive for pagePlace(), which a region cut from this one shares.
+    Ref<RootTexture> _page;
     Rectangle _region;
     std::optional<Rectangle> _frame;
 };

@@ -16,6 +16,8 @@ public:
 
     /// Replaces a region of that name. See SubTexture for `frame`.
     void addRegion(const std::string& name, const Rectangle& region, const std::optional<Rectangle>& frame = {});
+    /// A region made elsewhere, of the atlas's texture, such as one drawn from a shared page.
+    void addRegion(const std::string& name, Ref<SubTexture> region) { _regions[name] = std::move(region); }
     /// Empty for an unknown name.
     Ref<SubTexture> getTexture(std::string_view name) const;
     /// Sorted.

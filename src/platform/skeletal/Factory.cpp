@@ -4,6 +4,7 @@
 #include "platform/core/ScopeExit.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/skeletal/SheetPages.h"
 
 #include <algorithm>
 #include <deque>
@@ -91,7 +92,13 @@ void runWaitingParses()
     const bool oneWasReady = done > 0 || (count > 0 && isReadyToFinish(queue.parses.front()));
     queue.framesWaited = done == 0 && oneWasReady ? queue.framesWaited + 1 : 0;
     if (!queue.parses.empty())
-        scheduleWaitingParses();
+        return scheduleWaitingParses();
+    // Files asked for together, as a battle's are, have grown their shared pages in main memory; once the last of
+    // them is built the pages go up, one a frame in frames with time to spare, as the screen that asked for them is
+    // still being made, unless a frame draws one first. A page is far larger than an atlas: all at once, they would
+    // hold up one frame for as long as all the atlases' frames together.
+    if (done > 0)
+        SheetPages::instance().sendWaitingPagesWhenIdle();
 }
 
 } // namespace
@@ -143,6 +150,10 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     const auto inUnits = [scale](int x, int y, int width, int height) {
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
+    if (sharesPages) {
+        if (const Ref<gpu::TextureAtlas> shared = buildSharedAtlas(pixels, data))
+            return shared;
+    }
     const Ref<gpu::RootTexture> texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
     if (!_decodedCopies.empty())
         texture->sendReducedCopiesWithPicture(std::exchange(_decodedCopies, {}));
@@ -162,6 +173,21 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
             frame = inUnits(-region.trimLeft, -region.trimTop, region.fullWidth, region.fullHeight);
         atlas->addRegion(region.name, inUnits(region.x, region.y, region.width, region.height), frame);
     }
+    return atlas;
+}
+
+Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data) const
+{
+    if (data.regions.empty())
+        return nullptr;
+    // It stands for the atlas, and never holds its pixels: its pictures are drawn from the pages.
+    const Ref<gpu::RootTexture> root = gpu::Texture::empty(data.width, data.height, scaleForTexture);
+    const std::vector<Ref<gpu::SubTexture>> placed = SheetPages::instance().place(pixels, data.regions, root);
+    if (placed.empty())
+        return nullptr;
+    const auto atlas = create<gpu::TextureAtlas>(root);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        atlas->addRegion(data.regions[i].name, placed[i]);
     return atlas;
 }
 

@@ -1,0 +1,252 @@
+#include "platform/skeletal/SheetPages.h"
+
+#include "platform/gpu/Renderer.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace mq::skeletal {
+
+namespace {
+
+/// A page's height is a multiple of this, so that both its reduced copies halve it evenly.
+constexpr int HEIGHT_STEP = 4;
+/// The tallest page, a multiple of HEIGHT_STEP below the largest texture, which is a power of two.
+constexpr int MAX_ROWS = gpu::Texture::MAX_SIZE - HEIGHT_STEP;
+
+int roundedUp(int value, int step)
+{
+    return (value + step - 1) / step * step;
+}
+
+/// At least `rows`, a multiple of HEIGHT_STEP that is no power of two (PAGE_WIDTH).
+int pageHeightFor(int rows)
+{
+    const int height = roundedUp(rows, HEIGHT_STEP);
+    return std::has_single_bit(static_cast<unsigned>(height)) ? height + HEIGHT_STEP : height;
+}
+
+/// The columns (or rows) that a picture from `start` for `length` takes with its margin, from a multiple of four on:
+/// moved by a multiple of four, its pixels fall into the same blocks of both reduced copies as in its atlas.
+std::pair<int, int> withMargin(int start, int length)
+{
+    const int from = start / 4 * 4 - SheetPages::MARGIN;
+    const int to = roundedUp(start + length, 4) + SheetPages::MARGIN;
+    return {from, to - from};
+}
+
+/// Beyond the atlas's edge, its pixels mirrored: the first pixel out repeats the edge, as sampling the atlas itself
+/// repeats it, and the pair beyond the edge averages as the pair at the edge does, as the atlas's first reduced copy
+/// repeats its edge.
+int mirrored(int index, int size)
+{
+    const int inside = index < 0 ? -1 - index : index >= size ? 2 * size - 1 - index : index;
+    return std::clamp(inside, 0, size - 1);
+}
+
+/// A picture with its margin.
+gpu::BitmapData pieceOf(const gpu::BitmapData& atlas, int left, int top, int width, int height)
+{
+    gpu::BitmapData piece(width, height);
+    // Most of a row lies inside the atlas, and is copied as it is.
+    const int first = std::clamp(-left, 0, width);
+    const int end = std::clamp(atlas.width() - left, first, width);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* from = atlas.row(mirrored(top + y, atlas.height()));
+        std::uint32_t* to = piece.row(y);
+        std::copy(from + left + first, from + left + end, to + first);
+        for (int x = 0; x < first; ++x)
+            to[x] = from[mirrored(left + x, atlas.width())];
+        for (int x = end; x < width; ++x)
+            to[x] = from[mirrored(left + x, atlas.width())];
+    }
+    return piece;
+}
+
+struct Piece {
+    /// In the atlas, with the margin.
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+} // namespace
+
+SheetPages& SheetPages::instance()
+{
+    static SheetPages pages;
+    return pages;
+}
+
+std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
+                                                    const Ref<gpu::RootTexture>& root)
+{
+    const double scale = root->scale();
+    forgetUnused();
+    // One piece for each rectangle, however many regions show it.
+    std::map<std::array<int, 4>, std::size_t> pieceOfRectangle;
+    std::vector<Piece> pieces;
+    std::vector<std::size_t> pieceOfRegion;
+    for (const AtlasRegion& region : regions) {
+        const auto [at, isNew] =
+            pieceOfRectangle.try_emplace({region.x, region.y, region.width, region.height}, pieces.size());
+        if (isNew) {
+            const auto [left, width] = withMargin(region.x, region.width);
+            const auto [top, height] = withMargin(region.y, region.height);
+            if (width > PAGE_WIDTH || height > MAX_ROWS)
+                return {};
+            pieces.push_back({left, top, width, height});
+        }
+        pieceOfRegion.push_back(at->second);
+    }
+
+    // The tallest first, which leaves the fewest gaps below the skyline.
+    std::vector<std::size_t> order(pieces.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&pieces](std::size_t a, std::size_t b) {
+        return std::pair(pieces[a].height, pieces[a].width) > std::pair(pieces[b].height, pieces[b].width);
+    });
+    struct Placed {
+        Page* page;
+        Ref<gpu::RootTexture> texture;
+        Spot spot;
+    };
+    std::vector<Placed> placed(pieces.size());
+    for (const std::size_t index : order) {
+        const Piece& piece = pieces[index];
+        Spot spot{};
+        Page& page = pageFor(scale, piece.width, piece.height, spot);
+        placed[index] = {&page, page.texture, spot};
+    }
+    // A page grows once for the whole atlas: each time costs a copy of all its rows.
+    for (const Placed& where : placed)
+        grow(*where.page);
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Piece& piece = pieces[index];
+        const Spot spot = placed[index].spot;
+        placed[index].texture->copyPixels(pieceOf(atlas, piece.left, piece.top, piece.width, piece.height),
+                                          {0, 0, static_cast<double>(piece.width), static_cast<double>(piece.height)},
+                                          {static_cast<double>(spot.x), static_cast<double>(spot.y)});
+    }
+
+    const auto inUnits = [scale](double x, double y, double width, double height) {
+        return Rectangle{x / scale, y / scale, width / scale, height / scale};
+    };
+    std::vector<Ref<gpu::SubTexture>> located;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const AtlasRegion& region = regions[i];
+        const Piece& piece = pieces[pieceOfRegion[i]];
+        const Placed& where = placed[pieceOfRegion[i]];
+        std::optional<Rectangle> frame;
+        if (region.isTrimmed())
+            frame = inUnits(-region.trimLeft, -region.trimTop, region.fullWidth, region.fullHeight);
+        located.push_back(
+            gpu::Texture::fromTexture(root, inUnits(region.x, region.y, region.width, region.height), frame));
+        located.back()->placeOnPage(where.texture, where.spot.x - piece.left, where.spot.y - piece.top);
+        where.page->regions.emplace_back(located.back());
+    }
+    return located;
+}
+
+void SheetPages::sendWaitingPagesWhenIdle()
+{
+    for (const Ref<gpu::RootTexture>& page : pages()) {
+        if (!page->isUploaded())
+            gpu::Renderer::instance().uploadWhenIdle(page);
+    }
+}
+
+std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
+{
+    forgetUnused();
+    std::vector<Ref<gpu::RootTexture>> alive;
+    for (const auto& [scale, pages] : _pagesByScale) {
+        for (const Page& page : pages)
+            alive.push_back(page.texture);
+    }
+    return alive;
+}
+
+void SheetPages::forgetUnused()
+{
+    for (auto& [scale, pages] : _pagesByScale) {
+        for (Page& page : pages)
+            std::erase_if(page.regions, [](const Weak<gpu::SubTexture>& region) { return !region; });
+        // Between its making and the end of place() a page shows nothing yet, but it is not in use then.
+        std::erase_if(pages, [](const Page& page) { return page.regions.empty(); });
+    }
+}
+
+std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width, int height)
+{
+    std::optional<Spot> best;
+    for (std::size_t first = 0; first < page.skyline.size() && page.skyline[first].x + width <= PAGE_WIDTH; ++first) {
+        int top = 0;
+        for (std::size_t i = first; i < page.skyline.size() && page.skyline[i].x < page.skyline[first].x + width; ++i)
+            top = std::max(top, page.skyline[i].top);
+        if (!best || top < best->y)
+            best = Spot{page.skyline[first].x, top};
+    }
+    if (!best)
+        return std::nullopt;
+    // A page that has been sent keeps its height; one in main memory grows up to the largest texture.
+    const gpu::RootTexture& texture = *page.texture;
+    const int limit = texture.isUploaded() ? texture.pixelHeight() : MAX_ROWS;
+    return best->y + height <= limit ? best : std::nullopt;
+}
+
+void SheetPages::take(Page& page, Spot spot, int width, int height)
+{
+    std::vector<Skyline> skyline;
+    for (const Skyline& part : page.skyline) {
+        const int right = part.x + part.width;
+        if (right <= spot.x || part.x >= spot.x + width) {
+            skyline.push_back(part);
+            continue;
+        }
+        if (part.x < spot.x)
+            skyline.push_back({part.x, spot.x - part.x, part.top});
+        if (part.x <= spot.x)
+            skyline.push_back({spot.x, width, spot.y + height});
+        if (right > spot.x + width)
+            skyline.push_back({spot.x + width, right - spot.x - width, part.top});
+    }
+    // Neighbours of one height become one, so that the search stays short.
+    std::vector<Skyline> merged;
+    for (const Skyline& part : skyline) {
+        if (!merged.empty() && merged.back().top == part.top)
+            merged.back().width += part.width;
+        else
+            merged.push_back(part);
+    }
+    page.skyline = std::move(merged);
+    page.rowsTaken = std::max(page.rowsTaken, spot.y + height);
+}
+
+void SheetPages::grow(Page& page)
+{
+    if (page.rowsTaken <= page.texture->pixelHeight())
+        return;
+    page.texture->growTaller(pageHeightFor(page.rowsTaken));
+}
+
+SheetPages::Page& SheetPages::pageFor(double scale, int width, int height, Spot& spot)
+{
+    std::list<Page>& pages = _pagesByScale[scale];
+    for (Page& page : pages) {
+        if (const auto found = spotFor(page, width, height)) {
+            spot = *found;
+            take(page, spot, width, height);
+            return page;
+        }
+    }
+    pages.push_back({gpu::Texture::empty(PAGE_WIDTH, pageHeightFor(height), scale), {{0, PAGE_WIDTH, 0}}, {}, 0});
+    pages.back().texture->becomeSharedPage();
+    spot = {0, 0};
+    take(pages.back(), spot, width, height);
+    return pages.back();
+}
+
+} // namespace mq::skeletal

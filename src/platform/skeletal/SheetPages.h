@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/gpu/Texture.h"
+#include "platform/skeletal/AssetFile.h"
+
+#include <list>
+#include <map>
+#include <span>
+
+namespace mq::skeletal {
+
+/// Pages that the pictures of many atlases share, so that a crowd of armatures from different files draws from one
+/// texture, in one draw call, where each file's own atlas would end the draw at every change of armature.
+///
+/// Each picture stays a region of a root of its atlas's size that keeps no pixels, and is drawn with that root's
+/// coordinates (Texture::pagePlace()): on the page it lies a whole number of pixels away, a multiple of four, with a
+/// margin of its atlas's own neighbouring pixels, so that sampling it reads what sampling the atlas read, bit for bit.
+/// A page takes pictures of one scale. It grows taller while its pixels are still in main memory; once sent, it takes
+/// new pictures only where it has room. A page lives as long as a picture on it.
+class SheetPages {
+public:
+    /// Neither side of a page is a power of two, as neither is of most atlases: a software renderer samples such a
+    /// texture with code of its own, which the atlases have warmed up.
+    static constexpr int PAGE_WIDTH = 2040;
+    /// Beyond a picture's edge, in its atlas's pixels: one reaches the neighbours that bilinear sampling weighs in,
+    /// two those of the first reduced copy, four those of the second.
+    static constexpr int MARGIN = 4;
+
+    static SheetPages& instance();
+
+    /// For each region of `atlas`, in its order, a region of `root`, which stands for the atlas at atlas pixels per
+    /// unit `scale` and keeps none of its pixels, drawn from the pages. Regions of the same rectangle share their
+    /// pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
+    std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
+                                            const Ref<gpu::RootTexture>& root);
+    /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
+    /// (Renderer::uploadWhenIdle), unless a frame that draws them comes first.
+    void sendWaitingPagesWhenIdle();
+    /// In use, of every scale.
+    std::vector<Ref<gpu::RootTexture>> pages();
+
+private:
+    /// The top edge of the pixels taken, from `x` on for `width` columns.
+    struct Skyline {
+        int x;
+        int width;
+        int top;
+    };
+    struct Page {
+        Ref<gpu::RootTexture> texture;
+        std::vector<Skyline> skyline;
+        /// What lies on it. The page goes with the last of them.
+        std::vector<Weak<gpu::SubTexture>> regions;
+        /// By the pieces placed, which the texture may not have grown to take yet.
+        int rowsTaken;
+    };
+    /// Where a piece goes on a page: its top left corner.
+    struct Spot {
+        int x;
+        int y;
+    };
+
+    static std::optional<Spot> spotFor(const Page& page, int width, int height);
+    static void take(Page& page, Spot spot, int width, int height);
+    /// To the rows taken.
+    static void grow(Page& page);
+    /// A page of the scale with room for the piece, which grows to take it if need be.
+    Page& pageFor(double scale, int width, int height, Spot& spot);
+    /// Lets go of the pages that nothing shows any more.
+    void forgetUnused();
+
+    /// A list, so that a page stays where it is while others are added.
+    std::map<double, std::list<Page>> _pagesByScale;
+};
+
+} // namespace mq::skeletal

@@ -40,14 +40,26 @@ constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",  
 /// device, instead of being read back in the first frame that draws them, which on a new device is the first battle's.
 constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards"};
 
-struct ColoredAsset {
+/// The pages that the pictures of a battle share (SheetPages), by what is drawn first: the field's buildings and the
+/// hand are shown while troops may still be built, and a page that has been drawn grows no more.
+constexpr const char* FIELD_PAGES = "field";
+constexpr const char* TROOP_PAGES = "troops";
+constexpr const char* HAND_PAGES = "hand";
+
+struct BattleLibrary {
     const char* name;
     const char* color = AssetLibItem::COLOR_NONE;
+    /// None for the upper effects, which are drawn small and keep an atlas of their own.
+    const char* pages = nullptr;
 };
-constexpr const char* TOP_EFFECTS_NAME = "top VFX";
-constexpr ColoredAsset BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME},   {"ground VFX"},  {"buildings", "blue"},
-                                             {"buildings", "red"}, {"battleWings"}, {"hand card"},
-                                             {"Next card"},        {"mana count"}};
+constexpr BattleLibrary BATTLE_LIBRARIES[] = {{"top VFX"},
+                                              {"ground VFX", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {"buildings", "blue", FIELD_PAGES},
+                                              {"buildings", "red", FIELD_PAGES},
+                                              {"battleWings", AssetLibItem::COLOR_NONE, HAND_PAGES},
+                                              {"hand card", AssetLibItem::COLOR_NONE, HAND_PAGES},
+                                              {"Next card", AssetLibItem::COLOR_NONE, HAND_PAGES},
+                                              {"mana count", AssetLibItem::COLOR_NONE, HAND_PAGES}};
 
 struct BitmapFontSource {
     const char* name;
@@ -204,7 +216,7 @@ void loadAssets(const UnitList& units)
         for (const std::string& color : asset->colors) {
             if (const auto url = GameSYS::assets->getAssetUrlByColor(asset, color)) {
                 // Troops, buildings and their effects stand among each other in the field's depth order.
-                display::ExternalAssetLibrary::shareSheetPages(*url);
+                display::ExternalAssetLibrary::shareSheetPages(*url, TROOP_PAGES);
                 loadLibrary(url);
             }
         }
@@ -276,12 +288,10 @@ void PreloadManager::setUpMainUI()
 
 void PreloadManager::preloadBattleModels(const Handler<>& callback)
 {
-    // The field's and the hand's pictures share pages with the units' (loadAssets()), but for the upper effects,
-    // which are drawn small.
-    for (const auto& [name, color] : BATTLE_LIBRARIES) {
+    for (const auto& [name, color, pages] : BATTLE_LIBRARIES) {
         const auto url = GameSYS::assets->getAssetUrl(name, color);
-        if (url && std::string_view(name) != TOP_EFFECTS_NAME)
-            display::ExternalAssetLibrary::shareSheetPages(*url);
+        if (url && pages)
+            display::ExternalAssetLibrary::shareSheetPages(*url, pages);
         loadLibrary(url);
     }
     loadFlaggedSounds(&SoundLibItem::preloadOnBattle);

@@ -150,7 +150,7 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     const auto inUnits = [scale](int x, int y, int width, int height) {
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
-    if (sharesPages) {
+    if (pageGroup) {
         if (const Ref<gpu::TextureAtlas> shared = buildSharedAtlas(pixels, data))
             return shared;
     }
@@ -182,7 +182,8 @@ Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, 
         return nullptr;
     // It stands for the atlas, and never holds its pixels: its pictures are drawn from the pages.
     const Ref<gpu::RootTexture> root = gpu::Texture::empty(data.width, data.height, scaleForTexture);
-    const std::vector<Ref<gpu::SubTexture>> placed = SheetPages::instance().place(pixels, data.regions, root);
+    const std::vector<Ref<gpu::SubTexture>> placed =
+        SheetPages::instance().place(pixels, data.regions, root, *pageGroup);
     if (placed.empty())
         return nullptr;
     const auto atlas = create<gpu::TextureAtlas>(root);

@@ -81,7 +81,7 @@ SheetPages& SheetPages::instance()
 }
 
 std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
-                                                    const Ref<gpu::RootTexture>& root)
+                                                    const Ref<gpu::RootTexture>& root, const std::string& group)
 {
     const double scale = root->scale();
     forgetUnused();
@@ -117,7 +117,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     for (const std::size_t index : order) {
         const Piece& piece = pieces[index];
         Spot spot{};
-        Page& page = pageFor(scale, piece.width, piece.height, spot);
+        Page& page = pageFor(group, piece.width, piece.height, spot);
         placed[index] = {&page, page.texture, spot};
     }
     // A page grows once for the whole atlas: each time costs a copy of all its rows.
@@ -162,7 +162,7 @@ std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
 {
     forgetUnused();
     std::vector<Ref<gpu::RootTexture>> alive;
-    for (const auto& [scale, pages] : _pagesByScale) {
+    for (const auto& [group, pages] : _pagesByGroup) {
         for (const Page& page : pages)
             alive.push_back(page.texture);
     }
@@ -171,7 +171,7 @@ std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
 
 void SheetPages::forgetUnused()
 {
-    for (auto& [scale, pages] : _pagesByScale) {
+    for (auto& [group, pages] : _pagesByGroup) {
         for (Page& page : pages)
             std::erase_if(page.regions, [](const Weak<gpu::SubTexture>& region) { return !region; });
         // Between its making and the end of place() a page shows nothing yet, but it is not in use then.
@@ -232,9 +232,9 @@ void SheetPages::grow(Page& page)
     page.texture->growTaller(pageHeightFor(page.rowsTaken));
 }
 
-SheetPages::Page& SheetPages::pageFor(double scale, int width, int height, Spot& spot)
+SheetPages::Page& SheetPages::pageFor(const std::string& group, int width, int height, Spot& spot)
 {
-    std::list<Page>& pages = _pagesByScale[scale];
+    std::list<Page>& pages = _pagesByGroup[group];
     for (Page& page : pages) {
         if (const auto found = spotFor(page, width, height)) {
             spot = *found;
@@ -242,7 +242,8 @@ SheetPages::Page& SheetPages::pageFor(double scale, int width, int height, Spot&
             return page;
         }
     }
-    pages.push_back({gpu::Texture::empty(PAGE_WIDTH, pageHeightFor(height), scale), {{0, PAGE_WIDTH, 0}}, {}, 0});
+    // Its own scale is never read: each picture is drawn with its root's.
+    pages.push_back({gpu::Texture::empty(PAGE_WIDTH, pageHeightFor(height)), {{0, PAGE_WIDTH, 0}}, {}, 0});
     pages.back().texture->becomeSharedPage();
     spot = {0, 0};
     take(pages.back(), spot, width, height);

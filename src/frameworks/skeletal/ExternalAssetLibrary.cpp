@@ -109,12 +109,11 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
 {
     _isParsed = false;
     _factory->scaleForTexture = scaleForTexture;
-    // A page's reduced copies are made from the whole page, and those of a picture far below half its size would take
-    // in its neighbours there: a library that is drawn that small keeps an atlas of its own.
+    // A page's reduced copies are made from the whole page: a library that is drawn small takes one only whole, as the
+    // first of its group, and otherwise keeps an atlas of its own (Factory).
     const bool drawnSmall = !url.empty() && isDrawnSmall(url);
     _factory->pageGroup.reset();
-    if (const auto group = sharingSheetPages().find(atlasKey(url));
-        !url.empty() && !drawnSmall && group != sharingSheetPages().end())
+    if (const auto group = sharingSheetPages().find(atlasKey(url)); !url.empty() && group != sharingSheetPages().end())
         _factory->pageGroup = group->second;
     _factory->makesReducedCopies = drawnSmall;
     if (!url.empty() && !_factory->pageGroup)

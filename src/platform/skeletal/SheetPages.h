@@ -35,6 +35,14 @@ public:
     /// their pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root, const std::string& group);
+    /// As place(), for an atlas that is drawn small, as the first of its group: the atlas whole, at the top left of a
+    /// page as wide as it is, under which the group's later pictures go. A texture's reduced copies are made by how
+    /// its sides halve (RootTexture), and the page's halve as the atlas's do, so that they hold the atlas's own for its
+    /// pictures, also those that the driver makes for a side that does not halve evenly, which no page of pieces
+    /// could reproduce. Empty when the group has a page already, or when the atlas's height is no multiple of four or
+    /// its width a power of two.
+    std::vector<Ref<gpu::SubTexture>> placeWhole(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
+                                                 const Ref<gpu::RootTexture>& root, const std::string& group);
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
     /// (Renderer::uploadWhenIdle), unless a frame that draws them comes first.
     void sendWaitingPagesWhenIdle();

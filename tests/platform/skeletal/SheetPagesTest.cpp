@@ -177,6 +177,53 @@ TEST_F(SheetPagesTest, PicturesOfAnotherGroupGoOntoPagesOfTheirOwn)
     EXPECT_EQ(pageOf(*moreTroopsOnPage.front()), pageOf(*troopsOnPage.front()));
 }
 
+TEST_F(SheetPagesTest, AnAtlasDrawnSmallTakesAPageWholeAndItsPicturesSampleAsTheAtlasAtEverySize)
+{
+    std::mt19937 random(19);
+    // 42 halves once evenly, so that the atlas's quarter-size copy is the driver's; 32 twice.
+    const Sheet small = sheet(random, 2, 42, 32);
+    const Sheet effects = sheet(random, 0);
+    const auto smallOnPage = SheetPages::instance().placeWhole(small.pixels, small.regions,
+                                                               gpu::Texture::empty(42, 32, small.scale), small.group);
+    const auto effectsOnPage = placed(effects);
+    ASSERT_EQ(smallOnPage.size(), small.regions.size());
+    ASSERT_EQ(SheetPages::instance().pages().size(), 1U);
+    EXPECT_EQ(pageOf(*effectsOnPage.front()), pageOf(*smallOnPage.front())) << "the group's pictures go under it";
+    EXPECT_EQ(SheetPages::instance().pages().front()->pixelWidth(), 42);
+
+    const auto ownSmall = picturesOf(*ownAtlas(small), small);
+    for (const double scale : {1.3, 0.3, 0.15}) {
+        BitmapData before;
+        BitmapData after;
+        // The pictures placed in pieces keep the reduced copies of the whole page, which are not their atlas's.
+        if (scale == 1.3)
+            show({ownSmall, picturesOf(*ownAtlas(effects), effects)}, scale);
+        else
+            show({ownSmall}, scale);
+        drawCallsOf(before);
+        if (scale == 1.3)
+            show({smallOnPage, effectsOnPage}, scale);
+        else
+            show({smallOnPage}, scale);
+        EXPECT_EQ(drawCallsOf(after), 1) << scale;
+        EXPECT_TRUE(after == before) << "at " << scale;
+    }
+}
+
+TEST_F(SheetPagesTest, AnAtlasDrawnSmallKeepsItsOwnAfterAPieceOfItsGroupOrWhenItsHeightHalvesUnevenly)
+{
+    std::mt19937 random(23);
+    const Sheet odd = sheet(random, 0, 42, 30);
+    EXPECT_TRUE(
+        SheetPages::instance().placeWhole(odd.pixels, odd.regions, gpu::Texture::empty(42, 30), odd.group).empty());
+    const auto first = placed(sheet(random, 0));
+    const Sheet later = sheet(random, 0, 42, 32);
+    EXPECT_TRUE(SheetPages::instance()
+                    .placeWhole(later.pixels, later.regions, gpu::Texture::empty(42, 32), later.group)
+                    .empty());
+    EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
+}
+
 TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPageTakesTheRest)
 {
     std::mt19937 random(7);

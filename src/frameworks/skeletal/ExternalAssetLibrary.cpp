@@ -9,6 +9,7 @@
 #include "util/log/ILogger.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace mq::display {
@@ -41,10 +42,11 @@ std::set<std::string>& expectedDrawnSmall()
     return keys;
 }
 
-std::set<std::string>& sharingSheetPages()
+/// The group of pages of each.
+std::map<std::string, std::string>& sharingSheetPages()
 {
-    static std::set<std::string> keys;
-    return keys;
+    static std::map<std::string, std::string> groups;
+    return groups;
 }
 
 bool isDrawnSmall(const std::string& url)
@@ -91,9 +93,9 @@ void ExternalAssetLibrary::expectDrawnSmall(const std::string& url)
     expectedDrawnSmall().insert(atlasKey(url));
 }
 
-void ExternalAssetLibrary::shareSheetPages(const std::string& url)
+void ExternalAssetLibrary::shareSheetPages(const std::string& url, const std::string& group)
 {
-    sharingSheetPages().insert(atlasKey(url));
+    sharingSheetPages().try_emplace(atlasKey(url), group);
 }
 
 ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
@@ -107,12 +109,14 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
 {
     _isParsed = false;
     _factory->scaleForTexture = scaleForTexture;
-    // A page's reduced copies are made from the whole page, and those of a picture far below half its size would take
-    // in its neighbours there: a library that is drawn that small keeps an atlas of its own.
+    // A page's reduced copies are made from the whole page: a library that is drawn small takes one only whole, as the
+    // first of its group, and otherwise keeps an atlas of its own (Factory).
     const bool drawnSmall = !url.empty() && isDrawnSmall(url);
-    _factory->sharesPages = !url.empty() && !drawnSmall && sharingSheetPages().contains(atlasKey(url));
+    _factory->pageGroup.reset();
+    if (const auto group = sharingSheetPages().find(atlasKey(url)); !url.empty() && group != sharingSheetPages().end())
+        _factory->pageGroup = group->second;
     _factory->makesReducedCopies = drawnSmall;
-    if (!url.empty() && !_factory->sharesPages)
+    if (!url.empty() && !_factory->pageGroup)
         _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url); }};
     _factory->parseData(std::exchange(_content, {}), url,
                         unowned([self = Ref(this), onDone, registerAt] { self->completeParse(onDone, registerAt); }));

@@ -25,6 +25,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace mq::game {
 
 namespace {
@@ -35,19 +37,36 @@ constexpr const char* MAIN_ASSETS_NAME = "Main";
 constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",       "Clan icons",     "Misc",
                                                "GUI Animations", "GUI Animations 2", "smiles",         "Tutorial",
                                                "Boss",           "loader75",         "pve test asset", "locations prv"};
+constexpr const char* TOP_EFFECTS_NAME = "top VFX";
 /// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, and pieces of the main
-/// sheet by the battle, at any size of window. Their reduced copies are then made as they are decoded, also on a new
-/// device, instead of being read back in the first frame that draws them, which on a new device is the first battle's.
-constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards"};
+/// sheet and the upper effects by the battle, at any size of window. Their reduced copies are then made as they are
+/// decoded, also on a new device, instead of being read back in the first frame that draws them, which on a new device
+/// is the first battle's; and the upper effects' page is made whole from their atlas (SheetPages::placeWhole()).
+constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME};
 
-struct ColoredAsset {
+/// The pages that the pictures of a battle share (SheetPages), by what is drawn first and what among what: the field's
+/// buildings and the hand are shown while troops may still be built, and a page that has been drawn grows no more; the
+/// effects fly above the troops, among the upper effects, whose atlas, drawn small, is the first of their pages.
+constexpr const char* FIELD_PAGES = "field";
+constexpr const char* TROOP_PAGES = "troops";
+constexpr const char* EFFECT_PAGES = "effects";
+
+struct BattleLibrary {
     const char* name;
     const char* color = AssetLibItem::COLOR_NONE;
+    /// The group of pages that its pictures share.
+    const char* pages = nullptr;
 };
-constexpr const char* TOP_EFFECTS_NAME = "top VFX";
-constexpr ColoredAsset BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME},   {"ground VFX"},  {"buildings", "blue"},
-                                             {"buildings", "red"}, {"battleWings"}, {"hand card"},
-                                             {"Next card"},        {"mana count"}};
+/// The hand's few large pictures go onto the field's page before the buildings' many small ones, which fill the room
+/// around them.
+constexpr BattleLibrary BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME, AssetLibItem::COLOR_NONE, EFFECT_PAGES},
+                                              {"battleWings", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {"hand card", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {"Next card", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {"mana count", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {"ground VFX", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {"buildings", "blue", FIELD_PAGES},
+                                              {"buildings", "red", FIELD_PAGES}};
 
 struct BitmapFontSource {
     const char* name;
@@ -190,12 +209,16 @@ void loadSounds(const UnitList& units)
 void loadAssets(const UnitList& units)
 {
     std::vector<Ref<AssetLibItem>> assets;
+    // A unit's first library draws it; those after it, its effects.
+    std::map<const AssetLibItem*, const char*> pagesOf;
     for (const auto& unit : units) {
-        for (const int assetId : unit->assets) {
+        for (std::size_t index = 0; index < unit->assets.size(); ++index) {
+            const int assetId = unit->assets[index];
             const auto asset = AssetLibrary::instance()->getItem(assetId);
             if (!asset)
                 throw Error(fmt::format("No such asset {} requested by unit {}({})", assetId, unit->id, unit->title));
             addOnce(assets, asset);
+            pagesOf.try_emplace(asset.get(), index == 0 ? TROOP_PAGES : EFFECT_PAGES);
         }
     }
 
@@ -203,8 +226,7 @@ void loadAssets(const UnitList& units)
     for (const auto& asset : assets) {
         for (const std::string& color : asset->colors) {
             if (const auto url = GameSYS::assets->getAssetUrlByColor(asset, color)) {
-                // Troops, buildings and their effects stand among each other in the field's depth order.
-                display::ExternalAssetLibrary::shareSheetPages(*url);
+                display::ExternalAssetLibrary::shareSheetPages(*url, pagesOf.at(asset.get()));
                 loadLibrary(url);
             }
         }
@@ -276,12 +298,10 @@ void PreloadManager::setUpMainUI()
 
 void PreloadManager::preloadBattleModels(const Handler<>& callback)
 {
-    // The field's and the hand's pictures share pages with the units' (loadAssets()), but for the upper effects,
-    // which are drawn small.
-    for (const auto& [name, color] : BATTLE_LIBRARIES) {
+    for (const auto& [name, color, pages] : BATTLE_LIBRARIES) {
         const auto url = GameSYS::assets->getAssetUrl(name, color);
-        if (url && std::string_view(name) != TOP_EFFECTS_NAME)
-            display::ExternalAssetLibrary::shareSheetPages(*url);
+        if (url && pages)
+            display::ExternalAssetLibrary::shareSheetPages(*url, pages);
         loadLibrary(url);
     }
     loadFlaggedSounds(&SoundLibItem::preloadOnBattle);

@@ -150,8 +150,8 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     const auto inUnits = [scale](int x, int y, int width, int height) {
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
-    if (sharesPages) {
-        if (const Ref<gpu::TextureAtlas> shared = buildSharedAtlas(pixels, data))
+    if (pageGroup) {
+        if (const Ref<gpu::TextureAtlas> shared = buildSharedAtlas(pixels, data, *pageGroup))
             return shared;
     }
     const Ref<gpu::RootTexture> texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
@@ -176,13 +176,17 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     return atlas;
 }
 
-Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data) const
+Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
+                                                 const std::string& group) const
 {
     if (data.regions.empty())
         return nullptr;
     // It stands for the atlas, and never holds its pixels: its pictures are drawn from the pages.
     const Ref<gpu::RootTexture> root = gpu::Texture::empty(data.width, data.height, scaleForTexture);
-    const std::vector<Ref<gpu::SubTexture>> placed = SheetPages::instance().place(pixels, data.regions, root);
+    // One that is drawn small can take a page only whole.
+    const std::vector<Ref<gpu::SubTexture>> placed =
+        makesReducedCopies ? SheetPages::instance().placeWhole(pixels, data.regions, root, group)
+                           : SheetPages::instance().place(pixels, data.regions, root, group);
     if (placed.empty())
         return nullptr;
     const auto atlas = create<gpu::TextureAtlas>(root);

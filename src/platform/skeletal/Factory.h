@@ -20,9 +20,10 @@ public:
     bool makesReducedCopies = false;
     /// Called the first time that a drawing needs reduced copies of the atlas that it has not got.
     Handler<> onFirstReduced;
-    /// Whether the atlas's pictures go onto the pages that such factories share (SheetPages), read when the atlas is
-    /// built. Its picture is not kept then, and the pages are sent once the parses that wait have all been built.
-    bool sharesPages = false;
+    /// The group of pages (SheetPages) that the atlas's pictures go onto, which factories of that group share, read
+    /// when the atlas is built; none for an atlas of its own. Its picture is not kept then, and the pages are sent once
+    /// the parses that wait have all been built.
+    std::optional<std::string> pageGroup;
 
     /// Decodes the file and its atlas picture on a decoding thread, builds from them in a later frame (the next one on
     /// the virtual clock), then calls back. A bad file ends in the uncaught-error listeners instead, as an error that
@@ -55,8 +56,10 @@ private:
     };
 
     void build(Decoded decoded, const std::string& url);
-    /// Empty when the atlas has no pictures or one too large for a page.
-    Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data) const;
+    /// Empty when the atlas has no pictures or one too large for a page, or when it is drawn small and cannot take a
+    /// page whole (SheetPages::placeWhole()).
+    Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
+                                            const std::string& group) const;
 
     Ref<const SkeletonData> _skeleton;
     Ref<gpu::TextureAtlas> _atlas;

@@ -81,7 +81,7 @@ SheetPages& SheetPages::instance()
 }
 
 std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
-                                                    const Ref<gpu::RootTexture>& root)
+                                                    const Ref<gpu::RootTexture>& root, const std::string& group)
 {
     const double scale = root->scale();
     forgetUnused();
@@ -117,7 +117,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     for (const std::size_t index : order) {
         const Piece& piece = pieces[index];
         Spot spot{};
-        Page& page = pageFor(scale, piece.width, piece.height, spot);
+        Page& page = pageFor(group, piece.width, piece.height, spot);
         placed[index] = {&page, page.texture, spot};
     }
     // A page grows once for the whole atlas: each time costs a copy of all its rows.
@@ -150,6 +150,41 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     return located;
 }
 
+std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& atlas,
+                                                         std::span<const AtlasRegion> regions,
+                                                         const Ref<gpu::RootTexture>& root, const std::string& group)
+{
+    forgetUnused();
+    std::list<Page>& pages = _pagesByGroup[group];
+    const int width = atlas.width();
+    // Below the atlas, a margin of its own last rows mirrored, as below a piece; its other sides are the page's.
+    const int rows = atlas.height() + MARGIN;
+    if (!pages.empty() || regions.empty() || atlas.height() % HEIGHT_STEP != 0 || rows > MAX_ROWS ||
+        std::has_single_bit(static_cast<unsigned>(width)))
+        return {};
+    pages.push_back({gpu::Texture::empty(width, pageHeightFor(rows)), {{0, width, rows}}, {}, rows});
+    Page& page = pages.back();
+    page.texture->becomeSharedPage();
+    page.texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
+                             {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
+
+    const double scale = root->scale();
+    const auto inUnits = [scale](double x, double y, double width, double height) {
+        return Rectangle{x / scale, y / scale, width / scale, height / scale};
+    };
+    std::vector<Ref<gpu::SubTexture>> located;
+    for (const AtlasRegion& region : regions) {
+        std::optional<Rectangle> frame;
+        if (region.isTrimmed())
+            frame = inUnits(-region.trimLeft, -region.trimTop, region.fullWidth, region.fullHeight);
+        located.push_back(
+            gpu::Texture::fromTexture(root, inUnits(region.x, region.y, region.width, region.height), frame));
+        located.back()->placeOnPage(page.texture, 0, 0);
+        page.regions.emplace_back(located.back());
+    }
+    return located;
+}
+
 void SheetPages::sendWaitingPagesWhenIdle()
 {
     for (const Ref<gpu::RootTexture>& page : pages()) {
@@ -162,7 +197,7 @@ std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
 {
     forgetUnused();
     std::vector<Ref<gpu::RootTexture>> alive;
-    for (const auto& [scale, pages] : _pagesByScale) {
+    for (const auto& [group, pages] : _pagesByGroup) {
         for (const Page& page : pages)
             alive.push_back(page.texture);
     }
@@ -171,7 +206,7 @@ std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
 
 void SheetPages::forgetUnused()
 {
-    for (auto& [scale, pages] : _pagesByScale) {
+    for (auto& [group, pages] : _pagesByGroup) {
         for (Page& page : pages)
             std::erase_if(page.regions, [](const Weak<gpu::SubTexture>& region) { return !region; });
         // Between its making and the end of place() a page shows nothing yet, but it is not in use then.
@@ -182,7 +217,8 @@ void SheetPages::forgetUnused()
 std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width, int height)
 {
     std::optional<Spot> best;
-    for (std::size_t first = 0; first < page.skyline.size() && page.skyline[first].x + width <= PAGE_WIDTH; ++first) {
+    const int pageWidth = page.texture->pixelWidth();
+    for (std::size_t first = 0; first < page.skyline.size() && page.skyline[first].x + width <= pageWidth; ++first) {
         int top = 0;
         for (std::size_t i = first; i < page.skyline.size() && page.skyline[i].x < page.skyline[first].x + width; ++i)
             top = std::max(top, page.skyline[i].top);
@@ -232,9 +268,9 @@ void SheetPages::grow(Page& page)
     page.texture->growTaller(pageHeightFor(page.rowsTaken));
 }
 
-SheetPages::Page& SheetPages::pageFor(double scale, int width, int height, Spot& spot)
+SheetPages::Page& SheetPages::pageFor(const std::string& group, int width, int height, Spot& spot)
 {
-    std::list<Page>& pages = _pagesByScale[scale];
+    std::list<Page>& pages = _pagesByGroup[group];
     for (Page& page : pages) {
         if (const auto found = spotFor(page, width, height)) {
             spot = *found;
@@ -242,7 +278,8 @@ SheetPages::Page& SheetPages::pageFor(double scale, int width, int height, Spot&
             return page;
         }
     }
-    pages.push_back({gpu::Texture::empty(PAGE_WIDTH, pageHeightFor(height), scale), {{0, PAGE_WIDTH, 0}}, {}, 0});
+    // Its own scale is never read: each picture is drawn with its root's.
+    pages.push_back({gpu::Texture::empty(PAGE_WIDTH, pageHeightFor(height)), {{0, PAGE_WIDTH, 0}}, {}, 0});
     pages.back().texture->becomeSharedPage();
     spot = {0, 0};
     take(pages.back(), spot, width, height);

@@ -15,8 +15,10 @@ namespace mq::skeletal {
 /// Each picture stays a region of a root of its atlas's size that keeps no pixels, and is drawn with that root's
 /// coordinates (Texture::pagePlace()): on the page it lies a whole number of pixels away, a multiple of four, with a
 /// margin of its atlas's own neighbouring pixels, so that sampling it reads what sampling the atlas read, bit for bit.
-/// A page takes pictures of one scale. It grows taller while its pixels are still in main memory; once sent, it takes
-/// new pictures only where it has room. A page lives as long as a picture on it.
+/// A page takes pictures of one group, of every scale, as their coordinates are their roots': pictures that are drawn
+/// while those of another group are still being built, as a battle's buildings are before its troops, would stop the
+/// page growing under the others. It grows taller while its pixels are still in main memory; once sent, it takes new
+/// pictures only where it has room. A page lives as long as a picture on it.
 class SheetPages {
 public:
     /// Neither side of a page is a power of two, as neither is of most atlases: a software renderer samples such a
@@ -29,10 +31,18 @@ public:
     static SheetPages& instance();
 
     /// For each region of `atlas`, in its order, a region of `root`, which stands for the atlas at atlas pixels per
-    /// unit `scale` and keeps none of its pixels, drawn from the pages. Regions of the same rectangle share their
-    /// pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
+    /// unit `scale` and keeps none of its pixels, drawn from the pages of `group`. Regions of the same rectangle share
+    /// their pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
-                                            const Ref<gpu::RootTexture>& root);
+                                            const Ref<gpu::RootTexture>& root, const std::string& group);
+    /// As place(), for an atlas that is drawn small, as the first of its group: the atlas whole, at the top left of a
+    /// page as wide as it is, under which the group's later pictures go. A texture's reduced copies are made by how
+    /// its sides halve (RootTexture), and the page's halve as the atlas's do, so that they hold the atlas's own for its
+    /// pictures, also those that the driver makes for a side that does not halve evenly, which no page of pieces
+    /// could reproduce. Empty when the group has a page already, or when the atlas's height is no multiple of four or
+    /// its width a power of two.
+    std::vector<Ref<gpu::SubTexture>> placeWhole(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
+                                                 const Ref<gpu::RootTexture>& root, const std::string& group);
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
     /// (Renderer::uploadWhenIdle), unless a frame that draws them comes first.
     void sendWaitingPagesWhenIdle();
@@ -64,13 +74,13 @@ private:
     static void take(Page& page, Spot spot, int width, int height);
     /// To the rows taken.
     static void grow(Page& page);
-    /// A page of the scale with room for the piece, which grows to take it if need be.
-    Page& pageFor(double scale, int width, int height, Spot& spot);
+    /// A page of the group with room for the piece, which grows to take it if need be.
+    Page& pageFor(const std::string& group, int width, int height, Spot& spot);
     /// Lets go of the pages that nothing shows any more.
     void forgetUnused();
 
     /// A list, so that a page stays where it is while others are added.
-    std::map<double, std::list<Page>> _pagesByScale;
+    std::map<std::string, std::list<Page>> _pagesByGroup;
 };
 
 } // namespace mq::skeletal

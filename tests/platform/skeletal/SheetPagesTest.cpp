@@ -34,6 +34,9 @@ BitmapData noise(int width, int height, std::mt19937& random)
 struct Sheet {
     BitmapData pixels;
     std::vector<AtlasRegion> regions;
+    /// Atlas pixels per unit.
+    double scale = 0.5;
+    std::string group = "troops";
 };
 
 Sheet sheet(std::mt19937& random, int tall, int width = 40, int height = 30)
@@ -47,17 +50,13 @@ Sheet sheet(std::mt19937& random, int tall, int width = 40, int height = 30)
              {"low", 3, height - 15 - tall, 10, 11 + tall}}};
 }
 
-constexpr double SCALE = 0.5;
-
-Rectangle inUnits(int x, int y, int width, int height)
-{
-    return {x / SCALE, y / SCALE, width / SCALE, height / SCALE};
-}
-
 /// The sheet in a texture of its own, as an atlas that shares no page is built.
 Ref<gpu::TextureAtlas> ownAtlas(const Sheet& sheet)
 {
-    const auto atlas = create<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(sheet.pixels, SCALE));
+    const auto inUnits = [scale = sheet.scale](int x, int y, int width, int height) {
+        return Rectangle{x / scale, y / scale, width / scale, height / scale};
+    };
+    const auto atlas = create<gpu::TextureAtlas>(gpu::Texture::fromBitmapData(sheet.pixels, sheet.scale));
     for (const AtlasRegion& region : sheet.regions) {
         std::optional<Rectangle> frame;
         if (region.isTrimmed())
@@ -70,7 +69,8 @@ Ref<gpu::TextureAtlas> ownAtlas(const Sheet& sheet)
 std::vector<Ref<gpu::SubTexture>> placed(const Sheet& sheet)
 {
     return SheetPages::instance().place(sheet.pixels, sheet.regions,
-                                        gpu::Texture::empty(sheet.pixels.width(), sheet.pixels.height(), SCALE));
+                                        gpu::Texture::empty(sheet.pixels.width(), sheet.pixels.height(), sheet.scale),
+                                        sheet.group);
 }
 
 const gpu::RootTexture* pageOf(const gpu::Texture& picture)
@@ -125,8 +125,10 @@ TEST_F(SheetPagesTest, PicturesOfSeveralAtlasesDrawInOneCallExactlyAsTheirOwnAtl
 {
     std::mt19937 random(25);
     // Each sheet's pictures are taller than the last's, so that the page grows under the pictures placed before; the
-    // sheets' sides are odd and even.
-    const std::vector<Sheet> sheets = {sheet(random, 0), sheet(random, 2, 41, 33), sheet(random, 4, 57, 30)};
+    // sheets' sides are odd and even, and their scales differ, as those of a battle's buildings and troops do.
+    std::vector<Sheet> sheets = {sheet(random, 0), sheet(random, 2, 41, 33), sheet(random, 4, 57, 30)};
+    sheets[1].scale = 0.66;
+    sheets[2].scale = 0.75;
     std::vector<std::vector<Ref<gpu::SubTexture>>> own;
     std::vector<std::vector<Ref<gpu::SubTexture>>> shared;
     for (const Sheet& each : sheets) {
@@ -160,6 +162,66 @@ TEST_F(SheetPagesTest, PicturesOfSeveralAtlasesDrawInOneCallExactlyAsTheirOwnAtl
         EXPECT_EQ(drawCallsOf(after), 1) << scale;
         EXPECT_TRUE(after == before) << "at " << scale;
     }
+}
+
+TEST_F(SheetPagesTest, PicturesOfAnotherGroupGoOntoPagesOfTheirOwn)
+{
+    std::mt19937 random(11);
+    Sheet buildings = sheet(random, 0);
+    buildings.group = "buildings";
+    const auto troopsOnPage = placed(sheet(random, 0));
+    const auto buildingsOnPage = placed(buildings);
+    const auto moreTroopsOnPage = placed(sheet(random, 2));
+    EXPECT_EQ(SheetPages::instance().pages().size(), 2U);
+    EXPECT_NE(pageOf(*buildingsOnPage.front()), pageOf(*troopsOnPage.front()));
+    EXPECT_EQ(pageOf(*moreTroopsOnPage.front()), pageOf(*troopsOnPage.front()));
+}
+
+TEST_F(SheetPagesTest, AnAtlasDrawnSmallTakesAPageWholeAndItsPicturesSampleAsTheAtlasAtEverySize)
+{
+    std::mt19937 random(19);
+    // 42 halves once evenly, so that the atlas's quarter-size copy is the driver's; 32 twice.
+    const Sheet small = sheet(random, 2, 42, 32);
+    const Sheet effects = sheet(random, 0);
+    const auto smallOnPage = SheetPages::instance().placeWhole(small.pixels, small.regions,
+                                                               gpu::Texture::empty(42, 32, small.scale), small.group);
+    const auto effectsOnPage = placed(effects);
+    ASSERT_EQ(smallOnPage.size(), small.regions.size());
+    ASSERT_EQ(SheetPages::instance().pages().size(), 1U);
+    EXPECT_EQ(pageOf(*effectsOnPage.front()), pageOf(*smallOnPage.front())) << "the group's pictures go under it";
+    EXPECT_EQ(SheetPages::instance().pages().front()->pixelWidth(), 42);
+
+    const auto ownSmall = picturesOf(*ownAtlas(small), small);
+    for (const double scale : {1.3, 0.3, 0.15}) {
+        BitmapData before;
+        BitmapData after;
+        // The pictures placed in pieces keep the reduced copies of the whole page, which are not their atlas's.
+        if (scale == 1.3)
+            show({ownSmall, picturesOf(*ownAtlas(effects), effects)}, scale);
+        else
+            show({ownSmall}, scale);
+        drawCallsOf(before);
+        if (scale == 1.3)
+            show({smallOnPage, effectsOnPage}, scale);
+        else
+            show({smallOnPage}, scale);
+        EXPECT_EQ(drawCallsOf(after), 1) << scale;
+        EXPECT_TRUE(after == before) << "at " << scale;
+    }
+}
+
+TEST_F(SheetPagesTest, AnAtlasDrawnSmallKeepsItsOwnAfterAPieceOfItsGroupOrWhenItsHeightHalvesUnevenly)
+{
+    std::mt19937 random(23);
+    const Sheet odd = sheet(random, 0, 42, 30);
+    EXPECT_TRUE(
+        SheetPages::instance().placeWhole(odd.pixels, odd.regions, gpu::Texture::empty(42, 30), odd.group).empty());
+    const auto first = placed(sheet(random, 0));
+    const Sheet later = sheet(random, 0, 42, 32);
+    EXPECT_TRUE(SheetPages::instance()
+                    .placeWhole(later.pixels, later.regions, gpu::Texture::empty(42, 32), later.group)
+                    .empty());
+    EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
 }
 
 TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPageTakesTheRest)
@@ -222,7 +284,7 @@ struct SharingFactories : test::StageFixture {
     void askForParse()
     {
         factories.push_back(create<Factory>());
-        factories.back()->sharesPages = true;
+        factories.back()->pageGroup = "troops";
         factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample", {});
     }
 

@@ -113,6 +113,8 @@ private:
         Box bounds{};
         /// In the order that they came.
         std::vector<std::uint32_t> quads;
+        /// Of each of those quads.
+        std::vector<Box> boxes;
         std::vector<ColorMatrix> colorMatrices;
     };
 
@@ -127,6 +129,9 @@ private:
     /// Its index among the batch's matrices, which takes it in when it is new.
     static int matrixIn(Batch& batch, const ColorMatrix& matrix);
     Batch& beginBatch(const Look& look);
+    /// Puts the waiting quads into the vertex buffer, run after run.
+    void sendVertices(std::size_t quads);
+    void writeInRunOrder(Vertex* vertices) const;
     void draw(const Batch& batch, std::size_t firstQuad);
     void createBuffers();
     void warmUpMipmaps(std::pair<int, int> size);
@@ -139,8 +144,8 @@ private:
     Target _target;
     /// As the quads came, then in the order of their runs.
     std::vector<Vertex> _queued;
+    /// Only when the driver cannot map the vertex buffer.
     std::vector<Vertex> _vertices;
-    std::vector<Box> _boxes;
     /// Of each queued quad: its slot and its colour matrix in its run.
     std::vector<std::array<std::int16_t, 2>> _indicesOf;
     std::size_t _quadCount = 0;
@@ -168,6 +173,8 @@ private:
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
+    /// How many quads the vertex buffer's storage holds.
+    std::size_t _bufferQuads = 0;
     std::int64_t _drawCalls = 0;
     std::array<std::int64_t, static_cast<std::size_t>(BatchBreak::Count)> _batchBreaks{};
 };

@@ -55,7 +55,7 @@ private:
     };
 
     void build(Decoded decoded, const std::string& url);
-    /// Empty when the atlas has no pictures or one too large for a page.
+    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages.
     Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data) const;
 
     Ref<const SkeletonData> _skeleton;

@@ -30,7 +30,8 @@ public:
 
     /// For each region of `atlas`, in its order, a region of `root`, which stands for the atlas at atlas pixels per
     /// unit `scale` and keeps none of its pixels, drawn from the pages. Regions of the same rectangle share their
-    /// pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
+    /// pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page, or a side of the atlas
+    /// is odd.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root);
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare

@@ -126,8 +126,8 @@ TEST_F(SheetPagesTest, PicturesOfSeveralAtlasesDrawInOneCallExactlyAsTheirOwnAtl
 {
     std::mt19937 random(25);
     // Each sheet's pictures are taller than the last's, so that the page grows under the pictures placed before; the
-    // sheets' sides are odd and even.
-    const std::vector<Sheet> sheets = {sheet(random, 0), sheet(random, 2, 41, 33), sheet(random, 4, 57, 30)};
+    // sheets' sides halve once or twice.
+    const std::vector<Sheet> sheets = {sheet(random, 0), sheet(random, 2, 42, 34), sheet(random, 4, 58, 30)};
     std::vector<std::vector<Ref<gpu::SubTexture>>> own;
     std::vector<std::vector<Ref<gpu::SubTexture>>> shared;
     for (const Sheet& each : sheets) {
@@ -168,7 +168,7 @@ TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPag
     std::mt19937 random(7);
     const Sheet first = sheet(random, 0);
     const Sheet low = sheet(random, 0);
-    const Sheet tall = sheet(random, 16, 40, 45);
+    const Sheet tall = sheet(random, 16, 40, 46);
     const auto firstOnPage = placed(first);
     show({firstOnPage}, 1);
     test::screenshot();
@@ -220,7 +220,7 @@ struct Drawing {
     std::function<void(gpu::Image&)> style;
 };
 
-TEST_F(SheetPagesTest, APictureAtItsAtlasesEdgeLooksAsFromItsAtlasAtEverySizeAndInEveryStyle)
+TEST_F(SheetPagesTest, APictureAtTheEdgeOfItsAtlasLooksAsFromItsAtlasAtEverySizeAndInEveryStyle)
 {
     std::mt19937 random(99);
     // Sides that halve evenly twice, a power of two and not, and pictures that touch the atlas's edges, where sampling

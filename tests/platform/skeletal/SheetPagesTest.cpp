@@ -314,6 +314,52 @@ TEST_F(SheetPagesTest, APictureTallerThanAPageKeepsItsAtlas)
     EXPECT_TRUE(placed(tall).empty());
 }
 
+/// Drawn in the window, as the player sees them, where the tests above read a picture drawn into a texture.
+struct SheetPagesInTheWindow : SheetPagesTest {
+    SheetPagesInTheWindow()
+    {
+        runtime::settings().windowWidth = 160;
+        runtime::settings().windowHeight = 160;
+        runtime::Stage::instance().openWindow("Test");
+    }
+};
+
+TEST_F(SheetPagesInTheWindow, APictureOnAPageLooksAsFromItsAtlasAtEverySize)
+{
+    std::mt19937 random(31);
+    const std::vector<Sheet> sheets = {{noise(4, 8, random), {{"pixel", 3, 7, 1, 1}}},
+                                       {noise(44, 52, random), {{"whole", 0, 0, 44, 52}, {"inside", 2, 6, 31, 35}}}};
+    for (const Sheet& each : sheets) {
+        const auto own = picturesOf(*ownAtlas(each), each);
+        const auto shared = placed(each);
+        for (const double size : {1.0, 8.0, 0.3, 0.18}) {
+            for (std::size_t picture = 0; picture < own.size(); ++picture) {
+                BitmapData pictures[2];
+                for (const bool onPage : {false, true}) {
+                    root->removeChildren();
+                    const Ref<gpu::SubTexture>& texture = onPage ? shared[picture] : own[picture];
+                    const double enlarged = std::max(texture->width(), texture->height()) * SCALE < 10 ? 15 : 1;
+                    for (int copy = 0; copy < 3; ++copy) {
+                        const auto image = root->addChild(create<gpu::Image>(texture));
+                        image->setPosition(20.37 + copy * 41.13, 30.61 + copy * 27.7);
+                        image->setScale(size * SCALE * enlarged * (1 + copy * 0.07));
+                        image->setRotation(0.3 * copy);
+                        if (copy == 2)
+                            image->setFilter(gpu::ColorMatrix::saturation(-0.7));
+                    }
+                    runtime::runFrame();
+                    pictures[onPage] = gpu::Renderer::instance().readPixels();
+                }
+                const std::span pixels(pictures[0].pixels(), static_cast<std::size_t>(160) * 160);
+                EXPECT_GT(std::ranges::count_if(pixels, [](std::uint32_t pixel) { return pixel >> 24 != 0; }), 20)
+                    << "the window shows the pictures";
+                EXPECT_TRUE(pictures[1] == pictures[0]) << each.pixels.width() << "x" << each.pixels.height() << " "
+                                                        << each.regions[picture].name << " at " << size;
+            }
+        }
+    }
+}
+
 /// With a window, so that pages can be sent to the GPU.
 struct SharingFactories : test::StageFixture {
     SharingFactories()

@@ -56,8 +56,8 @@ private:
     };
 
     void build(Decoded decoded, const std::string& url);
-    /// Empty when the atlas has no pictures or one too large for a page, or when it is drawn small and cannot take a
-    /// page whole (SheetPages::placeWhole()).
+    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages, or when it is drawn small
+    /// and cannot take a page whole (SheetPages::placeWhole()).
     Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
                                             const std::string& group) const;
 

@@ -84,6 +84,10 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
                                                     const Ref<gpu::RootTexture>& root, const std::string& group)
 {
     const double scale = root->scale();
+    // The driver reduces a side that does not halve evenly by a filter of its own, which a page's copies, made by whole
+    // blocks, do not repeat: drawn small, such an atlas's pictures would look otherwise from a page.
+    if (atlas.width() % 2 != 0 || atlas.height() % 2 != 0)
+        return {};
     forgetUnused();
     // One piece for each rectangle, however many regions show it.
     std::map<std::array<int, 4>, std::size_t> pieceOfRectangle;

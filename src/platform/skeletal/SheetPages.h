@@ -32,7 +32,8 @@ public:
 
     /// For each region of `atlas`, in its order, a region of `root`, which stands for the atlas at atlas pixels per
     /// unit `scale` and keeps none of its pixels, drawn from the pages of `group`. Regions of the same rectangle share
-    /// their pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
+    /// their pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page, or a side of the
+    /// atlas is odd.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root, const std::string& group);
     /// As place(), for an atlas that is drawn small, as the first of its group: the atlas whole, at the top left of a

@@ -9,6 +9,7 @@
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 
+#include <functional>
 #include <random>
 
 namespace mq::skeletal {
@@ -125,8 +126,8 @@ TEST_F(SheetPagesTest, PicturesOfSeveralAtlasesDrawInOneCallExactlyAsTheirOwnAtl
 {
     std::mt19937 random(25);
     // Each sheet's pictures are taller than the last's, so that the page grows under the pictures placed before; the
-    // sheets' sides are odd and even, and their scales differ, as those of a battle's buildings and troops do.
-    std::vector<Sheet> sheets = {sheet(random, 0), sheet(random, 2, 41, 33), sheet(random, 4, 57, 30)};
+    // sheets' sides halve once or twice, and their scales differ, as those of a battle's buildings and troops do.
+    std::vector<Sheet> sheets = {sheet(random, 0), sheet(random, 2, 42, 34), sheet(random, 4, 58, 30)};
     sheets[1].scale = 0.66;
     sheets[2].scale = 0.75;
     std::vector<std::vector<Ref<gpu::SubTexture>>> own;
@@ -229,7 +230,7 @@ TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPag
     std::mt19937 random(7);
     const Sheet first = sheet(random, 0);
     const Sheet low = sheet(random, 0);
-    const Sheet tall = sheet(random, 16, 40, 45);
+    const Sheet tall = sheet(random, 16, 40, 46);
     const auto firstOnPage = placed(first);
     show({firstOnPage}, 1);
     test::screenshot();
@@ -270,6 +271,155 @@ TEST_F(SheetPagesTest, APageGoesWithTheLastPictureOnItAndAPictureTooWideForOneKe
     Sheet wide = sheet(random, 0, SheetPages::PAGE_WIDTH, 30);
     wide.regions.push_back({"wide", 0, 12, SheetPages::PAGE_WIDTH, 3});
     EXPECT_TRUE(placed(wide).empty());
+}
+
+/// How a picture is drawn, to compare the page with its atlas.
+struct Drawing {
+    const char* what;
+    /// Of the picture's pixels on the screen.
+    double size;
+    double rotation;
+    std::function<void(gpu::Image&)> style;
+};
+
+TEST_F(SheetPagesTest, APictureAtTheEdgeOfItsAtlasLooksAsFromItsAtlasAtEverySizeAndInEveryStyle)
+{
+    std::mt19937 random(99);
+    // Sides that halve evenly twice, a power of two and not, and pictures that touch the atlas's edges, where sampling
+    // the atlas repeats its edge pixels and the page has its margin.
+    const std::vector<Sheet> sheets = {
+        {noise(4, 8, random), {{"whole", 0, 0, 4, 8}, {"pixel", 3, 7, 1, 1}}},
+        {noise(64, 64, random), {{"whole", 0, 0, 64, 64}, {"inside", 3, 5, 37, 41}}},
+        {noise(44, 52, random), {{"whole", 0, 0, 44, 52}, {"inside", 2, 6, 31, 35}}},
+        {noise(SheetPages::PAGE_WIDTH, 36, random),
+         {{"right", SheetPages::PAGE_WIDTH - 29, 3, 29, 33}, {"left", 0, 0, 30, 36}}},
+    };
+    const auto tinted = [](gpu::Image& image) { image.setColor(0xC08040); };
+    const auto recoloured = [](gpu::Image& image) { image.setFilter(gpu::ColorMatrix::saturation(-0.7)); };
+    const auto added = [](gpu::Image& image) { image.setBlendMode(gpu::BlendMode::Add); };
+    const auto masked = [](gpu::Image& image) { image.setMask(Rectangle{3.3, 2.7, 10.2, 13.9}); };
+    const auto faded = [](gpu::Image& image) { image.setAlpha(0.55); };
+    const Drawing drawings[] = {
+        {"as it is", 1, 0, {}},       {"turned", 1, 0.3, {}},
+        {"three times", 3, 0.1, {}},  {"eight times", 8, 0.2, {}},
+        {"below 0.4", 0.36, 0, {}},   {"half", 0.3, 0.5, {}},
+        {"quarter", 0.18, 0, {}},     {"below quarter", 0.12, 0.4, {}},
+        {"tinted", 1.3, 0.1, tinted}, {"recoloured small", 0.3, 0.2, recoloured},
+        {"added", 1.1, 0.1, added},   {"added small", 0.17, 0.2, added},
+        {"masked", 1.5, 0.2, masked}, {"faded small", 0.15, 0.3, faded},
+    };
+    for (const Sheet& each : sheets) {
+        const auto own = picturesOf(*ownAtlas(each), each);
+        const auto shared = placed(each);
+        ASSERT_EQ(shared.size(), own.size());
+        for (const Drawing& drawing : drawings) {
+            for (std::size_t picture = 0; picture < own.size(); ++picture) {
+                BitmapData pictures[2];
+                for (const bool onPage : {false, true}) {
+                    root->removeChildren();
+                    addQuad({0, 0, 160, 160}, 0x336699);
+                    const Ref<gpu::SubTexture>& texture = onPage ? shared[picture] : own[picture];
+                    // Tiny pictures are shown larger, so that they cover enough of the screen.
+                    const double enlarged = std::max(texture->width(), texture->height()) * SCALE < 10 ? 15 : 1;
+                    for (int copy = 0; copy < 3; ++copy) {
+                        const auto image = root->addChild(create<gpu::Image>(texture));
+                        image->setPosition(20.37 + copy * 41.13, 30.61 + copy * 27.7);
+                        image->setScale(drawing.size * SCALE * enlarged * (1 + copy * 0.07));
+                        image->setRotation(drawing.rotation * copy);
+                        if (drawing.style)
+                            drawing.style(*image);
+                    }
+                    pictures[onPage] = test::screenshot();
+                }
+                EXPECT_TRUE(pictures[1] == pictures[0]) << each.pixels.width() << "x" << each.pixels.height() << " "
+                                                        << each.regions[picture].name << " " << drawing.what;
+            }
+        }
+    }
+}
+
+TEST_F(SheetPagesTest, AnAtlasWithAnOddSideLooksAsBeforeWhenDrawnSmall)
+{
+    std::mt19937 random(11);
+    // The driver makes the reduced copies of a side that does not halve evenly, by a filter of its own, which those of
+    // a page, made by whole blocks, do not repeat.
+    const std::vector<Sheet> odd = {
+        {noise(44, 47, random), {{"inside", 5, 6, 31, 33}}},
+        {noise(45, 44, random), {{"whole", 0, 0, 45, 44}}},
+        {noise(2041, 36, random), {{"right", 2041 - 29, 3, 29, 33}}},
+    };
+    for (const Sheet& each : odd) {
+        const std::string& name = each.regions.front().name;
+        const Ref<gpu::SubTexture> own = ownAtlas(each)->getTexture(name);
+        // As a factory builds it: from the pages, or else with an atlas of its own.
+        const auto onPages = placed(each);
+        const Ref<gpu::SubTexture> built = onPages.empty() ? ownAtlas(each)->getTexture(name) : onPages.front();
+        for (const double size : {0.3, 0.15}) {
+            BitmapData pictures[2];
+            for (const bool asBuilt : {false, true}) {
+                root->removeChildren();
+                const auto image = root->addChild(create<gpu::Image>(asBuilt ? built : own));
+                image->setPosition(10.3, 20.6);
+                image->setScale(size * SCALE);
+                pictures[asBuilt] = test::screenshot();
+            }
+            EXPECT_TRUE(pictures[1] == pictures[0])
+                << each.pixels.width() << "x" << each.pixels.height() << " at " << size;
+        }
+    }
+}
+
+TEST_F(SheetPagesTest, APictureTallerThanAPageKeepsItsAtlas)
+{
+    std::mt19937 random(13);
+    const Sheet tall = {noise(8, gpu::Texture::MAX_SIZE, random), {{"tall", 0, 2, 8, gpu::Texture::MAX_SIZE - 6}}};
+    EXPECT_TRUE(placed(tall).empty());
+}
+
+/// Drawn in the window, as the player sees them, where the tests above read a picture drawn into a texture.
+struct SheetPagesInTheWindow : SheetPagesTest {
+    SheetPagesInTheWindow()
+    {
+        runtime::settings().windowWidth = 160;
+        runtime::settings().windowHeight = 160;
+        runtime::Stage::instance().openWindow("Test");
+    }
+};
+
+TEST_F(SheetPagesInTheWindow, APictureOnAPageLooksAsFromItsAtlasAtEverySize)
+{
+    std::mt19937 random(31);
+    const std::vector<Sheet> sheets = {{noise(4, 8, random), {{"pixel", 3, 7, 1, 1}}},
+                                       {noise(44, 52, random), {{"whole", 0, 0, 44, 52}, {"inside", 2, 6, 31, 35}}}};
+    for (const Sheet& each : sheets) {
+        const auto own = picturesOf(*ownAtlas(each), each);
+        const auto shared = placed(each);
+        for (const double size : {1.0, 8.0, 0.3, 0.18}) {
+            for (std::size_t picture = 0; picture < own.size(); ++picture) {
+                BitmapData pictures[2];
+                for (const bool onPage : {false, true}) {
+                    root->removeChildren();
+                    const Ref<gpu::SubTexture>& texture = onPage ? shared[picture] : own[picture];
+                    const double enlarged = std::max(texture->width(), texture->height()) * SCALE < 10 ? 15 : 1;
+                    for (int copy = 0; copy < 3; ++copy) {
+                        const auto image = root->addChild(create<gpu::Image>(texture));
+                        image->setPosition(20.37 + copy * 41.13, 30.61 + copy * 27.7);
+                        image->setScale(size * SCALE * enlarged * (1 + copy * 0.07));
+                        image->setRotation(0.3 * copy);
+                        if (copy == 2)
+                            image->setFilter(gpu::ColorMatrix::saturation(-0.7));
+                    }
+                    runtime::runFrame();
+                    pictures[onPage] = gpu::Renderer::instance().readPixels();
+                }
+                const std::span pixels(pictures[0].pixels(), static_cast<std::size_t>(160) * 160);
+                EXPECT_GT(std::ranges::count_if(pixels, [](std::uint32_t pixel) { return pixel >> 24 != 0; }), 20)
+                    << "the window shows the pictures";
+                EXPECT_TRUE(pictures[1] == pictures[0]) << each.pixels.width() << "x" << each.pixels.height() << " "
+                                                        << each.regions[picture].name << " at " << size;
+            }
+        }
+    }
 }
 
 /// With a window, so that pages can be sent to the GPU.

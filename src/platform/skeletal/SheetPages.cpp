@@ -1,6 +1,6 @@
 #include "platform/skeletal/SheetPages.h"
 
-#include "platform/gpu/Renderer.h"
+#include "platform/runtime/Window.h"
 
 #include <algorithm>
 #include <bit>
@@ -150,12 +150,16 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     return located;
 }
 
-void SheetPages::sendWaitingPagesWhenIdle()
+bool SheetPages::hasWaitingPage()
 {
-    for (const Ref<gpu::RootTexture>& page : pages()) {
-        if (!page->isUploaded())
-            gpu::Renderer::instance().uploadWhenIdle(page);
-    }
+    return runtime::Window::shown() && std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) {
+               return !page->isUploaded() && !page->isDisposed();
+           });
+}
+
+bool SheetPages::sendWaitingPage()
+{
+    return std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) { return page->upload(); });
 }
 
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()

@@ -219,10 +219,11 @@ struct SharingFactories : test::StageFixture {
         runtime::Stage::instance().openWindow("Test");
     }
 
-    void askForParse()
+    void askForParse(double scale = 1)
     {
         factories.push_back(create<Factory>());
         factories.back()->sharesPages = true;
+        factories.back()->scaleForTexture = scale;
         factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample", {});
     }
 
@@ -243,7 +244,7 @@ TEST_F(SharingFactories, AtlasesParsedTogetherShareAPageThatGoesUpWithTheFirstFr
     EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
     const gpu::RootTexture& ownRoot = *factories[0]->getDefaultTextureAtlas()->texture()->root();
     EXPECT_EQ(ownRoot.waitingBytes() + ownRoot.driverBytes(), 0) << "no atlas keeps pixels of its own";
-    EXPECT_FALSE(pageOf(0).isUploaded()) << "it waits for a frame with time to spare";
+    EXPECT_FALSE(pageOf(0).isUploaded()) << "it waits to be sent";
 
     root->addChild(create<gpu::Image>(factories[1]->getTexture("red")));
     test::screenshot();
@@ -251,6 +252,25 @@ TEST_F(SharingFactories, AtlasesParsedTogetherShareAPageThatGoesUpWithTheFirstFr
     askForParse();
     runtime::runFrame();
     EXPECT_EQ(&pageOf(2), &pageOf(0)) << "a page that has been sent takes pictures where it has room";
+}
+
+TEST_F(SharingFactories, WaitingPagesAreSentOneACall)
+{
+    askForParse();
+    askForParse(2);
+    runtime::runFrame();
+    ASSERT_NE(&pageOf(0), &pageOf(1)) << "one page a scale";
+    const auto sent = [this] { return int{pageOf(0).isUploaded()} + int{pageOf(1).isUploaded()}; };
+    EXPECT_EQ(sent(), 0) << "building sends nothing";
+    EXPECT_TRUE(SheetPages::instance().hasWaitingPage());
+
+    EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(sent(), 1);
+    EXPECT_TRUE(SheetPages::instance().hasWaitingPage());
+    EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(sent(), 2);
+    EXPECT_FALSE(SheetPages::instance().hasWaitingPage());
+    EXPECT_FALSE(SheetPages::instance().sendWaitingPage());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "game/logicServer/state/WorldState.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/skeletal/SheetPages.h"
@@ -79,7 +80,9 @@ void sendOnePageAFrame(const Handler<>& callback)
 
 void sendSharedPagesThen(const Handler<>& callback)
 {
-    if (!skeletal::SheetPages::instance().hasWaitingPage())
+    // Only once the game lets frames prepare ahead, as the renderer's own sending does: until then, as where exact
+    // frames are drawn for a test, a page goes up with the first frame that draws it, and grows until then.
+    if (!gpu::Renderer::instance().allowsWarmUps() || !skeletal::SheetPages::instance().hasWaitingPage())
         return callback();
     // Not in the frame that built the last file.
     CallUtil::applyOnNextFrame(unowned([callback] { sendOnePageAFrame(callback); }));

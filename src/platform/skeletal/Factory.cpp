@@ -92,7 +92,13 @@ void runWaitingParses()
     const bool oneWasReady = done > 0 || (count > 0 && isReadyToFinish(queue.parses.front()));
     queue.framesWaited = done == 0 && oneWasReady ? queue.framesWaited + 1 : 0;
     if (!queue.parses.empty())
-        scheduleWaitingParses();
+        return scheduleWaitingParses();
+    // Files asked for together, as a battle's are, have grown their shared pages in main memory; once the last of
+    // them is built the pages go up, one a frame in frames with time to spare, as the screen that asked for them is
+    // still being made, unless a frame draws one first. A page is far larger than an atlas: all at once, they would
+    // hold up one frame for as long as all the atlases' frames together.
+    if (done > 0)
+        SheetPages::instance().sendWaitingPagesWhenIdle();
 }
 
 } // namespace

@@ -21,8 +21,7 @@ public:
     /// Called the first time that a drawing needs reduced copies of the atlas that it has not got.
     Handler<> onFirstReduced;
     /// Whether the atlas's pictures go onto the pages that such factories share (SheetPages), read when the atlas is
-    /// built. Its picture is not kept then; the pages wait in main memory, growing, until they are sent
-    /// (SheetPages::sendWaitingPage()) or drawn.
+    /// built. Its picture is not kept then, and the pages are sent once the parses that wait have all been built.
     bool sharesPages = false;
 
     /// Decodes the file and its atlas picture on a decoding thread, builds from them in a later frame (the next one on

@@ -1,5 +1,6 @@
 #include "platform/skeletal/SheetPages.h"
 
+#include "platform/gpu/Renderer.h"
 #include "platform/runtime/Window.h"
 
 #include <algorithm>
@@ -148,6 +149,14 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
         where.page->regions.emplace_back(located.back());
     }
     return located;
+}
+
+void SheetPages::sendWaitingPagesWhenIdle()
+{
+    for (const Ref<gpu::RootTexture>& page : pages()) {
+        if (!page->isUploaded())
+            gpu::Renderer::instance().uploadWhenIdle(page);
+    }
 }
 
 bool SheetPages::hasWaitingPage()

@@ -33,6 +33,9 @@ public:
     /// pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root);
+    /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
+    /// (Renderer::uploadWhenIdle), unless a frame that draws them, or sendWaitingPage(), comes first.
+    void sendWaitingPagesWhenIdle();
     /// Whether a page's pixels still wait in main memory, with a window to send them to.
     bool hasWaitingPage();
     /// Sends one such page, which stops its growing; false when none waits. Making a page's storage takes a software

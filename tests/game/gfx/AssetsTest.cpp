@@ -14,6 +14,7 @@
 #include "game/logicServer/state/PlayerAbilityStates.h"
 #include "game/logicServer/state/WorldState.h"
 #include "platform/codec/Zip.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -212,6 +213,7 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
     runtime::settings().windowWidth = 200;
     runtime::settings().windowHeight = 300;
     runtime::Stage::instance().openWindow("Test");
+    gpu::Renderer::instance().allowWarmUps();
     constexpr int SLINGER_SHACK = 29;
     battle::WorldState state;
     state.gameState->arenaId = 0;

@@ -244,7 +244,7 @@ TEST_F(SharingFactories, AtlasesParsedTogetherShareAPageThatGoesUpWithTheFirstFr
     EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
     const gpu::RootTexture& ownRoot = *factories[0]->getDefaultTextureAtlas()->texture()->root();
     EXPECT_EQ(ownRoot.waitingBytes() + ownRoot.driverBytes(), 0) << "no atlas keeps pixels of its own";
-    EXPECT_FALSE(pageOf(0).isUploaded()) << "it waits to be sent";
+    EXPECT_FALSE(pageOf(0).isUploaded()) << "it waits for a frame with time to spare";
 
     root->addChild(create<gpu::Image>(factories[1]->getTexture("red")));
     test::screenshot();
@@ -261,7 +261,7 @@ TEST_F(SharingFactories, WaitingPagesAreSentOneACall)
     runtime::runFrame();
     ASSERT_NE(&pageOf(0), &pageOf(1)) << "one page a scale";
     const auto sent = [this] { return int{pageOf(0).isUploaded()} + int{pageOf(1).isUploaded()}; };
-    EXPECT_EQ(sent(), 0) << "building sends nothing";
+    EXPECT_EQ(sent(), 0) << "building sends nothing at once";
     EXPECT_TRUE(SheetPages::instance().hasWaitingPage());
 
     EXPECT_TRUE(SheetPages::instance().sendWaitingPage());

@@ -19,8 +19,11 @@
 #include "game/logicServer/state/WorldState.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/RenderTexture.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextureAtlas.h"
+#include "platform/skeletal/SheetPages.h"
+#include "util/calls/CallUtil.h"
 #include "util/log/ILogger.h"
 
 #include <fmt/format.h>
@@ -81,6 +84,27 @@ template <class T> void addOnce(std::vector<Ref<T>>& list, const Ref<T>& item)
 {
     if (std::ranges::find(list, item) == list.end())
         list.push_back(item);
+}
+
+/// Sends a shared page a frame, and calls back in the frame after the last, or at once when none waits. A page's
+/// storage takes a software renderer tens of milliseconds to make: sent while the battle still loads, it is made in
+/// frames that do nothing else, rather than in the frames that build and first draw the battle, which cannot spare
+/// them.
+void sendOnePageAFrame(const Handler<>& callback)
+{
+    if (!skeletal::SheetPages::instance().sendWaitingPage())
+        return callback();
+    CallUtil::applyOnNextFrame(unowned([callback] { sendOnePageAFrame(callback); }));
+}
+
+void sendSharedPagesThen(const Handler<>& callback)
+{
+    // Only once the game lets frames prepare ahead, as the renderer's own sending does: until then, as where exact
+    // frames are drawn for a test, a page goes up with the first frame that draws it, and grows until then.
+    if (!gpu::Renderer::instance().allowsWarmUps() || !skeletal::SheetPages::instance().hasWaitingPage())
+        return callback();
+    // Not in the frame that built the last file.
+    CallUtil::applyOnNextFrame(unowned([callback] { sendOnePageAFrame(callback); }));
 }
 
 /// A missing address is refused by the loader.
@@ -333,7 +357,8 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
         }
     }
     loadUnits(std::move(units));
-    whenIdle(callback);
+    // The battle's files are all asked for by now: its pages stop growing and go up.
+    whenIdle(unowned([callback] { sendSharedPagesThen(callback); }));
 }
 
 void PreloadManager::loadUnits(UnitList units)

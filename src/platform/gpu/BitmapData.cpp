@@ -238,6 +238,28 @@ BitmapData::BitmapData(int width, int height, std::uint32_t argb) : _width(width
         fillRect(rect(), argb);
 }
 
+BitmapData BitmapData::withRoomToGrow(int width, int height, int mostRows)
+{
+    BitmapData bitmap(0, 0);
+    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE || mostRows > MAX_SIDE)
+        throw Error(fmt::format("A bitmap cannot be {}x{}, nor grow to {} rows", width, height, mostRows));
+    bitmap._width = width;
+    bitmap._height = height;
+    const auto rows = static_cast<std::size_t>(height);
+    const std::size_t room = static_cast<std::size_t>(std::max(mostRows, height)) - rows;
+    bitmap._pixels =
+        PixelBuffer::withRoomToGrow(static_cast<std::size_t>(width) * rows, static_cast<std::size_t>(width) * room);
+    return bitmap;
+}
+
+bool BitmapData::growTaller(int height)
+{
+    if (height < _height || !_pixels.growInto(static_cast<std::size_t>(_width) * (height - _height)))
+        return false;
+    _height = height;
+    return true;
+}
+
 BitmapData BitmapData::fromPng(ByteView png, std::string_view name)
 {
     // A plain file is read faster with every checksum compared just the same; any other goes to the full reader.

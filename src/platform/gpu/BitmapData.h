@@ -19,6 +19,10 @@ public:
     /// Throws when a side is negative or above MAX_SIDE.
     BitmapData(int width, int height, std::uint32_t argb = 0);
 
+    /// Transparent, with room below for rows up to `mostRows`, which takes memory only as they are drawn on: see
+    /// growTaller(). Throws as the constructor does, and for a `mostRows` above MAX_SIDE.
+    static BitmapData withRoomToGrow(int width, int height, int mostRows);
+
     /// Throws an error that names `name` when the bytes are no whole PNG file.
     static BitmapData fromPng(ByteView png, std::string_view name = "picture");
     /// The same pixels, for a PNG file that sits in a container whose own checksum has already been compared: the
@@ -45,6 +49,10 @@ public:
     void copyPixels(const BitmapData& source, const Rectangle& sourceArea, Point destination);
     /// Blends another picture over this one, smoothly resampled.
     void draw(const BitmapData& source, const Matrix& matrix = {}, const std::optional<Rectangle>& clip = {});
+
+    /// Adds transparent rows below, in place, from the room that withRoomToGrow() made. False, and no change, when
+    /// there is too little room or `height` is lower.
+    bool growTaller(int height);
 
     /// The whole pixels of `area` that lie inside the picture.
     Rectangle clipped(const Rectangle& area) const;

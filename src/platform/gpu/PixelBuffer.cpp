@@ -83,6 +83,23 @@ void PixelBuffer::prepareToFill()
         madvise(_pixels, byteCapacity(), MADV_POPULATE_WRITE);
 }
 
+PixelBuffer PixelBuffer::withRoomToGrow(std::size_t count, std::size_t roomCount)
+{
+    PixelBuffer buffer(count, roomCount * sizeof(std::uint32_t));
+    buffer._isRoomClear = true;
+    return buffer;
+}
+
+bool PixelBuffer::growInto(std::size_t count)
+{
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    if (!_isRoomClear || _bytes == 0 || bytes > _spareBytes)
+        return false;
+    _bytes += bytes;
+    _spareBytes -= bytes;
+    return true;
+}
+
 PixelBuffer::Residency PixelBuffer::largeBuffers()
 {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -111,6 +128,7 @@ void PixelBuffer::swap(PixelBuffer& other) noexcept
     std::swap(_pixels, other._pixels);
     std::swap(_bytes, other._bytes);
     std::swap(_spareBytes, other._spareBytes);
+    std::swap(_isRoomClear, other._isRoomClear);
 }
 
 bool PixelBuffer::isMapped() const

@@ -25,6 +25,12 @@ public:
     std::size_t byteCapacity() const { return _bytes + _spareBytes; }
     /// Says that every pixel is about to be written, which is faster than meeting the pages one by one.
     void prepareToFill();
+    /// With room after the pixels for `roomCount` more, which nothing may write to but growInto(): it stays zero, and
+    /// takes memory only once written.
+    static PixelBuffer withRoomToGrow(std::size_t count, std::size_t roomCount);
+    /// Takes `count` more pixels, zero, from the room that withRoomToGrow() made. False, and no change, when the room
+    /// is too small or there is none.
+    bool growInto(std::size_t count);
 
     /// Bytes of the large buffers alive now that are in memory, and their whole size: for a look at what holds memory.
     struct Residency {
@@ -42,6 +48,8 @@ private:
     std::uint32_t* _pixels = nullptr;
     std::size_t _bytes = 0;
     std::size_t _spareBytes = 0;
+    /// Whether the spare room is still as it was mapped, all zero.
+    bool _isRoomClear = false;
 };
 
 } // namespace mq::gpu

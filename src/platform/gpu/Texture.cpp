@@ -242,9 +242,12 @@ void RootTexture::copyPixels(const BitmapData& bitmap, const Rectangle& sourceAr
     }
     drawWaitingPicture();
     _waitingCopies.clear();
-    // Made here, the waiting picture is transparent everywhere else, and goes up whole, in one piece.
+    // Made here, the waiting picture is transparent everywhere else, and goes up whole, in one piece. A shared page
+    // grows as pictures arrive: its rows below wait in the same memory, untouched until drawn on, so that growing
+    // copies nothing.
     if (_waiting.width() == 0) {
-        _waiting = BitmapData(_pixelWidth, _pixelHeight);
+        _waiting = _isSharedPage ? BitmapData::withRoomToGrow(_pixelWidth, _pixelHeight, MAX_SIZE)
+                                 : BitmapData(_pixelWidth, _pixelHeight);
         _waitingArea = _waiting.rect();
     }
     _waiting.copyPixels(bitmap, part, to.topLeft());
@@ -256,9 +259,11 @@ void RootTexture::growTaller(int pixelHeight)
     if (_name || _draw || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
         throw Error(fmt::format("A texture of {}x{} cannot grow to {} rows", _pixelWidth, _pixelHeight, pixelHeight));
     if (_waiting.width() > 0) {
-        BitmapData taller(_pixelWidth, pixelHeight);
-        taller.copyPixels(_waiting, _waiting.rect(), {0, 0});
-        _waiting = std::move(taller);
+        if (!_waiting.growTaller(pixelHeight)) {
+            BitmapData taller(_pixelWidth, pixelHeight);
+            taller.copyPixels(_waiting, _waiting.rect(), {0, 0});
+            _waiting = std::move(taller);
+        }
         if (_waitingArea.height == _pixelHeight)
             _waitingArea = _waiting.rect();
     }

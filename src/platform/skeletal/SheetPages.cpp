@@ -1,6 +1,7 @@
 #include "platform/skeletal/SheetPages.h"
 
 #include "platform/gpu/Renderer.h"
+#include "platform/runtime/Window.h"
 
 #include <algorithm>
 #include <bit>
@@ -195,6 +196,18 @@ void SheetPages::sendWaitingPagesWhenIdle()
         if (!page->isUploaded())
             gpu::Renderer::instance().uploadWhenIdle(page);
     }
+}
+
+bool SheetPages::hasWaitingPage()
+{
+    return runtime::Window::shown() && std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) {
+               return !page->isUploaded() && !page->isDisposed();
+           });
+}
+
+bool SheetPages::sendWaitingPage()
+{
+    return std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) { return page->upload(); });
 }
 
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()

@@ -45,8 +45,14 @@ public:
     std::vector<Ref<gpu::SubTexture>> placeWhole(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                                  const Ref<gpu::RootTexture>& root, const std::string& group);
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
-    /// (Renderer::uploadWhenIdle), unless a frame that draws them comes first.
+    /// (Renderer::uploadWhenIdle), unless a frame that draws them, or sendWaitingPage(), comes first.
     void sendWaitingPagesWhenIdle();
+    /// Whether a page's pixels still wait in main memory, with a window to send them to.
+    bool hasWaitingPage();
+    /// Sends one such page, which stops its growing; false when none waits. Making a page's storage takes a software
+    /// renderer tens of milliseconds: call it in a frame that has nothing else to do, or leave the page to the first
+    /// frame that draws it.
+    bool sendWaitingPage();
     /// In use, of every scale.
     std::vector<Ref<gpu::RootTexture>> pages();
 

@@ -14,6 +14,12 @@
 #include "game/logicServer/state/PlayerAbilityStates.h"
 #include "game/logicServer/state/WorldState.h"
 #include "platform/codec/Zip.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/gpu/Texture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/runtime/Stage.h"
+#include "platform/skeletal/SheetPages.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Logged.h"
 #include "tests/support/SampleAsset.h"
@@ -200,6 +206,42 @@ TEST_F(Assets, ABattleBringsItsArenaItsDecksAndAllThatTheyCanSummon)
     EXPECT_THAT(gfx->started, IsSupersetOf({urlOf("arena10 bg"), urlOf("arena10 bgAnim"), urlOf("buildings", "red"),
                                             urlOf("buildings", "blue"), anyUrlOf("Scout"), anyUrlOf("Phoenix")}));
     EXPECT_THAT(gfx->started, Not(Contains(anyUrlOf("Warrior"))));
+}
+
+TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
+{
+    runtime::settings().windowWidth = 200;
+    runtime::settings().windowHeight = 300;
+    runtime::Stage::instance().openWindow("Test");
+    gpu::Renderer::instance().allowWarmUps();
+    constexpr int SLINGER_SHACK = 29;
+    battle::WorldState state;
+    state.gameState->arenaId = 0;
+    state.gameState->players = {create<battle::PlayerData>()};
+    state.gameState->players[0]->cards = {{.id = SLINGER_SHACK}};
+    preloads->loadBattle(state, note("loaded"));
+    while (!gfx->running.empty()) {
+        const std::string url = gfx->running.front();
+        gfx->answer(url, url.ends_with(".zip") ? codec::writeZip({{"a", {1}}}) : writeAssetFile(sampleAsset()));
+    }
+
+    std::size_t sentBefore = 0;
+    std::size_t framesAfterTheLast = 0;
+    for (int frame = 0; frame < 100 && events.empty(); ++frame) {
+        runtime::runFrame();
+        const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
+        const auto sent = static_cast<std::size_t>(
+            std::ranges::count_if(pages, [](const Ref<gpu::RootTexture>& page) { return page->isUploaded(); }));
+        EXPECT_LE(sent, sentBefore + 1) << "one a frame";
+        framesAfterTheLast = sent > sentBefore ? 0 : framesAfterTheLast + 1;
+        sentBefore = sent;
+        if (!events.empty()) {
+            EXPECT_EQ(sent, pages.size()) << "all are up first";
+            EXPECT_GE(framesAfterTheLast, 1U) << "not in the frame that sent the last";
+        }
+    }
+    EXPECT_THAT(events, ElementsAre("loaded"));
+    EXPECT_GE(sentBefore, 1U);
 }
 
 TEST_F(Assets, FaultyDataIsPassedOverOrEndsThePreload)

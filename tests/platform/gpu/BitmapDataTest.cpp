@@ -44,6 +44,36 @@ TEST(BitmapData, ALargePictureTakesMemoryOnlyForTheRowsWrittenAndGivesItAllBack)
     EXPECT_EQ(after.residentBytes, before.residentBytes);
 }
 
+TEST(BitmapData, GrowsTallerInPlaceIntoItsRoomKeepingItsRowsAndTouchingNoNewOnes)
+{
+    constexpr int SIDE = 1024;
+    constexpr std::int64_t ROW = SIDE * 4;
+    const PixelBuffer::Residency before = PixelBuffer::largeBuffers();
+    BitmapData picture = BitmapData::withRoomToGrow(SIDE, 8, 600);
+    EXPECT_EQ(picture.height(), 8);
+    picture.fillRect({0, 0, SIDE, 8}, 0xFF336699);
+    const std::uint32_t* const first = picture.pixels();
+
+    ASSERT_TRUE(picture.growTaller(500));
+    EXPECT_EQ(picture.pixels(), first) << "nothing is copied";
+    EXPECT_EQ(picture.height(), 500);
+    EXPECT_EQ(picture.getPixel32(7, 7), 0xFF336699U);
+    EXPECT_EQ(picture.getPixel32(SIDE - 1, 499), 0U);
+    const PixelBuffer::Residency grown = PixelBuffer::largeBuffers();
+    EXPECT_EQ(grown.mappedBytes - before.mappedBytes, 600 * ROW);
+    EXPECT_LE(grown.residentBytes - before.residentBytes, 9 * ROW) << "the rows below are not in memory yet";
+
+    EXPECT_FALSE(picture.growTaller(601));
+    EXPECT_FALSE(picture.growTaller(499));
+    EXPECT_EQ(picture.height(), 500);
+    EXPECT_TRUE(picture.growTaller(600));
+    EXPECT_TRUE(picture == BitmapData(picture)) << "a copy holds the same rows";
+
+    BitmapData plain(4, 4);
+    EXPECT_FALSE(plain.growTaller(5)) << "a picture made without room has none";
+    EXPECT_THROW(BitmapData::withRoomToGrow(4, 4, BitmapData::MAX_SIDE + 1), Error);
+}
+
 TEST(BitmapData, DrawsScaledWithSolidEdgesInsideTheClip)
 {
     BitmapData target(10, 10);

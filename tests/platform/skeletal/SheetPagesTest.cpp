@@ -431,10 +431,10 @@ struct SharingFactories : test::StageFixture {
         runtime::Stage::instance().openWindow("Test");
     }
 
-    void askForParse()
+    void askForParse(const std::string& group = "troops")
     {
         factories.push_back(create<Factory>());
-        factories.back()->pageGroup = "troops";
+        factories.back()->pageGroup = group;
         factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample", {});
     }
 
@@ -463,6 +463,25 @@ TEST_F(SharingFactories, AtlasesParsedTogetherShareAPageThatGoesUpWithTheFirstFr
     askForParse();
     runtime::runFrame();
     EXPECT_EQ(&pageOf(2), &pageOf(0)) << "a page that has been sent takes pictures where it has room";
+}
+
+TEST_F(SharingFactories, WaitingPagesAreSentOneACall)
+{
+    askForParse();
+    askForParse("effects");
+    runtime::runFrame();
+    ASSERT_NE(&pageOf(0), &pageOf(1)) << "one page a group";
+    const auto sent = [this] { return int{pageOf(0).isUploaded()} + int{pageOf(1).isUploaded()}; };
+    EXPECT_EQ(sent(), 0) << "building sends nothing at once";
+    EXPECT_TRUE(SheetPages::instance().hasWaitingPage());
+
+    EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(sent(), 1);
+    EXPECT_TRUE(SheetPages::instance().hasWaitingPage());
+    EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(sent(), 2);
+    EXPECT_FALSE(SheetPages::instance().hasWaitingPage());
+    EXPECT_FALSE(SheetPages::instance().sendWaitingPage());
 }
 
 } // namespace

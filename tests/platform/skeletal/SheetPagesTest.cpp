@@ -320,11 +320,11 @@ TEST_F(SheetPagesTest, APictureAtTheEdgeOfItsAtlasLooksAsFromItsAtlasAtEverySize
                     addQuad({0, 0, 160, 160}, 0x336699);
                     const Ref<gpu::SubTexture>& texture = onPage ? shared[picture] : own[picture];
                     // Tiny pictures are shown larger, so that they cover enough of the screen.
-                    const double enlarged = std::max(texture->width(), texture->height()) * SCALE < 10 ? 15 : 1;
+                    const double enlarged = std::max(texture->width(), texture->height()) * each.scale < 10 ? 15 : 1;
                     for (int copy = 0; copy < 3; ++copy) {
                         const auto image = root->addChild(create<gpu::Image>(texture));
                         image->setPosition(20.37 + copy * 41.13, 30.61 + copy * 27.7);
-                        image->setScale(drawing.size * SCALE * enlarged * (1 + copy * 0.07));
+                        image->setScale(drawing.size * each.scale * enlarged * (1 + copy * 0.07));
                         image->setRotation(drawing.rotation * copy);
                         if (drawing.style)
                             drawing.style(*image);
@@ -360,7 +360,7 @@ TEST_F(SheetPagesTest, AnAtlasWithAnOddSideLooksAsBeforeWhenDrawnSmall)
                 root->removeChildren();
                 const auto image = root->addChild(create<gpu::Image>(asBuilt ? built : own));
                 image->setPosition(10.3, 20.6);
-                image->setScale(size * SCALE);
+                image->setScale(size * each.scale);
                 pictures[asBuilt] = test::screenshot();
             }
             EXPECT_TRUE(pictures[1] == pictures[0])
@@ -400,11 +400,11 @@ TEST_F(SheetPagesInTheWindow, APictureOnAPageLooksAsFromItsAtlasAtEverySize)
                 for (const bool onPage : {false, true}) {
                     root->removeChildren();
                     const Ref<gpu::SubTexture>& texture = onPage ? shared[picture] : own[picture];
-                    const double enlarged = std::max(texture->width(), texture->height()) * SCALE < 10 ? 15 : 1;
+                    const double enlarged = std::max(texture->width(), texture->height()) * each.scale < 10 ? 15 : 1;
                     for (int copy = 0; copy < 3; ++copy) {
                         const auto image = root->addChild(create<gpu::Image>(texture));
                         image->setPosition(20.37 + copy * 41.13, 30.61 + copy * 27.7);
-                        image->setScale(size * SCALE * enlarged * (1 + copy * 0.07));
+                        image->setScale(size * each.scale * enlarged * (1 + copy * 0.07));
                         image->setRotation(0.3 * copy);
                         if (copy == 2)
                             image->setFilter(gpu::ColorMatrix::saturation(-0.7));

@@ -35,6 +35,7 @@
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
+#include "platform/skeletal/SheetPages.h"
 #include "platform/tween/DelayedCall.h"
 #include "root/LaunchConfig.h"
 #include "sapi/BaseSAPI.h"
@@ -219,8 +220,13 @@ void MainGameManager::start()
 {
     GameView::instance()->setupLayers();
     // What the renderer prepares for later screens waits until the first one stands, still under the splash.
-    GameView::instance()->onScreenChanged.addOnce(
-        {this, [] { runtime::callAfterFrames(WARM_UP_DELAY, [] { gpu::Renderer::instance().allowWarmUps(); }); }});
+    // So is the storage of a battle's largest pages.
+    GameView::instance()->onScreenChanged.addOnce({this, [] {
+                                                       runtime::callAfterFrames(WARM_UP_DELAY, [] {
+                                                           gpu::Renderer::instance().allowWarmUps();
+                                                           skeletal::SheetPages::instance().makeStorageAhead();
+                                                       });
+                                                   }});
     _currentModeManager->activate();
     sendRequest("ping", Value::object());
 }

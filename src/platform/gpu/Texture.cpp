@@ -60,40 +60,58 @@ std::uint32_t average(std::uint32_t a, std::uint32_t b)
     return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7FU);
 }
 
-/// Rows of the next reduced copy of a picture whose sides halve evenly, from `firstRow` of `reduced` on: each pixel the
-/// average of its two neighbours in the upper row with the average of its two in the lower, in that order, as the
-/// driver rounds them.
-void halveInto(const BitmapData& picture, BitmapData& reduced, int firstRow = 0)
+/// Rows of the next reduced copy of a picture whose sides halve evenly, from `firstRow` of `reduced` on, for the top
+/// `rows` of the picture (all, when negative): each pixel the average of its two neighbours in the upper row with the
+/// average of its two in the lower, in that order, as the driver rounds them.
+void halveInto(const BitmapData& picture, BitmapData& reduced, int firstRow = 0, int rows = -1)
 {
     const int right = picture.width() > 1 ? 1 : 0;
     const int below = picture.height() > 1 ? 1 : 0;
-    const int rows = std::max(1, picture.height() / 2);
-    for (int y = 0; y < rows; ++y) {
+    const int reducedRows = std::max(1, (rows < 0 ? picture.height() : rows) / 2);
+    for (int y = 0; y < reducedRows; ++y) {
         const std::uint32_t* upper = picture.row(2 * y * below);
         const std::uint32_t* lower = picture.row(2 * y * below + below);
         std::uint32_t* out = reduced.row(firstRow + y);
-        for (int x = 0; x < reduced.width(); ++x) {
-            const int left = 2 * x * right;
-            out[x] = average(average(upper[left], upper[left + right]), average(lower[left], lower[left + right]));
+        if (right == 0) {
+            for (int x = 0; x < reduced.width(); ++x)
+                out[x] = average(upper[0], lower[0]);
+            continue;
         }
+        // Pairs side by side, which the compiler takes several at a time: a page is millions of pixels.
+        for (int x = 0; x < reduced.width(); ++x, upper += 2, lower += 2)
+            out[x] = average(average(upper[0], upper[1]), average(lower[0], lower[1]));
     }
 }
 
-BitmapData halved(const BitmapData& picture)
+BitmapData halved(const BitmapData& picture, int rows = -1)
 {
     BitmapData reduced(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2));
-    halveInto(picture, reduced);
+    halveInto(picture, reduced, 0, rows);
     return reduced;
 }
 
-/// The first reduced copy and those after it, `levels` in all, or fewer when one is a single pixel.
-std::vector<BitmapData> copiesFrom(BitmapData first, int levels)
+/// The first reduced copy and those after it, `levels` in all, or fewer when one is a single pixel; each made of the
+/// top rows of the one before, `rows` of the first and half as many at each step (all, when negative), the rows below
+/// left clear.
+std::vector<BitmapData> copiesFrom(BitmapData first, int levels, int rows = -1)
 {
     std::vector<BitmapData> copies;
     copies.push_back(std::move(first));
-    while (static_cast<int>(copies.size()) < levels && std::max(copies.back().width(), copies.back().height()) > 1)
-        copies.push_back(halved(copies.back()));
+    while (static_cast<int>(copies.size()) < levels && std::max(copies.back().width(), copies.back().height()) > 1) {
+        copies.push_back(halved(copies.back(), rows));
+        rows = rows < 0 ? rows : rows / 2;
+    }
     return copies;
+}
+
+/// As RootTexture::reducedCopiesOf(), of a picture whose rows below the top `rows` are clear, as are those of its
+/// copies then: a page that takes a taller storage is reduced only where it has been drawn on.
+std::vector<BitmapData> reducedCopiesOfRows(const BitmapData& picture, int rows)
+{
+    const int levels = levelsHalvedEvenly(picture.width(), picture.height());
+    if (levels == 0 || std::max(picture.width(), picture.height()) == 1)
+        return {};
+    return copiesFrom(halved(picture, rows), levels, rows / 2);
 }
 
 /// Lends the framebuffer binding to a level of a texture for `use`, and gives it back as it found it. Quads that wait
@@ -116,6 +134,25 @@ std::unordered_set<const RootTexture*>& livingRoots()
     // Never destroyed: textures held by other statics may go after it.
     static auto* roots = new std::unordered_set<const RootTexture*>;
     return *roots;
+}
+
+/// The storage of a shared page that nothing shows any more, kept for the next page: a software renderer touches every
+/// byte of a texture's storage as it makes it, tens of milliseconds for a page, and a battle's pages are made while its
+/// loading sign is up, in frames that should be as short as the others.
+struct KeptStorage {
+    unsigned name;
+    int width;
+    int height;
+    int levels;
+};
+/// As many as a battle's pages: more would hold memory that the next battle does not take.
+constexpr std::size_t MOST_KEPT_STORAGES = 4;
+
+std::vector<KeptStorage>& keptStorages()
+{
+    // Never destroyed, as the roots: a page may go after it.
+    static auto* kept = new std::vector<KeptStorage>;
+    return *kept;
 }
 
 std::int64_t pictureBytes(int width, int height, int levels)
@@ -190,6 +227,14 @@ std::vector<const RootTexture*> RootTexture::living()
 std::int64_t RootTexture::driverBytes() const
 {
     return _name ? pictureBytes(_pixelWidth, _pixelHeight, _storedLevels) : 0;
+}
+
+std::int64_t RootTexture::keptStorageBytes()
+{
+    std::int64_t bytes = 0;
+    for (const KeptStorage& kept : keptStorages())
+        bytes += pictureBytes(kept.width, kept.height, kept.levels);
+    return bytes;
 }
 
 std::int64_t RootTexture::waitingBytes() const
@@ -320,6 +365,8 @@ void RootTexture::allocate()
 {
     runtime::Window::requireContext();
     _waitsToBeShown = false;
+    if (const std::optional<int> rows = takeKeptStorage())
+        return sendIntoKeptStorage(*rows);
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -334,9 +381,12 @@ void RootTexture::allocate()
     drawWaitingPicture();
     const BitmapData pixels = std::exchange(_waiting, {});
     const Rectangle drawnOn = std::exchange(_waitingArea, {});
-    const std::vector<BitmapData> copies = std::exchange(_waitingCopies, {});
+    std::vector<BitmapData> copies = std::exchange(_waitingCopies, {});
     _paintedArea = drawnOn;
     if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
+        // A side that halves only once takes the driver's reduction at once, below.
+        if (copies.empty() && _reducesWhenSent && halvesEvenlyToTheLastCopy())
+            copies = reducedCopiesOf(pixels);
         // With the copies asked for first, the driver sizes the storage for them at once.
         const int levels = copies.empty() ? 0 : levelsHalvedEvenly(_pixelWidth, _pixelHeight);
         if (levels > 0) {
@@ -358,6 +408,57 @@ void RootTexture::allocate()
             transfer(pixels, drawnOn);
     }
     if (_reducesWhenSent && _reducedLevels == 0)
+        makeMipmaps(LAST_MIPMAP_LEVEL);
+}
+
+std::optional<int> RootTexture::takeKeptStorage()
+{
+    if (!_isSharedPage || _draw)
+        return std::nullopt;
+    const int levels = _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0;
+    std::vector<KeptStorage>& kept = keptStorages();
+    // The least that the page fits in; its rows below stay clear, and take pictures once it is sent.
+    const auto fits = [&](const KeptStorage& storage) {
+        return storage.width == _pixelWidth && storage.levels == levels && storage.height >= _pixelHeight;
+    };
+    auto best = kept.end();
+    for (auto storage = kept.begin(); storage != kept.end(); ++storage) {
+        if (fits(*storage) && (best == kept.end() || storage->height < best->height))
+            best = storage;
+    }
+    if (best == kept.end())
+        return std::nullopt;
+    const KeptStorage storage = *best;
+    kept.erase(best);
+    const int rows = _pixelHeight;
+    if (storage.height > rows)
+        growTaller(storage.height);
+    _name = storage.name;
+    _storedLevels = storage.levels;
+    return rows;
+}
+
+void RootTexture::sendIntoKeptStorage(int rows)
+{
+    glBindTexture(GL_TEXTURE_2D, _name);
+    const BitmapData pixels = std::exchange(_waiting, {});
+    const Rectangle drawnOn = std::exchange(_waitingArea, {});
+    std::vector<BitmapData> copies = std::exchange(_waitingCopies, {});
+    _reducedLevels = 0;
+    _paintedArea = {};
+    const bool isWhole = drawnOn == pixels.rect() && !drawnOn.isEmpty();
+    // The storage still holds the last page's pixels, and its copies theirs.
+    if (!isWhole)
+        clearStorage();
+    if (!drawnOn.isEmpty())
+        transfer(pixels, drawnOn);
+    if (!_reducesWhenSent)
+        return;
+    if (isWhole && copies.empty() && halvesEvenlyToTheLastCopy())
+        copies = reducedCopiesOfRows(pixels, rows);
+    if (isWhole && static_cast<int>(copies.size()) == LAST_MIPMAP_LEVEL)
+        sendReducedCopies(copies, LAST_MIPMAP_LEVEL);
+    else
         makeMipmaps(LAST_MIPMAP_LEVEL);
 }
 
@@ -443,10 +544,7 @@ void RootTexture::sendReducedCopies(const std::vector<BitmapData>& copies, int l
 
 std::vector<BitmapData> RootTexture::reducedCopiesOf(const BitmapData& picture)
 {
-    const int levels = levelsHalvedEvenly(picture.width(), picture.height());
-    if (levels == 0 || std::max(picture.width(), picture.height()) == 1)
-        return {};
-    return copiesFrom(halved(picture), levels);
+    return reducedCopiesOfRows(picture, picture.height());
 }
 
 void RootTexture::sendReducedCopiesWithPicture(std::vector<BitmapData> copies)
@@ -457,6 +555,11 @@ void RootTexture::sendReducedCopiesWithPicture(std::vector<BitmapData> copies)
 void RootTexture::whenFirstReduced(Handler<> handler)
 {
     _whenFirstReduced = std::move(handler);
+}
+
+bool RootTexture::halvesEvenlyToTheLastCopy() const
+{
+    return levelsHalvedEvenly(_pixelWidth, _pixelHeight) == LAST_MIPMAP_LEVEL;
 }
 
 bool RootTexture::reducesByBlocks() const
@@ -533,8 +636,16 @@ void RootTexture::release()
     _waiting = {};
     _waitingArea = {};
     _draw = {};
-    if (_name)
+    if (_name && _isSharedPage) {
+        std::vector<KeptStorage>& kept = keptStorages();
+        kept.push_back({_name, _pixelWidth, _pixelHeight, _storedLevels});
+        if (kept.size() > MOST_KEPT_STORAGES) {
+            glDeleteTextures(1, &kept.front().name);
+            kept.erase(kept.begin());
+        }
+    } else if (_name) {
         glDeleteTextures(1, &_name);
+    }
     _name = 0;
     _storedLevels = 0;
 }

@@ -143,6 +143,8 @@ public:
     /// holds here until it is sent.
     std::int64_t driverBytes() const;
     std::int64_t waitingBytes() const;
+    /// What the driver holds for the storage of shared pages that have gone, kept for the next pages.
+    static std::int64_t keptStorageBytes();
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.
@@ -152,12 +154,20 @@ private:
     void allocate();
     /// Runs the painting that drawnWhenNeeded() left for later, if it has not run yet.
     void drawWaitingPicture();
+    /// For a shared page: takes the kept storage of one that has gone, the least that it fits in, and grows to its
+    /// height. The rows that it had before; none when no storage fits.
+    std::optional<int> takeKeptStorage();
+    /// Sends the pixels, and the reduced copies if they are made when it is sent, into the storage taken; below the
+    /// top `rows` the picture is clear.
+    void sendIntoKeptStorage(int rows);
     /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
     void clearStorage() const;
     /// Gives the bound texture the reduced copies down to `level` at least.
     void makeMipmaps(int level);
     /// Sends the reduced copies made here, with `levels` the count that the class makes of this picture's.
     void sendReducedCopies(const std::vector<BitmapData>& copies, int levels);
+    /// Whether both reduced copies can be made here: each side halves evenly twice, or is a single pixel.
+    bool halvesEvenlyToTheLastCopy() const;
     /// Whether the reduced copies of any block of 4 by 4 pixels depend on those pixels alone, so that a change to part
     /// of the picture needs only that part of them made again.
     bool reducesByBlocks() const;

@@ -16,6 +16,9 @@ constexpr int HEIGHT_STEP = 4;
 /// The tallest page, a multiple of HEIGHT_STEP below the largest texture, which is a power of two.
 constexpr int MAX_ROWS = gpu::Texture::MAX_SIZE - HEIGHT_STEP;
 
+/// The storage made ahead: a battle's troops fill a page or nearly, and so do its field's buildings and its hand.
+constexpr int PAGES_MADE_AHEAD = 2;
+
 int roundedUp(int value, int step)
 {
     return (value + step - 1) / step * step;
@@ -63,6 +66,24 @@ gpu::BitmapData pieceOf(const gpu::BitmapData& atlas, int left, int top, int wid
             to[x] = from[mirrored(left + x, atlas.width())];
     }
     return piece;
+}
+
+/// A battle draws each group's pages small somewhere, at half or a quarter of their size, in one frame or another:
+/// their reduced copies are made from the pixels in hand as they go up, while the battle still loads, rather than read
+/// back in the frame that first draws one small.
+Ref<gpu::RootTexture> newPage(int width, int height)
+{
+    const Ref<gpu::RootTexture> page = gpu::Texture::empty(width, height);
+    page->becomeSharedPage();
+    page->reduceWhenSent();
+    return page;
+}
+
+/// The storage made ahead fits any page, and the page that takes it gets its rows: the tallest wastes the fewest.
+std::vector<Ref<gpu::RootTexture>> tallestFirst(std::vector<Ref<gpu::RootTexture>> pages)
+{
+    std::ranges::stable_sort(pages, std::greater(), &gpu::RootTexture::pixelHeight);
+    return pages;
 }
 
 struct Piece {
@@ -167,9 +188,8 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
     if (!pages.empty() || regions.empty() || atlas.height() % HEIGHT_STEP != 0 || rows > MAX_ROWS ||
         std::has_single_bit(static_cast<unsigned>(width)))
         return {};
-    pages.push_back({gpu::Texture::empty(width, pageHeightFor(rows)), {{0, width, rows}}, {}, rows});
+    pages.push_back({newPage(width, pageHeightFor(rows)), {{0, width, rows}}, {}, rows});
     Page& page = pages.back();
-    page.texture->becomeSharedPage();
     page.texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
                              {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
 
@@ -192,7 +212,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
 
 void SheetPages::sendWaitingPagesWhenIdle()
 {
-    for (const Ref<gpu::RootTexture>& page : pages()) {
+    for (const Ref<gpu::RootTexture>& page : tallestFirst(pages())) {
         if (!page->isUploaded())
             gpu::Renderer::instance().uploadWhenIdle(page);
     }
@@ -207,7 +227,17 @@ bool SheetPages::hasWaitingPage()
 
 bool SheetPages::sendWaitingPage()
 {
-    return std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) { return page->upload(); });
+    return std::ranges::any_of(tallestFirst(pages()), [](const Ref<gpu::RootTexture>& page) { return page->upload(); });
+}
+
+void SheetPages::makeStorageAhead()
+{
+    // Gone together, they leave their storage to the pages to come; one by one, each would take the last one's.
+    std::vector<Ref<gpu::RootTexture>> ahead;
+    for (int page = 0; page < PAGES_MADE_AHEAD; ++page) {
+        ahead.push_back(newPage(PAGE_WIDTH, MAX_ROWS));
+        ahead.back()->upload();
+    }
 }
 
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
@@ -296,8 +326,7 @@ SheetPages::Page& SheetPages::pageFor(const std::string& group, int width, int h
         }
     }
     // Its own scale is never read: each picture is drawn with its root's.
-    pages.push_back({gpu::Texture::empty(PAGE_WIDTH, pageHeightFor(height)), {{0, PAGE_WIDTH, 0}}, {}, 0});
-    pages.back().texture->becomeSharedPage();
+    pages.push_back({newPage(PAGE_WIDTH, pageHeightFor(height)), {{0, PAGE_WIDTH, 0}}, {}, 0});
     spot = {0, 0};
     take(pages.back(), spot, width, height);
     return pages.back();

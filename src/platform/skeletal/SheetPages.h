@@ -55,6 +55,11 @@ public:
     bool sendWaitingPage();
     /// In use, of every scale.
     std::vector<Ref<gpu::RootTexture>> pages();
+    /// Makes now the storage of the tallest pages, for the first pages that are sent after it, the tallest of those
+    /// that wait first: a software renderer takes tens of milliseconds to make a page's, which the frames of a
+    /// battle's loading cannot spare. Call it where a frame need not be short, as under the start's splash, with the
+    /// window open.
+    void makeStorageAhead();
 
 private:
     /// The top edge of the pixels taken, from `x` on for `width` columns.

@@ -265,8 +265,9 @@ TEST_F(GpuDrawing, AReducedCopyIsTheDriversOwnToTheByteAtEverySize)
 {
     screenshot();
     std::mt19937 random(25);
-    std::vector<std::pair<int, int>> sizes = {{1, 1}, {2, 1},  {1, 2}, {2, 2}, {3, 3},       {1, 8},
-                                              {8, 2}, {6, 10}, {5, 8}, {4, 7}, {2048, 2048}, {906, 988}};
+    std::vector<std::pair<int, int>> sizes = {{1, 1},       {2, 1},     {1, 2},       {2, 2},      {3, 3},
+                                              {1, 8},       {8, 2},     {6, 10},      {5, 8},      {4, 7},
+                                              {2048, 2048}, {906, 988}, {2040, 2936}, {2040, 4092}};
     // The driver weighs the pixels along a side by that side's length: every length that halves evenly up to the
     // largest texture, one way and the other.
     for (int side = 4; side <= Texture::MAX_SIZE; side += 4) {

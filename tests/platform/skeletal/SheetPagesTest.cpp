@@ -9,6 +9,8 @@
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 
+#include <GLES3/gl3.h>
+
 #include <functional>
 #include <random>
 
@@ -419,6 +421,143 @@ TEST_F(SheetPagesInTheWindow, APictureOnAPageLooksAsFromItsAtlasAtEverySize)
                                                         << each.regions[picture].name << " at " << size;
             }
         }
+    }
+}
+
+/// Level `level` of a GL texture whose picture is `width` by `height`, read back.
+BitmapData levelOf(unsigned texture, int level, int width, int height)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    BitmapData pixels(std::max(1, width >> level), std::max(1, height >> level));
+    glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
+/// The half- and quarter-size copies of a picture, as the driver reduces it, in a texture of the test's own.
+std::vector<BitmapData> driversReducedCopies(const BitmapData& picture)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<BitmapData> copies = {levelOf(texture, 1, picture.width(), picture.height()),
+                                      levelOf(texture, 2, picture.width(), picture.height())};
+    glDeleteTextures(1, &texture);
+    return copies;
+}
+
+TEST_F(SheetPagesInTheWindow, APageGoesUpWithTheReducedCopiesThatTheDriverWouldMakeOfIt)
+{
+    std::mt19937 random(41);
+    const Sheet one = sheet(random, 3, 60, 44);
+    const auto pictures = placed(one);
+    const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
+    int readBack = 0;
+    page->whenFirstReduced(unowned([&readBack] { ++readBack; }));
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_TRUE(page->hasMipmaps()) << "before any drawing needs them";
+
+    BitmapData before;
+    BitmapData after;
+    show({picturesOf(*ownAtlas(one), one)}, 0.15);
+    drawCallsOf(before);
+    show({pictures}, 0.15);
+    drawCallsOf(after);
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(readBack, 0) << "the frame that first draws it small reads nothing back";
+
+    const unsigned name = page->bind(0);
+    const std::vector<BitmapData> copies = {levelOf(name, 1, page->pixelWidth(), page->pixelHeight()),
+                                            levelOf(name, 2, page->pixelWidth(), page->pixelHeight())};
+    EXPECT_TRUE(copies == driversReducedCopies(levelOf(name, 0, page->pixelWidth(), page->pixelHeight())));
+}
+
+TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFitsInIt)
+{
+    std::mt19937 random(43);
+    unsigned storage = 0;
+    int rows = 0;
+    {
+        const auto pictures = placed(sheet(random, 12, 40, 44));
+        const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
+        ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+        storage = page->bind(0);
+        rows = page->pixelHeight();
+    }
+    EXPECT_TRUE(SheetPages::instance().pages().empty());
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), std::int64_t{SheetPages::PAGE_WIDTH} * rows * 4 * 21 / 16);
+
+    const Sheet next = sheet(random, 0);
+    const auto pictures = placed(next);
+    const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
+    ASSERT_LT(page->pixelHeight(), rows);
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(page->bind(0), storage);
+    EXPECT_EQ(page->pixelHeight(), rows) << "it takes the storage's rows";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
+    // Nothing of the page before shows through, neither in the picture nor in its reduced copies.
+    const auto own = picturesOf(*ownAtlas(next), next);
+    for (const double scale : {1.2, 0.3, 0.15}) {
+        BitmapData before;
+        BitmapData after;
+        show({own}, scale);
+        drawCallsOf(before);
+        show({pictures}, scale);
+        drawCallsOf(after);
+        EXPECT_TRUE(after == before) << "at " << scale;
+    }
+    const auto more = placed(sheet(random, 0));
+    EXPECT_EQ(pageOf(*more.front()), page.get()) << "the rows below take pictures";
+}
+
+TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAfterIt)
+{
+    constexpr int TALLEST = 4092;
+    const std::int64_t storageBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4 * 21 / 16;
+    SheetPages::instance().makeStorageAhead();
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 2 * storageBytes) << "two, with room for the reduced copies";
+
+    std::mt19937 random(47);
+    Sheet low = sheet(random, 0);
+    Sheet high = sheet(random, 10, 40, 40);
+    Sheet third = sheet(random, 0);
+    low.group = "low";
+    high.group = "high";
+    third.group = "third";
+    const auto lowOnPage = placed(low);
+    const auto highOnPage = placed(high);
+    const auto thirdOnPage = placed(third);
+    const gpu::RootTexture* lowPage = pageOf(*lowOnPage.front());
+    const gpu::RootTexture* highPage = pageOf(*highOnPage.front());
+    ASSERT_LT(lowPage->pixelHeight(), highPage->pixelHeight());
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_TRUE(highPage->isUploaded()) << "the tallest first";
+    EXPECT_EQ(highPage->pixelHeight(), TALLEST);
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
+    EXPECT_EQ(lowPage->pixelHeight(), TALLEST);
+    EXPECT_LT(pageOf(*thirdOnPage.front())->pixelHeight(), TALLEST) << "the third makes its own";
+
+    const auto own = picturesOf(*ownAtlas(high), high);
+    for (const double scale : {1.2, 0.15}) {
+        BitmapData before;
+        BitmapData after;
+        show({own}, scale);
+        drawCallsOf(before);
+        show({highOnPage}, scale);
+        drawCallsOf(after);
+        EXPECT_TRUE(after == before) << "at " << scale;
     }
 }
 

@@ -36,8 +36,12 @@ std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
     // Most quads are opaque, and a channel times 1 needs no rounding.
     if (alpha == 1)
         return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16 | 0xFFu << 24;
+    // Half away from zero, as lround() would, for a product that is never negative: its whole part and the rest are
+    // exact, and a call into the maths library for each channel of each quad is not.
     const auto channel = [alpha](std::uint32_t value) {
-        return static_cast<std::uint32_t>(std::lround((value & 0xFF) * alpha));
+        const double product = (value & 0xFF) * alpha;
+        const auto whole = static_cast<std::uint32_t>(product);
+        return whole + static_cast<std::uint32_t>(product - whole >= 0.5);
     };
     return channel(rgb >> 16) | channel(rgb >> 8) << 8 | channel(rgb) << 16 | channel(0xFF) << 24;
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -62,15 +63,21 @@ template <class T> std::optional<T> copyOf(const T* value)
     return value ? std::optional(*value) : std::nullopt;
 }
 
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes lanesOf(const std::array<float, 4>& values)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, values.data(), sizeof lanes);
+    return lanes;
+}
+
 /// Whether two boxes share any point inside both. Side by side in lanes, as a quad may be compared with hundreds: the
 /// four comparisons are made at once and without a branch each, which a crowd's boxes would keep mispredicting.
 bool meet(const std::array<float, 4>& first, const std::array<float, 4>& second)
 {
-    using Lanes = float __attribute__((vector_size(16)));
-    Lanes one;
-    Lanes other;
-    std::memcpy(&one, first.data(), sizeof one);
-    std::memcpy(&other, second.data(), sizeof other);
+    const Lanes one = lanesOf(first);
+    const Lanes other = lanesOf(second);
     // Left and top of each below right and bottom of the other.
     const Lanes starts = __builtin_shufflevector(one, other, 0, 1, 4, 5);
     const Lanes ends = __builtin_shufflevector(other, one, 2, 3, 6, 7);
@@ -175,7 +182,7 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, int reducedLevel, const Re
         _queued.resize(std::min(2 * _queued.size() + 4 * QUADS_AT_FIRST, 4 * MAX_QUADS));
         _indicesOf.resize(_queued.size() / 4);
     }
-    batch->boxes.push_back(box);
+    addBox(*batch, box);
     _indicesOf[_quadCount] = {static_cast<std::int16_t>(slot), static_cast<std::int16_t>(matrix)};
     return &_queued[4 * _quadCount++];
 }
@@ -224,16 +231,45 @@ Renderer::Batch* Renderer::batchFor(const Look& look, const Box& box, bool isLar
 }
 
 /// True, to be safe, once the budget of tests is spent.
-bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget) const
+bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget)
 {
     if (!meet(box, batch.bounds))
         return false;
-    const std::size_t tested = std::min(batch.boxes.size(), static_cast<std::size_t>(std::max(budget, 0)));
-    for (std::size_t i = 0; i < tested; ++i)
-        if (meet(box, batch.boxes[i]))
+    const std::size_t count = batch.quads.size();
+    const std::size_t tested = std::min(count, static_cast<std::size_t>(std::max(budget, 0)));
+    for (std::size_t first = 0; first < tested; first += 4)
+        if (meetings(box, batch.boxes[first / 4], std::min<std::size_t>(4, tested - first)) != 0)
             return true;
     budget -= static_cast<int>(tested);
-    return tested < batch.boxes.size();
+    return tested < count;
+}
+
+/// As meet() for each, the four at once.
+unsigned Renderer::meetings(const Box& box, const FourBoxes& boxes, std::size_t count)
+{
+    const auto below = (Lanes{box[0], box[0], box[0], box[0]} < lanesOf(boxes.right)) &
+                       (Lanes{box[1], box[1], box[1], box[1]} < lanesOf(boxes.bottom)) &
+                       (lanesOf(boxes.left) < Lanes{box[2], box[2], box[2], box[2]}) &
+                       (lanesOf(boxes.top) < Lanes{box[3], box[3], box[3], box[3]});
+    const unsigned bits = (below[0] & 1U) | (below[1] & 2U) | (below[2] & 4U) | (below[3] & 8U);
+    return bits & ((1U << count) - 1);
+}
+
+void Renderer::addBox(Batch& batch, const Box& box)
+{
+    // Called once the quad is counted among the batch's.
+    const std::size_t index = batch.quads.size() - 1;
+    if (index % 4 == 0) {
+        constexpr float FAR = std::numeric_limits<float>::infinity();
+        batch.boxes.push_back(
+            {{FAR, FAR, FAR, FAR}, {FAR, FAR, FAR, FAR}, {-FAR, -FAR, -FAR, -FAR}, {-FAR, -FAR, -FAR, -FAR}});
+    }
+    FourBoxes& boxes = batch.boxes.back();
+    const std::size_t lane = index % 4;
+    boxes.left[lane] = box[0];
+    boxes.top[lane] = box[1];
+    boxes.right[lane] = box[2];
+    boxes.bottom[lane] = box[3];
 }
 
 int Renderer::slotIn(Batch& batch, RootTexture* texture)

@@ -97,6 +97,14 @@ public:
 private:
     /// Left, top, right, bottom: cheaper to compare than a Rectangle.
     using Box = std::array<float, 4>;
+    /// Four boxes, side by side by side, so that a quad is compared with four at once. A place that holds no box
+    /// meets none.
+    struct alignas(64) FourBoxes {
+        std::array<float, 4> left;
+        std::array<float, 4> top;
+        std::array<float, 4> right;
+        std::array<float, 4> bottom;
+    };
 
     struct Batch {
         /// None for plain colour.
@@ -113,8 +121,8 @@ private:
         Box bounds{};
         /// In the order that they came.
         std::vector<std::uint32_t> quads;
-        /// Of each of those quads.
-        std::vector<Box> boxes;
+        /// Of each of those quads, four a block.
+        std::vector<FourBoxes> boxes;
         std::vector<ColorMatrix> colorMatrices;
     };
 
@@ -125,7 +133,10 @@ private:
     bool isLarge(const Box& box) const;
     /// Its slot in the batch, which takes it in when it is new.
     static int slotIn(Batch& batch, RootTexture* texture);
-    bool overlaps(const Batch& batch, const Box& box, int& budget) const;
+    static bool overlaps(const Batch& batch, const Box& box, int& budget);
+    static void addBox(Batch& batch, const Box& box);
+    /// Which of the first `count` boxes of the block share any point inside with `box`, one bit a box.
+    static unsigned meetings(const Box& box, const FourBoxes& boxes, std::size_t count);
     /// Its index among the batch's matrices, which takes it in when it is new.
     static int matrixIn(Batch& batch, const ColorMatrix& matrix);
     Batch& beginBatch(const Look& look);

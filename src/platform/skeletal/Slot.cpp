@@ -5,8 +5,21 @@
 #include "platform/skeletal/Factory.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace mq::skeletal {
+
+namespace {
+
+bool isSameToTheBit(const Matrix& one, const Matrix& other)
+{
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    return bits(one.a) == bits(other.a) && bits(one.b) == bits(other.b) && bits(one.c) == bits(other.c) &&
+           bits(one.d) == bits(other.d) && bits(one.tx) == bits(other.tx) && bits(one.ty) == bits(other.ty);
+}
+
+} // namespace
 
 Slot::Slot(Armature& armature, const SlotData& data, const std::vector<DisplayData>& displays)
     : _armature(armature), _data(data), _displayData(displays), _entries(std::max<std::size_t>(1, displays.size())),
@@ -74,7 +87,11 @@ void Slot::pose(const Matrix& bone, int displayIndex, double alpha)
         refreshHolder();
     }
     _holder->setAlpha(alpha);
-    _holder->setTransformationMatrix(_displayData.empty() ? bone : _displayData[index].toMatrix().then(bone));
+    // Most slots hold still from one frame to the next, and taking a matrix apart costs a square root and an angle
+    // for each axis. Compared bit for bit, so that the matrix drawn is always the one that was asked for.
+    const Matrix matrix = _displayData.empty() ? bone : _displayData[index].toMatrix().then(bone);
+    if (!isSameToTheBit(matrix, _holder->transformationMatrix()))
+        _holder->setTransformationMatrix(matrix);
 }
 
 void Slot::refreshHolder()

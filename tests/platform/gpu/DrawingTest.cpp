@@ -539,6 +539,30 @@ TEST_F(GpuDrawing, ARowOfFramedPicturesTakesThreeDrawCallsHoweverLongAndKeepsEac
     }
 }
 
+TEST_F(GpuDrawing, AQuadPassesARunOnlyWhereItCoversNoneOfTheRunsQuadsWhicheverItCovers)
+{
+    // Six green squares in a row wait between two red ones, and the second red square joins the first one's run
+    // unless it lies on a green square: then it is drawn after them, and on top.
+    const auto red = Texture::fromBitmapData(BitmapData(16, 16, OPAQUE | RED));
+    const auto green = Texture::fromBitmapData(BitmapData(16, 16, OPAQUE | GREEN));
+    const auto square = [this](const Ref<Texture>& texture, double x, double y) {
+        const auto image = root->addChild(create<Image>(texture));
+        image->setPosition(x, y);
+        image->setScale(0.5);
+    };
+    constexpr int GREENS = 6;
+    for (const int covered : {-1, 0, 3, 4, 5}) {
+        root->removeChildren();
+        square(red, 0, 40);
+        for (int i = 0; i < GREENS; ++i)
+            square(green, 10.0 * i, 0);
+        square(red, covered < 0 ? 20 : 10.0 * covered, covered < 0 ? 40 : 0);
+        EXPECT_EQ(drawCallsOfAFrame(), covered < 0 ? 2 : 3) << covered;
+        for (int i = 0; i < GREENS; ++i)
+            EXPECT_THAT(colorAt(10 * i + 4, 4), IsColor(i == covered ? RED : GREEN)) << covered << " " << i;
+    }
+}
+
 TEST_F(GpuDrawing, AddedPicturesShareTheNormalRunsOfTheWindowAndAddAsBefore)
 {
     constexpr std::uint32_t GROUND = 0x204060;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace mq::runtime {
 
@@ -70,6 +71,10 @@ Modifiers modifiersOf(unsigned state)
 
 void startVideo()
 {
+    // A software renderer spends most of a frame's main-thread time inside its own calls. Mesa can take the calls
+    // on a thread of its own and let this one go on with the next frame's work; what is drawn is the same. Set before
+    // the driver is loaded, and only where the user has not chosen otherwise.
+    setenv("mesa_glthread", "true", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(fmt::format("No display to open a window on: {}", SDL_GetError()));
 }

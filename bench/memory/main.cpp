@@ -6,6 +6,7 @@
 
 #include "bench/FrameTimer.h"
 #include "bench/TourTargets.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/CardData.h"
 #include "game/data/Player.h"
 #include "game/data/PlayerMarketData.h"
@@ -183,17 +184,20 @@ std::string texturesInMemory()
 }
 
 /// What the allocator holds: in its heaps, used and free (a free page may have gone back to the system), and in large
-/// blocks with pages of their own; and what the large pixel buffers, which are mapped apart from it, hold in memory.
+/// blocks with pages of their own; what the large pixel buffers, which are mapped apart from it, hold in memory; and
+/// the decoded sounds' share of the allocator's.
 std::string allocatorAndPixels()
 {
     const struct mallinfo2 info = mallinfo2();
     const gpu::PixelBuffer::Residency pixels = gpu::PixelBuffer::largeBuffers();
     return fmt::format(
         "  {:.1f} MB in use in the allocator's heaps, {:.1f} MB free there, {:.1f} MB in {} large blocks\n"
-        "  {:.1f} MB of pixels in memory, of {:.1f} MB mapped for them\n",
+        "  {:.1f} MB of pixels in memory, of {:.1f} MB mapped for them\n"
+        "  {:.1f} MB of decoded sounds and music\n",
         static_cast<double>(info.uordblks) / MEGABYTE, static_cast<double>(info.fordblks) / MEGABYTE,
         static_cast<double>(info.hblkhd) / MEGABYTE, info.hblks, static_cast<double>(pixels.residentBytes) / MEGABYTE,
-        static_cast<double>(pixels.mappedBytes) / MEGABYTE);
+        static_cast<double>(pixels.mappedBytes) / MEGABYTE,
+        static_cast<double>(game::AudioManager::instance().decodedBytes()) / MEGABYTE);
 }
 
 /// Watches the peak of the resident size every frame and keeps a picture of what holds the memory when it rises.

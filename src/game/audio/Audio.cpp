@@ -17,7 +17,7 @@ void Audio::play(int startMilliseconds)
     if (_id == 0 || startedTooRecently())
         return;
     AudioManager& manager = AudioManager::instance();
-    const Ref<audio::Sound> sound = manager.getAudio(_id);
+    const Ref<audio::Sound> sound = manager.getAudio(_id, _kind);
     if (!sound)
         return;
 

@@ -14,6 +14,10 @@ namespace mq::game {
 
 namespace {
 
+/// A track is megabytes of samples, and the game has a handful that play in turn: the menu's, then a battle's and
+/// perhaps its overtime's. These three stay decoded; one that comes back after longer is decoded again.
+constexpr std::size_t MUSIC_TRACKS_KEPT = 3;
+
 Ref<audio::Sound> decodeSound(int id)
 {
     const Ref<SoundLibItem> item = SoundLibrary::instance()->getItem(id);
@@ -64,13 +68,35 @@ int AudioManager::playingCount(int id) const
         std::ranges::count_if(_sounds.playing, [id](const Ref<Audio>& player) { return player->id() == id; }));
 }
 
-Ref<audio::Sound> AudioManager::getAudio(int id)
+std::int64_t AudioManager::decodedBytes() const
+{
+    std::int64_t bytes = 0;
+    for (const auto& [id, sound] : _repository)
+        bytes += sound ? static_cast<std::int64_t>(sound->samples().size_bytes()) : 0;
+    return bytes;
+}
+
+Ref<audio::Sound> AudioManager::getAudio(int id, AudioType kind)
 {
     // An empty entry is tried again at the next play: its archive may have arrived by then.
     Ref<audio::Sound>& sound = _repository[id];
     if (!sound)
         sound = decodeSound(id);
-    return playingCount(id) < MAX_SOUNDS ? sound : nullptr;
+    const Ref<audio::Sound> found = sound;
+    if (found && kind == AudioType::MUSIC)
+        noteMusicPlayed(id);
+    return playingCount(id) < MAX_SOUNDS ? found : nullptr;
+}
+
+void AudioManager::noteMusicPlayed(int id)
+{
+    std::erase(_recentMusic, id);
+    _recentMusic.push_back(id);
+    if (_recentMusic.size() <= MUSIC_TRACKS_KEPT)
+        return;
+    // Not playing, as only the last track plays; a voice would keep its samples to its end all the same.
+    _repository.erase(_recentMusic.front());
+    _recentMusic.erase(_recentMusic.begin());
 }
 
 double AudioManager::getAudioVolume(int id)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Sound;
 namespace mq::game {
 
 class Audio;
+enum class AudioType;
 
 /// The two global volumes, the decoded sounds, and the players that are playing.
 class AudioManager {
@@ -42,6 +44,8 @@ public:
 
     /// The effects of that id that are playing now.
     int playingCount(int id) const;
+    /// What the decoded sounds and music hold, once any decoding has ended: for a look at what holds memory.
+    std::int64_t decodedBytes() const;
 
 private:
     friend class Audio;
@@ -61,13 +65,17 @@ private:
     AudioManager() = default;
 
     /// None when the id is unknown, has not been fetched yet, or plays too often already.
-    Ref<audio::Sound> getAudio(int id);
+    Ref<audio::Sound> getAudio(int id, AudioType kind);
+    /// Keeps the track among the last that played, and forgets the samples of one that falls off their end.
+    void noteMusicPlayed(int id);
     static double getAudioVolume(int id);
     void add(const Ref<Audio>& player) { groupOf(*player).playing.push_back(player); }
     void remove(const Ref<Audio>& player) { std::erase(groupOf(*player).playing, player); }
     Group& groupOf(const Audio& player);
 
     std::map<int, Ref<audio::Sound>> _repository;
+    /// The music tracks whose samples are kept, the last played last.
+    std::vector<int> _recentMusic;
     Group _sounds;
     Group _musics;
 };

@@ -1,5 +1,7 @@
 #include "game/audio/Audio.h"
 #include "game/audio/AudioManager.h"
+#include "game/lib/SoundLibrary.h"
+#include "platform/audio/Sound.h"
 #include "tests/game/widgets/WidgetFixture.h"
 #include "tests/support/Logged.h"
 
@@ -75,6 +77,32 @@ TEST_F(AudioTest, ASecondPauseForgetsWhatTheFirstStopped)
     manager.globalResume();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(click->isPlaying());
+}
+
+TEST_F(AudioTest, TheLastThreeMusicTracksStayDecodedAndAnOlderOneIsDecodedAgain)
+{
+    preloadAssets();
+    const auto bytesOf = [](int id) {
+        const Bytes mp3 = SoundLibrary::instance()->getItem(id)->getSoundBA();
+        return static_cast<std::int64_t>(audio::Sound::fromMp3(mp3)->samples().size_bytes());
+    };
+    const Ref<Audio> music = play(MUSIC_MENU, AudioType::MUSIC);
+    const std::int64_t menu = manager.decodedBytes();
+    EXPECT_GT(menu, 0);
+    EXPECT_EQ(menu, bytesOf(MUSIC_MENU));
+    for (const int id : {MUSIC_FIGHT_1, MUSIC_OVERTIME_1, MUSIC_MENU, MUSIC_FIGHT_2})
+        music->setId(id);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(manager.decodedBytes(), menu + bytesOf(MUSIC_OVERTIME_1) + bytesOf(MUSIC_FIGHT_2));
+
+    music->setId(MUSIC_FIGHT_1);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(manager.decodedBytes(), menu + bytesOf(MUSIC_FIGHT_2) + bytesOf(MUSIC_FIGHT_1))
+        << "the overtime's track, the least recent, goes";
+
+    const std::int64_t withMusic = manager.decodedBytes();
+    play(VICTORY);
+    EXPECT_EQ(manager.decodedBytes(), withMusic + bytesOf(VICTORY)) << "a sound stays, and takes no track's place";
 }
 
 TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace mq::runtime {
 
@@ -73,8 +72,12 @@ void startVideo()
 {
     // A software renderer spends most of a frame's main-thread time inside its own calls. Mesa can take the calls
     // on a thread of its own and let this one go on with the next frame's work; what is drawn is the same. Set before
-    // the driver is loaded, and only where the user has not chosen otherwise.
-    setenv("mesa_glthread", "true", 0);
+    // the driver is loaded, and only where the user has not chosen otherwise. Mesa announces on the console every
+    // option that the environment sets, unless asked to keep quiet.
+    if (!SDL_getenv("mesa_glthread")) {
+        SDL_setenv("mesa_glthread", "true", 0);
+        SDL_setenv("MESA_DEBUG", "silent", 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(fmt::format("No display to open a window on: {}", SDL_GetError()));
 }

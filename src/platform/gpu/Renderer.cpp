@@ -260,22 +260,9 @@ void Renderer::flush()
     if (quads == 0)
         return;
 
-    _vertices.resize(4 * quads);
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < _batchCount; ++i) {
-        for (const std::uint32_t quad : _batches[i].quads) {
-            std::copy_n(&_queued[4 * static_cast<std::size_t>(quad)], 4, &_vertices[4 * next]);
-            for (std::size_t corner = 0; corner < 4; ++corner) {
-                _vertices[4 * next + corner].textureSlot = _indicesOf[quad][0];
-                _vertices[4 * next + corner].colorMatrix = _indicesOf[quad][1];
-            }
-            ++next;
-        }
-    }
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(4 * quads * sizeof(Vertex)), _vertices.data(),
-                 GL_STREAM_DRAW);
+    sendVertices(quads);
 
     std::size_t firstQuad = 0;
     const std::size_t batches = std::exchange(_batchCount, 0);
@@ -287,6 +274,43 @@ void Renderer::flush()
             batch.textures[slot].reset();
         batch.quads.clear();
         batch.colorMatrices.clear();
+    }
+}
+
+void Renderer::sendVertices(std::size_t quads)
+{
+    // The buffer keeps its size from flush to flush and grows with the queue: a buffer given new storage of another
+    // size at each flush costs the driver an allocation, fresh pages and a copy of every vertex. Mapped, the vertices
+    // are written where the driver reads them.
+    const std::size_t capacity = _queued.size() / 4;
+    if (_bufferQuads < capacity) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(4 * capacity * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        _bufferQuads = capacity;
+    }
+    const auto bytes = static_cast<GLsizeiptr>(4 * quads * sizeof(Vertex));
+    if (void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        writeInRunOrder(static_cast<Vertex*>(mapped));
+        // False when the driver lost the contents meanwhile; they are sent again as a copy.
+        if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE)
+            return;
+    }
+    _vertices.resize(4 * quads);
+    writeInRunOrder(_vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
+}
+
+void Renderer::writeInRunOrder(Vertex* vertices) const
+{
+    for (std::size_t i = 0; i < _batchCount; ++i) {
+        for (const std::uint32_t quad : _batches[i].quads) {
+            const std::array<std::int16_t, 2> indices = _indicesOf[quad];
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                Vertex& vertex = *vertices++;
+                vertex = _queued[4 * static_cast<std::size_t>(quad) + corner];
+                vertex.textureSlot = indices[0];
+                vertex.colorMatrix = indices[1];
+            }
+        }
     }
 }
 

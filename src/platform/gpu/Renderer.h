@@ -123,6 +123,9 @@ private:
     /// Its index among the batch's matrices, which takes it in when it is new.
     static int matrixIn(Batch& batch, const ColorMatrix& matrix);
     Batch& beginBatch(const Look& look);
+    /// Puts the waiting quads into the vertex buffer, run after run.
+    void sendVertices(std::size_t quads);
+    void writeInRunOrder(Vertex* vertices) const;
     void draw(const Batch& batch, std::size_t firstQuad);
     void createBuffers();
     void warmUpMipmaps(std::pair<int, int> size);
@@ -135,6 +138,7 @@ private:
     Target _target;
     /// As the quads came, then in the order of their runs.
     std::vector<Vertex> _queued;
+    /// Only when the driver cannot map the vertex buffer.
     std::vector<Vertex> _vertices;
     std::vector<Box> _boxes;
     /// Of each queued quad: its slot and its colour matrix in its run.
@@ -164,6 +168,8 @@ private:
     unsigned _framebuffer = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
+    /// How many quads the vertex buffer's storage holds.
+    std::size_t _bufferQuads = 0;
     std::int64_t _drawCalls = 0;
     std::array<std::int64_t, static_cast<std::size_t>(BatchBreak::Count)> _batchBreaks{};
 };

@@ -24,6 +24,10 @@ enum class BlendMode : std::uint8_t { Auto, Normal, Add };
 /// A new kind overrides measure() and render(), and hitTest() when its bounds are not what catches touches.
 class DisplayObject : public Object, public Layoutable, public EventListeners {
 public:
+    /// The bytes of an object that drawing reads: those of its front here and of what a container or a picture adds
+    /// after DisplayObject.
+    static constexpr std::size_t BYTES_READ_FIRST = 448;
+
     DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     ~DisplayObject() override;

@@ -19,16 +19,17 @@ void checkIndex(int index, int limit)
         throw Error(fmt::format("Child index {} is out of range", index));
 }
 
-/// The bytes of an object that drawing reads: those of DisplayObject's front and of what a container or a
-/// picture adds after DisplayObject. A sibling's are asked for while the one before it is drawn, so that the walk does
-/// not wait for memory at each object.
-constexpr std::ptrdiff_t BYTES_READ_FIRST = 448;
-constexpr std::ptrdiff_t CACHE_LINE = 64;
+constexpr std::size_t CACHE_LINE = 64;
+/// Of the list of children, the part whose wait a walk notices: the rest follows in order, and the processor fetches
+/// it ahead by itself.
+constexpr std::size_t CHILDREN_BYTES_READ = 2 * CACHE_LINE;
 
+/// A sibling's bytes are asked for while the one before it is drawn, so that the walk does not wait for memory at
+/// each object.
 void prefetchForDrawing(const DisplayObject& object)
 {
     const auto* start = reinterpret_cast<const char*>(&object);
-    for (std::ptrdiff_t offset = 0; offset < BYTES_READ_FIRST; offset += CACHE_LINE)
+    for (std::size_t offset = 0; offset < DisplayObject::BYTES_READ_FIRST; offset += CACHE_LINE)
         __builtin_prefetch(start + offset);
 }
 
@@ -197,6 +198,8 @@ void DisplayObjectContainer::render(Painter& painter)
     // By index: a text that recomposes as it is drawn tells its listeners, who may change the tree. A child need not be
     // held for its drawing, since nothing taken out of the tree during a pass dies before the pass ends; holding each
     // would touch its counts, which lie apart from it, for every object of every frame.
+    if (!_children.empty())
+        painter.noteRead(_children.data(), std::min(CHILDREN_BYTES_READ, _children.size() * sizeof(_children[0])));
     for (std::size_t i = 0; i < _children.size(); ++i) {
         if (i + 1 < _children.size())
             prefetchForDrawing(*_children[i + 1]);

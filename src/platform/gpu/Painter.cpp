@@ -17,6 +17,18 @@ constexpr double MIPMAP_BELOW_SCALE = 0.4;
 /// Of a vertex's colour, red in the lowest byte.
 constexpr std::uint32_t COLOR_CHANNELS = 0x00FFFFFF;
 constexpr std::uint32_t ALPHA_CHANNEL = 0xFF000000;
+/// How many reads ahead of the walk a pass over the window asks for memory: enough to cover the wait for memory with
+/// the drawing of what comes before, few enough that what comes has not been pushed out again when it is read.
+constexpr std::size_t READS_AHEAD = 12;
+constexpr std::size_t CACHE_LINE = 64;
+/// Of a texture: its sizes, its root, and where its picture lies in the root and on a page.
+constexpr std::size_t TEXTURE_BYTES_READ = 192;
+
+void prefetch(const char* start, std::size_t bytes)
+{
+    for (std::size_t offset = 0; offset < bytes; offset += CACHE_LINE)
+        __builtin_prefetch(start + offset);
+}
 
 std::uint32_t vertexColor(std::uint32_t rgb, double alpha)
 {
@@ -120,7 +132,22 @@ void Painter::paintWindow(int width, int height, const Handler<Painter&>& drawin
 {
     Renderer::instance().setTarget({0, width, height});
     Renderer::instance().clear(1);
+    _predicts = true;
+    const ScopeExit keep([this] {
+        _predicts = false;
+        std::swap(_reads, _readsBefore);
+        _reads.clear();
+    });
+    for (std::size_t i = 0; i < std::min(READS_AHEAD, _readsBefore.size()); ++i)
+        prefetch(_readsBefore[i].start, _readsBefore[i].bytes);
     runPass(width, height, drawing);
+}
+
+void Painter::predictFrom(const void* start, std::size_t bytes)
+{
+    _reads.push_back({static_cast<const char*>(start), bytes});
+    if (const std::size_t ahead = _reads.size() - 1 + READS_AHEAD; ahead < _readsBefore.size())
+        prefetch(_readsBefore[ahead].start, _readsBefore[ahead].bytes);
 }
 
 void Painter::paintTexture(RenderTexture& texture, const Handler<Painter&>& drawing)
@@ -151,24 +178,29 @@ void Painter::runPass(int width, int height, const Handler<Painter&>& drawing)
 
 void Painter::drawObject(DisplayObject& object)
 {
+    noteRead(&object, DisplayObject::BYTES_READ_FIRST);
     // A hidden object's matrix would be worked out for nothing.
     if (object.visible() && object.alpha() != 0)
-        drawObject(object, object.transformationMatrix());
+        drawShown(object, object.transformationMatrix(), 1);
 }
 
 void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha)
 {
-    if (!object.visible() || object.alpha() == 0)
-        return;
+    noteRead(&object, DisplayObject::BYTES_READ_FIRST);
+    if (object.visible() && object.alpha() != 0)
+        drawShown(object, matrix, alpha);
+}
 
+void Painter::drawShown(DisplayObject& object, const Matrix& matrix, double alpha)
+{
     const State outer = _state;
     const ScopeExit restore([&] { _state = outer; });
     _state.matrix = matrix.then(outer.matrix);
     _state.alpha *= object.alpha() * alpha;
     if (object.blendMode() != BlendMode::Auto)
         _state.blendMode = object.blendMode();
-    if (object.mask())
-        _state.clip = outer.clip.intersection(_state.matrix.transformBounds(*object.mask()));
+    if (const std::optional<Rectangle>& mask = object.mask())
+        _state.clip = outer.clip.intersection(_state.matrix.transformBounds(*mask));
     if (object.filter())
         _state.filter = addFilter(*object.filter(), outer.filter);
 
@@ -212,6 +244,8 @@ int Painter::addFilter(const ColorMatrix& inner, int outer)
 void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
 {
     const Texture* texture = mesh.texture().get();
+    if (texture)
+        noteRead(texture, TEXTURE_BYTES_READ);
     Renderer::Look look{texture ? texture->root() : nullptr, _state.blendMode, _state.clip};
     if (look.texture && look.texture->isDisposed())
         return;

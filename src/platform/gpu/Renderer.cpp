@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -59,6 +60,22 @@ template <class T> bool same(const std::optional<T>& held, const T* wanted)
 template <class T> std::optional<T> copyOf(const T* value)
 {
     return value ? std::optional(*value) : std::nullopt;
+}
+
+/// Whether two boxes share any point inside both. Side by side in lanes, as a quad may be compared with hundreds: the
+/// four comparisons are made at once and without a branch each, which a crowd's boxes would keep mispredicting.
+bool meet(const std::array<float, 4>& first, const std::array<float, 4>& second)
+{
+    using Lanes = float __attribute__((vector_size(16)));
+    Lanes one;
+    Lanes other;
+    std::memcpy(&one, first.data(), sizeof one);
+    std::memcpy(&other, second.data(), sizeof other);
+    // Left and top of each below right and bottom of the other.
+    const Lanes starts = __builtin_shufflevector(one, other, 0, 1, 4, 5);
+    const Lanes ends = __builtin_shufflevector(other, one, 2, 3, 6, 7);
+    const auto below = starts < ends;
+    return (below[0] & below[1] & below[2] & below[3]) != 0;
 }
 
 /// GL takes an offset into the bound buffer in the place of a pointer.
@@ -155,10 +172,9 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, int reducedLevel, const Re
 
     if (_queued.size() < 4 * (_quadCount + 1)) {
         _queued.resize(std::min(2 * _queued.size() + 4 * QUADS_AT_FIRST, 4 * MAX_QUADS));
-        _boxes.resize(_queued.size() / 4);
         _indicesOf.resize(_queued.size() / 4);
     }
-    _boxes[_quadCount] = box;
+    batch->boxes.push_back(box);
     _indicesOf[_quadCount] = {static_cast<std::int16_t>(slot), static_cast<std::int16_t>(matrix)};
     return &_queued[4 * _quadCount++];
 }
@@ -209,15 +225,14 @@ Renderer::Batch* Renderer::batchFor(const Look& look, const Box& box, bool isLar
 /// True, to be safe, once the budget of tests is spent.
 bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget) const
 {
-    const auto meet = [&box](const Box& other) {
-        return box[0] < other[2] && other[0] < box[2] && box[1] < other[3] && other[1] < box[3];
-    };
-    if (!meet(batch.bounds))
+    if (!meet(box, batch.bounds))
         return false;
-    for (const std::uint32_t quad : batch.quads)
-        if (--budget < 0 || meet(_boxes[quad]))
+    const std::size_t tested = std::min(batch.boxes.size(), static_cast<std::size_t>(std::max(budget, 0)));
+    for (std::size_t i = 0; i < tested; ++i)
+        if (meet(box, batch.boxes[i]))
             return true;
-    return false;
+    budget -= static_cast<int>(tested);
+    return tested < batch.boxes.size();
 }
 
 int Renderer::slotIn(Batch& batch, RootTexture* texture)
@@ -273,6 +288,7 @@ void Renderer::flush()
         for (int slot = 0; slot < batch.textureCount; ++slot)
             batch.textures[slot].reset();
         batch.quads.clear();
+        batch.boxes.clear();
         batch.colorMatrices.clear();
     }
 }

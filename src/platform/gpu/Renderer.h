@@ -109,6 +109,8 @@ private:
         Box bounds{};
         /// In the order that they came.
         std::vector<std::uint32_t> quads;
+        /// Of each of those quads.
+        std::vector<Box> boxes;
         std::vector<ColorMatrix> colorMatrices;
     };
 
@@ -140,7 +142,6 @@ private:
     std::vector<Vertex> _queued;
     /// Only when the driver cannot map the vertex buffer.
     std::vector<Vertex> _vertices;
-    std::vector<Box> _boxes;
     /// Of each queued quad: its slot and its colour matrix in its run.
     std::vector<std::array<std::int16_t, 2>> _indicesOf;
     std::size_t _quadCount = 0;

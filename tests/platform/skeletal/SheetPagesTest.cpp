@@ -561,6 +561,71 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAf
     }
 }
 
+TEST_F(SheetPagesInTheWindow, ReducedCopiesMadeHereAreTheDriversForAnyPixelsAndAnySideThatHalvesTwice)
+{
+    std::mt19937 random(53);
+    // Bytes of every value, a colour above its alpha among them, and pictures of a single row, a single column and
+    // the tallest page's height.
+    const auto anyBytes = [&random](int width, int height) {
+        BitmapData picture(width, height);
+        for (std::uint32_t& pixel : std::span(picture.pixels(), static_cast<std::size_t>(width) * height))
+            pixel = static_cast<std::uint32_t>(random());
+        return picture;
+    };
+    const auto extremes = [&random](int width, int height) {
+        BitmapData picture(width, height);
+        for (std::uint32_t& pixel : std::span(picture.pixels(), static_cast<std::size_t>(width) * height)) {
+            pixel = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                pixel |= std::uint32_t{random() % 3 == 0 ? 0xFFu : random() % 3 == 0 ? 0x01u : 0x00u} << shift;
+        }
+        return picture;
+    };
+    const std::pair<int, int> sides[] = {{4, 4}, {12, 20}, {4, 1}, {1, 4}, {1, 1}, {8, 4092}, {2040, 4092}};
+    for (const auto& [width, height] : sides) {
+        for (const BitmapData& picture :
+             {anyBytes(width, height), extremes(width, height), noise(width, height, random)}) {
+            const std::vector<BitmapData> copies = gpu::RootTexture::reducedCopiesOf(picture);
+            if (width == 1 && height == 1) {
+                EXPECT_TRUE(copies.empty());
+                continue;
+            }
+            EXPECT_TRUE(copies == driversReducedCopies(picture)) << width << "x" << height;
+        }
+    }
+}
+
+TEST_F(SheetPagesInTheWindow, AShorterPageInKeptStorageShowsNothingOfTheOneBeforeAtAnyLevel)
+{
+    std::mt19937 random(59);
+    {
+        // Opaque everywhere, so that any row or copy left behind shows.
+        Sheet full = sheet(random, 30, 60, 80);
+        for (std::uint32_t& pixel : std::span(full.pixels.pixels(), std::size_t{60} * 80))
+            pixel |= 0xFF000000u;
+        full.regions = {{"all", 0, 0, 60, 80}};
+        const auto pictures = placed(full);
+        ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    }
+    const auto pictures = placed(sheet(random, 0));
+    const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    ASSERT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "it took the storage";
+    const unsigned name = page->bind(0);
+    const BitmapData picture = levelOf(name, 0, page->pixelWidth(), page->pixelHeight());
+    const std::vector<BitmapData> copies = {levelOf(name, 1, page->pixelWidth(), page->pixelHeight()),
+                                            levelOf(name, 2, page->pixelWidth(), page->pixelHeight())};
+    EXPECT_TRUE(copies == driversReducedCopies(picture));
+    // The rows below the pictures placed and their margins are clear.
+    int lowestDrawn = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (std::ranges::any_of(std::span(picture.row(y), static_cast<std::size_t>(picture.width())),
+                                [](std::uint32_t pixel) { return pixel != 0; }))
+            lowestDrawn = y;
+    }
+    EXPECT_LT(lowestDrawn, 40);
+}
+
 /// With a window, so that pages can be sent to the GPU.
 struct SharingFactories : test::StageFixture {
     SharingFactories()

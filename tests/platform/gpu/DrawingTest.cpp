@@ -5,6 +5,7 @@
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/skeletal/AssetFile.h"
 #include "platform/storage/Files.h"
+#include "tests/support/DriverPixels.h"
 #include "tests/support/Paths.h"
 #include "tests/support/StageFixture.h"
 
@@ -199,44 +200,6 @@ TEST_F(GpuDrawing, ReducedCopiesTakeRoomOnlyOnceAPictureIsDrawnSmall)
     EXPECT_THAT(colorAt(4, 4), IsColor(RED));
     // Two reduced copies, a quarter and a sixteenth of the picture.
     EXPECT_GT(allocatedBytes() - before, PICTURE * 1.25);
-}
-
-/// The first `count` reduced copies of a GL texture, read back, or as many as there are: the last is a single pixel.
-std::vector<BitmapData> reducedCopiesIn(unsigned texture, int width, int height,
-                                        int count = RootTexture::LAST_REDUCED_LEVEL)
-{
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    std::vector<BitmapData> levels;
-    for (int level = 1; level <= count && std::max(width, height) > 1; ++level) {
-        width = std::max(1, width / 2);
-        height = std::max(1, height / 2);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
-        BitmapData copy(width, height);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixels());
-        levels.push_back(std::move(copy));
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    return levels;
-}
-
-/// As the driver makes them, in a texture of the test's own.
-std::vector<BitmapData> driversReducedCopies(const BitmapData& picture)
-{
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    std::vector<BitmapData> levels = reducedCopiesIn(texture, picture.width(), picture.height());
-    glDeleteTextures(1, &texture);
-    return levels;
 }
 
 /// As a texture gets them when it is first drawn small, down to `level`.

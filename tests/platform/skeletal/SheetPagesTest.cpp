@@ -6,6 +6,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Stage.h"
 #include "platform/skeletal/Factory.h"
+#include "tests/support/DriverPixels.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 
@@ -18,6 +19,8 @@ namespace mq::skeletal {
 namespace {
 
 using gpu::BitmapData;
+using test::driversReducedCopies;
+using test::levelOf;
 
 /// Pixels of every colour and alpha, premultiplied, so that any sampling that reads another pixel or weighs it a step
 /// differently shows.
@@ -422,38 +425,6 @@ TEST_F(SheetPagesInTheWindow, APictureOnAPageLooksAsFromItsAtlasAtEverySize)
             }
         }
     }
-}
-
-/// Level `level` of a GL texture whose picture is `width` by `height`, read back.
-BitmapData levelOf(unsigned texture, int level, int width, int height)
-{
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
-    BitmapData pixels(std::max(1, width >> level), std::max(1, height >> level));
-    glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    return pixels;
-}
-
-/// The half- and quarter-size copies of a picture, as the driver reduces it, in a texture of the test's own.
-std::vector<BitmapData> driversReducedCopies(const BitmapData& picture)
-{
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    std::vector<BitmapData> copies = {levelOf(texture, 1, picture.width(), picture.height()),
-                                      levelOf(texture, 2, picture.width(), picture.height())};
-    glDeleteTextures(1, &texture);
-    return copies;
 }
 
 TEST_F(SheetPagesInTheWindow, APageGoesUpWithTheReducedCopiesThatTheDriverWouldMakeOfIt)

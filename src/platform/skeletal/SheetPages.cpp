@@ -143,8 +143,9 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     for (const std::size_t index : order) {
         const Piece& piece = pieces[index];
         Spot spot{};
-        Page& page = pageFor(group, piece.width, piece.height, spot);
-        placed[index] = {&page, page.texture, spot};
+        Ref<gpu::RootTexture> texture;
+        Page& page = pageFor(group, piece.width, piece.height, spot, texture);
+        placed[index] = {&page, std::move(texture), spot};
     }
     // A page grows once for the whole atlas: each time costs a copy of all its rows.
     for (const Placed& where : placed)
@@ -171,7 +172,6 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
         located.push_back(
             gpu::Texture::fromTexture(root, inUnits(region.x, region.y, region.width, region.height), frame));
         located.back()->placeOnPage(where.texture, where.spot.x - piece.left, where.spot.y - piece.top);
-        where.page->regions.emplace_back(located.back());
     }
     return located;
 }
@@ -188,10 +188,10 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
     if (!pages.empty() || regions.empty() || atlas.height() % HEIGHT_STEP != 0 || rows > MAX_ROWS ||
         std::has_single_bit(static_cast<unsigned>(width)))
         return {};
-    pages.push_back({newPage(width, pageHeightFor(rows)), {{0, width, rows}}, {}, rows});
-    Page& page = pages.back();
-    page.texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
-                             {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
+    const Ref<gpu::RootTexture> texture = newPage(width, pageHeightFor(rows));
+    texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
+                        {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
+    pages.push_back({texture, {{0, width, rows}}, rows});
 
     const double scale = root->scale();
     const auto inUnits = [scale](double x, double y, double width, double height) {
@@ -204,8 +204,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
             frame = inUnits(-region.trimLeft, -region.trimTop, region.fullWidth, region.fullHeight);
         located.push_back(
             gpu::Texture::fromTexture(root, inUnits(region.x, region.y, region.width, region.height), frame));
-        located.back()->placeOnPage(page.texture, 0, 0);
-        page.regions.emplace_back(located.back());
+        located.back()->placeOnPage(texture, 0, 0);
     }
     return located;
 }
@@ -246,25 +245,22 @@ std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
     std::vector<Ref<gpu::RootTexture>> alive;
     for (const auto& [group, pages] : _pagesByGroup) {
         for (const Page& page : pages)
-            alive.push_back(page.texture);
+            alive.push_back(page.texture.lock());
     }
     return alive;
 }
 
 void SheetPages::forgetUnused()
 {
-    for (auto& [group, pages] : _pagesByGroup) {
-        for (Page& page : pages)
-            std::erase_if(page.regions, [](const Weak<gpu::SubTexture>& region) { return !region; });
-        // Between its making and the end of place() a page shows nothing yet, but it is not in use then.
-        std::erase_if(pages, [](const Page& page) { return page.regions.empty(); });
-    }
+    for (auto& [group, pages] : _pagesByGroup)
+        std::erase_if(pages, [](const Page& page) { return !page.texture; });
 }
 
 std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width, int height)
 {
     std::optional<Spot> best;
-    const int pageWidth = page.texture->pixelWidth();
+    const gpu::RootTexture& texture = *page.texture.get();
+    const int pageWidth = texture.pixelWidth();
     for (std::size_t first = 0; first < page.skyline.size() && page.skyline[first].x + width <= pageWidth; ++first) {
         int top = 0;
         for (std::size_t i = first; i < page.skyline.size() && page.skyline[i].x < page.skyline[first].x + width; ++i)
@@ -275,7 +271,6 @@ std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width,
     if (!best)
         return std::nullopt;
     // A page that has been sent keeps its height; one in main memory grows up to the largest texture.
-    const gpu::RootTexture& texture = *page.texture;
     const int limit = texture.isUploaded() ? texture.pixelHeight() : MAX_ROWS;
     return best->y + height <= limit ? best : std::nullopt;
 }
@@ -315,18 +310,23 @@ void SheetPages::grow(Page& page)
     page.texture->growTaller(pageHeightFor(page.rowsTaken));
 }
 
-SheetPages::Page& SheetPages::pageFor(const std::string& group, int width, int height, Spot& spot)
+SheetPages::Page& SheetPages::pageFor(const std::string& group, int width, int height, Spot& spot,
+                                      Ref<gpu::RootTexture>& texture)
 {
     std::list<Page>& pages = _pagesByGroup[group];
     for (Page& page : pages) {
+        if (!page.texture)
+            continue;
         if (const auto found = spotFor(page, width, height)) {
             spot = *found;
             take(page, spot, width, height);
+            texture = page.texture.lock();
             return page;
         }
     }
     // Its own scale is never read: each picture is drawn with its root's.
-    pages.push_back({newPage(PAGE_WIDTH, pageHeightFor(height)), {{0, PAGE_WIDTH, 0}}, {}, 0});
+    texture = newPage(PAGE_WIDTH, pageHeightFor(height));
+    pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, 0});
     spot = {0, 0};
     take(pages.back(), spot, width, height);
     return pages.back();

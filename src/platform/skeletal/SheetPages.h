@@ -69,10 +69,10 @@ private:
         int top;
     };
     struct Page {
-        Ref<gpu::RootTexture> texture;
+        /// Held by the pictures on it, so that it goes, and its storage is kept for the next page, with the last of
+        /// them.
+        Weak<gpu::RootTexture> texture;
         std::vector<Skyline> skyline;
-        /// What lies on it. The page goes with the last of them.
-        std::vector<Weak<gpu::SubTexture>> regions;
         /// By the pieces placed, which the texture may not have grown to take yet.
         int rowsTaken;
     };
@@ -86,9 +86,10 @@ private:
     static void take(Page& page, Spot spot, int width, int height);
     /// To the rows taken.
     static void grow(Page& page);
-    /// A page of the group with room for the piece, which grows to take it if need be.
-    Page& pageFor(const std::string& group, int width, int height, Spot& spot);
-    /// Lets go of the pages that nothing shows any more.
+    /// A page of the group with room for the piece, which grows to take it if need be, and its texture, which a new
+    /// page's pictures are yet to hold.
+    Page& pageFor(const std::string& group, int width, int height, Spot& spot, Ref<gpu::RootTexture>& texture);
+    /// Lets go of what is known of the pages that nothing shows any more.
     void forgetUnused();
 
     /// A list, so that a page stays where it is while others are added.

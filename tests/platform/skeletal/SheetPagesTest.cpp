@@ -261,7 +261,7 @@ TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPag
     EXPECT_TRUE(after == before);
 }
 
-TEST_F(SheetPagesTest, APageGoesWithTheLastPictureOnItAndAPictureTooWideForOneKeepsItsAtlas)
+TEST_F(SheetPagesTest, APageGoesAtOnceWithTheLastPictureOnItAndAPictureTooWideForOneKeepsItsAtlas)
 {
     std::mt19937 random(3);
     const Sheet one = sheet(random, 0);
@@ -269,9 +269,15 @@ TEST_F(SheetPagesTest, APageGoesWithTheLastPictureOnItAndAPictureTooWideForOneKe
     {
         const auto pictures = placed(one);
         page = Weak(SheetPages::instance().pages().front());
+        {
+            const auto others = placed(sheet(random, 0));
+            ASSERT_EQ(pageOf(*others.front()), page.get());
+        }
+        EXPECT_TRUE(page) << "the first atlas's pictures still show it";
     }
-    EXPECT_TRUE(SheetPages::instance().pages().empty());
+    // Nothing has placed pictures or asked for the pages since: its memory is free all the same.
     EXPECT_FALSE(page);
+    EXPECT_TRUE(SheetPages::instance().pages().empty());
 
     Sheet wide = sheet(random, 0, SheetPages::PAGE_WIDTH, 30);
     wide.regions.push_back({"wide", 0, 12, SheetPages::PAGE_WIDTH, 3});
@@ -465,8 +471,9 @@ TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFits
         storage = page->bind(0);
         rows = page->pixelHeight();
     }
-    EXPECT_TRUE(SheetPages::instance().pages().empty());
+    // At once, before anything asks for the pages or places pictures.
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), std::int64_t{SheetPages::PAGE_WIDTH} * rows * 4 * 21 / 16);
+    EXPECT_TRUE(SheetPages::instance().pages().empty());
 
     const Sheet next = sheet(random, 0);
     const auto pictures = placed(next);

@@ -154,13 +154,14 @@ TEST_F(Start, Cold)
     local.stop();
     std::vector<double> ready;
     for (const Device& newcomer : newcomers) {
+        // The server keeps its store where it was; only the game's home is new. It goes once the child has ended: till
+        // then the game's workers may still be writing what it downloaded into its cache.
+        const std::filesystem::path home = makeTemporaryFolder("moonquarry-cold");
         const ChildRun cold = runInChildProcess([&] {
-            // The server keeps its store where it was; only the game's home is new.
-            runtime::settings().home = makeTemporaryFolder("moonquarry-cold");
-            const Figures figures = startTheGame(newcomer, false);
-            std::filesystem::remove_all(runtime::settings().home);
-            return report(figures);
+            runtime::settings().home = home;
+            return report(startTheGame(newcomer, false));
         });
+        std::filesystem::remove_all(home);
         ASSERT_TRUE(cold.succeeded);
         ready.push_back(cold.report["ready"].toNumber());
     }

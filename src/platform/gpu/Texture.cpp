@@ -155,6 +155,17 @@ std::vector<KeptStorage>& keptStorages()
     return *kept;
 }
 
+/// The oldest goes beyond MOST_KEPT_STORAGES.
+void keep(const KeptStorage& storage)
+{
+    std::vector<KeptStorage>& kept = keptStorages();
+    kept.push_back(storage);
+    if (kept.size() > MOST_KEPT_STORAGES) {
+        glDeleteTextures(1, &kept.front().name);
+        kept.erase(kept.begin());
+    }
+}
+
 std::int64_t pictureBytes(int width, int height, int levels)
 {
     std::int64_t bytes = 0;
@@ -411,6 +422,22 @@ void RootTexture::allocate()
         makeMipmaps(LAST_MIPMAP_LEVEL);
 }
 
+void RootTexture::keepStorageForPage(int width, int height)
+{
+    runtime::Window::requireContext();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // As allocate() makes a page's that is reduced when sent: the levels asked for first, then each level's image.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
+    for (int level = 0; level <= LAST_MIPMAP_LEVEL; ++level)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    keep({name, width, height, LAST_MIPMAP_LEVEL});
+}
+
 std::optional<int> RootTexture::takeKeptStorage()
 {
     if (!_isSharedPage || _draw)
@@ -637,12 +664,7 @@ void RootTexture::release()
     _waitingArea = {};
     _draw = {};
     if (_name && _isSharedPage) {
-        std::vector<KeptStorage>& kept = keptStorages();
-        kept.push_back({_name, _pixelWidth, _pixelHeight, _storedLevels});
-        if (kept.size() > MOST_KEPT_STORAGES) {
-            glDeleteTextures(1, &kept.front().name);
-            kept.erase(kept.begin());
-        }
+        keep({_name, _pixelWidth, _pixelHeight, _storedLevels});
     } else if (_name) {
         glDeleteTextures(1, &_name);
     }

@@ -145,6 +145,10 @@ public:
     std::int64_t waitingBytes() const;
     /// What the driver holds for the storage of shared pages that have gone, kept for the next pages.
     static std::int64_t keptStorageBytes();
+    /// Makes the storage of a shared page of that size that is reduced when sent, and keeps it for the next page that
+    /// fits in it, as that of a page that has gone. Nothing is sent to it or cleared: the page that takes kept storage
+    /// clears it or covers it whole, its reduced copies too.
+    static void keepStorageForPage(int width, int height);
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.

@@ -231,12 +231,8 @@ bool SheetPages::sendWaitingPage()
 
 void SheetPages::makeStorageAhead()
 {
-    // Gone together, they leave their storage to the pages to come; one by one, each would take the last one's.
-    std::vector<Ref<gpu::RootTexture>> ahead;
-    for (int page = 0; page < PAGES_MADE_AHEAD; ++page) {
-        ahead.push_back(newPage(PAGE_WIDTH, MAX_ROWS));
-        ahead.back()->upload();
-    }
+    for (int page = 0; page < PAGES_MADE_AHEAD; ++page)
+        gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS);
 }
 
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()

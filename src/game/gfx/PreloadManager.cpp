@@ -41,11 +41,13 @@ constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",  
                                                "GUI Animations", "GUI Animations 2", "smiles",         "Tutorial",
                                                "Boss",           "loader75",         "pve test asset", "locations prv"};
 constexpr const char* TOP_EFFECTS_NAME = "top VFX";
-/// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, and pieces of the main
-/// sheet and the upper effects by the battle, at any size of window. Their reduced copies are then made as they are
-/// decoded, also on a new device, instead of being read back in the first frame that draws them, which on a new device
-/// is the first battle's; and the upper effects' page is made whole from their atlas (SheetPages::placeWhole()).
-constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME};
+/// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, pieces of the main
+/// sheet and the upper effects by the battle, and the wings by the battle's end, at any size of window. Their reduced
+/// copies are then made as they are decoded, also on a new device, instead of being read back in the first frame that
+/// draws them, which on a new device is the first battle's; the upper effects' page is made whole from their atlas
+/// (SheetPages::placeWhole()), and the wings go onto a page of the field's that holds its reduced copies.
+constexpr const char* BATTLE_WINGS_NAME = "battleWings";
+constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME, BATTLE_WINGS_NAME};
 
 /// The pages that the pictures of a battle share (SheetPages), by what is drawn first and what among what: the field's
 /// buildings and the hand are shown while troops may still be built, and a page that has been drawn grows no more; the
@@ -63,7 +65,7 @@ struct BattleLibrary {
 /// The hand's few large pictures go onto the field's page before the buildings' many small ones, which fill the room
 /// around them.
 constexpr BattleLibrary BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME, AssetLibItem::COLOR_NONE, EFFECT_PAGES},
-                                              {"battleWings", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {BATTLE_WINGS_NAME, AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"hand card", AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"Next card", AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"mana count", AssetLibItem::COLOR_NONE, FIELD_PAGES},

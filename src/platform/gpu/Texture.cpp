@@ -557,6 +557,19 @@ void RootTexture::whenFirstReduced(Handler<> handler)
     _whenFirstReduced = std::move(handler);
 }
 
+void RootTexture::whenDrawnSmallerOnPage(Handler<int> handler)
+{
+    _whenDrawnSmallerOnPage = std::move(handler);
+}
+
+void RootTexture::drawnDeeperOnPage(int level)
+{
+    _deepestLevelDrawn = std::min(level, LAST_MIPMAP_LEVEL);
+    // A copy: the handler may replace itself.
+    const Handler<int> handler = _whenDrawnSmallerOnPage;
+    handler(_deepestLevelDrawn);
+}
+
 bool RootTexture::halvesEvenlyToTheLastCopy() const
 {
     return levelsHalvedEvenly(_pixelWidth, _pixelHeight) == LAST_MIPMAP_LEVEL;
@@ -633,6 +646,7 @@ void RootTexture::release()
 {
     _waitingCopies.clear();
     _whenFirstReduced = {};
+    _whenDrawnSmallerOnPage = {};
     _waiting = {};
     _waitingArea = {};
     _draw = {};

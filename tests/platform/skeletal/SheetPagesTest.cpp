@@ -466,21 +466,25 @@ TEST_F(SheetPagesTest, AnAtlasWhoseSideHalvesOnlyOnceLooksAsBeforeAtEverySizeItI
 TEST_F(SheetPagesTest, PicturesDrawnAtAQuarterOfTheirSizeStayOffAWholeAtlassPageWhoseWidthHalvesOnlyOnce)
 {
     std::mt19937 random(61);
-    const auto whole = placedWhole(sheet(random, 2, 42, 32));
-    const Sheet quarter = sheet(random, 0, 40, 32);
+    // Wide enough for the other atlases' pictures to go under it.
+    const auto whole = placedWhole({noise(202, 32, random), {{"whole", 0, 0, 202, 32}}});
+    const Sheet quarter = {noise(120, 64, random), {{"whole", 0, 0, 120, 64}}};
     const auto half = placed(sheet(random, 0), 1);
     const auto quarterOnPage = placed(quarter, 2);
     ASSERT_FALSE(whole.empty());
     EXPECT_EQ(pageOf(*half.front()), pageOf(*whole.front()));
     EXPECT_NE(pageOf(*quarterOnPage.front()), pageOf(*whole.front()));
 
-    BitmapData before;
-    BitmapData after;
-    show({picturesOf(*ownAtlas(quarter), quarter)}, 0.15);
-    drawCallsOf(before);
-    show({quarterOnPage}, 0.15);
-    drawCallsOf(after);
-    EXPECT_TRUE(after == before);
+    BitmapData pictures[2];
+    for (const bool onPage : {false, true}) {
+        root->removeChildren();
+        const auto image =
+            root->addChild(create<gpu::Image>(onPage ? quarterOnPage.front() : ownAtlas(quarter)->getTexture("whole")));
+        image->setPosition(10.3, 20.6);
+        image->setScale(0.15 * quarter.scale);
+        pictures[onPage] = test::screenshot();
+    }
+    EXPECT_TRUE(pictures[1] == pictures[0]);
 }
 
 TEST_F(SheetPagesTest, APictureTallerThanAPageKeepsItsAtlas)

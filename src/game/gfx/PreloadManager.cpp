@@ -42,12 +42,15 @@ constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",  
                                                "Boss",           "loader75",         "pve test asset", "locations prv"};
 constexpr const char* TOP_EFFECTS_NAME = "top VFX";
 /// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, pieces of the main
-/// sheet and the upper effects by the battle, and the wings by the battle's end, at any size of window. Their reduced
-/// copies are then made as they are decoded, also on a new device, instead of being read back in the first frame that
-/// draws them, which on a new device is the first battle's; the upper effects' page is made whole from their atlas
-/// (SheetPages::placeWhole()), and the wings go onto a page of the field's that holds its reduced copies.
+/// sheet and the upper effects by the battle, the wings by the battle's end and the falling boulder's shadow, which
+/// grows from 0.4 of its size, at any size of window. Their reduced copies are then made as they are decoded, also on
+/// a new device, instead of being read back in the first frame that draws them, which on a new device is the first
+/// battle's: for a page that holds no copies, those are made then into new storage, with the old beside it until they
+/// are done. The upper effects' page is made whole from their atlas (SheetPages::placeWhole()), and the wings and the
+/// boulder go onto pages of their groups that hold their reduced copies.
 constexpr const char* BATTLE_WINGS_NAME = "battleWings";
-constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME, BATTLE_WINGS_NAME};
+constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME, BATTLE_WINGS_NAME,
+                                                 "boulder"};
 
 /// The pages that the pictures of a battle share (SheetPages), by what is drawn first and what among what: the field's
 /// buildings and the hand are shown while troops may still be built, and a page that has been drawn grows no more; the

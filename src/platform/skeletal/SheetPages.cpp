@@ -334,14 +334,13 @@ SheetPages::Page& SheetPages::pageFor(const std::string& group, int levelDrawn, 
 {
     const bool withCopies = levelDrawn > 0;
     std::list<Page>& pages = _pagesByGroup[group];
+    // The last copy of a page of an atlas whole whose width halves only once is the driver's, not a piece's.
     const auto takes = [&](const Page& page) {
-        // The last copy of a page of an atlas whole whose width halves only once is the driver's, not a piece's.
-        return withCopies ? page.withCopies && (levelDrawn < gpu::RootTexture::LAST_REDUCED_LEVEL ||
-                                                halvesTwice(page.texture->pixelWidth()))
-                          : true;
+        return !withCopies || (page.withCopies && (levelDrawn < gpu::RootTexture::LAST_REDUCED_LEVEL ||
+                                                   halvesTwice(page.texture->pixelWidth())));
     };
-    // A piece that is not drawn small fills the pages without copies first, and then those with room to spare: each
-    // page more is a texture more among those of the group, which breaks a run of quads where their pictures mingle.
+    // A piece that is not drawn small fills the pages without copies first, and then those with copies: each page more
+    // is a texture more among those of the group, which breaks a run of quads where their pictures mingle.
     for (const bool copiesToo : {false, true}) {
         for (Page& page : pages) {
             if (!takes(page) || (page.withCopies && !withCopies && !copiesToo))

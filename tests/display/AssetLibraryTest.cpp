@@ -412,5 +412,42 @@ TEST_F(AssetLibraryTest, AnAtlasOnceDrawnSmallOrExpectedToBeComesWithItsReducedC
     EXPECT_THAT(test::colorAt(1, 1), test::IsColor(0xFF0000));
 }
 
+TEST_F(AssetLibraryTest, AnAtlasOnThePagesIsPlacedByTheSmallestSizeThatThisDeviceHasDrawnItAt)
+{
+    ExternalAssetLibrary::shareSheetPages("https://one.example/assets/shared.mqal", "troops");
+    const auto parsedFrom = [](const std::string& host) {
+        const auto parsing = create<ExternalAssetLibrary>(writeAssetFile(test::sampleAsset()));
+        parsing->url = host + "/assets/shared.mqal";
+        parsing->parseData();
+        runtime::runFrame();
+        return parsing;
+    };
+    const auto pageOf = [](const ExternalAssetLibrary& library) -> const gpu::RootTexture* {
+        const gpu::Texture::PagePlace* place = library.createTexture("red")->pagePlace();
+        return place ? place->page : nullptr;
+    };
+    const auto drawnAt = [this](ExternalAssetLibrary& library, double scale) {
+        root->removeChildren();
+        root->addChild(library.createImage("red"))->setScale(scale);
+        EXPECT_THAT(test::colorAt(0, 0), test::IsColor(0xFF0000)) << scale;
+        runtime::runFor(2000);
+    };
+
+    // At half its size, then from another address of the server.
+    const auto first = parsedFrom("https://one.example");
+    ASSERT_NE(pageOf(*first), nullptr);
+    drawnAt(*first, 0.3);
+    const auto second = parsedFrom("http://two.example");
+    ASSERT_NE(pageOf(*second), nullptr);
+    EXPECT_NE(pageOf(*second), pageOf(*first)) << "onto a page that goes up with its reduced copies";
+
+    // At a quarter, which the 30 x 10 atlas does not halve evenly to: an atlas of its own, with its copies.
+    drawnAt(*second, 0.15);
+    const auto third = parsedFrom("http://two.example");
+    EXPECT_EQ(pageOf(*third), nullptr);
+    EXPECT_EQ(reducedCopiesSent(*third), 1);
+    drawnAt(*third, 0.15);
+}
+
 } // namespace
 } // namespace mq::display

@@ -4,6 +4,7 @@
 #include "frameworks/skeletal/StarMC.h"
 #include "frameworks/skeletal/TBArmatureFactory.h"
 #include "platform/gpu/BitmapFont.h"
+#include "platform/gpu/Texture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/LocalStore.h"
 #include "util/log/ILogger.h"
@@ -18,9 +19,11 @@ namespace {
 
 /// The atlases that this device has drawn small, by their place on the server. For those, the reduced copies are
 /// made from the decoded picture on the decoding thread, instead of being read back from the GPU in the frame that
-/// first draws one small. Only a hint: the copies are always made from the picture itself.
+/// first draws one small. Only a hint: the copies are always made from the picture itself. For an atlas on the pages,
+/// the deepest reduced copy drawn, 1 or 2; true, for one of its own, stands for the last.
 constexpr const char* TEXTURES_STORE = "textures";
 constexpr const char* DRAWN_SMALL = "drawnSmall";
+constexpr int LAST_LEVEL = gpu::RootTexture::LAST_REDUCED_LEVEL;
 /// A screen draws many atlases small in its first frame, and each write of the store waits for the disk: those are
 /// written together, a while later.
 constexpr double REMEMBERING_DELAY = 1000;
@@ -49,28 +52,41 @@ std::map<std::string, std::string>& sharingSheetPages()
     return groups;
 }
 
-bool isDrawnSmall(const std::string& url)
+/// A level as it is remembered: anything but a level of 1 or more counts for none.
+int levelOf(const Value& remembered)
 {
-    return expectedDrawnSmall().contains(atlasKey(url)) ||
-           storage::LocalStore(TEXTURES_STORE).get(DRAWN_SMALL)[atlasKey(url)].truthy();
+    if (remembered.isNumber())
+        return std::clamp(remembered.toInt(), 0, LAST_LEVEL);
+    return remembered.truthy() ? LAST_LEVEL : 0;
 }
 
-std::vector<std::string>& unwrittenAtlases()
+/// The deepest reduced copy at which the atlas is drawn small, 0 for none.
+int levelDrawnSmall(const std::string& url)
 {
-    static std::vector<std::string> keys;
-    return keys;
+    if (expectedDrawnSmall().contains(atlasKey(url)))
+        return LAST_LEVEL;
+    return levelOf(storage::LocalStore(TEXTURES_STORE).get(DRAWN_SMALL)[atlasKey(url)]);
+}
+
+/// The levels to write, by atlas; true for an atlas of its own.
+std::map<std::string, Value>& unwrittenAtlases()
+{
+    static std::map<std::string, Value> levels;
+    return levels;
 }
 
 void writeDrawnSmall()
 {
-    const std::vector<std::string> keys = std::exchange(unwrittenAtlases(), {});
+    const std::map<std::string, Value> levels = std::exchange(unwrittenAtlases(), {});
     try {
         const storage::LocalStore store(TEXTURES_STORE);
         Value atlases = store.get(DRAWN_SMALL);
         if (!atlases.isObject())
             atlases = Value::object();
-        for (const std::string& key : keys)
-            atlases.set(key, true);
+        for (const auto& [key, level] : levels) {
+            if (!level.isNumber() || levelOf(atlases[key]) < level.toInt())
+                atlases.set(key, level);
+        }
         store.set(DRAWN_SMALL, atlases);
     } catch (const Error& error) {
         // The copies are made all the same; only the next start loses the head start.
@@ -78,12 +94,14 @@ void writeDrawnSmall()
     }
 }
 
-void rememberDrawnSmall(const std::string& url)
+void rememberDrawnSmall(const std::string& url, Value level)
 {
-    std::vector<std::string>& keys = unwrittenAtlases();
-    if (keys.empty())
+    std::map<std::string, Value>& levels = unwrittenAtlases();
+    if (levels.empty())
         runtime::setTimeout(REMEMBERING_DELAY, unowned(&writeDrawnSmall));
-    keys.push_back(atlasKey(url));
+    Value& unwritten = levels[atlasKey(url)];
+    if (unwritten.isAbsent() || levelOf(unwritten) < levelOf(level))
+        unwritten = std::move(level);
 }
 
 } // namespace
@@ -109,15 +127,22 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
 {
     _isParsed = false;
     _factory->scaleForTexture = scaleForTexture;
-    // A page's reduced copies are made from the whole page: a library that is drawn small takes one only whole, as the
-    // first of its group, and otherwise keeps an atlas of its own (Factory).
-    const bool drawnSmall = !url.empty() && isDrawnSmall(url);
+    // The pages' reduced copies are made only for those of the libraries drawn small (Factory).
+    const int levelDrawn = url.empty() ? 0 : levelDrawnSmall(url);
     _factory->pageGroup.reset();
     if (const auto group = sharingSheetPages().find(atlasKey(url)); !url.empty() && group != sharingSheetPages().end())
         _factory->pageGroup = group->second;
-    _factory->makesReducedCopies = drawnSmall;
-    if (!url.empty() && !_factory->pageGroup)
-        _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url); }};
+    _factory->makesReducedCopies = levelDrawn > 0;
+    _factory->levelDrawn = levelDrawn;
+    // Also for one of a group that keeps an atlas of its own.
+    if (!url.empty())
+        _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url, true); }};
+    if (!url.empty() && _factory->pageGroup) {
+        _factory->onDrawnSmallerOnPage = {this, [url = url, levelDrawn](int level) {
+                                              if (level > levelDrawn)
+                                                  rememberDrawnSmall(url, level);
+                                          }};
+    }
     _factory->parseData(std::exchange(_content, {}), url,
                         unowned([self = Ref(this), onDone, registerAt] { self->completeParse(onDone, registerAt); }));
 }

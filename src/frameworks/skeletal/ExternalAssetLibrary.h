@@ -30,9 +30,11 @@ public:
     /// first start on, before this device has drawn it small. Call it before the library is parsed.
     static void expectDrawnSmall(const std::string& url);
     /// For a library whose pictures are drawn among those of other such libraries, as a battle's units are: they go
-    /// onto pages that the libraries of `group` share, so that a crowd of them takes one draw call. One that is drawn
-    /// small (expectDrawnSmall()) does so only as the first of its group, whole. The first group named for a library
-    /// holds. Call it before the library is parsed.
+    /// onto pages that the libraries of `group` share, so that a crowd of them takes one draw call. Those that are
+    /// drawn small, as expected (expectDrawnSmall()) or as this device has drawn them, share the group's pages that
+    /// hold reduced copies; one that this device has drawn at a quarter of its size or less keeps an atlas of its own
+    /// if a page could not show it so as its atlas would. The first group named for a library holds. Call it before
+    /// the library is parsed.
     static void shareSheetPages(const std::string& url, const std::string& group);
 
     explicit ExternalAssetLibrary(Bytes content, std::optional<std::string> name = {});

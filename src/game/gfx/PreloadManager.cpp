@@ -41,11 +41,16 @@ constexpr const char* INTERFACE_LIBRARIES[] = {"Cards",          "CardUpdate",  
                                                "GUI Animations", "GUI Animations 2", "smiles",         "Tutorial",
                                                "Boss",           "loader75",         "pve test asset", "locations prv"};
 constexpr const char* TOP_EFFECTS_NAME = "top VFX";
-/// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, and pieces of the main
-/// sheet and the upper effects by the battle, at any size of window. Their reduced copies are then made as they are
-/// decoded, also on a new device, instead of being read back in the first frame that draws them, which on a new device
-/// is the first battle's; and the upper effects' page is made whole from their atlas (SheetPages::placeWhole()).
-constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME};
+/// Drawn small on every device: the cards into the small-card atlas at a quarter of their size, pieces of the main
+/// sheet and the upper effects by the battle, the wings by the battle's end and the falling boulder's shadow, which
+/// grows from 0.4 of its size, at any size of window. Their reduced copies are then made as they are decoded, also on
+/// a new device, instead of being read back in the first frame that draws them, which on a new device is the first
+/// battle's: for a page that holds no copies, those are made then into new storage, with the old beside it until they
+/// are done. The upper effects' page is made whole from their atlas (SheetPages::placeWhole()), and the wings and the
+/// boulder go onto pages of their groups that hold their reduced copies.
+constexpr const char* BATTLE_WINGS_NAME = "battleWings";
+constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME, BATTLE_WINGS_NAME,
+                                                 "boulder"};
 
 /// The pages that the pictures of a battle share (SheetPages), by what is drawn first and what among what: the field's
 /// buildings and the hand are shown while troops may still be built, and a page that has been drawn grows no more; the
@@ -63,7 +68,7 @@ struct BattleLibrary {
 /// The hand's few large pictures go onto the field's page before the buildings' many small ones, which fill the room
 /// around them.
 constexpr BattleLibrary BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME, AssetLibItem::COLOR_NONE, EFFECT_PAGES},
-                                              {"battleWings", AssetLibItem::COLOR_NONE, FIELD_PAGES},
+                                              {BATTLE_WINGS_NAME, AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"hand card", AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"Next card", AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"mana count", AssetLibItem::COLOR_NONE, FIELD_PAGES},

@@ -299,6 +299,9 @@ void Painter::drawQuads(const Mesh& mesh, std::span<const MeshQuad> quads)
         if (!overlaps(bounds, look.clip))
             continue;
         const int level = texture ? mipmapLevelOf(quad, matrix, *texture->root()) : 0;
+        // The page's copies are not those of the picture's atlas for every atlas: what has been drawn small is told.
+        if (onPage)
+            texture->root()->noteDrawnOnPage(level);
         writeCorners(renderer.addQuad(look, level, bounds), quad, matrix, vertexColor(quad.color, alpha) & keptChannels,
                      static_cast<float>(level), pagePlace);
     }

@@ -422,7 +422,7 @@ void RootTexture::allocate()
         makeMipmaps(LAST_MIPMAP_LEVEL);
 }
 
-void RootTexture::keepStorageForPage(int width, int height)
+void RootTexture::keepStorageForPage(int width, int height, bool withCopies)
 {
     runtime::Window::requireContext();
     GLuint name = 0;
@@ -431,11 +431,12 @@ void RootTexture::keepStorageForPage(int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // As allocate() makes a page's that is reduced when sent: the levels asked for first, then each level's image.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP_LEVEL);
-    for (int level = 0; level <= LAST_MIPMAP_LEVEL; ++level)
+    const int levels = withCopies ? LAST_MIPMAP_LEVEL : 0;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    for (int level = 0; level <= levels; ++level)
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level), 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    keep({name, width, height, LAST_MIPMAP_LEVEL});
+    keep({name, width, height, levels});
 }
 
 std::optional<int> RootTexture::takeKeptStorage()
@@ -584,6 +585,19 @@ void RootTexture::whenFirstReduced(Handler<> handler)
     _whenFirstReduced = std::move(handler);
 }
 
+void RootTexture::whenDrawnSmallerOnPage(Handler<int> handler)
+{
+    _whenDrawnSmallerOnPage = std::move(handler);
+}
+
+void RootTexture::drawnDeeperOnPage(int level)
+{
+    _deepestLevelDrawn = std::min(level, LAST_MIPMAP_LEVEL);
+    // A copy: the handler may replace itself.
+    const Handler<int> handler = _whenDrawnSmallerOnPage;
+    handler(_deepestLevelDrawn);
+}
+
 bool RootTexture::halvesEvenlyToTheLastCopy() const
 {
     return levelsHalvedEvenly(_pixelWidth, _pixelHeight) == LAST_MIPMAP_LEVEL;
@@ -660,6 +674,7 @@ void RootTexture::release()
 {
     _waitingCopies.clear();
     _whenFirstReduced = {};
+    _whenDrawnSmallerOnPage = {};
     _waiting = {};
     _waitingArea = {};
     _draw = {};

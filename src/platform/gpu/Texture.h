@@ -137,18 +137,28 @@ public:
 
     /// The frame that last drew it; -1 if nothing has.
     std::int64_t lastDrawnFrame() const { return _lastDrawnFrame; }
-    /// The deepest reduced copy that a drawing has sampled so far: 0 for none.
+    /// The deepest reduced copy that a drawing has sampled so far: 0 for none. For a root whose pictures lie on a page,
+    /// the deepest of its own size that a drawing of them has sampled from the page (noteDrawnOnPage()).
     int deepestLevelDrawn() const { return _deepestLevelDrawn; }
+    /// For a root that keeps no pixels, whose pictures lie on a page: a drawing samples one of them at reduced copy
+    /// `level` of the root's size.
+    void noteDrawnOnPage(int level)
+    {
+        if (level > _deepestLevelDrawn)
+            drawnDeeperOnPage(level);
+    }
+    /// Called with the level, each time that noteDrawnOnPage() is told of a deeper one than before.
+    void whenDrawnSmallerOnPage(Handler<int> handler);
     /// What the driver holds for it, the picture with the reduced copies that its storage has room for, and what it
     /// holds here until it is sent.
     std::int64_t driverBytes() const;
     std::int64_t waitingBytes() const;
     /// What the driver holds for the storage of shared pages that have gone, kept for the next pages.
     static std::int64_t keptStorageBytes();
-    /// Makes the storage of a shared page of that size that is reduced when sent, and keeps it for the next page that
-    /// fits in it, as that of a page that has gone. Nothing is sent to it or cleared: the page that takes kept storage
-    /// clears it or covers it whole, its reduced copies too.
-    static void keepStorageForPage(int width, int height);
+    /// Makes the storage of a shared page of that size, with room for reduced copies if it is reduced when sent, and
+    /// keeps it for the next page that fits in it, as that of a page that has gone. Nothing is sent to it or cleared:
+    /// the page that takes kept storage clears it or covers it whole, its reduced copies too.
+    static void keepStorageForPage(int width, int height, bool withCopies);
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.
@@ -156,6 +166,7 @@ protected:
 
 private:
     void allocate();
+    void drawnDeeperOnPage(int level);
     /// Runs the painting that drawnWhenNeeded() left for later, if it has not run yet.
     void drawWaitingPicture();
     /// For a shared page: takes the kept storage of one that has gone, the least that it fits in, and grows to its
@@ -190,6 +201,7 @@ private:
     Rectangle _paintedArea;
     std::vector<BitmapData> _waitingCopies;
     Handler<> _whenFirstReduced;
+    Handler<int> _whenDrawnSmallerOnPage;
     std::function<void(BitmapData&)> _draw;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;

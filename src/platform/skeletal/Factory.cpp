@@ -183,12 +183,15 @@ Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, 
         return nullptr;
     // It stands for the atlas, and never holds its pixels: its pictures are drawn from the pages.
     const Ref<gpu::RootTexture> root = gpu::Texture::empty(data.width, data.height, scaleForTexture);
-    // One that is drawn small can take a page only whole.
-    const std::vector<Ref<gpu::SubTexture>> placed =
-        makesReducedCopies ? SheetPages::instance().placeWhole(pixels, data.regions, root, group)
-                           : SheetPages::instance().place(pixels, data.regions, root, group);
+    std::vector<Ref<gpu::SubTexture>> placed;
+    // Drawn at a quarter of its size, an atlas whose side halves only once looks as its own only from a page whole.
+    if (levelDrawn >= gpu::RootTexture::LAST_REDUCED_LEVEL)
+        placed = SheetPages::instance().placeWhole(pixels, data.regions, root, group);
+    if (placed.empty())
+        placed = SheetPages::instance().place(pixels, data.regions, root, group, levelDrawn);
     if (placed.empty())
         return nullptr;
+    root->whenDrawnSmallerOnPage(onDrawnSmallerOnPage);
     const auto atlas = create<gpu::TextureAtlas>(root);
     for (std::size_t i = 0; i < placed.size(); ++i)
         atlas->addRegion(data.regions[i].name, placed[i]);

@@ -20,6 +20,12 @@ public:
     bool makesReducedCopies = false;
     /// Called the first time that a drawing needs reduced copies of the atlas that it has not got.
     Handler<> onFirstReduced;
+    /// The deepest reduced copy (RootTexture) at which the atlas's pictures are known to be drawn, 0 for none: on the
+    /// pages, their copies are made only for pictures that are drawn small (SheetPages::place()).
+    int levelDrawn = 0;
+    /// For an atlas on the pages: called with the level each time that a drawing samples its pictures at a deeper
+    /// reduced copy than before.
+    Handler<int> onDrawnSmallerOnPage;
     /// The group of pages (SheetPages) that the atlas's pictures go onto, which factories of that group share, read
     /// when the atlas is built; none for an atlas of its own. Its picture is not kept then, and the pages are sent once
     /// the parses that wait have all been built.
@@ -56,8 +62,8 @@ private:
     };
 
     void build(Decoded decoded, const std::string& url);
-    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages, or when it is drawn small
-    /// and cannot take a page whole (SheetPages::placeWhole()).
+    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages. One that is drawn small
+    /// takes a page whole where it can (SheetPages::placeWhole()).
     Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
                                             const std::string& group) const;
 

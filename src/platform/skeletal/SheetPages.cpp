@@ -16,8 +16,9 @@ constexpr int HEIGHT_STEP = 4;
 /// The tallest page, a multiple of HEIGHT_STEP below the largest texture, which is a power of two.
 constexpr int MAX_ROWS = gpu::Texture::MAX_SIZE - HEIGHT_STEP;
 
-/// The storage made ahead: a battle's troops fill a page or nearly, and so do its field's buildings and its hand.
-constexpr int PAGES_MADE_AHEAD = 2;
+/// The storage made ahead, whether with room for reduced copies: a battle's troops fill a page or nearly, which needs
+/// none, and so do its field's buildings and its hand, among which lies a picture that is drawn small.
+constexpr bool PAGES_MADE_AHEAD[] = {false, true};
 
 int roundedUp(int value, int step)
 {
@@ -68,15 +69,23 @@ gpu::BitmapData pieceOf(const gpu::BitmapData& atlas, int left, int top, int wid
     return piece;
 }
 
-/// A battle draws each group's pages small somewhere, at half or a quarter of their size, in one frame or another:
-/// their reduced copies are made from the pixels in hand as they go up, while the battle still loads, rather than read
-/// back in the frame that first draws one small.
-Ref<gpu::RootTexture> newPage(int width, int height)
+/// The pages of atlases that are drawn small are, at half or a quarter of their size, in one frame or another: their
+/// reduced copies are made from the pixels in hand as they go up, while the battle still loads, rather than read back
+/// in the frame that first draws one small. The others' pages hold no copies, a quarter less of the driver's memory.
+Ref<gpu::RootTexture> newPage(int width, int height, bool withCopies)
 {
     const Ref<gpu::RootTexture> page = gpu::Texture::empty(width, height);
     page->becomeSharedPage();
-    page->reduceWhenSent();
+    if (withCopies)
+        page->reduceWhenSent();
     return page;
+}
+
+/// Whether a side halves evenly to the last reduced copy: the driver makes the second copy of one that does not, from a
+/// first copy with an odd side, by a filter of its own, which a page's copies, made by whole blocks, do not repeat.
+bool halvesTwice(int side)
+{
+    return side % 4 == 0;
 }
 
 /// The storage made ahead fits any page, and the page that takes it gets its rows: the tallest wastes the fewest.
@@ -103,12 +112,17 @@ SheetPages& SheetPages::instance()
 }
 
 std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
-                                                    const Ref<gpu::RootTexture>& root, const std::string& group)
+                                                    const Ref<gpu::RootTexture>& root, const std::string& group,
+                                                    int levelDrawn)
 {
     const double scale = root->scale();
     // The driver reduces a side that does not halve evenly by a filter of its own, which a page's copies, made by whole
-    // blocks, do not repeat: drawn small, such an atlas's pictures would look otherwise from a page.
+    // blocks, do not repeat: drawn small, such an atlas's pictures would look otherwise from a page. An odd side does
+    // not halve even once; one that halves only once differs at a quarter of its size.
     if (atlas.width() % 2 != 0 || atlas.height() % 2 != 0)
+        return {};
+    if (levelDrawn >= gpu::RootTexture::LAST_REDUCED_LEVEL &&
+        !(halvesTwice(atlas.width()) && halvesTwice(atlas.height())))
         return {};
     forgetUnused();
     // One piece for each rectangle, however many regions show it.
@@ -144,7 +158,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
         const Piece& piece = pieces[index];
         Spot spot{};
         Ref<gpu::RootTexture> texture;
-        Page& page = pageFor(group, piece.width, piece.height, spot, texture);
+        Page& page = pageFor(group, levelDrawn, piece.width, piece.height, spot, texture);
         placed[index] = {&page, std::move(texture), spot};
     }
     // A page grows once for the whole atlas: each time costs a copy of all its rows.
@@ -185,13 +199,14 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
     const int width = atlas.width();
     // Below the atlas, a margin of its own last rows mirrored, as below a piece; its other sides are the page's.
     const int rows = atlas.height() + MARGIN;
-    if (!pages.empty() || regions.empty() || atlas.height() % HEIGHT_STEP != 0 || rows > MAX_ROWS ||
-        std::has_single_bit(static_cast<unsigned>(width)))
+    // One whose sides halve evenly twice looks as its own from pieces too, which leave the page's width to others.
+    if (std::ranges::any_of(pages, &Page::withCopies) || regions.empty() || atlas.height() % HEIGHT_STEP != 0 ||
+        rows > MAX_ROWS || std::has_single_bit(static_cast<unsigned>(width)) || halvesTwice(width))
         return {};
-    const Ref<gpu::RootTexture> texture = newPage(width, pageHeightFor(rows));
+    const Ref<gpu::RootTexture> texture = newPage(width, pageHeightFor(rows), true);
     texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
                         {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
-    pages.push_back({texture, {{0, width, rows}}, rows});
+    pages.push_back({texture, {{0, width, rows}}, rows, true});
 
     const double scale = root->scale();
     const auto inUnits = [scale](double x, double y, double width, double height) {
@@ -231,8 +246,8 @@ bool SheetPages::sendWaitingPage()
 
 void SheetPages::makeStorageAhead()
 {
-    for (int page = 0; page < PAGES_MADE_AHEAD; ++page)
-        gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS);
+    for (const bool withCopies : PAGES_MADE_AHEAD)
+        gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS, withCopies);
 }
 
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
@@ -306,23 +321,33 @@ void SheetPages::grow(Page& page)
     page.texture->growTaller(pageHeightFor(page.rowsTaken));
 }
 
-SheetPages::Page& SheetPages::pageFor(const std::string& group, int width, int height, Spot& spot,
+SheetPages::Page& SheetPages::pageFor(const std::string& group, int levelDrawn, int width, int height, Spot& spot,
                                       Ref<gpu::RootTexture>& texture)
 {
+    const bool withCopies = levelDrawn > 0;
     std::list<Page>& pages = _pagesByGroup[group];
-    for (Page& page : pages) {
-        if (!page.texture)
-            continue;
-        if (const auto found = spotFor(page, width, height)) {
-            spot = *found;
-            take(page, spot, width, height);
-            texture = page.texture.lock();
-            return page;
+    // The last copy of a page of an atlas whole whose width halves only once is the driver's, not a piece's.
+    const auto takes = [&](const Page& page) {
+        return !withCopies || (page.withCopies && (levelDrawn < gpu::RootTexture::LAST_REDUCED_LEVEL ||
+                                                   halvesTwice(page.texture->pixelWidth())));
+    };
+    // A piece that is not drawn small fills the pages without copies first, and then those with copies: each page more
+    // is a texture more among those of the group, which breaks a run of quads where their pictures mingle.
+    for (const bool copiesToo : {false, true}) {
+        for (Page& page : pages) {
+            if (!page.texture || !takes(page) || (page.withCopies && !withCopies && !copiesToo))
+                continue;
+            if (const auto found = spotFor(page, width, height)) {
+                spot = *found;
+                take(page, spot, width, height);
+                texture = page.texture.lock();
+                return page;
+            }
         }
     }
     // Its own scale is never read: each picture is drawn with its root's.
-    texture = newPage(PAGE_WIDTH, pageHeightFor(height));
-    pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, 0});
+    texture = newPage(PAGE_WIDTH, pageHeightFor(height), withCopies);
+    pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, 0, withCopies});
     spot = {0, 0};
     take(pages.back(), spot, width, height);
     return pages.back();

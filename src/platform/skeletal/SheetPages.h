@@ -32,16 +32,20 @@ public:
 
     /// For each region of `atlas`, in its order, a region of `root`, which stands for the atlas at atlas pixels per
     /// unit `scale` and keeps none of its pixels, drawn from the pages of `group`. Regions of the same rectangle share
-    /// their pixels. `atlas` may be dropped afterwards. Empty when a picture is too large for a page, or a side of the
-    /// atlas is odd.
+    /// their pixels. `atlas` may be dropped afterwards. An atlas whose pictures are drawn as small as its reduced copy
+    /// `levelDrawn` (0 for none) goes onto the group's pages that go up with their reduced copies, the others onto
+    /// those without. Empty when a picture is too large for a page, or a side of the atlas is odd, or one does not
+    /// halve evenly twice and the atlas is drawn as small as its last copy.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
-                                            const Ref<gpu::RootTexture>& root, const std::string& group);
+                                            const Ref<gpu::RootTexture>& root, const std::string& group,
+                                            int levelDrawn = 0);
     /// As place(), for an atlas that is drawn small, as the first of its group: the atlas whole, at the top left of a
     /// page as wide as it is, under which the group's later pictures go. A texture's reduced copies are made by how
     /// its sides halve (RootTexture), and the page's halve as the atlas's do, so that they hold the atlas's own for its
     /// pictures, also those that the driver makes for a side that does not halve evenly, which no page of pieces
-    /// could reproduce. Empty when the group has a page already, or when the atlas's height is no multiple of four or
-    /// its width a power of two.
+    /// could reproduce; the group's later pictures drawn small go under it. Empty when the group has a page with
+    /// reduced copies already, or when the atlas's height is no multiple of four or its width a power of two or a
+    /// multiple of four: pieces of such an atlas sample as the atlas at every size.
     std::vector<Ref<gpu::SubTexture>> placeWhole(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                                  const Ref<gpu::RootTexture>& root, const std::string& group);
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
@@ -75,6 +79,8 @@ private:
         std::vector<Skyline> skyline;
         /// By the pieces placed, which the texture may not have grown to take yet.
         int rowsTaken;
+        /// Whether it goes up with its reduced copies, for pictures that are drawn small.
+        bool withCopies;
     };
     /// Where a piece goes on a page: its top left corner.
     struct Spot {
@@ -86,9 +92,11 @@ private:
     static void take(Page& page, Spot spot, int width, int height);
     /// To the rows taken.
     static void grow(Page& page);
-    /// A page of the group with room for the piece, which grows to take it if need be, and its texture, which a new
-    /// page's pictures are yet to hold.
-    Page& pageFor(const std::string& group, int width, int height, Spot& spot, Ref<gpu::RootTexture>& texture);
+    /// A page of the group with room for the piece of an atlas drawn as small as `levelDrawn`, with reduced copies if
+    /// it is drawn small, which grows to take it if need be, and its texture, which a new page's pictures are yet to
+    /// hold.
+    Page& pageFor(const std::string& group, int levelDrawn, int width, int height, Spot& spot,
+                  Ref<gpu::RootTexture>& texture);
     /// Lets go of what is known of the pages that nothing shows any more.
     void forgetUnused();
 

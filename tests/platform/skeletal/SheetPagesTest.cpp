@@ -72,11 +72,19 @@ Ref<gpu::TextureAtlas> ownAtlas(const Sheet& sheet)
     return atlas;
 }
 
-std::vector<Ref<gpu::SubTexture>> placed(const Sheet& sheet)
+/// `levelDrawn` as SheetPages::place() takes it.
+std::vector<Ref<gpu::SubTexture>> placed(const Sheet& sheet, int levelDrawn = 0)
 {
     return SheetPages::instance().place(sheet.pixels, sheet.regions,
                                         gpu::Texture::empty(sheet.pixels.width(), sheet.pixels.height(), sheet.scale),
-                                        sheet.group);
+                                        sheet.group, levelDrawn);
+}
+
+std::vector<Ref<gpu::SubTexture>> placedWhole(const Sheet& sheet)
+{
+    return SheetPages::instance().placeWhole(
+        sheet.pixels, sheet.regions, gpu::Texture::empty(sheet.pixels.width(), sheet.pixels.height(), sheet.scale),
+        sheet.group);
 }
 
 const gpu::RootTexture* pageOf(const gpu::Texture& picture)
@@ -216,17 +224,66 @@ TEST_F(SheetPagesTest, AnAtlasDrawnSmallTakesAPageWholeAndItsPicturesSampleAsThe
     }
 }
 
-TEST_F(SheetPagesTest, AnAtlasDrawnSmallKeepsItsOwnAfterAPieceOfItsGroupOrWhenItsHeightHalvesUnevenly)
+TEST_F(SheetPagesTest, AnAtlasTakesAPageWholeOnlyAsTheFirstOfItsGroupWithCopiesAndOnlyIfItsWidthHalvesOnce)
 {
     std::mt19937 random(23);
-    const Sheet odd = sheet(random, 0, 42, 30);
-    EXPECT_TRUE(
-        SheetPages::instance().placeWhole(odd.pixels, odd.regions, gpu::Texture::empty(42, 30), odd.group).empty());
-    const auto first = placed(sheet(random, 0));
-    const Sheet later = sheet(random, 0, 42, 32);
-    EXPECT_TRUE(SheetPages::instance()
-                    .placeWhole(later.pixels, later.regions, gpu::Texture::empty(42, 32), later.group)
-                    .empty());
+    EXPECT_TRUE(placedWhole(sheet(random, 0, 42, 30)).empty()) << "its height halves unevenly";
+    EXPECT_TRUE(placedWhole(sheet(random, 0, 44, 32)).empty()) << "its pieces look as its own at every size";
+    const auto withoutCopies = placed(sheet(random, 0));
+    const auto whole = placedWhole(sheet(random, 0, 42, 32));
+    ASSERT_FALSE(whole.empty()) << "a page without copies is no page for pictures drawn small";
+    EXPECT_NE(pageOf(*whole.front()), pageOf(*withoutCopies.front()));
+    EXPECT_TRUE(placedWhole(sheet(random, 0, 42, 32)).empty()) << "the group has a page with copies";
+    EXPECT_EQ(SheetPages::instance().pages().size(), 2U);
+}
+
+TEST_F(SheetPagesTest, PicturesDrawnSmallShareThePagesWithCopiesAndTheOthersThoseWithout)
+{
+    std::mt19937 random(29);
+    const Sheet large = sheet(random, 2, 40, 32);
+    const Sheet half = sheet(random, 0, 44, 30);
+    const Sheet quarter = sheet(random, 4, 48, 36);
+    const auto largeOnPage = placed(large);
+    const auto halfOnPage = placed(half, 1);
+    const auto quarterOnPage = placed(quarter, 2);
+    const auto moreOnPage = placed(sheet(random, 0));
+    const gpu::RootTexture* without = pageOf(*largeOnPage.front());
+    const gpu::RootTexture* with = pageOf(*halfOnPage.front());
+    EXPECT_NE(with, without);
+    EXPECT_EQ(pageOf(*quarterOnPage.front()), with);
+    EXPECT_EQ(pageOf(*moreOnPage.front()), without);
+    ASSERT_EQ(SheetPages::instance().pages().size(), 2U);
+
+    struct Case {
+        const Sheet& sheet;
+        const std::vector<Ref<gpu::SubTexture>>& onPage;
+        double scale;
+    };
+    // The last, drawn small after all, makes its page's copies then.
+    const Case cases[] = {
+        {half, halfOnPage, 0.3}, {quarter, quarterOnPage, 0.15}, {large, largeOnPage, 1.2}, {large, largeOnPage, 0.15}};
+    for (const Case& each : cases) {
+        BitmapData before;
+        BitmapData after;
+        show({picturesOf(*ownAtlas(each.sheet), each.sheet)}, each.scale);
+        drawCallsOf(before);
+        show({each.onPage}, each.scale);
+        EXPECT_EQ(drawCallsOf(after), 1) << each.scale;
+        EXPECT_TRUE(after == before) << each.sheet.pixels.width() << " at " << each.scale;
+        if (&each == &cases[2]) {
+            EXPECT_EQ(with->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL) << "sent with its copies";
+            EXPECT_EQ(without->storedLevels(), 0) << "sent without";
+        }
+    }
+}
+
+TEST_F(SheetPagesTest, PicturesNotDrawnSmallJoinAPageWithCopiesWhileTheGroupHasNoneWithout)
+{
+    std::mt19937 random(37);
+    const auto whole = placedWhole(sheet(random, 2, 42, 32));
+    const auto under = placed(sheet(random, 0));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(pageOf(*under.front()), pageOf(*whole.front())) << "one page, one texture to draw the group from";
     EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
 }
 
@@ -380,6 +437,62 @@ TEST_F(SheetPagesTest, AnAtlasWithAnOddSideLooksAsBeforeWhenDrawnSmall)
     }
 }
 
+TEST_F(SheetPagesTest, AnAtlasWhoseSideHalvesOnlyOnceLooksAsBeforeAtEverySizeItIsKnownToBeDrawnAt)
+{
+    std::mt19937 random(17);
+    // Sides as the content builder makes them, even but not multiples of four: the driver makes the second reduced
+    // copy of such a side, at its own size and by its own filter.
+    const std::vector<Sheet> sheets = {
+        {noise(46, 52, random), {{"whole", 0, 0, 46, 52}}},
+        {noise(790, 838, random), {{"far", 790 - 40, 838 - 40, 38, 38}}},
+        {noise(44, 50, random), {{"inside", 3, 5, 37, 41}}},
+    };
+    for (const Sheet& each : sheets) {
+        const std::string& name = each.regions.front().name;
+        const Ref<gpu::SubTexture> own = ownAtlas(each)->getTexture(name);
+        for (const auto& [level, size] : {std::pair(1, 0.3), std::pair(2, 0.15)}) {
+            // As a factory builds it: from the pages, or else with an atlas of its own.
+            const auto onPages = placed(each, level);
+            EXPECT_EQ(onPages.empty(), level == 2);
+            const Ref<gpu::SubTexture> built = onPages.empty() ? ownAtlas(each)->getTexture(name) : onPages.front();
+            BitmapData pictures[2];
+            for (const bool asBuilt : {false, true}) {
+                root->removeChildren();
+                const auto image = root->addChild(create<gpu::Image>(asBuilt ? built : own));
+                image->setPosition(10.3, 20.6);
+                image->setScale(size * each.scale);
+                pictures[asBuilt] = test::screenshot();
+            }
+            EXPECT_TRUE(pictures[1] == pictures[0])
+                << each.pixels.width() << "x" << each.pixels.height() << " at " << size;
+        }
+    }
+}
+
+TEST_F(SheetPagesTest, PicturesDrawnAtAQuarterOfTheirSizeStayOffAWholeAtlassPageWhoseWidthHalvesOnlyOnce)
+{
+    std::mt19937 random(61);
+    // Wide enough for the other atlases' pictures to go under it.
+    const auto whole = placedWhole({noise(202, 32, random), {{"whole", 0, 0, 202, 32}}});
+    const Sheet quarter = {noise(120, 64, random), {{"whole", 0, 0, 120, 64}}};
+    const auto half = placed(sheet(random, 0), 1);
+    const auto quarterOnPage = placed(quarter, 2);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(pageOf(*half.front()), pageOf(*whole.front()));
+    EXPECT_NE(pageOf(*quarterOnPage.front()), pageOf(*whole.front()));
+
+    BitmapData pictures[2];
+    for (const bool onPage : {false, true}) {
+        root->removeChildren();
+        const auto image =
+            root->addChild(create<gpu::Image>(onPage ? quarterOnPage.front() : ownAtlas(quarter)->getTexture("whole")));
+        image->setPosition(10.3, 20.6);
+        image->setScale(0.15 * quarter.scale);
+        pictures[onPage] = test::screenshot();
+    }
+    EXPECT_TRUE(pictures[1] == pictures[0]);
+}
+
 TEST_F(SheetPagesTest, APictureTallerThanAPageKeepsItsAtlas)
 {
     std::mt19937 random(13);
@@ -437,7 +550,7 @@ TEST_F(SheetPagesInTheWindow, APageGoesUpWithTheReducedCopiesThatTheDriverWouldM
 {
     std::mt19937 random(41);
     const Sheet one = sheet(random, 3, 60, 44);
-    const auto pictures = placed(one);
+    const auto pictures = placed(one, 1);
     const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
     int readBack = 0;
     page->whenFirstReduced(unowned([&readBack] { ++readBack; }));
@@ -465,7 +578,7 @@ TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFits
     unsigned storage = 0;
     int rows = 0;
     {
-        const auto pictures = placed(sheet(random, 12, 40, 44));
+        const auto pictures = placed(sheet(random, 12, 40, 44), 1);
         const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
         ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
         storage = page->bind(0);
@@ -476,7 +589,7 @@ TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFits
     EXPECT_TRUE(SheetPages::instance().pages().empty());
 
     const Sheet next = sheet(random, 0);
-    const auto pictures = placed(next);
+    const auto pictures = placed(next, 1);
     const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
     ASSERT_LT(page->pixelHeight(), rows);
     ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
@@ -494,16 +607,17 @@ TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFits
         drawCallsOf(after);
         EXPECT_TRUE(after == before) << "at " << scale;
     }
-    const auto more = placed(sheet(random, 0));
+    const auto more = placed(sheet(random, 0), 1);
     EXPECT_EQ(pageOf(*more.front()), page.get()) << "the rows below take pictures";
 }
 
 TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAfterIt)
 {
     constexpr int TALLEST = 4092;
-    const std::int64_t storageBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4 * 21 / 16;
+    const std::int64_t pictureBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4;
     SheetPages::instance().makeStorageAhead();
-    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 2 * storageBytes) << "two, with room for the reduced copies";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes + pictureBytes * 21 / 16)
+        << "two, one with room for the reduced copies";
 
     std::mt19937 random(47);
     Sheet low = sheet(random, 0);
@@ -512,7 +626,8 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAf
     low.group = "low";
     high.group = "high";
     third.group = "third";
-    const auto lowOnPage = placed(low);
+    // The storage of a page with copies has room for them; the other has none.
+    const auto lowOnPage = placed(low, 1);
     const auto highOnPage = placed(high);
     const auto thirdOnPage = placed(third);
     const gpu::RootTexture* lowPage = pageOf(*lowOnPage.front());
@@ -526,6 +641,8 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAf
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
     EXPECT_EQ(lowPage->pixelHeight(), TALLEST);
     EXPECT_LT(pageOf(*thirdOnPage.front())->pixelHeight(), TALLEST) << "the third makes its own";
+    EXPECT_EQ(highPage->storedLevels(), 0);
+    EXPECT_EQ(lowPage->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL);
 
     const auto own = picturesOf(*ownAtlas(high), high);
     for (const double scale : {1.2, 0.15}) {
@@ -582,10 +699,10 @@ TEST_F(SheetPagesInTheWindow, AShorterPageInKeptStorageShowsNothingOfTheOneBefor
         for (std::uint32_t& pixel : std::span(full.pixels.pixels(), std::size_t{60} * 80))
             pixel |= 0xFF000000u;
         full.regions = {{"all", 0, 0, 60, 80}};
-        const auto pictures = placed(full);
+        const auto pictures = placed(full, 1);
         ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
     }
-    const auto pictures = placed(sheet(random, 0));
+    const auto pictures = placed(sheet(random, 0), 1);
     const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
     ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
     ASSERT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "it took the storage";

@@ -218,7 +218,12 @@ TEST(SoundPacks, ADamagedSoundDecodesAsTheLoaderDecodesIt)
         const auto middle = whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2);
         Bytes overwritten = whole;
         std::fill_n(overwritten.begin() + (middle - whole.begin()), 64, 0x7F);
-        for (const Bytes& damaged : {Bytes(whole.begin(), middle), overwritten}) {
+        // The encoder's tag in the first frame gives the count of frames after its flags.
+        Bytes endless = whole;
+        const auto tag = std::ranges::search(endless, std::string_view("Info")).begin();
+        ASSERT_NE(tag, endless.end());
+        std::fill_n(tag + 8, 4, 0x7F);
+        for (const Bytes& damaged : {Bytes(whole.begin(), middle), overwritten, endless}) {
             const Ref<Sound> sound = Sound::fromMp3(damaged, name);
             ASSERT_GT(sound->length(), 0);
             EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(damaged, name)));

@@ -16,7 +16,10 @@ namespace mq::audio {
 
 namespace {
 
-/// The bytes that the decoder reads, as a file that it can seek in: it measures the stream before decoding it.
+/// More than any stream gives: at the lowest bit rate at the device's rate, a byte makes about 22 samples.
+constexpr std::size_t MOST_SAMPLES_A_BYTE = 64;
+
+/// The bytes that the decoder reads, as a file that it can seek in, straight from the caller's buffer.
 struct InMemory {
     ByteView bytes;
     std::size_t at = 0;
@@ -105,9 +108,10 @@ std::optional<Samples> decodeMp3AtDeviceRate(ByteView mp3)
     Samples samples;
     // The length that the first frame gives takes the samples' room at once, so that they are not copied as they
     // grow. Measuring the whole stream instead would be exact even where the first frame is wrong, but it also
-    // changes where a cut stream ends.
+    // changes where a cut stream ends. A damaged first frame may claim any length, so the room never passes what the
+    // bytes could hold.
     if (const off_t frames = mpg123_length(decoder.get()); frames > 0)
-        samples.reserve(static_cast<std::size_t>(frames) * STEREO);
+        samples.reserve(std::min(static_cast<std::size_t>(frames) * STEREO, mp3.size() * MOST_SAMPLES_A_BYTE));
     std::array<std::int16_t, 8192> part{};
     while (true) {
         std::size_t bytes = 0;

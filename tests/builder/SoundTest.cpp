@@ -1,4 +1,5 @@
 #include "platform/audio/Sound.h"
+#include "platform/audio/Mp3Decoder.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Json.h"
 #include "platform/runtime/Runtime.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <lame/lame.h>
 #include <numbers>
 
 namespace mq::builder {
@@ -79,6 +81,27 @@ TEST(Score, MistakesAreNamed)
         EXPECT_THAT(test::thrownBy<std::runtime_error>([&] { scoreOf(json); }), HasSubstr(problem));
 }
 
+/// A second of 440 Hz on one side at half the device's rate, which the decoder cannot hand to the device as it is.
+Bytes monoToneAtHalfRateMp3()
+{
+    constexpr int rate = audio::SAMPLE_RATE / 2;
+    std::vector<short> tone(rate);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<short>(10000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / rate));
+    const std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> encoder(lame_init(), lame_close);
+    lame_set_num_channels(encoder.get(), 1);
+    lame_set_mode(encoder.get(), MONO);
+    lame_set_in_samplerate(encoder.get(), rate);
+    lame_set_out_samplerate(encoder.get(), rate);
+    EXPECT_EQ(lame_init_params(encoder.get()), 0);
+    Bytes mp3(tone.size() * 2 + 7200);
+    int size = lame_encode_buffer(encoder.get(), tone.data(), nullptr, static_cast<int>(tone.size()), mp3.data(),
+                                  static_cast<int>(mp3.size()));
+    size += lame_encode_flush(encoder.get(), mp3.data() + size, static_cast<int>(mp3.size()) - size);
+    mp3.resize(static_cast<std::size_t>(size));
+    return mp3;
+}
+
 TEST(Sound, ALoopComesBackFromMp3AtItsPitchAndExactLength)
 {
     const Ref<Sound> sound = Sound::fromMp3(toneMp3());
@@ -88,6 +111,16 @@ TEST(Sound, ALoopComesBackFromMp3AtItsPitchAndExactLength)
     for (std::size_t i = 2; i < samples.size(); i += 2)
         cycles += samples[i - 2] < 0 && samples[i] >= 0;
     EXPECT_NEAR(cycles, 880, 4);
+}
+
+TEST(Sound, AStreamThatNeedsConvertingComesFromTheLoaderAtTheDevicesRate)
+{
+    const Bytes mp3 = monoToneAtHalfRateMp3();
+    const Ref<Sound> sound = Sound::fromMp3(mp3);
+    EXPECT_FALSE(audio::decodeMp3AtDeviceRate(mp3));
+    EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, "tone")));
+    // Both sides, twice as many frames as the file has, and the encoder's padding of a few frames at most.
+    EXPECT_NEAR(sound->length(), 1000, 60);
 }
 
 TEST(Sound, AChannelFollowsTheClockAndCompletesUnlessStopped)
@@ -157,6 +190,45 @@ TEST(SoundPacks, HoldEverySoundOfTheLibrary)
         ids.push_back(item["id"].toInt());
     }
     EXPECT_THAT(ids, testing::IsSupersetOf({3, 7, 72, 73, 74, 75, 76, 77, 100, 101, 102, 103, 104, 105}));
+}
+
+TEST(SoundPacks, EverySoundDecodesStraightToTheSamplesOfTheLoader)
+{
+    int checked = 0;
+    for (const auto& source : std::filesystem::directory_iterator(test::builtContentFolder() / "sounds")) {
+        const codec::ZipArchive pack(toBytes(test::readFile(source.path())));
+        for (const std::string& name : pack.entryNames()) {
+            SCOPED_TRACE(name);
+            const Bytes mp3 = pack.read(name).value();
+            const Ref<Sound> sound = Sound::fromMp3(mp3, name);
+            EXPECT_TRUE(audio::decodeMp3AtDeviceRate(mp3)) << "decoded without a conversion";
+            EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, name)));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+TEST(SoundPacks, ADamagedSoundDecodesAsTheLoaderDecodesIt)
+{
+    const codec::ZipArchive pack(toBytes(test::readFile(test::builtContentFolder() / "sounds/interface.zip")));
+    for (const std::string& name : pack.entryNames()) {
+        SCOPED_TRACE(name);
+        const Bytes whole = pack.read(name).value();
+        const auto middle = whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2);
+        Bytes overwritten = whole;
+        std::fill_n(overwritten.begin() + (middle - whole.begin()), 64, 0x7F);
+        // The encoder's tag in the first frame gives the count of frames after its flags.
+        Bytes endless = whole;
+        const auto tag = std::ranges::search(endless, std::string_view("Info")).begin();
+        ASSERT_NE(tag, endless.end());
+        std::fill_n(tag + 8, 4, 0x7F);
+        for (const Bytes& damaged : {Bytes(whole.begin(), middle), overwritten, endless}) {
+            const Ref<Sound> sound = Sound::fromMp3(damaged, name);
+            ASSERT_GT(sound->length(), 0);
+            EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(damaged, name)));
+        }
+    }
 }
 
 TEST(SoundPacks, NothingClipsAndNothingClicks)

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace mq::game {
@@ -18,15 +20,23 @@ namespace {
 /// perhaps its overtime's. These three stay decoded; one that comes back after longer is decoded again.
 constexpr std::size_t MUSIC_TRACKS_KEPT = 3;
 
-Ref<audio::Sound> decodeSound(int id)
+struct SoundFile {
+    std::string name;
+    Bytes mp3;
+};
+
+/// None when the id is unknown or its archive has not arrived yet.
+std::optional<SoundFile> findSoundFile(int id)
 {
     const Ref<SoundLibItem> item = SoundLibrary::instance()->getItem(id);
     if (!item) {
         logger().logWarning(fmt::format("Звук с идентификатором {} не найден", id));
-        return nullptr;
+        return std::nullopt;
     }
-    const Bytes mp3 = item->getSoundBA();
-    return mp3.empty() ? nullptr : audio::Sound::fromMp3(mp3, item->name);
+    Bytes mp3 = item->getSoundBA();
+    if (mp3.empty())
+        return std::nullopt;
+    return SoundFile{item->name, std::move(mp3)};
 }
 
 } // namespace
@@ -80,8 +90,14 @@ Ref<audio::Sound> AudioManager::getAudio(int id, AudioType kind)
 {
     // An empty entry is tried again at the next play: its archive may have arrived by then.
     Ref<audio::Sound>& sound = _repository[id];
-    if (!sound)
-        sound = decodeSound(id);
+    if (!sound) {
+        if (const std::optional<SoundFile> file = findSoundFile(id)) {
+            // The oldest track lets go of its samples before the new one is decoded, not after.
+            if (kind == AudioType::MUSIC)
+                noteMusicPlayed(id);
+            sound = audio::Sound::fromMp3(file->mp3, file->name);
+        }
+    }
     const Ref<audio::Sound> found = sound;
     if (found && kind == AudioType::MUSIC)
         noteMusicPlayed(id);

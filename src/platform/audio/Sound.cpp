@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Mp3Decoder.h"
 #include "platform/codec/DecodeTask.h"
 #include "platform/runtime/Runtime.h"
 
@@ -10,7 +11,6 @@
 #include <alsa/error.h>
 #include <cmath>
 #include <fmt/format.h>
-#include <mutex>
 
 namespace mq::audio {
 
@@ -50,30 +50,6 @@ bool hasDevice()
 {
     static const bool isOpen = openDevice();
     return isOpen;
-}
-
-/// SDL_mixer's decoders set themselves up on first use and are not written to run side by side, so one sound is
-/// decoded at a time. Nothing else of SDL_mixer runs on the decoding threads: the device and the voices stay with the
-/// frame loop and the device's own thread.
-std::mutex& mp3DecoderInUse()
-{
-    static std::mutex inUse;
-    return inUse;
-}
-
-/// Runs on a decoding thread: bytes in, samples at the device's rate out.
-Samples decodeMp3(ByteView mp3, std::string_view name)
-{
-    const std::scoped_lock lock(mp3DecoderInUse());
-    // The mixer does not close its source on every failure, so the source stays ours to close.
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
-        SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), SDL_RWclose);
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(source.get(), SDL_FALSE),
-                                                                 Mix_FreeChunk);
-    if (!chunk)
-        throw Error(fmt::format("Can't decode sound {}: {}", name, Mix_GetError()));
-    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    return Samples(first, first + chunk->alen / sizeof *first);
 }
 
 /// In milliseconds.

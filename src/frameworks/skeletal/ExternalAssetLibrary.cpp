@@ -49,6 +49,12 @@ std::map<std::string, std::string>& sharingSheetPages()
     return groups;
 }
 
+std::set<std::string>& decodedWhenAskedFor()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
 bool isDrawnSmall(const std::string& url)
 {
     return expectedDrawnSmall().contains(atlasKey(url)) ||
@@ -98,6 +104,11 @@ void ExternalAssetLibrary::shareSheetPages(const std::string& url, const std::st
     sharingSheetPages().try_emplace(atlasKey(url), group);
 }
 
+void ExternalAssetLibrary::decodeWhenAskedFor(const std::string& url)
+{
+    decodedWhenAskedFor().insert(atlasKey(url));
+}
+
 ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
     : _content(std::move(content)), _factory(create<TBArmatureFactory>()), _name(std::move(name))
 {
@@ -116,6 +127,7 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
     if (const auto group = sharingSheetPages().find(atlasKey(url)); !url.empty() && group != sharingSheetPages().end())
         _factory->pageGroup = group->second;
     _factory->makesReducedCopies = drawnSmall;
+    _factory->decodesWhenAskedFor = !url.empty() && decodedWhenAskedFor().contains(atlasKey(url));
     if (!url.empty() && !_factory->pageGroup)
         _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url); }};
     _factory->parseData(std::exchange(_content, {}), url,
@@ -129,6 +141,11 @@ void ExternalAssetLibrary::completeParse(const Handler<>& onDone, const Ref<ITex
         registerAt->registerProvider(Ref(this));
     onDone();
     onParseCompleteSignal.send();
+}
+
+void ExternalAssetLibrary::decodeAhead() const
+{
+    _factory->decodeAhead();
 }
 
 const skeletal::SkeletonData& ExternalAssetLibrary::getSkeletonData() const

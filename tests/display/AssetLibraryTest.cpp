@@ -449,5 +449,19 @@ TEST_F(AssetLibraryTest, AnAtlasOnThePagesIsPlacedByTheSmallestSizeThatThisDevic
     drawnAt(*third, 0.15);
 }
 
+TEST_F(AssetLibraryTest, ALibraryNamedToBeDecodedWhenAskedForKeepsItsPicturePackedUntilThenFromAnyAddress)
+{
+    ExternalAssetLibrary::decodeWhenAskedFor("https://one.example:8443/assets/packed.mqal");
+    const auto packed = create<ExternalAssetLibrary>(writeAssetFile(test::sampleAsset()));
+    packed->url = "http://two.example/assets/packed.mqal";
+    packed->parseData();
+    runtime::runFrame();
+    // A texture of its own that holds no pixels yet; the ordinary library's holds them until it is sent.
+    EXPECT_EQ(packed->createTexture("red")->root()->waitingBytes(), 0);
+    EXPECT_GT(library->createTexture("red")->root()->waitingBytes(), 0);
+    root->addChild(packed->createImage("cards/green"))->setScale(4);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+}
+
 } // namespace
 } // namespace mq::display

@@ -3,6 +3,7 @@
 #include "app/AppSYS.h"
 #include "frameworks/gpu/TextureManager.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "game/data/Player.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/PreloadManager.h"
 #include "game/gfx/TextureNames.h"
@@ -80,6 +81,22 @@ TEST_F(Preload, TheInterfaceIsSetUpOnceAndFallsBackToDefaultPictures)
     EXPECT_EQ(calls, 2);
     EXPECT_NE(assets.getDefaultSmallCardTexture(), smallCard);
     EXPECT_EQ(GameSYS::textures, &textures);
+}
+
+TEST_F(Preload, TheLibrariesThatOnlyABattleOrNothingShowsKeepTheirPicturesPackedAfterTheStart)
+{
+    start();
+    ASSERT_EQ(Player::instance()->tutorial.nextStep(), 0);
+    // What a library's atlas holds in memory or in the driver; a picture cut from it starts no decoding by itself.
+    const auto held = [](const char* name) {
+        const auto library = GameSYS::assets->getEAL(name);
+        const gpu::RootTexture& atlas = *library->createTexture(library->getNames().front())->root();
+        return atlas.waitingBytes() + atlas.driverBytes();
+    };
+    for (const char* packed : {"CardUpdate", "smiles", "pve test asset", "Tutorial"})
+        EXPECT_EQ(held(packed), 0) << packed;
+    for (const char* decoded : {"Misc", "GUI Animations", "Boss", "locations prv"})
+        EXPECT_GT(held(decoded), 0) << decoded;
 }
 
 TEST_F(Preload, AnIntactCachedCopyIsUsedAndADamagedOneReplaced)

@@ -1,6 +1,7 @@
 #include "tests/support/SampleAsset.h"
 
 #include "platform/gpu/BitmapData.h"
+#include "tests/support/PlainPng.h"
 
 #include <numbers>
 
@@ -21,7 +22,7 @@ AtlasData atlas()
              {"cards/green", 10, 0, 10, 10},
              {"cards/blue", 20, 0, 10, 10},
              {"trimmed", 0, 0, 10, 10, 4, 2, 20, 16}},
-            pixels.toPng()};
+            plainPng(pixels)};
 }
 
 ArmatureData mover()

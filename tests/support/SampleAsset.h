@@ -4,7 +4,7 @@
 
 namespace mq::test {
 
-/// A small asset library.
+/// A small asset library, its atlas picture written as the content builder writes one.
 ///
 /// Pictures, 10 by 10: "red", "cards/green", "cards/blue"; and "trimmed", 20 by 16 with red at (4, 2).
 /// Armatures:

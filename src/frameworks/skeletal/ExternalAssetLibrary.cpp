@@ -52,6 +52,12 @@ std::map<std::string, std::string>& sharingSheetPages()
     return groups;
 }
 
+std::set<std::string>& decodedWhenAskedFor()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
 /// A level as it is remembered: anything but a level of 1 or more counts for none.
 int levelOf(const Value& remembered)
 {
@@ -116,6 +122,11 @@ void ExternalAssetLibrary::shareSheetPages(const std::string& url, const std::st
     sharingSheetPages().try_emplace(atlasKey(url), group);
 }
 
+void ExternalAssetLibrary::decodeWhenAskedFor(const std::string& url)
+{
+    decodedWhenAskedFor().insert(atlasKey(url));
+}
+
 ExternalAssetLibrary::ExternalAssetLibrary(Bytes content, std::optional<std::string> name)
     : _content(std::move(content)), _factory(create<TBArmatureFactory>()), _name(std::move(name))
 {
@@ -134,6 +145,7 @@ void ExternalAssetLibrary::parseData(const Handler<>& onDone, double scaleForTex
         _factory->pageGroup = group->second;
     _factory->makesReducedCopies = levelDrawn > 0;
     _factory->levelDrawn = levelDrawn;
+    _factory->decodesWhenAskedFor = !url.empty() && decodedWhenAskedFor().contains(atlasKey(url));
     // Also for one of a group that keeps an atlas of its own.
     if (!url.empty())
         _factory->onFirstReduced = {this, [url = url] { rememberDrawnSmall(url, true); }};
@@ -154,6 +166,11 @@ void ExternalAssetLibrary::completeParse(const Handler<>& onDone, const Ref<ITex
         registerAt->registerProvider(Ref(this));
     onDone();
     onParseCompleteSignal.send();
+}
+
+void ExternalAssetLibrary::decodeAhead() const
+{
+    _factory->decodeAhead();
 }
 
 const skeletal::SkeletonData& ExternalAssetLibrary::getSkeletonData() const

@@ -36,6 +36,11 @@ public:
     /// if a page could not show it so as its atlas would. The first group named for a library holds. Call it before
     /// the library is parsed.
     static void shareSheetPages(const std::string& url, const std::string& group);
+    /// For a library that the game may never show, or shows long after the start: its atlas picture stays packed, as
+    /// the file holds it, until one of its pictures is asked for or decodeAhead() is called, and is decoded then
+    /// (skeletal::Factory::decodesWhenAskedFor). Not for one drawn small or sharing pages. Call it before the
+    /// library is parsed.
+    static void decodeWhenAskedFor(const std::string& url);
 
     explicit ExternalAssetLibrary(Bytes content, std::optional<std::string> name = {});
     ~ExternalAssetLibrary() override;
@@ -44,6 +49,9 @@ public:
     /// A scale in the file replaces `scaleForTexture`. A bad file ends in the uncaught-error listeners.
     void parseData(const Handler<>& onDone = {}, double scaleForTexture = 1, Ref<ITextureManager> registerAt = nullptr);
     bool isParsed() const { return _isParsed; }
+    /// Begins decoding an atlas picture left packed, for a screen that may show it soon, so that its first frame need
+    /// not wait for it.
+    void decodeAhead() const;
 
     /// The name given, or else the URL.
     std::string name() const override { return _name && !_name->empty() ? *_name : url; }

@@ -52,6 +52,13 @@ constexpr const char* BATTLE_WINGS_NAME = "battleWings";
 constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_EFFECTS_NAME, BATTLE_WINGS_NAME,
                                                  "boulder"};
 
+/// Shown only by a battle (its emotes, a boss's effects and shields), or not at all: their pictures are decoded once
+/// they are asked for, or once a battle loads, rather than all at the start. The chests' and upgrades' animations are
+/// not among them: the card's screen asks for them as it opens, and sending them then would take its frames' time.
+constexpr const char* LIBRARIES_DECODED_WHEN_ASKED_FOR[] = {"CardUpdate", "smiles", "pve test asset"};
+/// Their pictures are shown as they are made, in the middle of a battle, so a battle's loading decodes them ahead.
+constexpr const char* LIBRARIES_DECODED_FOR_A_BATTLE[] = {"smiles", "pve test asset"};
+
 /// The pages that the pictures of a battle share (SheetPages), by what is drawn first and what among what: the field's
 /// buildings and the hand are shown while troops may still be built, and a page that has been drawn grows no more; the
 /// effects fly above the troops, among the upper effects, whose atlas, drawn small, is the first of their pages.
@@ -287,6 +294,14 @@ void PreloadManager::preloadMainUI(const Handler<>& callback, bool force)
         if (const auto url = assets.getAssetUrl(name))
             display::ExternalAssetLibrary::expectDrawnSmall(*url);
     }
+    for (const char* name : LIBRARIES_DECODED_WHEN_ASKED_FOR) {
+        if (const auto url = assets.getAssetUrl(name))
+            display::ExternalAssetLibrary::decodeWhenAskedFor(*url);
+    }
+    // The tutorial's pictures are shown as soon as its steps begin. Once it is over, only the screen that a locked tab
+    // opens shows one, and the main mode decodes them ahead while a tab is locked.
+    if (const auto url = assets.getAssetUrl("Tutorial"); url && Player::instance()->tutorial.nextStep() == 0)
+        display::ExternalAssetLibrary::decodeWhenAskedFor(*url);
     GameSYS::gfx->loadAssetLibrary(assets.getAssetUrl(MAIN_ASSETS_NAME).value_or(""), {}, {}, 1,
                                    GameSYS::textureManager);
     for (const char* name : INTERFACE_LIBRARIES)
@@ -345,6 +360,10 @@ void PreloadManager::preloadBattleModels(const Handler<>& callback)
 void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)
 {
     const battle::GameState& state = *initialState.gameState;
+    for (const char* name : LIBRARIES_DECODED_FOR_A_BATTLE) {
+        if (const auto library = GameSYS::assets->getEAL(name))
+            library->decodeAhead();
+    }
     const auto arena = ArenaLibrary::instance()->getBattleArena(state.arenaId);
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bg));
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bgAnim));

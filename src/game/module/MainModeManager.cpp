@@ -1,9 +1,11 @@
 #include "game/module/MainModeManager.h"
 
+#include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/GUI/windows/WindowsHelper.h"
 #include "game/audio/Audio.h"
 #include "game/audio/AudioConstants.h"
 #include "game/data/Player.h"
+#include "game/gfx/GFXAssets.h"
 #include "game/gfx/PreloadManager.h"
 #include "game/lib/ArenaLibrary.h"
 #include "game/lib/ControlLibrary.h"
@@ -24,6 +26,8 @@
 #include "util/Errors.h"
 #include "util/process/ParallelProcess.h"
 #include "util/process/SerialProcess.h"
+
+#include <algorithm>
 
 namespace mq::game {
 
@@ -49,6 +53,9 @@ bool isLocked(ScreenKind kind)
 {
     return Player::instance()->level.level.intValue() < ControlLibrary::instance()->unlockLevel(nameOf(kind));
 }
+
+/// The screens whose tabs open the blocked screen instead until the player's level unlocks them.
+constexpr ScreenKind LOCKABLE_SCREENS[] = {ScreenKind::Market, ScreenKind::Clan, ScreenKind::PVE};
 
 int usualArenaId()
 {
@@ -134,6 +141,9 @@ void MainModeManager::activate()
     player.controller.onLostChestDropFound.addHandlerIfNotExists({this, &MainModeManager::openChest});
 
     _isActive = true;
+    // The blocked screen shows a picture of the tutorial's in the frame of the tap that opens it.
+    if (GameSYS::assets->tutorialLib && std::ranges::any_of(LOCKABLE_SCREENS, isLocked))
+        GameSYS::assets->tutorialLib->decodeAhead();
     openFirstScreen();
     _idleFramesBeforeLaterScreens = LATER_SCREENS_DELAY;
     scheduleLaterScreen();

@@ -273,6 +273,14 @@ BitmapData BitmapData::fromCheckedPng(ByteView png, std::string_view name)
     return bitmap ? std::move(*bitmap) : readFully(png, name);
 }
 
+std::optional<std::pair<int, int>> BitmapData::sizeOfPlainPng(ByteView png)
+{
+    const std::optional<PlainPng> plain = plainPngIn(png, Checksums::Covered);
+    if (!plain)
+        return std::nullopt;
+    return std::pair{static_cast<int>(plain->width), static_cast<int>(plain->height)};
+}
+
 BitmapData BitmapData::readFully(ByteView png, std::string_view name)
 {
     png_image image{.version = PNG_IMAGE_VERSION};

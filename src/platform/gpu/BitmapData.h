@@ -5,6 +5,7 @@
 #include "platform/gpu/PixelBuffer.h"
 
 #include <optional>
+#include <utility>
 
 namespace mq::gpu {
 
@@ -28,6 +29,10 @@ public:
     /// The same pixels, for a PNG file that sits in a container whose own checksum has already been compared: the
     /// file's chunk and stream checksums, which repeat that check, are not computed.
     static BitmapData fromCheckedPng(ByteView png, std::string_view name = "picture");
+    /// The width and height of a PNG file such as the content builder writes, whose chunks are whole, without
+    /// unpacking its pixels; none for any other file. Like fromCheckedPng(), it leaves the file's checksums to its
+    /// container's.
+    static std::optional<std::pair<int, int>> sizeOfPlainPng(ByteView png);
     Bytes toPng() const;
 
     int width() const { return _width; }

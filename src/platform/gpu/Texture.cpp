@@ -194,6 +194,13 @@ Ref<RootTexture> Texture::drawnWhenNeeded(int width, int height, double scale, s
     return texture;
 }
 
+Ref<RootTexture> Texture::withPixelsToCome(int width, int height, double scale, std::function<BitmapData()> arrive)
+{
+    const Ref<RootTexture> texture = create<RootTexture>(width, height, scale);
+    texture->_arrive = std::move(arrive);
+    return texture;
+}
+
 Ref<Texture> Texture::fromColor(double width, double height, std::uint32_t rgb, double alpha)
 {
     const auto opacity = static_cast<std::uint32_t>(std::clamp(trunc32(alpha * 255 + 0.5), 0, 255));
@@ -312,7 +319,7 @@ void RootTexture::copyPixels(const BitmapData& bitmap, const Rectangle& sourceAr
 
 void RootTexture::growTaller(int pixelHeight)
 {
-    if (_name || _draw || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
+    if (_name || _draw || _arrive || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
         throw Error(fmt::format("A texture of {}x{} cannot grow to {} rows", _pixelWidth, _pixelHeight, pixelHeight));
     if (_waiting.width() > 0) {
         if (!_waiting.growTaller(pixelHeight)) {
@@ -441,7 +448,7 @@ void RootTexture::keepStorageForPage(int width, int height, bool withCopies)
 
 std::optional<int> RootTexture::takeKeptStorage()
 {
-    if (!_isSharedPage || _draw)
+    if (!_isSharedPage || _draw || _arrive)
         return std::nullopt;
     const int levels = _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0;
     std::vector<KeptStorage>& kept = keptStorages();
@@ -643,6 +650,14 @@ void RootTexture::invalidateMipmaps()
 
 void RootTexture::drawWaitingPicture()
 {
+    if (_arrive) {
+        BitmapData pixels = std::exchange(_arrive, {})();
+        if (pixels.width() != _pixelWidth || pixels.height() != _pixelHeight)
+            throw Error(fmt::format("Pixels of {}x{} came for a texture of {}x{}", pixels.width(), pixels.height(),
+                                    _pixelWidth, _pixelHeight));
+        _waiting = std::move(pixels);
+        _waitingArea = _waiting.rect();
+    }
     if (!_draw)
         return;
     _waiting = BitmapData(_pixelWidth, _pixelHeight);
@@ -678,6 +693,7 @@ void RootTexture::release()
     _waiting = {};
     _waitingArea = {};
     _draw = {};
+    _arrive = {};
     if (_name && _isSharedPage) {
         keep({_name, _pixelWidth, _pixelHeight, _storedLevels});
     } else if (_name) {

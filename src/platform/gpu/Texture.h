@@ -26,6 +26,10 @@ public:
     /// A picture of that size in pixels that `draw` paints onto transparent pixels only when it is first needed: by
     /// the first frame that draws it, or before that by a frame with time to spare.
     static Ref<RootTexture> drawnWhenNeeded(int width, int height, double scale, std::function<void(BitmapData&)> draw);
+    /// A picture of that size in pixels whose pixels `arrive` gives, once, when they are first needed: to be sent, by
+    /// upload() or by the first frame that draws it, or to be drawn on. For pixels that are being decoded elsewhere,
+    /// which `arrive` may have to wait for; pixels of another size are refused.
+    static Ref<RootTexture> withPixelsToCome(int width, int height, double scale, std::function<BitmapData()> arrive);
     /// One colour at any size, in the memory of a single pixel.
     static Ref<Texture> fromColor(double width, double height, std::uint32_t rgb, double alpha = 1);
     static Ref<SubTexture> fromTexture(Ref<Texture> parent, const Rectangle& region,
@@ -167,7 +171,8 @@ protected:
 private:
     void allocate();
     void drawnDeeperOnPage(int level);
-    /// Runs the painting that drawnWhenNeeded() left for later, if it has not run yet.
+    /// Runs the painting that drawnWhenNeeded() left for later, or takes the pixels of withPixelsToCome(), if that has
+    /// not happened yet.
     void drawWaitingPicture();
     /// For a shared page: takes the kept storage of one that has gone, the least that it fits in, and grows to its
     /// height. The rows that it had before; none when no storage fits.
@@ -203,6 +208,7 @@ private:
     Handler<> _whenFirstReduced;
     Handler<int> _whenDrawnSmallerOnPage;
     std::function<void(BitmapData&)> _draw;
+    std::function<BitmapData()> _arrive;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
     /// How many reduced copies are made and sampled.

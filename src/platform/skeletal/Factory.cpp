@@ -103,17 +103,35 @@ void runWaitingParses()
 
 } // namespace
 
+struct Factory::PackedPicture {
+    Bytes png;
+    std::string url;
+    Weak<gpu::RootTexture> texture;
+    std::shared_ptr<codec::DecodeTask> decoding;
+    /// Filled by the decoding thread, and read once the decoding is done.
+    std::shared_ptr<gpu::BitmapData> pixels;
+};
+
 void Factory::parseData(Bytes content, std::string url, const Handler<>& onComplete)
 {
+    const bool packs = decodesWhenAskedFor && !makesReducedCopies && !pageGroup;
     // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
     auto decoded = std::make_shared<Decoded>();
-    auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url, copies = makesReducedCopies] {
-        // The asset file's own checksum covers its atlas picture.
-        decoded->file = readAssetFile(content, url);
-        decoded->pixels = gpu::BitmapData::fromCheckedPng(decoded->file.atlas.png, url);
-        if (copies)
-            decoded->reducedCopies = gpu::RootTexture::reducedCopiesOf(decoded->pixels);
-    });
+    auto decoding =
+        codec::DecodeTask::start([decoded, content = std::move(content), url, copies = makesReducedCopies, packs] {
+            // The asset file's own checksum covers its atlas picture.
+            decoded->file = readAssetFile(content, url);
+            const AtlasData& atlas = decoded->file.atlas;
+            // Its chunks are whole and its size is the atlas's: only a stream damaged under a good checksum could still
+            // fail to unpack, and that is reported when it is decoded.
+            if (packs && gpu::BitmapData::sizeOfPlainPng(atlas.png) == std::pair{atlas.width, atlas.height}) {
+                decoded->isPacked = true;
+                return;
+            }
+            decoded->pixels = gpu::BitmapData::fromCheckedPng(atlas.png, url);
+            if (copies)
+                decoded->reducedCopies = gpu::RootTexture::reducedCopiesOf(decoded->pixels);
+        });
     waiting().parses.push_back(
         {std::move(decoding), unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
              self->build(std::move(*decoded), url);
@@ -126,11 +144,16 @@ void Factory::build(Decoded decoded, const std::string& url)
 {
     AssetFile& file = decoded.file;
     onUnpacked(file);
-    _decodedPixels = std::move(decoded.pixels);
+    _packed.reset();
+    if (decoded.isPacked)
+        _packedPng = std::move(file.atlas.png);
+    else
+        _decodedPixels = std::move(decoded.pixels);
     _decodedCopies = std::move(decoded.reducedCopies);
     const ScopeExit forget([this] {
         _decodedPixels.reset();
         _decodedCopies.clear();
+        _packedPng.reset();
     });
     _atlas = buildTextureAtlas(file.atlas, url);
     _skeleton = create<SkeletonData>(std::move(file.skeleton));
@@ -141,31 +164,35 @@ void Factory::build(Decoded decoded, const std::string& url)
 
 Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const std::string& url)
 {
-    gpu::BitmapData pixels = _decodedPixels ? std::move(*_decodedPixels) : gpu::BitmapData::fromPng(data.png, url);
-    if (pixels.width() != data.width || pixels.height() != data.height ||
-        std::max(data.width, data.height) > gpu::Texture::MAX_SIZE)
-        throw AssetError("Can't read asset library " + url + ": its atlas picture has a wrong size");
-
     const double scale = scaleForTexture;
     const auto inUnits = [scale](int x, int y, int width, int height) {
         return Rectangle{x / scale, y / scale, width / scale, height / scale};
     };
-    if (pageGroup) {
-        if (const Ref<gpu::TextureAtlas> shared = buildSharedAtlas(pixels, data, *pageGroup))
-            return shared;
+    Ref<gpu::RootTexture> texture;
+    if (_packedPng) {
+        texture = textureOfPackedPicture(std::move(*_packedPng), data, url);
+    } else {
+        gpu::BitmapData pixels = _decodedPixels ? std::move(*_decodedPixels) : gpu::BitmapData::fromPng(data.png, url);
+        if (pixels.width() != data.width || pixels.height() != data.height ||
+            std::max(data.width, data.height) > gpu::Texture::MAX_SIZE)
+            throw AssetError("Can't read asset library " + url + ": its atlas picture has a wrong size");
+        if (pageGroup) {
+            if (const Ref<gpu::TextureAtlas> shared = buildSharedAtlas(pixels, data, *pageGroup))
+                return shared;
+        }
+        texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
+        if (!_decodedCopies.empty())
+            texture->sendReducedCopiesWithPicture(std::exchange(_decodedCopies, {}));
+        else if (onFirstReduced)
+            texture->whenFirstReduced(onFirstReduced);
+        // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it.
+        // A start loads more than its first screen shows: until that screen stands, an atlas goes up with the first
+        // frame that draws it, and the others in frames with time to spare afterwards.
+        if (gpu::Renderer::instance().allowsWarmUps())
+            texture->upload();
+        else
+            gpu::Renderer::instance().uploadWhenIdle(texture);
     }
-    const Ref<gpu::RootTexture> texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
-    if (!_decodedCopies.empty())
-        texture->sendReducedCopiesWithPicture(std::exchange(_decodedCopies, {}));
-    else if (onFirstReduced)
-        texture->whenFirstReduced(onFirstReduced);
-    // Within the parsing's share of the frame, so that the first frame that shows the asset does not pay for it. A
-    // start loads more than its first screen shows: until that screen stands, an atlas goes up with the first frame
-    // that draws it, and the others in frames with time to spare afterwards.
-    if (gpu::Renderer::instance().allowsWarmUps())
-        texture->upload();
-    else
-        gpu::Renderer::instance().uploadWhenIdle(texture);
     const auto atlas = create<gpu::TextureAtlas>(texture);
     for (const AtlasRegion& region : data.regions) {
         std::optional<Rectangle> frame;
@@ -174,6 +201,62 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
         atlas->addRegion(region.name, inUnits(region.x, region.y, region.width, region.height), frame);
     }
     return atlas;
+}
+
+Ref<gpu::RootTexture> Factory::textureOfPackedPicture(Bytes png, const AtlasData& data, const std::string& url)
+{
+    if (std::max(data.width, data.height) > gpu::Texture::MAX_SIZE)
+        throw AssetError("Can't read asset library " + url + ": its atlas picture has a wrong size");
+    _packed = std::make_shared<PackedPicture>();
+    _packed->png = std::move(png);
+    _packed->url = url;
+    const auto arrive = [packed = _packed, width = data.width, height = data.height] {
+        startDecoding(packed);
+        std::optional<gpu::BitmapData> pixels;
+        // A picture damaged under a good checksum is reported by the file's address, and stays clear.
+        runtime::guarded([&] {
+            packed->decoding->finish();
+            pixels = std::move(*packed->pixels);
+        });
+        packed->pixels.reset();
+        return pixels ? std::move(*pixels) : gpu::BitmapData(width, height);
+    };
+    const Ref<gpu::RootTexture> texture =
+        gpu::Texture::withPixelsToCome(data.width, data.height, scaleForTexture, arrive);
+    _packed->texture = texture;
+    if (onFirstReduced)
+        texture->whenFirstReduced(onFirstReduced);
+    return texture;
+}
+
+void Factory::startDecoding(const std::shared_ptr<PackedPicture>& packed)
+{
+    if (packed->decoding)
+        return;
+    auto pixels = std::make_shared<gpu::BitmapData>();
+    packed->pixels = pixels;
+    packed->decoding = codec::DecodeTask::start([pixels, png = std::move(packed->png), url = packed->url] {
+        *pixels = gpu::BitmapData::fromCheckedPng(png, url);
+    });
+    sendOnceDecoded(packed);
+}
+
+void Factory::sendOnceDecoded(const std::shared_ptr<PackedPicture>& packed)
+{
+    runtime::callAfterFrames(1, unowned([packed] {
+                                 const Ref<gpu::RootTexture> texture = packed->texture.lock();
+                                 if (!texture || texture->isUploaded() || texture->isDisposed())
+                                     return;
+                                 if (!packed->decoding->isDone())
+                                     return sendOnceDecoded(packed);
+                                 gpu::Renderer::instance().uploadWhenIdle(texture);
+                             }));
+}
+
+void Factory::decodeAhead() const
+{
+    if (_packed)
+        startDecoding(_packed);
 }
 
 Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
@@ -200,7 +283,11 @@ Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, 
 
 Ref<gpu::Texture> Factory::getTexture(std::string_view name) const
 {
-    return _atlas ? _atlas->getTexture(name) : nullptr;
+    Ref<gpu::Texture> texture = _atlas ? _atlas->getTexture(name) : nullptr;
+    // What asks for a picture is about to show it.
+    if (texture && _packed)
+        startDecoding(_packed);
+    return texture;
 }
 
 Ref<gpu::Image> Factory::getTextureDisplay(std::string_view name) const

@@ -6,6 +6,7 @@
 #include "platform/skeletal/Armature.h"
 #include "platform/skeletal/AssetFile.h"
 
+#include <memory>
 #include <optional>
 
 namespace mq::skeletal {
@@ -30,6 +31,11 @@ public:
     /// when the atlas is built; none for an atlas of its own. Its picture is not kept then, and the pages are sent once
     /// the parses that wait have all been built.
     std::optional<std::string> pageGroup;
+    /// Whether parseData() leaves the atlas picture packed, as it is in the file, for an atlas of its own that may
+    /// never be shown: it is decoded on a decoding thread once the factory first hands out one of its pictures, or
+    /// decodeAhead() asks, and sent in a frame with time to spare once decoded. A frame that draws it before then
+    /// waits for it. Not for an atlas that makes its reduced copies as it is decoded, or shares pages.
+    bool decodesWhenAskedFor = false;
 
     /// Decodes the file and its atlas picture on a decoding thread, builds from them in a later frame (the next one on
     /// the virtual clock), then calls back. A bad file ends in the uncaught-error listeners instead, as an error that
@@ -46,6 +52,8 @@ public:
     Ref<gpu::Texture> getTexture(std::string_view name) const;
     Ref<gpu::Image> getTextureDisplay(std::string_view name) const;
     Ref<Armature> buildArmature(std::string_view name, ArmatureKind kind = ArmatureKind::Regular);
+    /// Begins decoding an atlas picture that the parse left packed, for what may show it soon; nothing otherwise.
+    void decodeAhead() const;
 
 protected:
     /// Called with the file before anything is built from it.
@@ -59,7 +67,15 @@ private:
         AssetFile file;
         gpu::BitmapData pixels;
         std::vector<gpu::BitmapData> reducedCopies;
+        /// The picture was left packed (decodesWhenAskedFor).
+        bool isPacked = false;
     };
+    /// An atlas picture left packed, and its decoding once begun.
+    struct PackedPicture;
+
+    static void startDecoding(const std::shared_ptr<PackedPicture>& packed);
+    static void sendOnceDecoded(const std::shared_ptr<PackedPicture>& packed);
+    Ref<gpu::RootTexture> textureOfPackedPicture(Bytes png, const AtlasData& data, const std::string& url);
 
     void build(Decoded decoded, const std::string& url);
     /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages. One that is drawn small
@@ -73,6 +89,9 @@ private:
     /// The atlas picture decoded ahead, for buildTextureAtlas() to take while the file is being built.
     std::optional<gpu::BitmapData> _decodedPixels;
     std::vector<gpu::BitmapData> _decodedCopies;
+    /// The atlas picture as the file holds it, for buildTextureAtlas() to take while the file is being built.
+    std::optional<Bytes> _packedPng;
+    std::shared_ptr<PackedPicture> _packed;
 };
 
 } // namespace mq::skeletal

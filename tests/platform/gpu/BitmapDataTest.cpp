@@ -242,5 +242,16 @@ TEST(BitmapData, ACheckedFileThatIsNoWholePngIsRefusedByName)
                     testing::ThrowsMessage<Error>(testing::HasSubstr("atlas.png")));
 }
 
+TEST(BitmapData, APlainFileTellsItsSizeWithoutUnpackingAndAnyOtherNone)
+{
+    const Bytes png = plainPng(4, 2, RGBA_PIXELS);
+    EXPECT_EQ(BitmapData::sizeOfPlainPng(png), (std::pair{4, 2}));
+    Bytes cutInData = png;
+    cutInData.resize(chunkData(png, "IDAT") + 3);
+    const Bytes withGamma = pngFile(2, 1, RGBA, {0, 128, 64, 32, 255, 90, 90, 90, 255}, {{"gAMA", {0, 0, 0x75, 0x30}}});
+    for (const Bytes& other : {Bytes(), cutInData, pngFile(2, 1, RGB, {0, 255, 0, 0, 7, 8, 9}), withGamma})
+        EXPECT_FALSE(BitmapData::sizeOfPlainPng(other));
+}
+
 } // namespace
 } // namespace mq::gpu

@@ -9,6 +9,7 @@
 #include "platform/runtime/Stage.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
+#include "tests/support/UncaughtErrors.h"
 
 #include <chrono>
 #include <thread>
@@ -22,15 +23,20 @@ struct FactoryTest : test::StageFixture {
     /// Records the frame in which it is parsed; the parse seems to have taken `milliseconds`.
     void askForParse(int milliseconds = 0, const std::function<void()>& then = {})
     {
+        parse(writeAssetFile(test::sampleAsset()), false, milliseconds, then);
+    }
+
+    void parse(Bytes file, bool packed, int milliseconds = 0, const std::function<void()>& then = {})
+    {
         factories.push_back(create<Factory>());
-        factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample",
-                                    {this, [=, this] {
-                                         if (milliseconds > 0)
-                                             runtime::advanceVirtualTime(milliseconds);
-                                         parsedIn.push_back(runtime::frameNumber());
-                                         if (then)
-                                             then();
-                                     }});
+        factories.back()->decodesWhenAskedFor = packed;
+        factories.back()->parseData(std::move(file), "sample", {this, [=, this] {
+                                                                    if (milliseconds > 0)
+                                                                        runtime::advanceVirtualTime(milliseconds);
+                                                                    parsedIn.push_back(runtime::frameNumber());
+                                                                    if (then)
+                                                                        then();
+                                                                }});
     }
 
     std::vector<Ref<Factory>> factories;
@@ -88,6 +94,75 @@ TEST_F(FactoryOnScreen, UntilTheFirstScreenStandsAnAtlasIsSentByTheFrameThatDraw
     askForParse();
     runtime::runFrame();
     EXPECT_TRUE(atlasOf(2).isUploaded());
+}
+
+/// The sample's atlas picture with the first byte of its pixels' stream changed, under a good checksum of the file.
+Bytes withDamagedStream()
+{
+    AssetFile file = test::sampleAsset();
+    Bytes& png = file.atlas.png;
+    const std::string_view data(reinterpret_cast<const char*>(png.data()), png.size());
+    const std::size_t stream = data.find("IDAT");
+    png.at(stream + 4) ^= 0xFF;
+    return writeAssetFile(file);
+}
+
+TEST_F(FactoryOnScreen, AnAtlasLeftPackedIsDecodedOnlyOnceAPictureIsAskedForOrItIsToldToThenSentInSpareTime)
+{
+    for (int parse = 0; parse < 3; ++parse)
+        this->parse(writeAssetFile(test::sampleAsset()), true);
+    runtime::runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    for (int frame = 0; frame < test::PREPARING_FRAMES; ++frame)
+        runtime::runFrame();
+    for (std::size_t parse = 0; parse < 3; ++parse) {
+        EXPECT_FALSE(atlasOf(parse).isUploaded());
+        EXPECT_EQ(atlasOf(parse).waitingBytes(), 0);
+    }
+
+    const Ref<gpu::Texture> green = factories[0]->getTexture("cards/green");
+    factories[1]->decodeAhead();
+    EXPECT_FALSE(factories[2]->getTexture("unknown"));
+    for (int frame = 0; frame < test::PREPARING_FRAMES && !(atlasOf(0).isUploaded() && atlasOf(1).isUploaded());
+         ++frame) {
+        // The decoding thread's turn.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime::runFrame();
+    }
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+    EXPECT_FALSE(atlasOf(2).isUploaded());
+    EXPECT_EQ(atlasOf(0).lastDrawnFrame(), -1);
+    root->addChild(create<gpu::Image>(green))->setScale(4);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+}
+
+TEST_F(FactoryOnScreen, AFrameThatDrawsAPackedAtlasFirstWaitsForItsPixels)
+{
+    parse(writeAssetFile(test::sampleAsset()), true);
+    runtime::runFrame();
+    root->addChild(create<gpu::Image>(factories[0]->getTexture("cards/blue")))->setScale(4);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x0000FF));
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+}
+
+TEST_F(FactoryOnScreen, APackedPictureCutShortIsRefusedByTheParseAndOneDamagedWithinIsReportedWhenItIsDecoded)
+{
+    AssetFile cut = test::sampleAsset();
+    cut.atlas.png.resize(50);
+    parse(writeAssetFile(cut), true);
+    runtime::runFrame();
+    EXPECT_FALSE(factories[0]->getDefaultTextureAtlas());
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre(testing::HasSubstr("sample")));
+
+    parse(withDamagedStream(), true);
+    runtime::runFrame();
+    EXPECT_THAT(parsedIn, ElementsAre(runtime::frameNumber()));
+    root->addChild(create<gpu::Image>(factories[1]->getTexture("red")))->setScale(4);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0));
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre(testing::HasSubstr("sample")));
+    // Once: the picture stays clear.
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0));
 }
 
 TEST_F(FactoryTest, OnTheRealClockAParseWaitsForAFrameWithRoomButNoLongerThanThreeFrames)

@@ -289,22 +289,32 @@ bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget)
         return false;
     const std::size_t count = batch.quads.size();
     const std::size_t tested = std::min(count, static_cast<std::size_t>(std::max(budget, 0)));
-    for (std::size_t first = 0; first < tested; first += 4)
-        if (meetings(box, batch.boxes[first / 4], std::min<std::size_t>(4, tested - first)) != 0)
-            return true;
+    if (meetsAny(box, batch.boxes, tested))
+        return true;
     budget -= static_cast<int>(tested);
     return tested < count;
 }
 
-/// As meet() for each, the four at once.
-unsigned Renderer::meetings(const Box& box, const FourBoxes& boxes, std::size_t count)
+/// Every block is compared, without a branch on each: a quad seldom meets one.
+bool Renderer::meetsAny(const Box& box, std::span<const FourBoxes> blocks, std::size_t count)
 {
-    const auto below = (Lanes{box[0], box[0], box[0], box[0]} < lanesOf(boxes.right)) &
-                       (Lanes{box[1], box[1], box[1], box[1]} < lanesOf(boxes.bottom)) &
-                       (lanesOf(boxes.left) < Lanes{box[2], box[2], box[2], box[2]}) &
-                       (lanesOf(boxes.top) < Lanes{box[3], box[3], box[3], box[3]});
-    const unsigned bits = (below[0] & 1U) | (below[1] & 2U) | (below[2] & 4U) | (below[3] & 8U);
-    return bits & ((1U << count) - 1);
+    using Mask = std::int32_t __attribute__((vector_size(16)));
+    const Lanes left{box[0], box[0], box[0], box[0]};
+    const Lanes top{box[1], box[1], box[1], box[1]};
+    const Lanes right{box[2], box[2], box[2], box[2]};
+    const Lanes bottom{box[3], box[3], box[3], box[3]};
+    const auto meetings = [&](const FourBoxes& boxes) -> Mask {
+        return (left < lanesOf(boxes.right)) & (top < lanesOf(boxes.bottom)) & (lanesOf(boxes.left) < right) &
+               (lanesOf(boxes.top) < bottom);
+    };
+    // The block past a run's last box holds places that meet nothing, and a budget that ends within a block leaves
+    // the run counted as met whatever the rest of the block holds.
+    Mask met{};
+    for (std::size_t block = 0; block < (count + 3) / 4; ++block)
+        met |= meetings(blocks[block]);
+    std::array<std::uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &met, sizeof met);
+    return (halves[0] | halves[1]) != 0;
 }
 
 void Renderer::addBox(Batch& batch, const Box& box)

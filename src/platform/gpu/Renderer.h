@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <span>
 
 namespace mq::gpu {
 
@@ -159,8 +160,8 @@ private:
     static int slotIn(Batch& batch, RootTexture* texture);
     static bool overlaps(const Batch& batch, const Box& box, int& budget);
     static void addBox(Batch& batch, const Box& box);
-    /// Which of the first `count` boxes of the block share any point inside with `box`, one bit a box.
-    static unsigned meetings(const Box& box, const FourBoxes& boxes, std::size_t count);
+    /// Whether `box` shares a point inside with any box of the blocks that hold the first `count`.
+    static bool meetsAny(const Box& box, std::span<const FourBoxes> blocks, std::size_t count);
     /// Its index among the batch's matrices, which takes it in when it is new.
     static int matrixIn(Batch& batch, const ColorMatrix& matrix);
     Batch& beginBatch(const Look& look);

@@ -163,13 +163,15 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, int reducedLevel, const Re
                   static_cast<float>(covered.bottom() + OVERLAP_MARGIN)};
     const bool large = isLarge(box);
     Batch* batch = batchFor(look, box, large);
-    if (!batch) {
+    const bool isNew = !batch;
+    if (isNew) {
         // The latest run would have been found had it taken the quad, so it has a cause to tell.
         if (const auto cause = _batchCount > 0 ? breakBefore(_batches[_batchCount - 1], look, large) : std::nullopt)
             ++_batchBreaks[static_cast<std::size_t>(*cause)];
         batch = &beginBatch(look);
         batch->bounds = box;
     }
+    const RunShape before{batch->textureCount, batch->colorMatrices.size(), batch->hasLargeQuad};
     batch->hasLargeQuad |= large;
     batch->bounds = {std::min(batch->bounds[0], box[0]), std::min(batch->bounds[1], box[1]),
                      std::max(batch->bounds[2], box[2]), std::max(batch->bounds[3], box[3])};
@@ -177,6 +179,8 @@ Renderer::Vertex* Renderer::addQuad(const Look& look, int reducedLevel, const Re
     const int slot = look.texture ? slotIn(*batch, look.texture) : 0;
     batch->reducedLevel[slot] = std::max(batch->reducedLevel[slot], static_cast<std::int8_t>(reducedLevel));
     const int matrix = look.colorMatrix ? matrixIn(*batch, *look.colorMatrix) : -1;
+    if (isNew || before != RunShape{batch->textureCount, batch->colorMatrices.size(), batch->hasLargeQuad})
+        noteChange(*batch, isNew);
 
     if (_queued.size() < 4 * (_quadCount + 1)) {
         _queued.resize(std::min(2 * _queued.size() + 4 * QUADS_AT_FIRST, 4 * MAX_QUADS));
@@ -220,6 +224,17 @@ Renderer::Batch* Renderer::batchFor(const Look& look, const Box& box, bool isLar
     // The earliest that it can reach: a quad that waits in a later run stands in the way of the quads after it that
     // would join an earlier one, as a card's picture in a row would, behind the next card's frame.
     Batch* earliest = nullptr;
+    if (const std::uint64_t* takers = takersOf(look, isLarge)) {
+        // What lies in a run matters only while an earlier run would take the quad.
+        for (std::size_t back = 0; back < reach; ++back) {
+            Batch& batch = _batches[_batchCount - 1 - back];
+            if (*takers >> back & 1)
+                earliest = &batch;
+            if (back + 1 == LOOK_BACK || (*takers >> (back + 1)) == 0 || overlaps(batch, box, budget))
+                return earliest;
+        }
+        return earliest;
+    }
     for (std::size_t i = _batchCount; i > _batchCount - reach; --i) {
         Batch& batch = _batches[i - 1];
         if (!breakBefore(batch, look, isLarge))
@@ -230,6 +245,43 @@ Renderer::Batch* Renderer::batchFor(const Look& look, const Box& box, bool isLar
     return earliest;
 }
 
+const std::uint64_t* Renderer::takersOf(const Look& look, bool isLarge)
+{
+    // A colour matrix or a distance field is compared by value, which would cost what the list saves.
+    if (look.colorMatrix || look.distanceField)
+        return nullptr;
+    const auto end = _takers.begin() + static_cast<std::ptrdiff_t>(_takerCount);
+    const auto found = std::find_if(_takers.begin(), end, [&](const Takers& takers) {
+        return takers.texture == look.texture && takers.blendMode == look.blendMode && takers.isLarge == isLarge &&
+               takers.clip == look.clip;
+    });
+    if (found != end)
+        return &found->runs;
+
+    Takers& takers = _takerCount < _takers.size() ? _takers[_takerCount++] : _takers[_nextTaker++ % _takers.size()];
+    takers = {look.texture, look.blendMode, look.clip, isLarge, 0};
+    for (std::size_t back = 0; back < std::min(_batchCount, LOOK_BACK); ++back)
+        takers.runs |= std::uint64_t{takes(_batches[_batchCount - 1 - back], takers)} << back;
+    return &takers.runs;
+}
+
+bool Renderer::takes(const Batch& batch, const Takers& takers)
+{
+    return !breakBefore(batch, {takers.texture, takers.blendMode, takers.clip}, takers.isLarge);
+}
+
+void Renderer::noteChange(const Batch& batch, bool isNew)
+{
+    const auto back = static_cast<std::size_t>(&_batches[_batchCount - 1] - &batch);
+    for (std::size_t i = 0; i < _takerCount; ++i) {
+        std::uint64_t& runs = _takers[i].runs;
+        if (isNew)
+            runs <<= 1;
+        if (back < LOOK_BACK)
+            runs = (runs & ~(std::uint64_t{1} << back)) | std::uint64_t{takes(batch, _takers[i])} << back;
+    }
+}
+
 /// True, to be safe, once the budget of tests is spent.
 bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget)
 {
@@ -237,22 +289,32 @@ bool Renderer::overlaps(const Batch& batch, const Box& box, int& budget)
         return false;
     const std::size_t count = batch.quads.size();
     const std::size_t tested = std::min(count, static_cast<std::size_t>(std::max(budget, 0)));
-    for (std::size_t first = 0; first < tested; first += 4)
-        if (meetings(box, batch.boxes[first / 4], std::min<std::size_t>(4, tested - first)) != 0)
-            return true;
+    if (meetsAny(box, batch.boxes, tested))
+        return true;
     budget -= static_cast<int>(tested);
     return tested < count;
 }
 
-/// As meet() for each, the four at once.
-unsigned Renderer::meetings(const Box& box, const FourBoxes& boxes, std::size_t count)
+/// Every block is compared, without a branch on each: a quad seldom meets one.
+bool Renderer::meetsAny(const Box& box, std::span<const FourBoxes> blocks, std::size_t count)
 {
-    const auto below = (Lanes{box[0], box[0], box[0], box[0]} < lanesOf(boxes.right)) &
-                       (Lanes{box[1], box[1], box[1], box[1]} < lanesOf(boxes.bottom)) &
-                       (lanesOf(boxes.left) < Lanes{box[2], box[2], box[2], box[2]}) &
-                       (lanesOf(boxes.top) < Lanes{box[3], box[3], box[3], box[3]});
-    const unsigned bits = (below[0] & 1U) | (below[1] & 2U) | (below[2] & 4U) | (below[3] & 8U);
-    return bits & ((1U << count) - 1);
+    using Mask = std::int32_t __attribute__((vector_size(16)));
+    const Lanes left{box[0], box[0], box[0], box[0]};
+    const Lanes top{box[1], box[1], box[1], box[1]};
+    const Lanes right{box[2], box[2], box[2], box[2]};
+    const Lanes bottom{box[3], box[3], box[3], box[3]};
+    const auto meetings = [&](const FourBoxes& boxes) -> Mask {
+        return (left < lanesOf(boxes.right)) & (top < lanesOf(boxes.bottom)) & (lanesOf(boxes.left) < right) &
+               (lanesOf(boxes.top) < bottom);
+    };
+    // The block past a run's last box holds places that meet nothing, and a budget that ends within a block leaves
+    // the run counted as met whatever the rest of the block holds.
+    Mask met{};
+    for (std::size_t block = 0; block < (count + 3) / 4; ++block)
+        met |= meetings(blocks[block]);
+    std::array<std::uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &met, sizeof met);
+    return (halves[0] | halves[1]) != 0;
 }
 
 void Renderer::addBox(Batch& batch, const Box& box)
@@ -318,6 +380,7 @@ void Renderer::flush()
 
     std::size_t firstQuad = 0;
     const std::size_t batches = std::exchange(_batchCount, 0);
+    _takerCount = 0;
     for (std::size_t i = 0; i < batches; ++i) {
         Batch& batch = _batches[i];
         draw(batch, firstQuad);

@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <span>
 
 namespace mq::gpu {
 
@@ -126,17 +127,41 @@ private:
         std::vector<ColorMatrix> colorMatrices;
     };
 
+    /// What of a run decides which quads it may take, besides what it began with.
+    struct RunShape {
+        int textureCount;
+        std::size_t colorMatrices;
+        bool hasLargeQuad;
+        bool operator==(const RunShape&) const = default;
+    };
+
+    /// The waiting runs within reach that would take a quad of one look, one bit a run, the latest in the lowest. Kept
+    /// up to date as runs begin and change, so that a quad of a look met before is compared only with the quads of
+    /// the runs that stand between it and the earliest run that would take it.
+    struct Takers {
+        RootTexture* texture;
+        BlendMode blendMode;
+        Rectangle clip;
+        bool isLarge;
+        std::uint64_t runs;
+    };
+
     /// Why a quad of `look` cannot join `batch`, if it cannot.
     static std::optional<BatchBreak> breakBefore(const Batch& batch, const Look& look, bool isLarge);
     /// The waiting run that a quad of `look` covering `box` may join without changing the picture, if any is near.
     Batch* batchFor(const Look& look, const Box& box, bool isLarge);
     bool isLarge(const Box& box) const;
+    /// The runs that take quads of that look, or null for a look that is not followed.
+    const std::uint64_t* takersOf(const Look& look, bool isLarge);
+    static bool takes(const Batch& batch, const Takers& takers);
+    /// After the latest quad joined the run, which it began if `isNew`.
+    void noteChange(const Batch& batch, bool isNew);
     /// Its slot in the batch, which takes it in when it is new.
     static int slotIn(Batch& batch, RootTexture* texture);
     static bool overlaps(const Batch& batch, const Box& box, int& budget);
     static void addBox(Batch& batch, const Box& box);
-    /// Which of the first `count` boxes of the block share any point inside with `box`, one bit a box.
-    static unsigned meetings(const Box& box, const FourBoxes& boxes, std::size_t count);
+    /// Whether `box` shares a point inside with any box of the blocks that hold the first `count`.
+    static bool meetsAny(const Box& box, std::span<const FourBoxes> blocks, std::size_t count);
     /// Its index among the batch's matrices, which takes it in when it is new.
     static int matrixIn(Batch& batch, const ColorMatrix& matrix);
     Batch& beginBatch(const Look& look);
@@ -163,6 +188,10 @@ private:
     /// The first _batchCount are in use; the rest keep their memory for the next frame.
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;
+    /// The looks followed since the last flush, a few at a time.
+    std::array<Takers, 4> _takers{};
+    std::size_t _takerCount = 0;
+    std::size_t _nextTaker = 0;
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
     std::size_t _mipmapWarmUps = 0;

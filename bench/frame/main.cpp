@@ -7,6 +7,10 @@
 // Run under `valgrind --tool=callgrind --instr-atstart=no`, it counts the instructions of the measured frames only:
 // wall-clock figures on a shared machine are noisy, instruction counts are not.
 //
+// `frame.cpu_ms` is the main thread's time up to the driver's end of the frame: a driver with a command thread of its
+// own carries out on the calling thread what it was never handed, when it is made to finish, and that is the main
+// thread's work as much as the game's own.
+//
 // `frame.allocations` counts the game's own allocations on its thread (`operator new`), a frame; the driver's are not.
 
 #include "platform/gpu/Renderer.h"
@@ -89,7 +93,8 @@ double wallMilliseconds()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// The software renderer rasterises on threads of its own, so this leaves that out; its vertex work still counts.
+/// The software renderer rasterises on threads of its own, and its command thread works beside this one, so this
+/// leaves those out; whatever the driver does on this thread counts.
 double threadMilliseconds()
 {
     timespec time{};
@@ -145,8 +150,8 @@ void measure(int unitCount, int frames, const std::optional<std::filesystem::pat
         const double wallStart = wallMilliseconds();
         const double cpuStart = threadMilliseconds();
         battle.runFor(FRAME_TIME);
-        cpuTimes.push_back(threadMilliseconds() - cpuStart);
         glFinish();
+        cpuTimes.push_back(threadMilliseconds() - cpuStart);
         totalTimes.push_back(wallMilliseconds() - wallStart);
         if (pictures && frame % FRAMES_BETWEEN_PICTURES == 0)
             savePicture(*pictures / fmt::format("{}-{:04}.png", unitCount, frame));

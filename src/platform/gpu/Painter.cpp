@@ -147,6 +147,7 @@ void Painter::paintWindow(int width, int height, const Handler<Painter&>& drawin
     for (std::size_t i = 0; i < std::min(READS_AHEAD, _readsBefore.size()); ++i)
         prefetch(_readsBefore[i].start, _readsBefore[i].bytes);
     runPass(width, height, drawing);
+    Renderer::instance().handOver();
 }
 
 void Painter::predictFrom(const void* start, std::size_t bytes)

@@ -393,6 +393,14 @@ void Renderer::flush()
     }
 }
 
+void Renderer::handOver()
+{
+    // The driver's command thread takes up calls a batch at a time, and a frame's calls fit in one. A batch that was
+    // never handed over is carried out on this thread by the next call that waits for the driver, the picture's
+    // presentation among them: the whole frame's vertex work would land back here.
+    glFlush();
+}
+
 void Renderer::sendVertices(std::size_t quads)
 {
     // The buffer keeps its size from flush to flush and grows with the queue: a buffer given new storage of another

@@ -70,6 +70,8 @@ public:
     Vertex* addQuad(const Look& look, int reducedLevel, const Rectangle& bounds);
     /// Draws every quad that waits.
     void flush();
+    /// Hands what has been drawn to the driver to carry out on its own threads, once a frame's picture is complete.
+    void handOver();
 
     /// Since the process started.
     std::int64_t drawCalls() const { return _drawCalls; }

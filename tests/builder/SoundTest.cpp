@@ -122,8 +122,8 @@ TEST(Sound, AStreamThatNeedsConvertingComesFromTheLoaderAtTheDevicesRate)
         const Ref<Sound> sound = Sound::fromMp3(mp3);
         EXPECT_FALSE(audio::decodeMp3AtDeviceRate(mp3));
         EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, "tone")));
-        // Both sides at the device's rate, and the encoder's padding of a few frames at most.
-        EXPECT_NEAR(sound->length(), 1000, 60);
+        // Both sides at the device's rate, and the encoder's padding: a few of its frames, of 26 ms or less each.
+        EXPECT_NEAR(sound->length(), 1000, 100);
     }
 }
 

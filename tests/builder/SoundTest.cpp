@@ -81,22 +81,21 @@ TEST(Score, MistakesAreNamed)
         EXPECT_THAT(test::thrownBy<std::runtime_error>([&] { scoreOf(json); }), HasSubstr(problem));
 }
 
-/// A second of 440 Hz on one side at half the device's rate, which the decoder cannot hand to the device as it is.
-Bytes monoToneAtHalfRateMp3()
+/// A second of 440 Hz on `channels` sides at `rate`.
+Bytes oneSecondToneMp3(int channels, int rate)
 {
-    constexpr int rate = audio::SAMPLE_RATE / 2;
-    std::vector<short> tone(rate);
+    std::vector<short> tone(static_cast<std::size_t>(rate));
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = static_cast<short>(10000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / rate));
     const std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> encoder(lame_init(), lame_close);
-    lame_set_num_channels(encoder.get(), 1);
-    lame_set_mode(encoder.get(), MONO);
+    lame_set_num_channels(encoder.get(), channels);
+    lame_set_mode(encoder.get(), channels == 1 ? MONO : JOINT_STEREO);
     lame_set_in_samplerate(encoder.get(), rate);
     lame_set_out_samplerate(encoder.get(), rate);
     EXPECT_EQ(lame_init_params(encoder.get()), 0);
     Bytes mp3(tone.size() * 2 + 7200);
-    int size = lame_encode_buffer(encoder.get(), tone.data(), nullptr, static_cast<int>(tone.size()), mp3.data(),
-                                  static_cast<int>(mp3.size()));
+    int size = lame_encode_buffer(encoder.get(), tone.data(), channels == 1 ? nullptr : tone.data(),
+                                  static_cast<int>(tone.size()), mp3.data(), static_cast<int>(mp3.size()));
     size += lame_encode_flush(encoder.get(), mp3.data() + size, static_cast<int>(mp3.size()) - size);
     mp3.resize(static_cast<std::size_t>(size));
     return mp3;
@@ -115,12 +114,17 @@ TEST(Sound, ALoopComesBackFromMp3AtItsPitchAndExactLength)
 
 TEST(Sound, AStreamThatNeedsConvertingComesFromTheLoaderAtTheDevicesRate)
 {
-    const Bytes mp3 = monoToneAtHalfRateMp3();
-    const Ref<Sound> sound = Sound::fromMp3(mp3);
-    EXPECT_FALSE(audio::decodeMp3AtDeviceRate(mp3));
-    EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, "tone")));
-    // Both sides, twice as many frames as the file has, and the encoder's padding of a few frames at most.
-    EXPECT_NEAR(sound->length(), 1000, 60);
+    // The decoder could widen one side to two or change the rate itself, but not as the loader does.
+    for (const auto [channels, rate] : {std::pair{1, audio::SAMPLE_RATE}, std::pair{2, audio::SAMPLE_RATE / 2},
+                                        std::pair{1, audio::SAMPLE_RATE / 2}}) {
+        SCOPED_TRACE(testing::Message() << channels << " at " << rate);
+        const Bytes mp3 = oneSecondToneMp3(channels, rate);
+        const Ref<Sound> sound = Sound::fromMp3(mp3);
+        EXPECT_FALSE(audio::decodeMp3AtDeviceRate(mp3));
+        EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, "tone")));
+        // Both sides at the device's rate, and the encoder's padding: a few of its frames, of 26 ms or less each.
+        EXPECT_NEAR(sound->length(), 1000, 100);
+    }
 }
 
 TEST(Sound, AChannelFollowsTheClockAndCompletesUnlessStopped)
@@ -209,7 +213,7 @@ TEST(SoundPacks, EverySoundDecodesStraightToTheSamplesOfTheLoader)
     EXPECT_GT(checked, 30);
 }
 
-TEST(SoundPacks, ADamagedSoundDecodesAsTheLoaderDecodesIt)
+TEST(SoundPacks, ADamagedSoundDecodesAsTheLoaderDecodesItAndHoldsNoMoreRoomThanItsSamples)
 {
     const codec::ZipArchive pack(toBytes(test::readFile(test::builtContentFolder() / "sounds/interface.zip")));
     for (const std::string& name : pack.entryNames()) {
@@ -218,15 +222,24 @@ TEST(SoundPacks, ADamagedSoundDecodesAsTheLoaderDecodesIt)
         const auto middle = whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2);
         Bytes overwritten = whole;
         std::fill_n(overwritten.begin() + (middle - whole.begin()), 64, 0x7F);
-        // The encoder's tag in the first frame gives the count of frames after its flags.
-        Bytes endless = whole;
-        const auto tag = std::ranges::search(endless, std::string_view("Info")).begin();
-        ASSERT_NE(tag, endless.end());
-        std::fill_n(tag + 8, 4, 0x7F);
-        for (const Bytes& damaged : {Bytes(whole.begin(), middle), overwritten, endless}) {
-            const Ref<Sound> sound = Sound::fromMp3(damaged, name);
+        std::vector<Bytes> damaged = {Bytes(whole.begin(), middle), overwritten};
+        // The encoder's tag in the first frame gives the count of frames after its flags: none, far too few, far too
+        // many.
+        const auto tag = std::ranges::search(whole, std::string_view("Info")).begin() - whole.begin();
+        ASSERT_LT(tag + 12, std::ssize(whole));
+        for (const std::uint32_t count : {0U, 1U, 0x7F7F7F7FU}) {
+            Bytes lying = whole;
+            for (int byte = 0; byte < 4; ++byte)
+                lying[static_cast<std::size_t>(tag + 8 + byte)] = static_cast<std::uint8_t>(count >> (24 - 8 * byte));
+            damaged.push_back(std::move(lying));
+        }
+        for (const Bytes& mp3 : damaged) {
+            const Ref<Sound> sound = Sound::fromMp3(mp3, name);
             ASSERT_GT(sound->length(), 0);
-            EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(damaged, name)));
+            EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, name)));
+            // A sound keeps its samples as long as it lives, and a lying first frame must not make it keep more.
+            if (const std::optional<audio::Samples> straight = audio::decodeMp3AtDeviceRate(mp3))
+                EXPECT_EQ(straight->capacity(), straight->size());
         }
     }
 }

@@ -124,6 +124,10 @@ std::optional<Samples> decodeMp3AtDeviceRate(ByteView mp3)
     }
     if (samples.size() < STEREO)
         return std::nullopt;
+    // The sound keeps its samples as long as it lives: room that a wrong first frame claimed, or that the samples
+    // grew into without one, is given back, a copy only for such a stream.
+    if (samples.capacity() > samples.size())
+        samples.shrink_to_fit();
     return samples;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace mq::test {
 
@@ -12,6 +11,19 @@ namespace {
 
 constexpr std::uint8_t RGBA_COLOUR = 6;
 constexpr std::uint8_t NO_FILTER = 0;
+
+/// Red, green, blue and alpha, each colour divided by the alpha again.
+void appendStraight(Bytes& rows, std::uint32_t argb)
+{
+    const std::uint32_t alpha = argb >> 24;
+    for (const int shift : {16, 8, 0}) {
+        const std::uint32_t colour = argb >> shift & 0xFF;
+        rows.push_back(static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255u, (colour * 255 + alpha / 2) / alpha)));
+    }
+    rows.push_back(static_cast<std::uint8_t>(alpha));
+}
+
+} // namespace
 
 void appendWord(Bytes& to, std::uint32_t word)
 {
@@ -27,19 +39,6 @@ void appendChunk(Bytes& png, std::string_view type, const Bytes& data)
     png.insert(png.end(), typed.begin(), typed.end());
     appendWord(png, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<unsigned>(typed.size()))));
 }
-
-/// Red, green, blue and alpha, each colour divided by the alpha again.
-void appendStraight(Bytes& rows, std::uint32_t argb)
-{
-    const std::uint32_t alpha = argb >> 24;
-    for (const int shift : {16, 8, 0}) {
-        const std::uint32_t colour = argb >> shift & 0xFF;
-        rows.push_back(static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255u, (colour * 255 + alpha / 2) / alpha)));
-    }
-    rows.push_back(static_cast<std::uint8_t>(alpha));
-}
-
-} // namespace
 
 Bytes plainPng(const gpu::BitmapData& picture)
 {

@@ -1,6 +1,7 @@
 #include "platform/gpu/BitmapData.h"
 
 #include "platform/core/Error.h"
+#include "tests/support/PlainPng.h"
 
 #include <gmock/gmock.h>
 #include <zlib.h>
@@ -9,6 +10,9 @@
 
 namespace mq::gpu {
 namespace {
+
+using test::appendChunk;
+using test::appendWord;
 
 TEST(BitmapData, StoresPremultipliedPixelsAndClipsFillsAndCopies)
 {
@@ -103,21 +107,6 @@ TEST(BitmapData, ReadsItsPngBackAndNamesADamagedOne)
 constexpr std::uint8_t RGB = 2;
 constexpr std::uint8_t RGBA = 6;
 constexpr std::uint8_t SUB_FILTER = 1;
-
-void appendWord(Bytes& to, std::uint32_t word)
-{
-    for (const int shift : {24, 16, 8, 0})
-        to.push_back(static_cast<std::uint8_t>(word >> shift));
-}
-
-void appendChunk(Bytes& png, std::string_view type, const Bytes& data)
-{
-    appendWord(png, static_cast<std::uint32_t>(data.size()));
-    Bytes typed(type.begin(), type.end());
-    typed.insert(typed.end(), data.begin(), data.end());
-    png.insert(png.end(), typed.begin(), typed.end());
-    appendWord(png, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<unsigned>(typed.size()))));
-}
 
 /// An 8-bit file written chunk by chunk: each row of `rows` starts with its filter byte, and `extra` comes between
 /// the header and the pixels.

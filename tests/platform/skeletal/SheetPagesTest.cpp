@@ -133,6 +133,22 @@ struct SheetPagesTest : test::StageFixture {
         picture = test::screenshot();
         return gpu::Renderer::instance().drawCalls() - before;
     }
+
+    /// That `built` draws at `size` of the sheet's scale as its picture `own` from the atlas's own texture does.
+    void expectDrawnAsItsOwn(const Sheet& sheet, const Ref<gpu::SubTexture>& built, const Ref<gpu::SubTexture>& own,
+                             double size)
+    {
+        BitmapData pictures[2];
+        for (const bool asBuilt : {false, true}) {
+            root->removeChildren();
+            const auto image = root->addChild(create<gpu::Image>(asBuilt ? built : own));
+            image->setPosition(10.3, 20.6);
+            image->setScale(size * sheet.scale);
+            pictures[asBuilt] = test::screenshot();
+        }
+        EXPECT_TRUE(pictures[1] == pictures[0])
+            << sheet.pixels.width() << "x" << sheet.pixels.height() << " at " << size;
+    }
 };
 
 TEST_F(SheetPagesTest, PicturesOfSeveralAtlasesDrawInOneCallExactlyAsTheirOwnAtlasesDrewThem)
@@ -422,18 +438,8 @@ TEST_F(SheetPagesTest, AnAtlasWithAnOddSideLooksAsBeforeWhenDrawnSmall)
         // As a factory builds it: from the pages, or else with an atlas of its own.
         const auto onPages = placed(each);
         const Ref<gpu::SubTexture> built = onPages.empty() ? ownAtlas(each)->getTexture(name) : onPages.front();
-        for (const double size : {0.3, 0.15}) {
-            BitmapData pictures[2];
-            for (const bool asBuilt : {false, true}) {
-                root->removeChildren();
-                const auto image = root->addChild(create<gpu::Image>(asBuilt ? built : own));
-                image->setPosition(10.3, 20.6);
-                image->setScale(size * each.scale);
-                pictures[asBuilt] = test::screenshot();
-            }
-            EXPECT_TRUE(pictures[1] == pictures[0])
-                << each.pixels.width() << "x" << each.pixels.height() << " at " << size;
-        }
+        for (const double size : {0.3, 0.15})
+            expectDrawnAsItsOwn(each, built, own, size);
     }
 }
 
@@ -455,16 +461,7 @@ TEST_F(SheetPagesTest, AnAtlasWhoseSideHalvesOnlyOnceLooksAsBeforeAtEverySizeItI
             const auto onPages = placed(each, level);
             EXPECT_EQ(onPages.empty(), level == 2);
             const Ref<gpu::SubTexture> built = onPages.empty() ? ownAtlas(each)->getTexture(name) : onPages.front();
-            BitmapData pictures[2];
-            for (const bool asBuilt : {false, true}) {
-                root->removeChildren();
-                const auto image = root->addChild(create<gpu::Image>(asBuilt ? built : own));
-                image->setPosition(10.3, 20.6);
-                image->setScale(size * each.scale);
-                pictures[asBuilt] = test::screenshot();
-            }
-            EXPECT_TRUE(pictures[1] == pictures[0])
-                << each.pixels.width() << "x" << each.pixels.height() << " at " << size;
+            expectDrawnAsItsOwn(each, built, own, size);
         }
     }
 }

@@ -193,11 +193,11 @@ std::string allocatorAndPixels()
     return fmt::format(
         "  {:.1f} MB in use in the allocator's heaps, {:.1f} MB free there, {:.1f} MB in {} large blocks\n"
         "  {:.1f} MB of pixels in memory, of {:.1f} MB mapped for them\n"
-        "  {:.1f} MB of decoded sounds and music\n",
+        "  {:.1f} MB of decoded sounds and streamed music\n",
         static_cast<double>(info.uordblks) / MEGABYTE, static_cast<double>(info.fordblks) / MEGABYTE,
         static_cast<double>(info.hblkhd) / MEGABYTE, info.hblks, static_cast<double>(pixels.residentBytes) / MEGABYTE,
         static_cast<double>(pixels.mappedBytes) / MEGABYTE,
-        static_cast<double>(game::AudioManager::instance().decodedBytes()) / MEGABYTE);
+        static_cast<double>(game::AudioManager::instance().heldBytes()) / MEGABYTE);
 }
 
 /// Watches the peak of the resident size every frame and keeps a picture of what holds the memory when it rises.

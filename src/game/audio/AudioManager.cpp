@@ -2,6 +2,7 @@
 
 #include "game/audio/Audio.h"
 #include "game/lib/SoundLibrary.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/Sound.h"
 #include "util/log/ILogger.h"
 
@@ -16,8 +17,9 @@ namespace mq::game {
 
 namespace {
 
-/// A track is megabytes of samples, and the game has a handful that play in turn: the menu's, then a battle's and
-/// perhaps its overtime's. These three stay decoded; one that comes back after longer is decoded again.
+/// The game has a handful of tracks that play in turn: the menu's, then a battle's and perhaps its overtime's. These
+/// three keep their bytes and their measured length, so that they start at once when they come back; an older one is
+/// measured again.
 constexpr std::size_t MUSIC_TRACKS_KEPT = 3;
 
 struct SoundFile {
@@ -78,11 +80,11 @@ int AudioManager::playingCount(int id) const
         std::ranges::count_if(_sounds.playing, [id](const Ref<Audio>& player) { return player->id() == id; }));
 }
 
-std::int64_t AudioManager::decodedBytes() const
+std::int64_t AudioManager::heldBytes() const
 {
-    std::int64_t bytes = 0;
+    std::int64_t bytes = audio::MusicStream::ringBytes();
     for (const auto& [id, sound] : _repository)
-        bytes += sound ? static_cast<std::int64_t>(sound->samples().size_bytes()) : 0;
+        bytes += sound ? sound->heldBytes() : 0;
     return bytes;
 }
 
@@ -92,10 +94,13 @@ Ref<audio::Sound> AudioManager::getAudio(int id, AudioType kind)
     Ref<audio::Sound>& sound = _repository[id];
     if (!sound) {
         if (const std::optional<SoundFile> file = findSoundFile(id)) {
-            // The oldest track lets go of its samples before the new one is decoded, not after.
-            if (kind == AudioType::MUSIC)
+            // Music is streamed; the oldest track lets go of its bytes before the new one is measured, not after.
+            if (kind == AudioType::MUSIC) {
                 noteMusicPlayed(id);
-            sound = audio::Sound::fromMp3(file->mp3, file->name);
+                sound = audio::Sound::streamMp3(file->mp3, file->name);
+            } else {
+                sound = audio::Sound::fromMp3(file->mp3, file->name);
+            }
         }
     }
     const Ref<audio::Sound> found = sound;
@@ -110,7 +115,7 @@ void AudioManager::noteMusicPlayed(int id)
     _recentMusic.push_back(id);
     if (_recentMusic.size() <= MUSIC_TRACKS_KEPT)
         return;
-    // Not playing, as only the last track plays; a voice would keep its samples to its end all the same.
+    // Not playing, as only the last track plays; a playback would keep the bytes to its end all the same.
     _repository.erase(_recentMusic.front());
     _recentMusic.erase(_recentMusic.begin());
 }

@@ -15,7 +15,7 @@ namespace mq::game {
 class Audio;
 enum class AudioType;
 
-/// The two global volumes, the decoded sounds, and the players that are playing.
+/// The two global volumes, the decoded sounds and streamed music, and the players that are playing.
 class AudioManager {
 public:
     /// The most plays of one sound at the same time.
@@ -44,8 +44,9 @@ public:
 
     /// The effects of that id that are playing now.
     int playingCount(int id) const;
-    /// What the decoded sounds and music hold, once any decoding has ended: for a look at what holds memory.
-    std::int64_t decodedBytes() const;
+    /// What the decoded sounds and the streamed music (its bytes and the rings of its playbacks) hold, once any
+    /// decoding has ended: for a look at what holds memory.
+    std::int64_t heldBytes() const;
 
 private:
     friend class Audio;
@@ -66,7 +67,7 @@ private:
 
     /// None when the id is unknown, has not been fetched yet, or plays too often already.
     Ref<audio::Sound> getAudio(int id, AudioType kind);
-    /// Keeps the track among the last that played, and forgets the samples of one that falls off their end.
+    /// Keeps the track among the last that played, and forgets one that falls off their end.
     void noteMusicPlayed(int id);
     static double getAudioVolume(int id);
     void add(const Ref<Audio>& player) { groupOf(*player).playing.push_back(player); }

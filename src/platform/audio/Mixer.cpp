@@ -1,5 +1,7 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/MusicStream.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,8 +52,24 @@ Mixer::VoiceId Mixer::start(std::shared_ptr<const Samples> samples, std::size_t 
 {
     const std::scoped_lock lock(_mutex);
     ++_lastId;
-    if (offset < samples->size())
-        _voices.push_back({_lastId, std::move(samples), offset, plays, gainOf(volume), gainOf(volume)});
+    if (offset < samples->size()) {
+        const std::size_t size = samples->size();
+        _voices.push_back({_lastId, std::move(samples), nullptr, size, offset, plays, gainOf(volume), gainOf(volume)});
+    }
+    return _lastId;
+}
+
+Mixer::VoiceId Mixer::start(std::shared_ptr<MusicStream> stream, double volume)
+{
+    const std::scoped_lock lock(_mutex);
+    ++_lastId;
+    const std::size_t size = stream->size();
+    const std::size_t offset = stream->offset();
+    const int plays = stream->plays();
+    if (offset < size && plays > 0)
+        _voices.push_back({_lastId, nullptr, std::move(stream), size, offset, plays, gainOf(volume), gainOf(volume)});
+    else
+        stream->abandon();
     return _lastId;
 }
 
@@ -80,6 +98,9 @@ void Mixer::mix(std::span<std::int16_t> output)
     _sum.assign(output.size(), 0);
     for (Voice& voice : _voices)
         addVoice(voice);
+    for (Voice& voice : _voices)
+        if (voice.playsLeft <= 0)
+            letGo(voice);
     std::erase_if(_voices, [](const Voice& voice) { return voice.playsLeft <= 0; });
     limit();
     std::ranges::transform(_sum, output.begin(), [](float sum) {
@@ -87,23 +108,53 @@ void Mixer::mix(std::span<std::int16_t> output)
     });
 }
 
+std::span<const std::int16_t> Mixer::Voice::next(std::size_t most) const
+{
+    most = std::min(most, size - offset);
+    return stream ? stream->readable(most) : std::span(*samples).subspan(offset, most);
+}
+
+void Mixer::Voice::used(std::size_t count)
+{
+    if (stream)
+        stream->consume(count);
+}
+
 void Mixer::addVoice(Voice& voice)
 {
-    const Samples& samples = *voice.samples;
-    // Both samples of a frame take the same gain, so a glide never shifts the sound between the sides.
-    for (std::size_t i = 0; i < _sum.size() && voice.playsLeft > 0; ++i) {
-        if (i % STEREO == 0 && voice.rampLeft > 0) {
-            --voice.rampLeft;
-            voice.gain = voice.target + (voice.rampFrom - voice.target) * static_cast<float>(voice.rampLeft) /
-                                            static_cast<float>(RAMP_FRAMES);
+    std::size_t i = 0;
+    while (i < _sum.size() && voice.playsLeft > 0) {
+        const std::span<const std::int16_t> run = voice.next(_sum.size() - i);
+        // A stream that is behind: the voice goes on from here in a later buffer.
+        if (run.empty())
+            return;
+        std::size_t taken = 0;
+        // Both samples of a frame take the same gain, so a glide never shifts the sound between the sides.
+        for (; taken < run.size() && voice.playsLeft > 0; ++taken, ++i) {
+            if (i % STEREO == 0 && voice.rampLeft > 0) {
+                --voice.rampLeft;
+                voice.gain = voice.target + (voice.rampFrom - voice.target) * static_cast<float>(voice.rampLeft) /
+                                                static_cast<float>(RAMP_FRAMES);
+            }
+            _sum[i] += voice.gain * run[taken];
+            if (++voice.offset == voice.size) {
+                voice.offset = 0;
+                --voice.playsLeft;
+            }
+            if (voice.isStopping && voice.rampLeft == 0 && i % STEREO == STEREO - 1)
+                voice.playsLeft = 0;
         }
-        _sum[i] += voice.gain * samples[voice.offset];
-        if (++voice.offset == samples.size()) {
-            voice.offset = 0;
-            --voice.playsLeft;
-        }
-        if (voice.isStopping && voice.rampLeft == 0 && i % STEREO == STEREO - 1)
-            voice.playsLeft = 0;
+        voice.used(taken);
+    }
+}
+
+void Mixer::letGo(Voice& voice)
+{
+    // The filling thread holds the stream as well and lets go of it only once it is abandoned, so that the hold let
+    // go of here is never the last one.
+    if (MusicStream* const stream = voice.stream.get()) {
+        voice.stream.reset();
+        stream->abandon();
     }
 }
 

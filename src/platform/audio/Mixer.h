@@ -8,6 +8,8 @@
 
 namespace mq::audio {
 
+class MusicStream;
+
 inline constexpr int SAMPLE_RATE = 44100;
 inline constexpr int STEREO = 2;
 
@@ -28,6 +30,9 @@ public:
 
     /// `offset` is the first sample of the first of `plays` plays. The voice ends by itself.
     VoiceId start(std::shared_ptr<const Samples> samples, std::size_t offset, int plays, double volume);
+    /// Plays what the stream decodes, from its offset, as many times as it has plays. While the stream is behind, the
+    /// voice waits where it is rather than skip: it goes on from there once there is more.
+    VoiceId start(std::shared_ptr<MusicStream> stream, double volume);
     /// These do nothing to a voice that has ended. Both glide to their end over RAMP_FRAMES.
     void setVolume(VoiceId id, double volume);
     void stop(VoiceId id);
@@ -38,7 +43,11 @@ public:
 private:
     struct Voice {
         VoiceId id;
+        /// One of the two is set.
         std::shared_ptr<const Samples> samples;
+        std::shared_ptr<MusicStream> stream;
+        /// Samples in a play, and the present one's next.
+        std::size_t size;
         std::size_t offset;
         int playsLeft;
         float gain;
@@ -49,9 +58,14 @@ private:
         bool isStopping = false;
 
         void glideTo(float gain);
+        /// The next samples of the present play in a row, up to `most`.
+        std::span<const std::int16_t> next(std::size_t most) const;
+        void used(std::size_t count);
     };
 
     void addVoice(Voice& voice);
+    /// Lets go of a stream in a way that leaves its freeing to the thread that fills it.
+    static void letGo(Voice& voice);
     /// Brings the sum of all voices into the range of the output, in place.
     void limit();
 

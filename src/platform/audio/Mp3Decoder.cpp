@@ -11,6 +11,7 @@
 #include <memory>
 #include <mpg123.h>
 #include <mutex>
+#include <span>
 
 namespace mq::audio {
 
@@ -98,11 +99,74 @@ std::mutex& loaderInUse()
 
 } // namespace
 
+/// A decoder over bytes that it reads in place, at the device's format.
+struct StraightDecoder::Reading {
+    InMemory file;
+    Decoder decoder{nullptr, mpg123_delete};
+    bool hasFailed = false;
+    bool hasEnded = false;
+};
+
+std::unique_ptr<StraightDecoder> StraightDecoder::open(ByteView mp3)
+{
+    auto reading = std::make_unique<Reading>();
+    reading->file.bytes = mp3;
+    reading->decoder = openDecoder(reading->file);
+    if (!reading->decoder || !isAtDeviceFormat(reading->decoder.get()))
+        return nullptr;
+    return std::unique_ptr<StraightDecoder>(new StraightDecoder(std::move(reading)));
+}
+
+StraightDecoder::StraightDecoder(std::unique_ptr<Reading> reading) : _reading(std::move(reading)) {}
+
+StraightDecoder::~StraightDecoder() = default;
+
+std::size_t StraightDecoder::read(std::span<std::int16_t> part)
+{
+    Reading& reading = *_reading;
+    while (!reading.hasEnded) {
+        std::size_t bytes = 0;
+        const int result = mpg123_read(reading.decoder.get(), part.data(), part.size_bytes(), &bytes);
+        reading.hasEnded = result != MPG123_OK;
+        reading.hasFailed = result != MPG123_OK && result != MPG123_DONE;
+        // Samples that came with an error are kept, as a whole decoding would have kept them before it gave up.
+        if (bytes > 0)
+            return bytes / sizeof part[0];
+    }
+    return 0;
+}
+
+bool StraightDecoder::hasFailed() const
+{
+    return _reading->hasFailed;
+}
+
+std::optional<std::size_t> StraightDecoder::claimedSamples() const
+{
+    const off_t frames = mpg123_length(_reading->decoder.get());
+    return frames > 0 ? std::optional(static_cast<std::size_t>(frames) * STEREO) : std::nullopt;
+}
+
+namespace {
+
+/// Hands each part of a straight decoding to `take`; false where the decoding gives nothing or fails.
+template <typename Take> bool decodeStraight(StraightDecoder& decoder, Take take)
+{
+    std::array<std::int16_t, 8192> part{};
+    std::size_t total = 0;
+    while (const std::size_t count = decoder.read(part)) {
+        take(std::span<const std::int16_t>(part).first(count));
+        total += count;
+    }
+    return !decoder.hasFailed() && total >= STEREO;
+}
+
+} // namespace
+
 std::optional<Samples> decodeMp3AtDeviceRate(ByteView mp3)
 {
-    InMemory file{mp3};
-    const Decoder decoder = openDecoder(file);
-    if (!decoder || !isAtDeviceFormat(decoder.get()))
+    const std::unique_ptr<StraightDecoder> decoder = StraightDecoder::open(mp3);
+    if (!decoder)
         return std::nullopt;
 
     Samples samples;
@@ -110,25 +174,26 @@ std::optional<Samples> decodeMp3AtDeviceRate(ByteView mp3)
     // grow. Measuring the whole stream instead would be exact even where the first frame is wrong, but it also
     // changes where a cut stream ends. A damaged first frame may claim any length, so the room never passes what the
     // bytes could hold.
-    if (const off_t frames = mpg123_length(decoder.get()); frames > 0)
-        samples.reserve(std::min(static_cast<std::size_t>(frames) * STEREO, mp3.size() * MOST_SAMPLES_A_BYTE));
-    std::array<std::int16_t, 8192> part{};
-    while (true) {
-        std::size_t bytes = 0;
-        const int result = mpg123_read(decoder.get(), part.data(), sizeof part, &bytes);
-        samples.insert(samples.end(), part.begin(), part.begin() + static_cast<std::ptrdiff_t>(bytes / sizeof part[0]));
-        if (result == MPG123_DONE)
-            break;
-        if (result != MPG123_OK)
-            return std::nullopt;
-    }
-    if (samples.size() < STEREO)
+    if (const std::optional<std::size_t> claimed = decoder->claimedSamples())
+        samples.reserve(std::min(*claimed, mp3.size() * MOST_SAMPLES_A_BYTE));
+    if (!decodeStraight(*decoder, [&](std::span<const std::int16_t> part) {
+            samples.insert(samples.end(), part.begin(), part.end());
+        }))
         return std::nullopt;
     // The sound keeps its samples as long as it lives: room that a wrong first frame claimed, or that the samples
     // grew into without one, is given back, a copy only for such a stream.
     if (samples.capacity() > samples.size())
         samples.shrink_to_fit();
     return samples;
+}
+
+std::optional<std::size_t> measureMp3AtDeviceRate(ByteView mp3)
+{
+    const std::unique_ptr<StraightDecoder> decoder = StraightDecoder::open(mp3);
+    std::size_t total = 0;
+    if (!decoder || !decodeStraight(*decoder, [&](std::span<const std::int16_t> part) { total += part.size(); }))
+        return std::nullopt;
+    return total;
 }
 
 Samples decodeMp3WithLoader(ByteView mp3, std::string_view name)

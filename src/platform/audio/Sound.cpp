@@ -2,6 +2,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Mp3Decoder.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/codec/DecodeTask.h"
 #include "platform/runtime/Runtime.h"
 
@@ -52,36 +53,71 @@ bool hasDevice()
     return isOpen;
 }
 
+/// What a streamed playback decodes before it starts, on the thread that starts it: about a tenth of a second, which
+/// covers the device's next buffers until the filling thread takes over. A playback from the middle decodes up to
+/// there as well (about 3 ms a second of music), so that it starts where and when it would from held samples.
+constexpr std::size_t PARTS_BEFORE_START = 4;
+
 /// In milliseconds.
-double lengthOf(const Samples& samples)
+double lengthOf(std::size_t samples)
 {
-    const std::size_t frames = samples.size() / STEREO;
+    const std::size_t frames = samples / STEREO;
     return 1000.0 * static_cast<double>(frames) / SAMPLE_RATE;
 }
 
-/// The first sample of the frame at `start` milliseconds, which lie within the sound.
-std::size_t sampleAt(const Samples& samples, double start)
+/// The first sample of the frame at `start` milliseconds, which lie within the sound of `samples` samples.
+std::size_t sampleAt(std::size_t samples, double start)
 {
-    const std::size_t lastFrame = samples.size() / STEREO - 1;
+    const std::size_t lastFrame = samples / STEREO - 1;
     return std::min(static_cast<std::size_t>(start * SAMPLE_RATE / 1000), lastFrame) * STEREO;
 }
 
 } // namespace
 
+/// The samples to play, or the bytes to stream them from.
+struct Track {
+    std::shared_ptr<const Samples> samples;
+    std::shared_ptr<const Bytes> mp3;
+    /// The samples in a play of the stream; 0 when the samples are held.
+    std::size_t streamed = 0;
+
+    std::size_t size() const { return streamed > 0 ? streamed : samples->size(); }
+
+    /// The streamed playback has decoded its start by the time its voice starts.
+    Mixer::VoiceId play(std::size_t offset, int plays, double volume) const
+    {
+        if (streamed == 0)
+            return mixer().start(samples, offset, plays, volume);
+        auto stream = std::make_shared<MusicStream>(mp3, streamed, offset, plays);
+        stream->fill(PARTS_BEFORE_START);
+        StreamFeeder::instance().add(stream);
+        return mixer().start(std::move(stream), volume);
+    }
+};
+
 /// The decoding thread fills `decoded`; the frame reads it only once the task is done.
 struct PendingSamples {
     std::shared_ptr<codec::DecodeTask> task;
-    std::shared_ptr<Samples> decoded = std::make_shared<Samples>();
-    std::shared_ptr<const Samples> taken;
+    std::shared_ptr<Track> decoded = std::make_shared<Track>();
+    std::shared_ptr<Samples> samples = std::make_shared<Samples>();
+    std::shared_ptr<const Track> taken;
 
     bool isDone() const { return task->isDone(); }
 
     /// Waits for the decoding. The first call after a failure throws it; later ones give no samples.
-    std::shared_ptr<const Samples> take()
+    std::shared_ptr<const Track> take()
     {
         if (!taken) {
-            task->finish();
-            taken = std::make_shared<const Samples>(std::move(*decoded));
+            std::exception_ptr failure;
+            try {
+                task->finish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            decoded->samples = std::make_shared<const Samples>(std::move(*samples));
+            taken = decoded;
+            if (failure)
+                std::rethrow_exception(failure);
         }
         return taken;
     }
@@ -94,8 +130,31 @@ Ref<Sound> Sound::fromMp3(ByteView mp3, std::string_view name)
         return sound;
 
     auto decoding = std::make_shared<PendingSamples>();
-    decoding->task = codec::DecodeTask::start([samples = decoding->decoded, mp3 = Bytes(mp3.begin(), mp3.end()),
+    decoding->task = codec::DecodeTask::start([samples = decoding->samples, mp3 = Bytes(mp3.begin(), mp3.end()),
                                                name = std::string(name)] { *samples = decodeMp3(mp3, name); });
+    sound->_decoding = std::move(decoding);
+    if (runtime::isVirtualTime())
+        sound->settle();
+    return sound;
+}
+
+Ref<Sound> Sound::streamMp3(ByteView mp3, std::string_view name)
+{
+    const Ref<Sound> sound = create<Sound>();
+    if (mp3.empty() || !hasDevice())
+        return sound;
+
+    auto decoding = std::make_shared<PendingSamples>();
+    decoding->decoded->mp3 = std::make_shared<const Bytes>(mp3.begin(), mp3.end());
+    // A stream that does not decode cleanly at the device's format is decoded whole, converted or past its damage
+    // as the loader does it, and held like a short sound.
+    decoding->task =
+        codec::DecodeTask::start([track = decoding->decoded, samples = decoding->samples, name = std::string(name)] {
+            if (const std::optional<std::size_t> size = measureMp3AtDeviceRate(*track->mp3))
+                track->streamed = *size;
+            else
+                *samples = decodeMp3WithLoader(*track->mp3, name);
+        });
     sound->_decoding = std::move(decoding);
     if (runtime::isVirtualTime())
         sound->settle();
@@ -111,19 +170,39 @@ void Sound::settle() const
 {
     // Whether it succeeds or not, the decoding is over: a sound that failed stays empty.
     if (_decoding)
-        _samples = std::exchange(_decoding, nullptr)->take();
+        _track = std::exchange(_decoding, nullptr)->take();
+}
+
+bool Sound::isEmpty() const
+{
+    return !_track || _track->size() == 0;
 }
 
 double Sound::length() const
 {
     settle();
-    return _samples ? lengthOf(*_samples) : 0;
+    return isEmpty() ? 0 : lengthOf(_track->size());
 }
 
 std::span<const std::int16_t> Sound::samples() const
 {
     settle();
-    return _samples ? *_samples : std::span<const std::int16_t>();
+    return _track && _track->streamed == 0 ? *_track->samples : std::span<const std::int16_t>();
+}
+
+bool Sound::isStreamed() const
+{
+    settle();
+    return _track && _track->streamed > 0;
+}
+
+std::int64_t Sound::heldBytes() const
+{
+    settle();
+    if (!_track)
+        return 0;
+    return static_cast<std::int64_t>(_track->samples->size() * sizeof(std::int16_t) +
+                                     (_track->streamed > 0 ? _track->mp3->size() : 0));
 }
 
 Ref<SoundChannel> Sound::play(double startMilliseconds, int repeatCount, double volume) const
@@ -140,7 +219,7 @@ Ref<SoundChannel> Sound::play(double startMilliseconds, int repeatCount, double 
 
     const double start = startMilliseconds > 0 ? std::min(startMilliseconds, length()) : 0;
     const int plays = std::max(1, repeatCount);
-    const Mixer::VoiceId voice = mixer().start(_samples, sampleAt(*_samples, start), plays, volume);
+    const Mixer::VoiceId voice = _track->play(sampleAt(_track->size(), start), plays, volume);
 
     runtime::onPhase(runtime::Phase::Io).addHandlerIfNotExists(&SoundChannel::completeEnded);
     return SoundChannel::playing().emplace_back(create<SoundChannel>(voice, length(), start, plays));
@@ -177,14 +256,13 @@ void SoundChannel::startDecoded()
         channel->release();
         const std::shared_ptr<PendingSamples> pending = std::exchange(channel->_waitingFor, nullptr);
         runtime::guarded([&] {
-            const std::shared_ptr<const Samples> samples = pending->take();
-            if (samples->size() < STEREO)
+            const std::shared_ptr<const Track> track = pending->take();
+            if (track->size() < STEREO)
                 return;
-            const double length = lengthOf(*samples);
+            const double length = lengthOf(track->size());
             channel->_progress = std::min(channel->_progress, length);
-            channel->begin(
-                mixer().start(samples, sampleAt(*samples, channel->_progress), channel->_plays, channel->_volume),
-                length);
+            channel->begin(track->play(sampleAt(track->size(), channel->_progress), channel->_plays, channel->_volume),
+                           length);
         });
     }
 }

@@ -14,6 +14,8 @@ namespace mq::audio {
 
 /// Samples that a decoding thread is making.
 struct PendingSamples;
+/// What a sound plays from.
+struct Track;
 
 /// One playback of a Sound. It goes on without being held. Its position and its end follow the runtime's clock.
 /// A playback of a sound that is still being decoded starts in the first frame after the decoding, from its start.
@@ -57,7 +59,8 @@ private:
     double _volume = 1;
 };
 
-/// A decoded sound. The sound device is opened for the first one; without a device all sounds are empty.
+/// A decoded sound, or a streamed one. The sound device is opened for the first one; without a device all sounds are
+/// empty.
 class Sound {
 public:
     /// No bytes give an empty sound. Throws an error that names `name` when the bytes cannot be decoded.
@@ -67,11 +70,20 @@ public:
     /// samples, or, for a playback that waits for them, sent to the uncaught-error listeners. On the virtual clock
     /// the decoding is waited for here.
     static Ref<Sound> fromMp3(ByteView mp3, std::string_view name = "sound");
+    /// A sound that keeps its bytes rather than its samples, and decodes them as it plays: for music, minutes of
+    /// samples of which only a second is needed at a time. It is heard as fromMp3() would play it.
+    ///
+    /// The decoding thread decodes it once to find its length, without keeping the samples. A stream that needs
+    /// converting or does not decode cleanly is decoded whole and kept like any sound.
+    static Ref<Sound> streamMp3(ByteView mp3, std::string_view name = "music");
 
-    /// In milliseconds. This and samples() wait for the decoding.
+    /// In milliseconds. This, samples() and the others below wait for the decoding.
     double length() const;
-    /// Left and right samples in turn, at 44.1 kHz.
+    /// Left and right samples in turn, at 44.1 kHz; none for a streamed sound.
     std::span<const std::int16_t> samples() const;
+    bool isStreamed() const;
+    /// The samples, or for a streamed sound the bytes, that it keeps.
+    std::int64_t heldBytes() const;
 
     /// Plays `repeatCount` times, the first from `startMilliseconds`. Gives no channel when the sound is empty or all
     /// channels are taken.
@@ -81,8 +93,9 @@ private:
     bool isDecoding() const;
     /// Takes the decoded samples, waiting for them if need be; throws when they could not be decoded.
     void settle() const;
+    bool isEmpty() const;
 
-    mutable std::shared_ptr<const std::vector<std::int16_t>> _samples;
+    mutable std::shared_ptr<const Track> _track;
     mutable std::shared_ptr<PendingSamples> _decoding;
 };
 

@@ -1,6 +1,7 @@
 #include "game/audio/Audio.h"
 #include "game/audio/AudioManager.h"
 #include "game/lib/SoundLibrary.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/Sound.h"
 #include "tests/game/widgets/WidgetFixture.h"
 #include "tests/support/Logged.h"
@@ -79,30 +80,34 @@ TEST_F(AudioTest, ASecondPauseForgetsWhatTheFirstStopped)
     EXPECT_FALSE(click->isPlaying());
 }
 
-TEST_F(AudioTest, TheLastThreeMusicTracksStayDecodedAndAnOlderOneIsDecodedAgain)
+TEST_F(AudioTest, MusicIsStreamedAndTheLastThreeTracksKeepTheirBytes)
 {
     preloadAssets();
-    const auto bytesOf = [](int id) {
-        const Bytes mp3 = SoundLibrary::instance()->getItem(id)->getSoundBA();
-        return static_cast<std::int64_t>(audio::Sound::fromMp3(mp3)->samples().size_bytes());
+    const auto mp3Bytes = [](int id) {
+        return static_cast<std::int64_t>(SoundLibrary::instance()->getItem(id)->getSoundBA().size());
     };
+    // The rings of the playbacks come and go with the device's thread; the tracks' own share is what stays.
+    const auto tracksHold = [this] { return manager.heldBytes() - audio::MusicStream::ringBytes(); };
     const Ref<Audio> music = play(MUSIC_MENU, AudioType::MUSIC);
-    const std::int64_t menu = manager.decodedBytes();
-    EXPECT_GT(menu, 0);
-    EXPECT_EQ(menu, bytesOf(MUSIC_MENU));
+    const std::int64_t menu = tracksHold();
+    EXPECT_EQ(menu, mp3Bytes(MUSIC_MENU));
+    EXPECT_GE(audio::MusicStream::ringBytes(), audio::MusicStream::RING_FRAMES * audio::STEREO * 2);
     for (const int id : {MUSIC_FIGHT_1, MUSIC_OVERTIME_1, MUSIC_MENU, MUSIC_FIGHT_2})
         music->setId(id);
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_EQ(manager.decodedBytes(), menu + bytesOf(MUSIC_OVERTIME_1) + bytesOf(MUSIC_FIGHT_2));
+    EXPECT_EQ(tracksHold(), menu + mp3Bytes(MUSIC_OVERTIME_1) + mp3Bytes(MUSIC_FIGHT_2));
 
     music->setId(MUSIC_FIGHT_1);
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_EQ(manager.decodedBytes(), menu + bytesOf(MUSIC_FIGHT_2) + bytesOf(MUSIC_FIGHT_1))
+    EXPECT_EQ(tracksHold(), menu + mp3Bytes(MUSIC_FIGHT_2) + mp3Bytes(MUSIC_FIGHT_1))
         << "the overtime's track, the least recent, goes";
 
-    const std::int64_t withMusic = manager.decodedBytes();
+    const std::int64_t withMusic = tracksHold();
     play(VICTORY);
-    EXPECT_EQ(manager.decodedBytes(), withMusic + bytesOf(VICTORY)) << "a sound stays, and takes no track's place";
+    const Bytes victory = SoundLibrary::instance()->getItem(VICTORY)->getSoundBA();
+    EXPECT_EQ(tracksHold(),
+              withMusic + static_cast<std::int64_t>(audio::Sound::fromMp3(victory)->samples().size_bytes()))
+        << "a sound stays decoded, and takes no track's place";
 }
 
 TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)

@@ -1,17 +1,31 @@
 // How the battle sounds, from the game's own mixer: the effects' level over the music's, how their energy splits
 // around 250 Hz, the click when the music is switched off and on, and the peak of a crowd of effects.
+//
+// With `--round FILE` it plays a round of music instead, from the menu through a battle and its overtime back to the
+// menu, through the sound device (SDL's dummy one will do) as the game plays it, and writes what the device was given
+// to FILE: raw 16-bit samples, left and right in turn. Each step is taken between the same two buffers of the device,
+// so two builds that play alike write the same bytes.
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Mp3Decoder.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/Sound.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <numbers>
 
 namespace {
@@ -168,11 +182,182 @@ void measure(const Library& library)
     fmt::print("sound.crowd_full_scale_samples {} samples\n", atFullScale);
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+/// What playing the music costs the thread that decodes it, a second of music: every track streamed once through,
+/// as the filling thread decodes it and the device reads it.
+void measureStreaming(const std::filesystem::path& content)
+{
+    double music = 0;
+    double cpu = 0;
+    for (const char* pack : {"sounds/menu-music.zip", "sounds/battle-music.zip"}) {
+        const codec::ZipArchive archive(storage::readFile(content / pack));
+        for (const std::string& name : archive.entryNames()) {
+            const auto mp3 = std::make_shared<const Bytes>(archive.read(name).value());
+            const std::size_t size = audio::measureMp3AtDeviceRate(*mp3).value();
+            audio::MusicStream stream(mp3, size, 0, 1);
+            const double start = threadCpuMs();
+            for (bool more = true; more;) {
+                more = stream.fill();
+                for (auto part = stream.readable(SIZE_MAX); !part.empty(); part = stream.readable(SIZE_MAX))
+                    stream.consume(part.size());
+            }
+            cpu += threadCpuMs() - start;
+            music += static_cast<double>(size / audio::STEREO) / audio::SAMPLE_RATE;
+        }
+    }
+    fmt::print("sound.stream_cpu_ms_per_s {:.2f} ms\n", cpu / music);
+}
+
+/// The device's buffers as the mixer fills them. The device's thread waits after each buffer until the round has
+/// taken the steps that come before the next one.
+class Recorder {
+public:
+    static Recorder& instance()
+    {
+        static Recorder recorder;
+        return recorder;
+    }
+
+    void start() { Mix_SetPostMix(&Recorder::take, this); }
+
+    /// Waits for buffer `index`; the device waits until `release()`.
+    void waitFor(std::size_t index)
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _buffers > index; });
+    }
+
+    void release(std::size_t index)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _released = index + 1;
+        }
+        _changed.notify_all();
+    }
+
+    Samples stop(std::size_t buffers)
+    {
+        Mix_SetPostMix(nullptr, nullptr);
+        release(SIZE_MAX - 1);
+        const std::scoped_lock lock(_mutex);
+        _samples.resize(std::min(_samples.size(), buffers * 2048));
+        return _samples;
+    }
+
+private:
+    static void take(void* self, Uint8* stream, int length)
+    {
+        static_cast<Recorder*>(self)->record(
+            {reinterpret_cast<const std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+    }
+
+    void record(std::span<const std::int16_t> buffer)
+    {
+        std::unique_lock lock(_mutex);
+        if (_released == SIZE_MAX)
+            return;
+        _samples.insert(_samples.end(), buffer.begin(), buffer.end());
+        ++_buffers;
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return _released >= _buffers; });
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    Samples _samples;
+    std::size_t _buffers = 0;
+    std::size_t _released = 0;
+};
+
+Bytes soundFile(const std::filesystem::path& content, int id)
+{
+    const Value items = parseJson(asText(storage::readFile("content/data/sound.json")));
+    for (const Value& item : items.items())
+        if (item["id"].toInt() == id)
+            for (const auto& entry : std::filesystem::directory_iterator(content / "sounds"))
+                if (const auto mp3 = codec::ZipArchive(storage::readFile(entry.path())).read(item["name"].toString()))
+                    return *mp3;
+    throw std::runtime_error(fmt::format("no sound {}", id));
+}
+
+/// The way the game makes a music track's sound.
+Ref<audio::Sound> musicFrom(const Bytes& mp3)
+{
+    return audio::Sound::streamMp3(mp3);
+}
+
+void playRound(const std::filesystem::path& content, const std::filesystem::path& file)
+{
+    const Ref<audio::Sound> menu = musicFrom(soundFile(content, 77));
+    const Ref<audio::Sound> battle = musicFrom(soundFile(content, 72));
+    const Ref<audio::Sound> overtime = musicFrom(soundFile(content, 74));
+    const Ref<audio::Sound> click = audio::Sound::fromMp3(soundFile(content, 3));
+    const Ref<audio::Sound> shot = audio::Sound::fromMp3(soundFile(content, TOWER_SHOT));
+    for (const auto& sound : {menu, battle, overtime, click, shot})
+        sound->length();
+
+    Ref<audio::SoundChannel> music;
+    const auto switchTo = [&](const Ref<audio::Sound>& track, double from, double volume) {
+        if (music)
+            music->stop();
+        music = track->play(from, INT_MAX, volume);
+    };
+    // The steps between buffers: a buffer is 1024 frames, about 23 ms.
+    const std::vector<std::pair<std::size_t, std::function<void()>>> steps = {
+        {0, [&] { switchTo(menu, 0, 0.4); }},
+        {10, [&] { click->play(0, 1, 0.45); }},
+        {40, [&] { music->setVolume(0); }},
+        {70, [&] { music->setVolume(0.4); }},
+        {100, [&] { switchTo(battle, 0, 0.29); }},
+        {110, [&] { shot->play(0, 1, 0.3); }},
+        {130, [&] { shot->play(0, 1, 0.3); }},
+        {150, [&] { music->setVolume(0.29 / 2); }},
+        // The overtime's track from a second before its end, so that it loops within the round.
+        {200, [&] { switchTo(overtime, overtime->length() - 1000, 0.26); }},
+        {300, [&] { switchTo(menu, 0, 0.4); }},
+        {310, [&] { click->play(0, 1, 0.45); }},
+        // A pause and going on from where it was.
+        {360, [&] { music->stop(); }},
+        {370, [&] { switchTo(menu, 1000, 0.4); }},
+    };
+    constexpr std::size_t BUFFERS = 430;
+    Recorder& recorder = Recorder::instance();
+    recorder.start();
+    auto step = steps.begin();
+    for (std::size_t buffer = 0; buffer < BUFFERS; ++buffer) {
+        recorder.waitFor(buffer);
+        for (; step != steps.end() && step->first == buffer; ++step)
+            step->second();
+        recorder.release(buffer);
+    }
+    music->stop();
+    const Samples played = recorder.stop(BUFFERS);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(played.data()), static_cast<std::streamsize>(played.size() * 2));
+    fmt::print("sound.round_samples {} samples\n", played.size());
+    fmt::print("sound.round_energy {:.6e}\n", energy(played));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    measure(load(argc > 1 ? argv[1] : "build/release/content"));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() >= 2 && arguments[0] == "--round") {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        playRound(arguments.size() > 2 ? arguments[2] : "build/release/content", arguments[1]);
+    } else {
+        const std::filesystem::path content = !arguments.empty() ? arguments[0] : "build/release/content";
+        measure(load(content));
+        measureStreaming(content);
+    }
     SDL_Quit();
     return 0;
 }

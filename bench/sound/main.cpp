@@ -224,7 +224,12 @@ public:
         return recorder;
     }
 
-    void start() { Mix_SetPostMix(&Recorder::take, this); }
+    /// The room for the recording is taken ahead, so that the device's thread takes none.
+    void start(std::size_t buffers)
+    {
+        _samples.reserve(buffers * 2048 + 2048);
+        Mix_SetPostMix(&Recorder::take, this);
+    }
 
     /// Waits for buffer `index`; the device waits until `release()`.
     void waitFor(std::size_t index)
@@ -329,7 +334,7 @@ void playRound(const std::filesystem::path& content, const std::filesystem::path
     };
     constexpr std::size_t BUFFERS = 430;
     Recorder& recorder = Recorder::instance();
-    recorder.start();
+    recorder.start(BUFFERS);
     auto step = steps.begin();
     for (std::size_t buffer = 0; buffer < BUFFERS; ++buffer) {
         recorder.waitFor(buffer);

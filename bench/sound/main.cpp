@@ -190,18 +190,25 @@ double threadCpuMs()
 }
 
 /// What playing the music costs the thread that decodes it, a second of music: every track streamed once through,
-/// as the filling thread decodes it and the device reads it.
+/// as the filling thread decodes it and the device reads it. And what starting a playback costs the thread that
+/// starts it: a new decoder and the first tenth of a second.
 void measureStreaming(const std::filesystem::path& content)
 {
     double music = 0;
     double cpu = 0;
+    double starting = 0;
+    int tracks = 0;
     for (const char* pack : {"sounds/menu-music.zip", "sounds/battle-music.zip"}) {
         const codec::ZipArchive archive(storage::readFile(content / pack));
         for (const std::string& name : archive.entryNames()) {
             const auto mp3 = std::make_shared<const Bytes>(archive.read(name).value());
             const std::size_t size = audio::measureMp3AtDeviceRate(*mp3).value();
+            double start = threadCpuMs();
             audio::MusicStream stream(mp3, size, 0, 1);
-            const double start = threadCpuMs();
+            stream.fill(4);
+            starting += threadCpuMs() - start;
+            ++tracks;
+            start = threadCpuMs();
             for (bool more = true; more;) {
                 more = stream.fill();
                 for (auto part = stream.readable(SIZE_MAX); !part.empty(); part = stream.readable(SIZE_MAX))
@@ -212,6 +219,7 @@ void measureStreaming(const std::filesystem::path& content)
         }
     }
     fmt::print("sound.stream_cpu_ms_per_s {:.2f} ms\n", cpu / music);
+    fmt::print("sound.stream_start_ms {:.2f} ms\n", starting / tracks);
 }
 
 /// The device's buffers as the mixer fills them. The device's thread waits after each buffer until the round has

@@ -175,10 +175,12 @@ TEST(MusicStream, ATrackStreamedPlaysAsHeldOrIsHeldWhereItDoesNotDecodeCleanly)
         EXPECT_EQ(streamed->isStreamed(), decodeMp3AtDeviceRate(bytes).has_value());
         EXPECT_GT(streamed->length(), 0);
         EXPECT_EQ(streamed->length(), held->length());
-        if (streamed->isStreamed())
+        if (streamed->isStreamed()) {
             EXPECT_EQ(streamed->heldBytes(), std::ssize(bytes));
-        else
+        } else {
             EXPECT_TRUE(std::ranges::equal(streamed->samples(), held->samples()));
+            EXPECT_EQ(streamed->heldBytes(), std::ssize(held->samples()) * 2) << "the bytes go once decoded";
+        }
     }
     EXPECT_TRUE(Sound::streamMp3(mp3)->isStreamed());
     EXPECT_FALSE(Sound::streamMp3(overwritten)->isStreamed()) << "a bad frame in the middle goes to the loader";

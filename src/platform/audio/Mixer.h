@@ -16,7 +16,8 @@ inline constexpr int STEREO = 2;
 /// Left and right samples in turn.
 using Samples = std::vector<std::int16_t>;
 
-/// Adds up the voices that are sounding. The one object that the sound device's thread shares with the game's.
+/// Adds up the voices that are sounding. With the streams that it plays, the one object that the sound device's thread
+/// shares with the game's.
 /// It is ours because SDL_mixer's channels cannot start in the middle of a sound that then loops from its beginning.
 class Mixer {
 public:

@@ -115,6 +115,9 @@ struct PendingSamples {
                 failure = std::current_exception();
             }
             decoded->samples = std::make_shared<const Samples>(std::move(*samples));
+            // A stream decoded whole plays from its samples alone.
+            if (decoded->streamed == 0)
+                decoded->mp3.reset();
             taken = decoded;
             if (failure)
                 std::rethrow_exception(failure);
@@ -202,7 +205,7 @@ std::int64_t Sound::heldBytes() const
     if (!_track)
         return 0;
     return static_cast<std::int64_t>(_track->samples->size() * sizeof(std::int16_t) +
-                                     (_track->streamed > 0 ? _track->mp3->size() : 0));
+                                     (_track->mp3 ? _track->mp3->size() : 0));
 }
 
 Ref<SoundChannel> Sound::play(double startMilliseconds, int repeatCount, double volume) const

@@ -7,6 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <random>
+#include <thread>
+
 namespace mq::audio {
 namespace {
 
@@ -91,6 +97,25 @@ TEST(MusicStream, EveryTrackStreamsAsItsHeldSamplesPlayThroughItsLoopAndFromAnOf
     EXPECT_EQ(checked, 6);
 }
 
+TEST(MusicStream, ATrackOfAFewFramesOrCutMidFrameStreamsAsItsHeldSamplesPlay)
+{
+    // The first bytes of a track: within its first frame, a frame or two (some shorter than a device's buffer, so
+    // that a buffer holds several plays), and cut in the middle of a later frame.
+    const Bytes mp3 = musicTracks().at(0).second;
+    for (const std::size_t bytes : {0, 1, 400, 840, 1300, 2000, 5001}) {
+        SCOPED_TRACE(bytes);
+        const Bytes cut(mp3.begin(), mp3.begin() + static_cast<std::ptrdiff_t>(bytes));
+        const std::optional<Samples> held = decodeMp3AtDeviceRate(cut);
+        const std::optional<std::size_t> size = measureMp3AtDeviceRate(cut);
+        ASSERT_EQ(size.has_value(), held.has_value());
+        if (!size)
+            continue;
+        EXPECT_EQ(*size, held->size());
+        EXPECT_EQ(firstDifference(cut, 0, std::max<std::size_t>(4 * *size, 8 * BUFFER)), std::nullopt);
+        EXPECT_EQ(firstDifference(cut, *size - STEREO, 8 * BUFFER), std::nullopt);
+    }
+}
+
 TEST(MusicStream, AVoiceWaitsWhereItIsWhileItsStreamIsBehind)
 {
     const Bytes mp3 = musicTracks().at(0).second;
@@ -111,6 +136,109 @@ TEST(MusicStream, AVoiceWaitsWhereItIsWhileItsStreamIsBehind)
     stream->fill();
     const Samples next = render(mixer, BUFFER);
     EXPECT_TRUE(std::ranges::equal(next, std::span(whole).subspan(decoded, BUFFER))) << "it goes on, nothing skipped";
+}
+
+TEST(MusicStream, AVoiceStoppedWhileItsStreamIsBehindEndsThereAndPlaysNoMore)
+{
+    const Bytes mp3 = musicTracks().at(0).second;
+    const std::size_t size = measureMp3AtDeviceRate(mp3).value();
+    const auto stream = std::make_shared<MusicStream>(std::make_shared<const Bytes>(mp3), size, 0, 1);
+    Mixer mixer;
+    mixer.stop(mixer.start(stream, 1));
+    render(mixer, BUFFER);
+    EXPECT_TRUE(stream->isAbandoned()) << "nothing of it was heard, so nothing is left to fade";
+    stream->fill();
+    EXPECT_THAT(render(mixer, 4 * BUFFER), testing::Each(0));
+}
+
+TEST(MusicStream, AnAbandonedStreamIsDecodedNoFurther)
+{
+    const Bytes mp3 = musicTracks().at(0).second;
+    MusicStream stream(std::make_shared<const Bytes>(mp3), measureMp3AtDeviceRate(mp3).value(), 0, 1);
+    stream.abandon();
+    stream.fill();
+    EXPECT_TRUE(stream.readable(SIZE_MAX).empty());
+}
+
+/// Starts a stream as a sound does: the first parts decoded here, the rest by the filling thread.
+Mixer::VoiceId startStream(Mixer& mixer, std::shared_ptr<const Bytes> mp3, std::size_t size, std::size_t offset,
+                           int plays, double volume)
+{
+    auto stream = std::make_shared<MusicStream>(std::move(mp3), size, offset, plays);
+    stream->fill(4);
+    StreamFeeder::instance().add(stream);
+    return mixer.start(std::move(stream), volume);
+}
+
+TEST(MusicStream, TheGameTheFillingThreadAndTheDevicesThreadShareStreamsSafely)
+{
+    std::vector<std::pair<Bytes, std::size_t>> tracks;
+    for (auto& [name, mp3] : musicTracks()) {
+        const std::size_t size = measureMp3AtDeviceRate(mp3).value();
+        tracks.emplace_back(std::move(mp3), size);
+    }
+    // The device's thread asks for a buffer about every millisecond rather than every 23, so that it often finds its
+    // streams behind the filling thread.
+    Mixer mixer;
+    std::atomic<bool> isPlaying = true;
+    std::thread device([&] {
+        Samples buffer(BUFFER);
+        while (isPlaying.load()) {
+            mixer.mix(buffer);
+            std::this_thread::sleep_for(std::chrono::microseconds(900));
+        }
+    });
+    // Each playback has its own copy of the bytes and is the only holder of it, so a track let go of while it plays
+    // would be read after it was freed.
+    std::mt19937 random(25);
+    const auto startOne = [&] {
+        const auto& [mp3, size] = tracks[random() % tracks.size()];
+        const std::size_t offset = random() % 2 == 0 ? 0 : random() % (size / STEREO) * STEREO;
+        const int plays = random() % 3 == 0 ? INT_MAX : 1 + static_cast<int>(random() % 2);
+        return startStream(mixer, std::make_shared<const Bytes>(mp3), size, offset, plays, 0.3);
+    };
+    std::vector<Mixer::VoiceId> voices;
+    for (int step = 0; step < 60; ++step) {
+        switch (random() % 5) {
+        case 0:
+            // Switching track many times in one frame.
+            for (int i = 0; i < 8; ++i) {
+                if (!voices.empty())
+                    mixer.stop(voices.back());
+                voices.push_back(startOne());
+            }
+            break;
+        case 1:
+            voices.push_back(startOne());
+            break;
+        case 2:
+            // Muted and back, as the settings' toggle does.
+            for (const Mixer::VoiceId voice : voices)
+                mixer.setVolume(voice, 0);
+            for (const Mixer::VoiceId voice : voices)
+                mixer.setVolume(voice, 0.3);
+            break;
+        default:
+            if (!voices.empty())
+                mixer.stop(voices[random() % voices.size()]);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 8));
+    }
+    for (const Mixer::VoiceId voice : voices)
+        mixer.stop(voice);
+    // Every stream ends and is freed by the filling thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (MusicStream::ringBytes() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(MusicStream::ringBytes(), 0);
+    isPlaying = false;
+    device.join();
+
+    // And one is left in the filling thread's hands as the program ends: the thread is joined before the stream and
+    // its bytes go.
+    auto last = std::make_shared<MusicStream>(std::make_shared<const Bytes>(tracks[0].first), tracks[0].second, 0,
+                                              INT_MAX);
+    StreamFeeder::instance().add(std::move(last));
 }
 
 /// Everything that a straight decoder reads from `mp3`, up to an end or an error.

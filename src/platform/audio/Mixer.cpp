@@ -125,9 +125,13 @@ void Mixer::addVoice(Voice& voice)
     std::size_t i = 0;
     while (i < _sum.size() && voice.playsLeft > 0) {
         const std::span<const std::int16_t> run = voice.next(_sum.size() - i);
-        // A stream that is behind: the voice goes on from here in a later buffer.
-        if (run.empty())
+        // A stream that is behind: the voice goes on from here in a later buffer. One that is stopping is silent
+        // already, so it ends here rather than play its glide later over whatever has started since.
+        if (run.empty()) {
+            if (voice.isStopping)
+                voice.playsLeft = 0;
             return;
+        }
         std::size_t taken = 0;
         // Both samples of a frame take the same gain, so a glide never shifts the sound between the sides.
         for (; taken < run.size() && voice.playsLeft > 0; ++taken, ++i) {

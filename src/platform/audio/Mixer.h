@@ -32,7 +32,7 @@ public:
     /// `offset` is the first sample of the first of `plays` plays. The voice ends by itself.
     VoiceId start(std::shared_ptr<const Samples> samples, std::size_t offset, int plays, double volume);
     /// Plays what the stream decodes, from its offset, as many times as it has plays. While the stream is behind, the
-    /// voice waits where it is rather than skip: it goes on from there once there is more.
+    /// voice waits where it is rather than skip: it goes on from there once there is more, unless it was stopped.
     VoiceId start(std::shared_ptr<MusicStream> stream, double volume);
     /// These do nothing to a voice that has ended. Both glide to their end over RAMP_FRAMES.
     void setVolume(VoiceId id, double volume);

@@ -48,7 +48,8 @@ std::int64_t MusicStream::ringBytes()
 bool MusicStream::fill(std::size_t parts)
 {
     std::array<std::int16_t, PART_SAMPLES> part{};
-    while (parts > 0 && room() >= part.size()) {
+    // A stream that the device has let go of is decoded no further: the game may switch tracks many times in a row.
+    while (parts > 0 && room() >= part.size() && !isAbandoned()) {
         if (!_isInPlay && !beginPlay())
             return false;
         std::size_t count = _decoder ? _decoder->read(part) : 0;

@@ -40,7 +40,8 @@ public:
 
     /// The filling side. Decodes into the free part of the ring, at most `parts` parts past the offset, and says
     /// whether more is still to come. A play that decodes to fewer samples than `size()` is filled up with silence and
-    /// one that decodes to more is cut there, so that the plays keep their length whatever the bytes.
+    /// one that decodes to more is cut there, so that the plays keep their length whatever the bytes. Once the device's
+    /// side has let go of it, it decodes nothing more.
     bool fill(std::size_t parts = SIZE_MAX);
     /// Whether the device's side has let go of it.
     bool isAbandoned() const { return _isAbandoned.load(std::memory_order_acquire); }

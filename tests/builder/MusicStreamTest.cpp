@@ -177,6 +177,7 @@ TEST(MusicStream, TheGameTheFillingThreadAndTheDevicesThreadShareStreamsSafely)
         const std::size_t size = measureMp3AtDeviceRate(mp3).value();
         tracks.emplace_back(std::move(mp3), size);
     }
+    const std::int64_t ringsBefore = MusicStream::ringBytes();
     // The device's thread asks for a buffer about every millisecond rather than every 23, so that it often finds its
     // streams behind the filling thread.
     Mixer mixer;
@@ -228,16 +229,16 @@ TEST(MusicStream, TheGameTheFillingThreadAndTheDevicesThreadShareStreamsSafely)
         mixer.stop(voice);
     // Every stream ends and is freed by the filling thread.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (MusicStream::ringBytes() > 0 && std::chrono::steady_clock::now() < deadline)
+    while (MusicStream::ringBytes() > ringsBefore && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(MusicStream::ringBytes(), 0);
+    EXPECT_EQ(MusicStream::ringBytes(), ringsBefore);
     isPlaying = false;
     device.join();
 
     // And one is left in the filling thread's hands as the program ends: the thread is joined before the stream and
     // its bytes go.
-    auto last = std::make_shared<MusicStream>(std::make_shared<const Bytes>(tracks[0].first), tracks[0].second, 0,
-                                              INT_MAX);
+    auto last =
+        std::make_shared<MusicStream>(std::make_shared<const Bytes>(tracks[0].first), tracks[0].second, 0, INT_MAX);
     StreamFeeder::instance().add(std::move(last));
 }
 

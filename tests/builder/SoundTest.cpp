@@ -10,9 +10,13 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <lame/lame.h>
 #include <numbers>
+#include <thread>
 
 namespace mq::builder {
 namespace {
@@ -122,6 +126,11 @@ TEST(Sound, AStreamThatNeedsConvertingComesFromTheLoaderAtTheDevicesRate)
         const Ref<Sound> sound = Sound::fromMp3(mp3);
         EXPECT_FALSE(audio::decodeMp3AtDeviceRate(mp3));
         EXPECT_TRUE(std::ranges::equal(sound->samples(), audio::decodeMp3WithLoader(mp3, "tone")));
+        EXPECT_FALSE(audio::StraightDecoder::open(mp3));
+        // Music that needs converting is held as it comes from the loader, as it cannot be streamed.
+        const Ref<Sound> music = Sound::streamMp3(mp3);
+        EXPECT_FALSE(music->isStreamed());
+        EXPECT_TRUE(std::ranges::equal(music->samples(), sound->samples()));
         // Both sides at the device's rate, and the encoder's padding: a few of its frames, of 26 ms or less each.
         EXPECT_NEAR(sound->length(), 1000, 100);
     }
@@ -147,6 +156,23 @@ TEST(Sound, AChannelFollowsTheClockAndCompletesUnlessStopped)
     for (int i = 0; i < audio::SoundChannel::MAX_CHANNELS; ++i)
         EXPECT_TRUE(sound->play());
     EXPECT_FALSE(sound->play());
+}
+
+TEST(Sound, TheProgramEndsWhileMusicPlaysWithoutTheDevicesThreadReachingTheMixerAfterIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Registered before the sound device is opened, so run once everything made since has gone: the device's
+            // thread asks for a few more buffers meanwhile.
+            std::atexit([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+            const Bytes tone = toneMp3();
+            Sound::streamMp3(tone)->play(0, INT_MAX);
+            Sound::fromMp3(tone)->play(0, INT_MAX);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Sound, NoBytesAreSilenceAndBadOnesAnError)

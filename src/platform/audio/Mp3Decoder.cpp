@@ -30,7 +30,9 @@ mpg123_ssize_t readInMemory(void* handle, void* buffer, std::size_t size)
 {
     InMemory& file = *static_cast<InMemory*>(handle);
     const std::size_t count = std::min(size, file.bytes.size() - file.at);
-    std::memcpy(buffer, file.bytes.data() + file.at, count);
+    // No bytes may have no buffer either, which memcpy must not be given.
+    if (count > 0)
+        std::memcpy(buffer, file.bytes.data() + file.at, count);
     file.at += count;
     return static_cast<mpg123_ssize_t>(count);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <alsa/error.h>
 #include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace mq::audio {
@@ -31,6 +32,12 @@ void fillDeviceBuffer(void*, Uint8* stream, int length)
     mixer().mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
 }
 
+/// The device's thread goes on asking for buffers while the program ends, and the mixer goes with the other statics.
+void disconnectDevice()
+{
+    Mix_HookMusic(nullptr, nullptr);
+}
+
 /// ALSA writes every failed probe to stderr itself (eight lines on a machine without a sound card); the one line
 /// below says all that a player needs.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -43,7 +50,10 @@ bool openDevice()
         fmt::print(stderr, "No sound: {}\n", SDL_GetError());
         return false;
     }
+    // The mixer is made before the device is cut off from it at exit is registered, so that it is destroyed after.
+    mixer();
     Mix_HookMusic(fillDeviceBuffer, nullptr);
+    std::atexit(disconnectDevice);
     return true;
 }
 

@@ -30,7 +30,7 @@ mpg123_ssize_t readInMemory(void* handle, void* buffer, std::size_t size)
 {
     InMemory& file = *static_cast<InMemory*>(handle);
     const std::size_t count = std::min(size, file.bytes.size() - file.at);
-    // No bytes may have no buffer either, which memcpy must not be given.
+    // Empty bytes may have no buffer at all, and memcpy must not be given a null one.
     if (count > 0)
         std::memcpy(buffer, file.bytes.data() + file.at, count);
     file.at += count;

@@ -50,7 +50,7 @@ bool openDevice()
         fmt::print(stderr, "No sound: {}\n", SDL_GetError());
         return false;
     }
-    // The mixer is made before the device is cut off from it at exit is registered, so that it is destroyed after.
+    // The mixer is made before the cut-off is registered, so that at exit the cut-off comes first.
     mixer();
     Mix_HookMusic(fillDeviceBuffer, nullptr);
     std::atexit(disconnectDevice);

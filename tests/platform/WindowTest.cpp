@@ -128,8 +128,9 @@ TEST_F(StageWindow, WhatTheCompilerKeepsAfterBuildingAProgramGoesBackInSpareTime
         onEnterFrame().removeHandlersOf(this);
     };
     // No warm-up draws a distance field: the frame that shows one builds its program, and with it the compiler's
-    // library of built-in functions, over 6 MB, which no program needs once it is built.
-    constexpr double LIBRARY = 4 * 1024 * 1024;
+    // library of built-in functions, over 6 MB, which no program needs once it is built. The frames that give it back
+    // take memory of their own meanwhile, so a third of it is what has to show; kept, none of it does.
+    constexpr double LIBRARY = 2 * 1024 * 1024;
     gpu::BitmapData field(3, 1);
     field.fillRect({0, 0, 1, 1}, 0xB0FFFFFF);
     field.fillRect({1, 0, 1, 1}, 0x60FFFFFF);

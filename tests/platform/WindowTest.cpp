@@ -1,4 +1,5 @@
 #include "platform/gpu/Image.h"
+#include "platform/gpu/MeshStyle.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/ShaderWarmUps.h"
 #include "platform/gpu/Sprite.h"
@@ -6,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Stage.h"
+#include "tests/support/AllocatedBytes.h"
 #include "tests/support/Paths.h"
 #include "tests/support/StageFixture.h"
 
@@ -105,6 +107,48 @@ TEST_F(StageWindow, WarmUpsDrawEachCommonVariantThatNoDrawingHasNeededOnceAndLea
     std::uint8_t corner[4];
     glReadPixels(0, 299, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
     EXPECT_THAT(corner, ElementsAre(0x33, 0x66, 0x99, 0xFF));
+}
+
+TEST_F(StageWindow, WhatTheCompilerKeepsAfterBuildingAProgramGoesBackInSpareTimeAndIsMadeAnewForTheNext)
+{
+    runFrame();
+    gpu::Renderer::instance().allowWarmUps();
+    const auto spareFrames = [] {
+        for (int frame = 0; frame < test::PREPARING_FRAMES; ++frame)
+            runFrame();
+    };
+    spareFrames();
+    constexpr double HEAVY_FRAME = 10;
+    const auto heavyFrame = [this] {
+        onEnterFrame().addHandler({this, [] {
+                                       while (frameProcessorTime() < HEAVY_FRAME) {
+                                       }
+                                   }});
+        runFrame();
+        onEnterFrame().removeHandlersOf(this);
+    };
+    // No warm-up draws a distance field: the frame that shows one builds its program, and with it the compiler's
+    // library of built-in functions, over 6 MB, which no program needs once it is built. The frames that give it back
+    // take memory of their own meanwhile, so a third of it is what has to show; kept, none of it does.
+    constexpr double LIBRARY = 2 * 1024 * 1024;
+    gpu::BitmapData field(3, 1);
+    field.fillRect({0, 0, 1, 1}, 0xB0FFFFFF);
+    field.fillRect({1, 0, 1, 1}, 0x60FFFFFF);
+    const auto image = root->addChild(create<gpu::Image>(gpu::Texture::fromBitmapData(field)));
+    image->setStyle(create<gpu::DistanceFieldStyle>());
+    heavyFrame();
+    EXPECT_EQ(test::colorAt(0, 0), 0xFFFFFF);
+    EXPECT_EQ(test::colorAt(1, 0), 0x000000);
+    double held = test::allocatedBytes();
+    spareFrames();
+    EXPECT_GT(held - test::allocatedBytes(), LIBRARY);
+
+    image->setFilter(gpu::ColorMatrix::fromTransform({.redMultiplier = 0}));
+    heavyFrame();
+    EXPECT_EQ(test::colorAt(0, 0), 0x00FFFF);
+    held = test::allocatedBytes();
+    spareFrames();
+    EXPECT_GT(held - test::allocatedBytes(), LIBRARY);
 }
 
 TEST_F(StageWindow, APictureDrawnWhenNeededIsPaintedOnceByTheFirstFrameThatShowsItOrElseHasTimeToSpare)

@@ -514,6 +514,11 @@ void Renderer::useSpareTime()
         return warmUpMipmaps(MIPMAP_WARM_UPS[_mipmapWarmUps++]);
     if (_shaderWarmUps.warmNext(*this))
         return;
+    // Building a program makes the driver build its compiler's library of built-in functions, over 6 MB, and keep it
+    // for the next. Programs are few, and most come with the warm-ups: past those, the next is built with a library
+    // made anew, a few milliseconds.
+    if (std::exchange(_holdsCompiler, false))
+        return glReleaseShaderCompiler();
     while (!_idleUploads.empty()) {
         const Ref<RootTexture> texture = _idleUploads.front().lock();
         _idleUploads.pop_front();
@@ -569,7 +574,9 @@ void Renderer::useProgram(const Batch& batch)
                                      [](const Ref<RootTexture>& texture) { return texture->isSharedPage(); })};
     _shaderWarmUps.noteDrawn(
         {features, batch.blendMode, textured ? TextureKind::of(*batch.textures[0]) : TextureKind{}});
-    const ShaderProgram& program = _programs.try_emplace(features, features).first->second;
+    const auto [built, isNew] = _programs.try_emplace(features, features);
+    _holdsCompiler |= isNew;
+    const ShaderProgram& program = built->second;
     program.use(_target.width, _target.height);
     if (features.colorMatrix)
         program.setColorMatrices(batch.colorMatrices);

@@ -81,7 +81,8 @@ public:
 
     /// From now on, frames that leave time to spare prepare what a later frame would otherwise stop for, one piece a
     /// frame: first the code that a software renderer compiles when it first shrinks a picture, then that of the
-    /// common programs in their common states (ShaderWarmUps), then the textures handed to uploadWhenIdle(). A game
+    /// common programs in their common states (ShaderWarmUps), then it gives back what the driver's compiler keeps
+    /// once programs have been built, then the textures handed to uploadWhenIdle(). A game
     /// allows it once its first screen stands, so that the start does not wait for it.
     void allowWarmUps() { _allowsWarmUps = true; }
     bool allowsWarmUps() const { return _allowsWarmUps; }
@@ -196,6 +197,8 @@ private:
     std::size_t _nextTaker = 0;
 
     std::map<ShaderFeatures, ShaderProgram> _programs;
+    /// A program has been built since the driver's compiler was last told to let go of what it keeps.
+    bool _holdsCompiler = false;
     std::size_t _mipmapWarmUps = 0;
     ShaderWarmUps _shaderWarmUps;
     std::deque<Weak<RootTexture>> _idleUploads;

@@ -5,6 +5,7 @@
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/skeletal/AssetFile.h"
 #include "platform/storage/Files.h"
+#include "tests/support/AllocatedBytes.h"
 #include "tests/support/DriverPixels.h"
 #include "tests/support/Paths.h"
 #include "tests/support/StageFixture.h"
@@ -13,16 +14,6 @@
 
 #include <filesystem>
 #include <random>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define MQ_COUNTS_THROUGH_SANITIZER 1
-#endif
-#endif
-#ifndef MQ_COUNTS_THROUGH_SANITIZER
-#include <malloc.h>
-#endif
 
 namespace mq::gpu {
 namespace {
@@ -46,17 +37,6 @@ protected:
         BitmapData bitmap(16, 16, OPAQUE | RED);
         bitmap.fillRect({8, 0, 8, 16}, OPAQUE | BLUE);
         return Texture::fromBitmapData(bitmap);
-    }
-
-    /// What the process holds from its allocator; the driver keeps its pictures there.
-    static double allocatedBytes()
-    {
-#ifdef MQ_COUNTS_THROUGH_SANITIZER
-        return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-        const struct mallinfo2 info = mallinfo2();
-        return static_cast<double>(info.uordblks + info.hblkhd);
-#endif
     }
 
     static std::int64_t drawCallsOfAFrame()

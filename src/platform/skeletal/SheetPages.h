@@ -59,10 +59,11 @@ public:
     bool sendWaitingPage();
     /// In use, of every scale.
     std::vector<Ref<gpu::RootTexture>> pages();
-    /// Makes now the storage of the tallest pages, for the first pages that are sent after it, the tallest of those
-    /// that wait first: a software renderer takes tens of milliseconds to make a page's, which the frames of a
-    /// battle's loading cannot spare. Call it where a frame need not be short, as under the start's splash, with the
-    /// window open.
+    /// Makes now the storage of a page of the tallest size without reduced copies, for the first such page that is
+    /// sent after it, the tallest of those that wait first: a software renderer takes tens of milliseconds to make a
+    /// page's, which the frames of a battle's loading cannot spare. For pictures that differ from battle to battle, as
+    /// the troops' do; a page whose pictures are known ahead is better laid out ahead and sent into storage of its own
+    /// height. Call it where a frame need not be short, as under the start's splash, with the window open.
     void makeStorageAhead();
 
 private:

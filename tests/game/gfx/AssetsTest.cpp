@@ -244,6 +244,35 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
     EXPECT_GE(sentBefore, 1U);
 }
 
+TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
+{
+    runtime::settings().windowWidth = 200;
+    runtime::settings().windowHeight = 300;
+    runtime::Stage::instance().openWindow("Test");
+    gpu::Renderer::instance().allowWarmUps();
+    skeletal::SheetPages::instance().makeStorageAhead();
+    const std::int64_t madeAhead = gpu::RootTexture::keptStorageBytes();
+    ASSERT_GT(madeAhead, 0);
+
+    preloads->loadFieldAhead();
+    EXPECT_THAT(gfx->started,
+                UnorderedElementsAre(urlOf("battleWings"), urlOf("hand card"), urlOf("Next card"), urlOf("mana count"),
+                                     urlOf("ground VFX"), urlOf("buildings", "blue"), urlOf("buildings", "red")));
+    gfx->answerAll();
+    const auto isUp = [] {
+        const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
+        return pages.size() == 1 && pages.front()->isUploaded();
+    };
+    // In a frame with time to spare, after the renderer's own warm-ups.
+    for (int frame = 0; frame < 1000 && !isUp(); ++frame)
+        runtime::runFrame();
+    ASSERT_TRUE(isUp()) << "one page, sent without a frame that draws it";
+    const Ref<gpu::RootTexture> page = skeletal::SheetPages::instance().pages().front();
+    EXPECT_LT(page->pixelHeight(), gpu::Texture::MAX_SIZE / 2) << "as tall as its pictures";
+    EXPECT_EQ(page->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL) << "with the copies of the wings";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), madeAhead) << "the storage made ahead waits for the troops";
+}
+
 TEST_F(Assets, FaultyDataIsPassedOverOrEndsThePreload)
 {
     const auto unit =

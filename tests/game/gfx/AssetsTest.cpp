@@ -22,6 +22,7 @@
 #include "platform/skeletal/SheetPages.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Logged.h"
+#include "tests/support/PlainPng.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/Thrown.h"
 #include "tests/support/UncaughtErrors.h"
@@ -254,10 +255,18 @@ TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
     const std::int64_t madeAhead = gpu::RootTexture::keptStorageBytes();
     ASSERT_GT(madeAhead, 0);
 
+    // As the main interface's preload names them; their atlas halves evenly twice, as the game's does.
+    display::ExternalAssetLibrary::expectDrawnSmall(urlOf("battleWings"));
+    skeletal::AssetFile wings = sampleAsset();
+    wings.atlas.width = 32;
+    wings.atlas.height = 12;
+    wings.atlas.png = plainPng(gpu::BitmapData(32, 12, 0xFF00FF00));
+
     preloads->loadFieldAhead();
     EXPECT_THAT(gfx->started,
                 UnorderedElementsAre(urlOf("battleWings"), urlOf("hand card"), urlOf("Next card"), urlOf("mana count"),
                                      urlOf("ground VFX"), urlOf("buildings", "blue"), urlOf("buildings", "red")));
+    gfx->answer(urlOf("battleWings"), writeAssetFile(wings));
     gfx->answerAll();
     const auto isUp = [] {
         const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();

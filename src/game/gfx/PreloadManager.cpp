@@ -370,6 +370,11 @@ void PreloadManager::loadFieldAhead()
         if (library.pages && std::string_view(library.pages) == FIELD_PAGES)
             loadBattleLibrary(library);
     }
+    // At once, while the splash still covers the start, rather than in a frame with time to spare, which may come
+    // only with the menus; not in the frame that built the last file.
+    whenIdle(unowned([] {
+        CallUtil::applyOnNextFrame(unowned([] { skeletal::SheetPages::instance().sendWaitingPagesOf(FIELD_PAGES); }));
+    }));
 }
 
 void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)

@@ -233,6 +233,13 @@ void SheetPages::sendWaitingPagesWhenIdle()
     }
 }
 
+void SheetPages::sendWaitingPagesOf(const std::string& group)
+{
+    forgetUnused();
+    for (const Page& page : _pagesByGroup[group])
+        page.texture.lock()->upload();
+}
+
 bool SheetPages::hasWaitingPage()
 {
     return runtime::Window::shown() && std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) {

@@ -51,6 +51,9 @@ public:
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
     /// (Renderer::uploadWhenIdle), unless a frame that draws them, or sendWaitingPage(), comes first.
     void sendWaitingPagesWhenIdle();
+    /// Sends now the pages of `group` whose pixels still wait in main memory, which stops their growing: for a group
+    /// whose files have all been built, in a frame that need not be short.
+    void sendWaitingPagesOf(const std::string& group);
     /// Whether a page's pixels still wait in main memory, with a window to send them to.
     bool hasWaitingPage();
     /// Sends one such page, which stops its growing; false when none waits. Making a page's storage takes a software

@@ -272,10 +272,10 @@ TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
         const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
         return pages.size() == 1 && pages.front()->isUploaded();
     };
-    // In a frame with time to spare, after the renderer's own warm-ups.
-    for (int frame = 0; frame < 1000 && !isUp(); ++frame)
+    // Without waiting for a frame with time to spare, which would come after the renderer's own warm-ups.
+    for (int frame = 0; frame < 2 && !isUp(); ++frame)
         runtime::runFrame();
-    ASSERT_TRUE(isUp()) << "one page, sent without a frame that draws it";
+    ASSERT_TRUE(isUp()) << "one page, sent once its files are built, without a frame that draws it";
     const Ref<gpu::RootTexture> page = skeletal::SheetPages::instance().pages().front();
     EXPECT_LT(page->pixelHeight(), gpu::Texture::MAX_SIZE / 2) << "as tall as its pictures";
     EXPECT_EQ(page->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL) << "with the copies of the wings";

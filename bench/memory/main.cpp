@@ -157,19 +157,22 @@ std::string texturesInMemory()
     std::int64_t driver = 0;
     std::int64_t neverDrawn = 0;
     std::int64_t waiting = 0;
+    std::int64_t waitingInMemory = 0;
     for (const gpu::RootTexture* texture : gpu::RootTexture::living()) {
         driver += texture->driverBytes();
         if (texture->lastDrawnFrame() < 0)
             neverDrawn += texture->driverBytes();
         waiting += texture->waitingBytes();
+        waitingInMemory += texture->waitingResidentBytes();
         if (texture->driverBytes() + texture->waitingBytes() > 0)
             held.push_back({texture->driverBytes() + texture->waitingBytes(), texture});
     }
     std::ranges::sort(held, std::greater(), &Held::bytes);
-    std::string text = fmt::format(
-        "  {:.1f} MB in the driver ({:.1f} MB of it never drawn), {:.1f} MB waiting to be sent, {} textures\n",
-        static_cast<double>(driver) / MEGABYTE, static_cast<double>(neverDrawn) / MEGABYTE,
-        static_cast<double>(waiting) / MEGABYTE, held.size());
+    std::string text = fmt::format("  {:.1f} MB in the driver ({:.1f} MB of it never drawn), {:.1f} MB waiting to be "
+                                   "sent ({:.1f} MB of it in memory), {} textures\n",
+                                   static_cast<double>(driver) / MEGABYTE, static_cast<double>(neverDrawn) / MEGABYTE,
+                                   static_cast<double>(waiting) / MEGABYTE,
+                                   static_cast<double>(waitingInMemory) / MEGABYTE, held.size());
     for (std::size_t index = 0; index < held.size() && index < 30; ++index) {
         const gpu::RootTexture& texture = *held[index].texture;
         text += fmt::format(
@@ -178,7 +181,9 @@ std::string texturesInMemory()
             texture.hasMipmaps() ? "with copies" : "alone", texture.deepestLevelDrawn(),
             texture.lastDrawnFrame() < 0 ? std::string("never")
                                          : std::to_string(runtime::frameNumber() - texture.lastDrawnFrame()),
-            texture.isUploaded() ? "" : ", not sent");
+            texture.isUploaded() ? std::string()
+                                 : fmt::format(", not sent, {:.1f} MB in memory",
+                                               static_cast<double>(texture.waitingResidentBytes()) / MEGABYTE));
     }
     return text;
 }

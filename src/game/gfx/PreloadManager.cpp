@@ -29,6 +29,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <string_view>
 
 namespace mq::game {
 
@@ -123,6 +124,14 @@ void sendSharedPagesThen(const Handler<>& callback)
 void loadLibrary(const std::optional<std::string>& url)
 {
     GameSYS::gfx->loadAssetLibrary(url.value_or(""));
+}
+
+void loadBattleLibrary(const BattleLibrary& library)
+{
+    const auto url = GameSYS::assets->getAssetUrl(library.name, library.color);
+    if (url && library.pages)
+        display::ExternalAssetLibrary::shareSheetPages(*url, library.pages);
+    loadLibrary(url);
 }
 
 void loadFlaggedSounds(bool SoundLibItem::* flag)
@@ -342,12 +351,8 @@ void PreloadManager::setUpMainUI()
 
 void PreloadManager::preloadBattleModels(const Handler<>& callback)
 {
-    for (const auto& [name, color, pages] : BATTLE_LIBRARIES) {
-        const auto url = GameSYS::assets->getAssetUrl(name, color);
-        if (url && pages)
-            display::ExternalAssetLibrary::shareSheetPages(*url, pages);
-        loadLibrary(url);
-    }
+    for (const BattleLibrary& library : BATTLE_LIBRARIES)
+        loadBattleLibrary(library);
     loadFlaggedSounds(&SoundLibItem::preloadOnBattle);
 
     UnitList units;
@@ -355,6 +360,21 @@ void PreloadManager::preloadBattleModels(const Handler<>& callback)
         addUnitOfCard(units, card->libId);
     loadUnits(std::move(units));
     whenIdle(callback);
+}
+
+void PreloadManager::loadFieldAhead()
+{
+    // In the order of a battle's loading, so that the page is laid out as a battle lays it out. The other groups' pages
+    // keep growing until a battle has asked for all of its files.
+    for (const BattleLibrary& library : BATTLE_LIBRARIES) {
+        if (library.pages && std::string_view(library.pages) == FIELD_PAGES)
+            loadBattleLibrary(library);
+    }
+    // At once, while the splash still covers the start, rather than in a frame with time to spare, which may come
+    // only with the menus; not in the frame that built the last file.
+    whenIdle(unowned([] {
+        CallUtil::applyOnNextFrame(unowned([] { skeletal::SheetPages::instance().sendWaitingPagesOf(FIELD_PAGES); }));
+    }));
 }
 
 void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)

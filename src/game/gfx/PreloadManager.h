@@ -23,6 +23,10 @@ public:
     void preloadMainUI(const Handler<>& callback, bool force = false);
     /// What every battle needs, and the units of the player's deck.
     void preloadBattleModels(const Handler<>& callback);
+    /// The libraries of a battle's field and hand, which every battle shows. Their shared page is laid out as they
+    /// arrive and goes up in the frame after the last is built, into storage of its own height: asked for under the
+    /// start's splash, that frame is not a battle's, nor a switch's.
+    void loadFieldAhead();
     /// The arena of that state, and every unit that it can bring.
     void loadBattle(const battle::WorldState& initialState, const Handler<>& callback);
     /// Only requests: the assets and sounds of the units, and of all that they summon.

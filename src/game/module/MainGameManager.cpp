@@ -220,11 +220,12 @@ void MainGameManager::start()
 {
     GameView::instance()->setupLayers();
     // What the renderer prepares for later screens waits until the first one stands, still under the splash.
-    // So is the storage of a battle's largest pages.
+    // So do the storage of a battle's troops' page and the field's page, which every battle shows.
     GameView::instance()->onScreenChanged.addOnce({this, [] {
                                                        runtime::callAfterFrames(WARM_UP_DELAY, [] {
                                                            gpu::Renderer::instance().allowWarmUps();
                                                            skeletal::SheetPages::instance().makeStorageAhead();
+                                                           GameSYS::preloadManager->loadFieldAhead();
                                                        });
                                                    }});
     _currentModeManager->activate();

@@ -62,6 +62,9 @@ public:
     /// The whole pixels of `area` that lie inside the picture.
     Rectangle clipped(const Rectangle& area) const;
 
+    /// What its pixels take of memory now: a large picture takes memory only for the rows written to.
+    std::int64_t residentBytes() const { return _pixels.residentBytes(); }
+
     bool operator==(const BitmapData&) const = default;
 
 private:

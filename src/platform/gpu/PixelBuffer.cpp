@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -100,22 +101,37 @@ bool PixelBuffer::growInto(std::size_t count)
     return true;
 }
 
-PixelBuffer::Residency PixelBuffer::largeBuffers()
+namespace {
+
+/// The pages that a mapped block has never written to take no memory.
+std::int64_t residentBytesOf(const void* block, std::size_t size)
 {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> pages((size + page - 1) / page);
+    if (mincore(const_cast<void*>(block), size, pages.data()) != 0)
+        return 0;
+    return static_cast<std::int64_t>(
+        std::ranges::count_if(pages, [](unsigned char state) { return (state & 1) != 0; }) * page);
+}
+
+} // namespace
+
+PixelBuffer::Residency PixelBuffer::largeBuffers()
+{
     Residency residency;
-    std::vector<unsigned char> pages;
     const std::scoped_lock lock(mappedBuffers().mutex);
     for (const auto& [block, size] : mappedBuffers().sizes) {
         residency.mappedBytes += static_cast<std::int64_t>(size);
-        pages.resize((size + page - 1) / page);
-        // The pages that a buffer has never written to take no memory.
-        if (mincore(const_cast<void*>(block), size, pages.data()) != 0)
-            continue;
-        for (const unsigned char state : pages)
-            residency.residentBytes += (state & 1) != 0 ? static_cast<std::int64_t>(page) : 0;
+        residency.residentBytes += residentBytesOf(block, size);
     }
     return residency;
+}
+
+std::int64_t PixelBuffer::residentBytes() const
+{
+    if (!isMapped())
+        return static_cast<std::int64_t>(byteCapacity());
+    return residentBytesOf(_pixels, byteCapacity());
 }
 
 bool PixelBuffer::operator==(const PixelBuffer& other) const

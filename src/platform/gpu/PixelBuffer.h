@@ -38,6 +38,8 @@ public:
         std::int64_t mappedBytes = 0;
     };
     static Residency largeBuffers();
+    /// Of this buffer's pixels and spare room, what is in memory: for a large one, the pages written so far.
+    std::int64_t residentBytes() const;
 
     bool operator==(const PixelBuffer& other) const;
 

@@ -263,6 +263,14 @@ std::int64_t RootTexture::waitingBytes() const
     return bytes;
 }
 
+std::int64_t RootTexture::waitingResidentBytes() const
+{
+    std::int64_t bytes = _waiting.residentBytes();
+    for (const BitmapData& copy : _waitingCopies)
+        bytes += copy.residentBytes();
+    return bytes;
+}
+
 void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional<Rectangle>& area)
 {
     const Rectangle part =

@@ -157,6 +157,8 @@ public:
     /// holds here until it is sent.
     std::int64_t driverBytes() const;
     std::int64_t waitingBytes() const;
+    /// Of waitingBytes(), what is in memory: a large picture takes memory only for the rows drawn on.
+    std::int64_t waitingResidentBytes() const;
     /// What the driver holds for the storage of shared pages that have gone, kept for the next pages.
     static std::int64_t keptStorageBytes();
     /// Makes the storage of a shared page of that size, with room for reduced copies if it is reduced when sent, and

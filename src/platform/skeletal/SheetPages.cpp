@@ -16,9 +16,10 @@ constexpr int HEIGHT_STEP = 4;
 /// The tallest page, a multiple of HEIGHT_STEP below the largest texture, which is a power of two.
 constexpr int MAX_ROWS = gpu::Texture::MAX_SIZE - HEIGHT_STEP;
 
-/// The storage made ahead, whether with room for reduced copies: a battle's troops fill a page or nearly, which needs
-/// none, and so do its field's buildings and its hand, among which lies a picture that is drawn small.
-constexpr bool PAGES_MADE_AHEAD[] = {false, true};
+/// The storage made ahead is for a battle's troops, which fill a page of the tallest size or nearly, without reduced
+/// copies, and differ from battle to battle. Pages whose pictures are known before, as the field's are, go up into
+/// storage of their own height once laid out.
+constexpr bool PAGE_MADE_AHEAD_HAS_COPIES = false;
 
 int roundedUp(int value, int step)
 {
@@ -232,6 +233,13 @@ void SheetPages::sendWaitingPagesWhenIdle()
     }
 }
 
+void SheetPages::sendWaitingPagesOf(const std::string& group)
+{
+    forgetUnused();
+    for (const Page& page : _pagesByGroup[group])
+        page.texture.lock()->upload();
+}
+
 bool SheetPages::hasWaitingPage()
 {
     return runtime::Window::shown() && std::ranges::any_of(pages(), [](const Ref<gpu::RootTexture>& page) {
@@ -246,8 +254,7 @@ bool SheetPages::sendWaitingPage()
 
 void SheetPages::makeStorageAhead()
 {
-    for (const bool withCopies : PAGES_MADE_AHEAD)
-        gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS, withCopies);
+    gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS, PAGE_MADE_AHEAD_HAS_COPIES);
 }
 
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()

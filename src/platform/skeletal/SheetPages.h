@@ -51,6 +51,9 @@ public:
     /// Sends the pages whose pixels are still in main memory, which stops their growing, in frames with time to spare
     /// (Renderer::uploadWhenIdle), unless a frame that draws them, or sendWaitingPage(), comes first.
     void sendWaitingPagesWhenIdle();
+    /// Sends now the pages of `group` whose pixels still wait in main memory, which stops their growing: for a group
+    /// whose files have all been built, in a frame that need not be short.
+    void sendWaitingPagesOf(const std::string& group);
     /// Whether a page's pixels still wait in main memory, with a window to send them to.
     bool hasWaitingPage();
     /// Sends one such page, which stops its growing; false when none waits. Making a page's storage takes a software
@@ -59,10 +62,11 @@ public:
     bool sendWaitingPage();
     /// In use, of every scale.
     std::vector<Ref<gpu::RootTexture>> pages();
-    /// Makes now the storage of the tallest pages, for the first pages that are sent after it, the tallest of those
-    /// that wait first: a software renderer takes tens of milliseconds to make a page's, which the frames of a
-    /// battle's loading cannot spare. Call it where a frame need not be short, as under the start's splash, with the
-    /// window open.
+    /// Makes now the storage of a page of the tallest size without reduced copies, for the first such page that is
+    /// sent after it, the tallest of those that wait first: a software renderer takes tens of milliseconds to make a
+    /// page's, which the frames of a battle's loading cannot spare. For pictures that differ from battle to battle, as
+    /// the troops' do; a page whose pictures are known ahead is better laid out ahead and sent into storage of its own
+    /// height. Call it where a frame need not be short, as under the start's splash, with the window open.
     void makeStorageAhead();
 
 private:

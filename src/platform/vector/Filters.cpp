@@ -20,19 +20,22 @@ namespace {
 
 constexpr int ALPHA_SHIFT = 24;
 
-/// Blurs each column of `source`, `width` values a row, into `target`. Every column gets the sums a single column
-/// walked from top to bottom would get, in the same order, so that the picture looks the same however many columns are
-/// summed side by side. The box is centred on the pixel, so its two ends may cover only a part of a pixel each; the
-/// rows beyond the picture read as `zeros` (at least `width` of them).
-void blurColumns(const float* source, float* target, int width, int height, double boxWidth, const float* zeros,
-                 double* sums)
+/// Rows and columns are blurred this many at a time, so that beside the channel the blur needs room for a band of
+/// them rather than for two more pictures of floats.
+constexpr int BAND = 64;
+
+/// Blurs `width` columns of `source`, whose rows lie `sourceStride` values apart, into `target`, whose rows lie
+/// `targetStride` apart. Every column gets the sums a single column walked from top to bottom would get, in the same
+/// order, so that the picture looks the same however many columns are summed side by side. The box is centred on the
+/// pixel, so its two ends may cover only a part of a pixel each; the rows beyond the picture read as `zeros` (at least
+/// `width` of them).
+void blurColumns(const float* source, std::ptrdiff_t sourceStride, float* target, std::ptrdiff_t targetStride,
+                 int width, int height, double boxWidth, const float* zeros, double* sums)
 {
     const int radius = trunc32((boxWidth - 1) / 2);
     const double endWeight = (boxWidth - 1) / 2 - radius;
     const auto columns = static_cast<std::size_t>(width);
-    const auto row = [&](std::int64_t y) {
-        return y >= 0 && y < height ? source + static_cast<std::ptrdiff_t>(y) * width : zeros;
-    };
+    const auto row = [&](std::int64_t y) { return y >= 0 && y < height ? source + y * sourceStride : zeros; };
 
     // Adding the zeros beyond the last row would change no sum: none is ever -0.
     std::fill_n(sums, columns, 0.0);
@@ -43,7 +46,7 @@ void blurColumns(const float* source, float* target, int width, int height, doub
         const float* const leaving = row(static_cast<std::int64_t>(y) - radius - 1);
         const float* const entering = row(static_cast<std::int64_t>(y) + radius);
         const float* const beyond = row(static_cast<std::int64_t>(y) + radius + 1);
-        float* const out = target + static_cast<std::ptrdiff_t>(y) * width;
+        float* const out = target + y * targetStride;
         std::size_t x = 0;
 #if defined(__SSE2__)
         // The same operations as the loop below, four columns at a time: the difference and the two ends in floats,
@@ -118,33 +121,54 @@ public:
     const float* row(int y) const { return &_values[static_cast<std::size_t>(y) * _width]; }
     float operator[](std::size_t index) const { return _values[index]; }
 
-    /// Each pass blurs the rows, then the columns. The rows are blurred as the columns of the picture turned on its
-    /// side, which takes their sums in the same order and lets many of them be summed at once.
+    /// Each pass blurs the rows, then the columns, a band of them at a time. The rows are blurred as the columns of
+    /// their band turned on its side, which takes their sums in the same order and lets many of them be summed at once.
     void blur(const BlurFilter& filter)
     {
         const bool acrossRows = filter.blurX > 1;
         const bool downColumns = filter.blurY > 1;
         if (filter.quality <= 0 || _size == 0 || (!acrossRows && !downColumns))
             return;
-        _scratch = std::make_unique_for_overwrite<float[]>(_size);
+        const int longest = std::max(_width, _height);
+        const auto bandSize = static_cast<std::size_t>(std::min(BAND, longest)) * longest;
+        _scratch = std::make_unique_for_overwrite<float[]>(bandSize);
         if (acrossRows)
-            _turned = std::make_unique_for_overwrite<float[]>(_size);
-        _zeros.assign(std::max(_width, _height), 0);
+            _turned = std::make_unique_for_overwrite<float[]>(bandSize);
+        _zeros.assign(longest, 0);
         _sums.resize(_zeros.size());
         for (int pass = 0; pass < filter.quality; ++pass) {
-            if (acrossRows) {
-                transpose(_values.get(), _turned.get(), _width, _height);
-                blurColumns(_turned.get(), _scratch.get(), _height, _width, filter.blurX, _zeros.data(), _sums.data());
-                transpose(_scratch.get(), _values.get(), _height, _width);
-            }
-            if (downColumns) {
-                blurColumns(_values.get(), _scratch.get(), _width, _height, filter.blurY, _zeros.data(), _sums.data());
-                std::swap(_values, _scratch);
-            }
+            if (acrossRows)
+                blurRows(filter.blurX);
+            if (downColumns)
+                blurColumnsInBands(filter.blurY);
         }
     }
 
 private:
+    void blurRows(double boxWidth)
+    {
+        for (int top = 0; top < _height; top += BAND) {
+            const int rows = std::min(BAND, _height - top);
+            float* const band = _values.get() + static_cast<std::ptrdiff_t>(top) * _width;
+            transpose(band, _turned.get(), _width, rows);
+            blurColumns(_turned.get(), rows, _scratch.get(), rows, rows, _width, boxWidth, _zeros.data(), _sums.data());
+            transpose(_scratch.get(), band, rows, _width);
+        }
+    }
+
+    /// A band's columns are read only by its own blur, so each goes back in place once blurred.
+    void blurColumnsInBands(double boxWidth)
+    {
+        for (int left = 0; left < _width; left += BAND) {
+            const int columns = std::min(BAND, _width - left);
+            blurColumns(_values.get() + left, _width, _scratch.get(), columns, columns, _height, boxWidth,
+                        _zeros.data(), _sums.data());
+            for (int y = 0; y < _height; ++y)
+                std::copy_n(_scratch.get() + static_cast<std::ptrdiff_t>(y) * columns, columns,
+                            _values.get() + static_cast<std::ptrdiff_t>(y) * _width + left);
+        }
+    }
+
     int _width;
     int _height;
     std::size_t _size;

@@ -22,6 +22,7 @@
 #include "platform/skeletal/SheetPages.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Logged.h"
+#include "tests/support/PlainPng.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/Thrown.h"
 #include "tests/support/UncaughtErrors.h"
@@ -242,6 +243,43 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
     }
     EXPECT_THAT(events, ElementsAre("loaded"));
     EXPECT_GE(sentBefore, 1U);
+}
+
+TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
+{
+    runtime::settings().windowWidth = 200;
+    runtime::settings().windowHeight = 300;
+    runtime::Stage::instance().openWindow("Test");
+    gpu::Renderer::instance().allowWarmUps();
+    skeletal::SheetPages::instance().makeStorageAhead();
+    const std::int64_t madeAhead = gpu::RootTexture::keptStorageBytes();
+    ASSERT_GT(madeAhead, 0);
+
+    // As the main interface's preload names them; their atlas halves evenly twice, as the game's does.
+    display::ExternalAssetLibrary::expectDrawnSmall(urlOf("battleWings"));
+    skeletal::AssetFile wings = sampleAsset();
+    wings.atlas.width = 32;
+    wings.atlas.height = 12;
+    wings.atlas.png = plainPng(gpu::BitmapData(32, 12, 0xFF00FF00));
+
+    preloads->loadFieldAhead();
+    EXPECT_THAT(gfx->started,
+                UnorderedElementsAre(urlOf("battleWings"), urlOf("hand card"), urlOf("Next card"), urlOf("mana count"),
+                                     urlOf("ground VFX"), urlOf("buildings", "blue"), urlOf("buildings", "red")));
+    gfx->answer(urlOf("battleWings"), writeAssetFile(wings));
+    gfx->answerAll();
+    const auto isUp = [] {
+        const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
+        return pages.size() == 1 && pages.front()->isUploaded();
+    };
+    // Without waiting for a frame with time to spare, which would come after the renderer's own warm-ups.
+    for (int frame = 0; frame < 2 && !isUp(); ++frame)
+        runtime::runFrame();
+    ASSERT_TRUE(isUp()) << "one page, sent once its files are built, without a frame that draws it";
+    const Ref<gpu::RootTexture> page = skeletal::SheetPages::instance().pages().front();
+    EXPECT_LT(page->pixelHeight(), gpu::Texture::MAX_SIZE / 2) << "as tall as its pictures";
+    EXPECT_EQ(page->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL) << "with the copies of the wings";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), madeAhead) << "the storage made ahead waits for the troops";
 }
 
 TEST_F(Assets, FaultyDataIsPassedOverOrEndsThePreload)

@@ -42,6 +42,8 @@ TEST(BitmapData, ALargePictureTakesMemoryOnlyForTheRowsWrittenAndGivesItAllBack)
         const PixelBuffer::Residency held = PixelBuffer::largeBuffers();
         EXPECT_EQ(held.mappedBytes - before.mappedBytes, SIDE * ROW);
         EXPECT_EQ(held.residentBytes - before.residentBytes, 16 * ROW);
+        EXPECT_EQ(picture.residentBytes(), 16 * ROW);
+        EXPECT_EQ(BitmapData(4, 4).residentBytes(), 4 * 4 * 4) << "a small one is all in memory";
     }
     const PixelBuffer::Residency after = PixelBuffer::largeBuffers();
     EXPECT_EQ(after.mappedBytes, before.mappedBytes);

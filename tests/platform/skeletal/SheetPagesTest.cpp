@@ -608,13 +608,12 @@ TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFits
     EXPECT_EQ(pageOf(*more.front()), page.get()) << "the rows below take pictures";
 }
 
-TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAfterIt)
+TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPageWithoutCopiesThatIsSentAfterIt)
 {
     constexpr int TALLEST = 4092;
     const std::int64_t pictureBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4;
     SheetPages::instance().makeStorageAhead();
-    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes + pictureBytes * 21 / 16)
-        << "two, one with room for the reduced copies";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "one, without room for reduced copies";
 
     std::mt19937 random(47);
     Sheet low = sheet(random, 0);
@@ -623,20 +622,20 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPagesThatAreSentAf
     low.group = "low";
     high.group = "high";
     third.group = "third";
-    // The storage of a page with copies has room for them; the other has none.
     const auto lowOnPage = placed(low, 1);
     const auto highOnPage = placed(high);
     const auto thirdOnPage = placed(third);
     const gpu::RootTexture* lowPage = pageOf(*lowOnPage.front());
     const gpu::RootTexture* highPage = pageOf(*highOnPage.front());
-    ASSERT_LT(lowPage->pixelHeight(), highPage->pixelHeight());
+    const int lowRows = lowPage->pixelHeight();
+    ASSERT_LT(lowRows, highPage->pixelHeight());
     ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
     EXPECT_TRUE(highPage->isUploaded()) << "the tallest first";
     EXPECT_EQ(highPage->pixelHeight(), TALLEST);
-    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
-    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
-    EXPECT_EQ(lowPage->pixelHeight(), TALLEST);
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_EQ(lowPage->pixelHeight(), lowRows) << "a page with copies goes up at its own height";
     EXPECT_LT(pageOf(*thirdOnPage.front())->pixelHeight(), TALLEST) << "the third makes its own";
     EXPECT_EQ(highPage->storedLevels(), 0);
     EXPECT_EQ(lowPage->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL);

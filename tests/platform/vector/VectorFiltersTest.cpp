@@ -165,7 +165,8 @@ TEST(VectorFilters, GiveTheSameBytesAsThePlainLoopsForAnySizeAndSetting)
         DropShadowFilter{30, -30, 0x00FF00, 1, 12, 1, 3, 1},
         DropShadowFilter{-3, 0, 0x804020, 2, 3, 3, 1e9, 1},
     };
-    const std::vector<std::pair<int, int>> sizes = {{1, 1}, {2, 9}, {5, 3}, {13, 7}, {3, 40}, {61, 29}, {257, 70}};
+    const std::vector<std::pair<int, int>> sizes = {{1, 1},  {2, 9},   {5, 3},    {13, 7},
+                                                    {3, 40}, {61, 29}, {257, 70}, {70, 257}};
 
     std::mt19937 random(25);
     for (const auto& [width, height] : sizes) {

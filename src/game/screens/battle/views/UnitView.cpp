@@ -15,6 +15,8 @@ namespace {
 constexpr int HIT_FLASH_DURATION = 300;
 constexpr int STEP_SOUND_PERIOD = 400;
 constexpr SelectionPulse SELECTION_PULSE{.period = 250, .lowestAlpha = 0.6};
+/// Of an animation, what its updates read: about the size of the largest kind.
+constexpr std::size_t ANIMATION_BYTES_READ = 576;
 
 } // namespace
 
@@ -78,6 +80,8 @@ void UnitView::update(const battle::WorldState& state, const Ref<battle::Unit>& 
 {
     const double gameTime = state.timeManager.gameTime;
     const int elapsed = trunc32(gameTime - _lastStamp);
+    if (_anim)
+        _renderInfo->reads.note(_anim.get(), ANIMATION_BYTES_READ);
 
     if (!_deploySoundPlayed && unit->deployLeft <= 0) {
         _deploySoundPlayed = true;

@@ -68,6 +68,8 @@ void UnitBar::update(const battle::WorldState& state)
 
 void UnitBar::update(const battle::WorldState& state, const Ref<battle::Unit>& unit)
 {
+    // The alert is shown or hidden in every frame, and the drawing that follows reads the same bytes of it.
+    _renderInfo->reads.note(_agrSprite.get(), gpu::DisplayObject::BYTES_READ_FIRST);
     const Point feet = _renderInfo->viewPort->dotToPoint(*unit);
     // A summoned unit starts with more than the full health of its level.
     const bool isUnhurt = unit->health == _maxHealth || !_healthAnimCompleted;

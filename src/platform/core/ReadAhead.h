@@ -24,6 +24,9 @@ public:
     /// The first `bytes` of the object at `start` are about to be read.
     void note(const void* start, std::size_t bytes)
     {
+        // A walk that never begins again is not followed beyond this.
+        if (_reads.size() == MAX_READS)
+            return;
         _reads.push_back({static_cast<const char*>(start), bytes});
         if (const std::size_t ahead = _reads.size() - 1 + READS_AHEAD; ahead < _readsBefore.size())
             fetch(_readsBefore[ahead]);
@@ -34,6 +37,7 @@ private:
     /// been pushed out again by the time it is read.
     static constexpr std::size_t READS_AHEAD = 12;
     static constexpr std::size_t CACHE_LINE = 64;
+    static constexpr std::size_t MAX_READS = 1 << 16;
 
     struct Read {
         const char* start;

@@ -143,7 +143,6 @@ void BattleScreen::onNewState(const Ref<battle::WorldState>& state, const Ref<ba
 void BattleScreen::render()
 {
     const Ref<battle::WorldState> state = renderInfo->state;
-    renderInfo->reads.begin();
     _forbiddenZone->update(*renderInfo);
     renderInfo->hightlightedUnits = findHighlightedUnits();
     _field->renderState(*state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ReadAhead.h"
 #include "platform/gpu/RenderLayer.h"
 #include "platform/gpu/Sprite.h"
 
@@ -20,6 +21,8 @@ public:
     /// Restarts the label at `startTime`; a negative one delays it. The callback comes at the end of each loop.
     virtual void setupPlayback(std::string_view label, double startTime = 0, const Handler<>& onLoopComplete = {});
     virtual void advanceTime(double milliseconds);
+    /// Notes the objects that advanceTime() reads, in their order.
+    virtual void noteReads(ReadAhead& reads) const { reads.note(this, sizeof(MultiAtlasMC)); }
     /// Takes the clip off the screen: as the end of a playback's loop, a handler that needs no closure of its own.
     void hide() { setVisible(false); }
     /// The start time plus every advance since.

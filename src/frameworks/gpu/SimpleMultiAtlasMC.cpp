@@ -32,6 +32,15 @@ void SimpleMultiAtlasMC::advanceTime(double milliseconds)
     _elapsedTime += milliseconds;
 }
 
+void SimpleMultiAtlasMC::noteReads(ReadAhead& reads) const
+{
+    reads.note(this, sizeof(SimpleMultiAtlasMC));
+    if (!_armature)
+        return;
+    reads.note(_armature.get(), sizeof(TBSimpleArmature));
+    reads.note(_armature->img().get(), sizeof(gpu::Image));
+}
+
 void SimpleMultiAtlasMC::clear()
 {
     if (!_armature)

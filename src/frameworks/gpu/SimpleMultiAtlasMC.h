@@ -13,6 +13,7 @@ public:
     void add(ExternalAssetLibrary& library, const std::string& armatureName) override;
     void setupPlayback(std::string_view label, double startTime = 0, const Handler<>& onLoopComplete = {}) override;
     void advanceTime(double milliseconds) override;
+    void noteReads(ReadAhead& reads) const override;
     void clear() override;
 
     /// Applies to the present armature only, and is not kept for a later one.

@@ -296,6 +296,40 @@ TEST_F(FieldViewTest, BarsAppearWithDamageExceptTheEnemysSideTowersAndBuildings)
     }
 }
 
+TEST_F(FieldViewTest, BarsFollowEveryChangeOfHealthAfterFramesWithoutOne)
+{
+    ShownBattle battle;
+    const Ref<battle::Unit> tower = battle.logic().field.buildingsByPlayer("a").center;
+    const Ref<battle::Unit> troop = battle.put(GUARD, "a", {12, 28});
+    const auto barOf = [&](const battle::Unit& unit) {
+        for (const Ref<HealthBar>& bar : all<HealthBar>(battle.screen))
+            if (bar->id == unit.id)
+                return bar;
+        throw Error("No bar");
+    };
+    const auto filled = [&](const battle::Unit& unit) {
+        const Ref<ProgressBar> progress = all<ProgressBar>(barOf(unit))[0];
+        return progress->getChildAt(1)->scaleX() / progress->getChildAt(0)->scaleX();
+    };
+    const auto towerLabels = [&] {
+        Texts labels;
+        for (const Ref<gpu::TextField>& label : all<gpu::TextField>(barOf(*tower)))
+            labels.push_back(label->text());
+        return labels;
+    };
+    battle.runFor(300);
+    const double full = troop->health;
+    EXPECT_DOUBLE_EQ(filled(*troop), 1);
+
+    for (const double part : {0.5, 0.25, 0.25, 1.0}) {
+        troop->health = full * part;
+        tower->health = 1000 * part + 0.4;
+        battle.runFor(200);
+        EXPECT_DOUBLE_EQ(filled(*troop), part);
+        EXPECT_EQ(towerLabels()[0], numberToString(1000 * part)) << part;
+    }
+}
+
 TEST_F(FieldViewTest, EventsShowForTheirTimeAndOnlyForPlacedUnits)
 {
     ShownBattle battle;

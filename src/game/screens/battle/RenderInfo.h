@@ -3,6 +3,7 @@
 #include "game/logicServer/WorldLogic.h"
 #include "game/model/BattleType.h"
 #include "game/screens/battle/ViewPort.h"
+#include "platform/core/ReadAhead.h"
 #include "platform/gpu/Sprite.h"
 
 #include <algorithm>
@@ -41,6 +42,9 @@ struct RenderInfo {
 
     /// None in a replay.
     std::optional<BattleType> battleType;
+
+    /// The views note the objects that their updates read, each frame's walk in the order of the one before.
+    ReadAhead reads;
 
     void setState(const Ref<battle::WorldState>& newState, const Ref<battle::WorldLogic>& newLogic)
     {

@@ -4,6 +4,9 @@ namespace mq::game {
 
 void FacingAnimation::update(const battle::Unit* unit, int elapsed)
 {
+    ReadAhead& reads = renderInfo->reads;
+    reads.note(directionalAnimation.get(), sizeof(DirectionalAnimation));
+    directionalAnimation->mc()->noteReads(reads);
     directionalAnimation->update(atUnitSpeed(unit, elapsed));
 }
 

@@ -77,8 +77,11 @@ void BuildingBar::update(const battle::WorldState& state, const Ref<battle::Unit
     const Point base = _renderInfo->viewPort->dotToPoint(*building);
     setPosition(trunc32(base.x) - OFFSET_X,
                 trunc32(base.y) - (_currentPlayer ? 0 : DesignHelper::scaleNum(TOWER_BAR_Y)));
-    _healthBar->setValue(building->health);
-    _healthTF->setText(numberToString(roundHalfUp(building->health)));
+    if (building->health != _shownHealth) {
+        _shownHealth = building->health;
+        _healthBar->setValue(building->health);
+        _healthTF->setText(numberToString(roundHalfUp(building->health)));
+    }
 
     const bool isHurt = building->health < _maxHealth;
     if (_isTower) {

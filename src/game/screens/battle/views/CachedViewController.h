@@ -54,7 +54,12 @@ public:
         // would touch its counts, which lie apart from the view, for every view of every frame.
         int index = 0;
         for (const Item& item : entities) {
-            View& view = viewOf(entityOf(item));
+            const auto& entity = entityOf(item);
+            // A record in the list lies beside the one before; an entity held by reference lies anywhere.
+            if constexpr (!requires { item.id; })
+                _renderInfo->reads.note(&entity, sizeof(entity));
+            View& view = viewOf(entity);
+            _renderInfo->reads.note(&view, sizeof(View));
             if constexpr (requires { view.update(state, item); })
                 view.update(state, item);
             else

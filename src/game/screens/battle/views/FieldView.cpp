@@ -50,6 +50,8 @@ void FieldView::load(const Ref<RenderInfo>& info)
 void FieldView::renderState(const battle::WorldState& state)
 {
     const battle::GameState& gameState = *state.gameState;
+    // The field's views come first in each frame's walk, and the battle's bars after them.
+    _renderInfo->reads.begin();
     _units->update(state, unitsByDepth(gameState));
     _byDepth.clear();
     _projectiles->update(state, gameState.projectiles);

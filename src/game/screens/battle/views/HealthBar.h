@@ -34,6 +34,9 @@ protected:
     Ref<ProgressBar> _healthBar;
     Ref<gpu::TextField> _levelTF;
     double _maxHealth = 0;
+    /// The health that the bar shows: the bars of a crowd are updated in every frame, and most of them show a health
+    /// that has not changed, many on a bar that is hidden.
+    double _shownHealth = NaN;
     bool _currentPlayer = false;
     /// The bar has begun to grow in.
     bool _healthAnimCompleted = false;

@@ -45,6 +45,7 @@ void UnitBar::load(const battle::Unit& unit, const Ref<RenderInfo>& renderInfo)
     _healthBar->setup(textures.bg.pb_02_bg(), _currentPlayer ? textures.bg.pb_02_blue() : textures.bg.pb_02_red(), {},
                       0, _maxHealth);
     _healthBar->setValue(unit.health);
+    _shownHealth = unit.health;
     layOut(*create<gpu::Image>(_currentPlayer ? textures.imgs.item_reminder_bg_01_02()
                                               : textures.imgs.item_reminder_bg_01_03()));
 }
@@ -67,12 +68,20 @@ void UnitBar::update(const battle::WorldState& state)
 
 void UnitBar::update(const battle::WorldState& state, const Ref<battle::Unit>& unit)
 {
+    // The alert is shown or hidden in every frame, and the drawing that follows reads the same bytes of it.
+    _renderInfo->reads.note(_agrSprite.get(), gpu::DisplayObject::BYTES_READ_FIRST);
     const Point feet = _renderInfo->viewPort->dotToPoint(*unit);
     // A summoned unit starts with more than the full health of its level.
     const bool isUnhurt = unit->health == _maxHealth || !_healthAnimCompleted;
-    setPosition(trunc32(feet.x) - (isUnhurt ? UNHURT_OFFSET : HURT_OFFSET),
-                trunc32(feet.y) - AnimUtil::artLib(unit->libId).hpHeight * UNIT_BAR_Y);
-    _healthBar->setValue(unit->health);
+    if (unit->libId != _heightKindId) {
+        _heightKindId = unit->libId;
+        _height = AnimUtil::artLib(unit->libId).hpHeight;
+    }
+    setPosition(trunc32(feet.x) - (isUnhurt ? UNHURT_OFFSET : HURT_OFFSET), trunc32(feet.y) - _height * UNIT_BAR_Y);
+    if (unit->health != _shownHealth) {
+        _shownHealth = unit->health;
+        _healthBar->setValue(unit->health);
+    }
     setAlpha(SELECTION_PULSE.alpha(_renderInfo->isSelected(id)));
 
     // The alert plays at half speed.

@@ -26,6 +26,9 @@ private:
 
     Ref<display::TBFastArmature> _agrAlert;
     Ref<gpu::Sprite> _agrSprite;
+    /// The height over the unit of its kind, which a search of the library finds.
+    double _heightKindId = NaN;
+    double _height = 0;
 };
 
 } // namespace mq::game

@@ -15,6 +15,8 @@ namespace {
 constexpr int HIT_FLASH_DURATION = 300;
 constexpr int STEP_SOUND_PERIOD = 400;
 constexpr SelectionPulse SELECTION_PULSE{.period = 250, .lowestAlpha = 0.6};
+/// Of an animation, what its updates read: about the size of the largest kind.
+constexpr std::size_t ANIMATION_BYTES_READ = 576;
 
 } // namespace
 
@@ -78,6 +80,7 @@ void UnitView::update(const battle::WorldState& state, const Ref<battle::Unit>& 
 {
     const double gameTime = state.timeManager.gameTime;
     const int elapsed = trunc32(gameTime - _lastStamp);
+    noteReads(*unit);
 
     if (!_deploySoundPlayed && unit->deployLeft <= 0) {
         _deploySoundPlayed = true;
@@ -97,6 +100,20 @@ void UnitView::update(const battle::WorldState& state, const Ref<battle::Unit>& 
     }
     _lastStamp = gameTime;
     setAlpha(SELECTION_PULSE.alpha(_renderInfo->isSelected(id)));
+}
+
+/// In the order of the reads: the unit's abilities as far as its attack, which the view looks for, then the animation.
+void UnitView::noteReads(const battle::Unit& unit) const
+{
+    ReadAhead& reads = _renderInfo->reads;
+    reads.note(unit.abilities.data(), unit.abilities.size() * sizeof(unit.abilities[0]));
+    for (const Ref<battle::AbilityState>& ability : unit.abilities) {
+        reads.note(ability.get(), sizeof(battle::AttackState));
+        if (ability->libId == battle::AttackState::ID)
+            break;
+    }
+    if (_anim)
+        reads.note(_anim.get(), ANIMATION_BYTES_READ);
 }
 
 /// A walking unit faces the next point of its route, any other its target.

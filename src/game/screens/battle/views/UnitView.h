@@ -46,6 +46,7 @@ private:
     void loadAnimation(const battle::Unit& unit);
     void loadSounds(const battle::UnitLibItem& kind);
     int attackClipStart(const battle::Unit& unit) const;
+    void noteReads(const battle::Unit& unit) const;
     void face(const battle::Unit& unit, const battle::AttackState* attack);
     void signalAttack(const battle::Unit& unit, const battle::AttackState& attack);
     bool startAttackClipIfDue(double left);

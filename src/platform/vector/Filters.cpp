@@ -129,12 +129,15 @@ public:
         const bool downColumns = filter.blurY > 1;
         if (filter.quality <= 0 || _size == 0 || (!acrossRows && !downColumns))
             return;
-        const int longest = std::max(_width, _height);
-        const auto bandSize = static_cast<std::size_t>(std::min(BAND, longest)) * longest;
-        _scratch = std::make_unique_for_overwrite<float[]>(bandSize);
+        // A band of rows across the whole width, or of columns down the whole height: never more than the picture,
+        // which for a label, shorter than a band, is all of it.
+        const auto rowBand = static_cast<std::size_t>(std::min(BAND, _height)) * _width;
+        const auto columnBand = static_cast<std::size_t>(std::min(BAND, _width)) * _height;
+        _scratch =
+            std::make_unique_for_overwrite<float[]>(std::max(acrossRows ? rowBand : 0, downColumns ? columnBand : 0));
         if (acrossRows)
-            _turned = std::make_unique_for_overwrite<float[]>(bandSize);
-        _zeros.assign(longest, 0);
+            _turned = std::make_unique_for_overwrite<float[]>(rowBand);
+        _zeros.assign(std::max(_width, _height), 0);
         _sums.resize(_zeros.size());
         for (int pass = 0; pass < filter.quality; ++pass) {
             if (acrossRows)

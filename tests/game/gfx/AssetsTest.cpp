@@ -278,8 +278,70 @@ TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
     ASSERT_TRUE(isUp()) << "one page, sent once its files are built, without a frame that draws it";
     const Ref<gpu::RootTexture> page = skeletal::SheetPages::instance().pages().front();
     EXPECT_LT(page->pixelHeight(), gpu::Texture::MAX_SIZE / 2) << "as tall as its pictures";
+    EXPECT_EQ(page->pixelHeight() % 4, 0) << "its reduced copies halve it evenly twice";
     EXPECT_EQ(page->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL) << "with the copies of the wings";
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), madeAhead) << "the storage made ahead waits for the troops";
+}
+
+TEST_F(Assets, ABattleAskedForWhileTheFieldStillLoadsAheadFindsItsPageOnceAndUp)
+{
+    runtime::settings().windowWidth = 200;
+    runtime::settings().windowHeight = 300;
+    runtime::Stage::instance().openWindow("Test");
+    gpu::Renderer::instance().allowWarmUps();
+    skeletal::SheetPages::instance().makeStorageAhead();
+    display::ExternalAssetLibrary::expectDrawnSmall(urlOf("battleWings"));
+    skeletal::AssetFile wings = sampleAsset();
+    wings.atlas.width = 32;
+    wings.atlas.height = 12;
+    wings.atlas.png = plainPng(gpu::BitmapData(32, 12, 0xFF00FF00));
+
+    preloads->loadFieldAhead();
+    const std::vector<std::string> field = gfx->started;
+    // A fast tap: the battle is asked for before any of the field's files has come.
+    preloads->preloadBattleModels(note("models"));
+    battle::WorldState battle;
+    battle.gameState->arenaId = 0;
+    battle.gameState->players = {create<battle::PlayerData>()};
+    preloads->loadBattle(battle, note("loaded"));
+    gfx->answer(urlOf("battleWings"), writeAssetFile(wings));
+    while (!gfx->running.empty()) {
+        const std::string url = gfx->running.front();
+        gfx->answer(url, url.ends_with(".zip") ? codec::writeZip({{"a", {1}}}) : writeAssetFile(sampleAsset()));
+    }
+    for (int frame = 0; frame < 100 && events.size() < 2; ++frame)
+        runtime::runFrame();
+
+    EXPECT_THAT(events, ElementsAre("models", "loaded"));
+    for (const std::string& url : field)
+        EXPECT_EQ(std::ranges::count(gfx->started, url), 1) << url;
+    const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
+    EXPECT_TRUE(std::ranges::all_of(pages, [](const Ref<gpu::RootTexture>& page) { return page->isUploaded(); }));
+    EXPECT_EQ(std::ranges::count_if(pages,
+                                    [](const Ref<gpu::RootTexture>& page) {
+                                        return page->storedLevels() == gpu::RootTexture::LAST_REDUCED_LEVEL;
+                                    }),
+              1)
+        << "the field's pictures on one page, with the copies of the wings";
+}
+
+TEST_F(Assets, AFieldFileMissingAheadIsFatalAndTheBattleAsksForItAgain)
+{
+    runtime::settings().windowWidth = 200;
+    runtime::settings().windowHeight = 300;
+    runtime::Stage::instance().openWindow("Test");
+    gpu::Renderer::instance().allowWarmUps();
+    preloads->loadFieldAhead();
+    gfx->answer(urlOf("hand card"), std::nullopt);
+    gfx->answerAll();
+    for (int frame = 0; frame < 3; ++frame)
+        runtime::runFrame();
+    EXPECT_THAT(fatalErrors, ElementsAre(EndsWith("null was passed by url: " + urlOf("hand card"))));
+
+    preloads->preloadBattleModels(note("models"));
+    EXPECT_EQ(std::ranges::count(gfx->started, urlOf("hand card")), 2);
+    gfx->answerAll();
+    EXPECT_THAT(events, ElementsAre("models"));
 }
 
 TEST_F(Assets, FaultyDataIsPassedOverOrEndsThePreload)

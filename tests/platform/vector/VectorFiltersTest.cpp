@@ -164,9 +164,16 @@ TEST(VectorFilters, GiveTheSameBytesAsThePlainLoopsForAnySizeAndSetting)
         DropShadowFilter{7.6, 200, 0xFFFFFF, 1, 2, 2, 4, 1},
         DropShadowFilter{30, -30, 0x00FF00, 1, 12, 1, 3, 1},
         DropShadowFilter{-3, 0, 0x804020, 2, 3, 3, 1e9, 1},
+        // Boxes as wide as the rows and columns blurred at a time, and wider.
+        BlurFilter{63, 65, 1},
+        BlurFilter{129, 128, 2},
+        GlowFilter{0x000000, 1, 64, 200, 2, 1},
     };
-    const std::vector<std::pair<int, int>> sizes = {{1, 1},  {2, 9},   {5, 3},    {13, 7},
-                                                    {3, 40}, {61, 29}, {257, 70}, {70, 257}};
+    // Rows and columns blurred a band at a time: one short of a band, a band, one more, two bands around, a single
+    // row or column across many bands.
+    const std::vector<std::pair<int, int>> sizes = {{1, 1},    {2, 9},     {5, 3},     {13, 7},   {3, 40},  {61, 29},
+                                                    {257, 70}, {70, 257},  {64, 64},   {63, 65},  {65, 63}, {1, 129},
+                                                    {129, 1},  {127, 128}, {128, 129}, {1500, 2}, {2, 1500}};
 
     std::mt19937 random(25);
     for (const auto& [width, height] : sizes) {

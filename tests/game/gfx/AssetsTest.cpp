@@ -93,6 +93,27 @@ struct Assets : PlayerFixture {
         return urlOf(name, AssetLibrary::instance()->getItemByName(name)->colors.back());
     }
 
+    /// A small window whose renderer may warm up, as under the start's splash.
+    static void openWindowForWarmUps()
+    {
+        runtime::settings().windowWidth = 200;
+        runtime::settings().windowHeight = 300;
+        runtime::Stage::instance().openWindow("Test");
+        gpu::Renderer::instance().allowWarmUps();
+    }
+
+    /// The end window's wings, named as drawn small as the main interface's preload names them; their atlas halves
+    /// evenly twice, as the game's does.
+    static skeletal::AssetFile wingsDrawnSmall()
+    {
+        display::ExternalAssetLibrary::expectDrawnSmall(urlOf("battleWings"));
+        skeletal::AssetFile wings = sampleAsset();
+        wings.atlas.width = 32;
+        wings.atlas.height = 12;
+        wings.atlas.png = plainPng(gpu::BitmapData(32, 12, 0xFF00FF00));
+        return wings;
+    }
+
     const Ref<ScriptedGFX> gfx = create<ScriptedGFX>();
     Ref<PreloadManager> preloads;
     std::vector<std::string> events;
@@ -211,10 +232,7 @@ TEST_F(Assets, ABattleBringsItsArenaItsDecksAndAllThatTheyCanSummon)
 
 TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
 {
-    runtime::settings().windowWidth = 200;
-    runtime::settings().windowHeight = 300;
-    runtime::Stage::instance().openWindow("Test");
-    gpu::Renderer::instance().allowWarmUps();
+    openWindowForWarmUps();
     constexpr int SLINGER_SHACK = 29;
     battle::WorldState state;
     state.gameState->arenaId = 0;
@@ -247,20 +265,12 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
 
 TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
 {
-    runtime::settings().windowWidth = 200;
-    runtime::settings().windowHeight = 300;
-    runtime::Stage::instance().openWindow("Test");
-    gpu::Renderer::instance().allowWarmUps();
+    openWindowForWarmUps();
     skeletal::SheetPages::instance().makeStorageAhead();
     const std::int64_t madeAhead = gpu::RootTexture::keptStorageBytes();
     ASSERT_GT(madeAhead, 0);
 
-    // As the main interface's preload names them; their atlas halves evenly twice, as the game's does.
-    display::ExternalAssetLibrary::expectDrawnSmall(urlOf("battleWings"));
-    skeletal::AssetFile wings = sampleAsset();
-    wings.atlas.width = 32;
-    wings.atlas.height = 12;
-    wings.atlas.png = plainPng(gpu::BitmapData(32, 12, 0xFF00FF00));
+    const skeletal::AssetFile wings = wingsDrawnSmall();
 
     preloads->loadFieldAhead();
     EXPECT_THAT(gfx->started,
@@ -285,16 +295,9 @@ TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
 
 TEST_F(Assets, ABattleAskedForWhileTheFieldStillLoadsAheadFindsItsPageOnceAndUp)
 {
-    runtime::settings().windowWidth = 200;
-    runtime::settings().windowHeight = 300;
-    runtime::Stage::instance().openWindow("Test");
-    gpu::Renderer::instance().allowWarmUps();
+    openWindowForWarmUps();
     skeletal::SheetPages::instance().makeStorageAhead();
-    display::ExternalAssetLibrary::expectDrawnSmall(urlOf("battleWings"));
-    skeletal::AssetFile wings = sampleAsset();
-    wings.atlas.width = 32;
-    wings.atlas.height = 12;
-    wings.atlas.png = plainPng(gpu::BitmapData(32, 12, 0xFF00FF00));
+    const skeletal::AssetFile wings = wingsDrawnSmall();
 
     preloads->loadFieldAhead();
     const std::vector<std::string> field = gfx->started;
@@ -327,10 +330,7 @@ TEST_F(Assets, ABattleAskedForWhileTheFieldStillLoadsAheadFindsItsPageOnceAndUp)
 
 TEST_F(Assets, AFieldFileMissingAheadIsFatalAndTheBattleAsksForItAgain)
 {
-    runtime::settings().windowWidth = 200;
-    runtime::settings().windowHeight = 300;
-    runtime::Stage::instance().openWindow("Test");
-    gpu::Renderer::instance().allowWarmUps();
+    openWindowForWarmUps();
     preloads->loadFieldAhead();
     gfx->answer(urlOf("hand card"), std::nullopt);
     gfx->answerAll();

@@ -86,8 +86,17 @@ TEST_F(AudioTest, MusicIsStreamedAndTheLastThreeTracksKeepTheirBytes)
     const auto mp3Bytes = [](int id) {
         return static_cast<std::int64_t>(SoundLibrary::instance()->getItem(id)->getSoundBA().size());
     };
-    // The rings of the playbacks come and go with the device's thread; the tracks' own share is what stays.
-    const auto tracksHold = [this] { return manager.heldBytes() - audio::MusicStream::ringBytes(); };
+    // The rings of the playbacks come and go with the device's and the filling thread; the tracks' own share is what
+    // stays. A ring that goes between reading the whole and reading the rings would count as the tracks', so the whole
+    // is read again until the rings stood still around it.
+    const auto tracksHold = [this] {
+        for (;;) {
+            const std::int64_t ringsBefore = audio::MusicStream::ringBytes();
+            const std::int64_t whole = manager.heldBytes();
+            if (audio::MusicStream::ringBytes() == ringsBefore)
+                return whole - ringsBefore;
+        }
+    };
     const Ref<Audio> music = play(MUSIC_MENU, AudioType::MUSIC);
     const std::int64_t menu = tracksHold();
     EXPECT_EQ(menu, mp3Bytes(MUSIC_MENU));

@@ -126,10 +126,10 @@ void BaseTextureCacheData::addTexture()
         throw Error("BaseTextureCacheData -> addTexture: Cache not allowed to add more than 1 texture!");
     const Ref<gpu::RootTexture> spare = takeSparePage(_sizeX, _sizeY);
     const Ref<gpu::RootTexture> texture = spare ? spare : gpu::Texture::empty(_sizeX, _sizeY);
-    Atlas& atlas = _atlases.emplace_back(Atlas{texture, gpu::BitmapData(_sizeX, _sizeY)});
+    _atlases.push_back(Atlas{texture, {}, {}});
     // A kept page still shows what its last cache left in it, where this cache has nothing yet.
     if (spare)
-        atlas.notUploaded = atlas.bitmap.rect();
+        texture->clear();
     // A new page is large, and is often made ahead of the screen that first shows it; but its driver copy costs its
     // whole size, so a page for a screen that is never opened is not sent at all.
     else
@@ -148,11 +148,25 @@ void BaseTextureCacheData::removeTexture(std::size_t atlas)
     _atlases.erase(_atlases.begin() + atlas);
 }
 
-void BaseTextureCacheData::upload(Atlas& atlas, const Rectangle& area)
+void BaseTextureCacheData::write(Atlas& atlas, Piece piece)
 {
-    atlas.notUploaded = atlas.notUploaded.united(area);
+    atlas.waiting.push_back(std::move(piece));
     if (!_isSuspended)
         flush();
+}
+
+gpu::BitmapData BaseTextureCacheData::pixelsIn(const Atlas& atlas, const Rectangle& area) const
+{
+    gpu::BitmapData pixels = atlas.texture->pixelsIn(area);
+    for (const Piece& piece : atlas.waiting) {
+        const Rectangle placed{piece.at.x, piece.at.y, static_cast<double>(piece.pixels.width()),
+                               static_cast<double>(piece.pixels.height())};
+        const Rectangle overlap = placed.intersection(area);
+        if (!overlap.isEmpty())
+            pixels.copyPixels(piece.pixels, {overlap.x - placed.x, overlap.y - placed.y, overlap.width, overlap.height},
+                              {overlap.x - area.x, overlap.y - area.y});
+    }
+    return pixels;
 }
 
 void BaseTextureCacheData::resume()
@@ -164,8 +178,8 @@ void BaseTextureCacheData::resume()
 void BaseTextureCacheData::flush()
 {
     for (Atlas& atlas : _atlases) {
-        if (!atlas.notUploaded.isEmpty())
-            atlas.texture->uploadBitmapData(atlas.bitmap, std::exchange(atlas.notUploaded, {}));
+        for (const Piece& piece : std::exchange(atlas.waiting, {}))
+            atlas.texture->copyPixels(piece.pixels, piece.pixels.rect(), piece.at);
     }
 }
 

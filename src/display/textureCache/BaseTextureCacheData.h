@@ -31,13 +31,17 @@ public:
     void resume();
 
 protected:
+    /// Pixels to be written at a place in an atlas.
+    struct Piece {
+        Point at;
+        gpu::BitmapData pixels;
+    };
     struct Atlas {
+        /// Holds the only copy of the pixels: in main memory until it is sent, then in the driver.
         Ref<gpu::RootTexture> texture;
-        /// The master copy of the texture's pixels.
-        gpu::BitmapData bitmap;
         std::vector<Ref<TextureCacheElement>> elements;
-        /// What the bitmap has and the texture lacks.
-        Rectangle notUploaded;
+        /// What is yet to be written to the texture while the uploads are paused, in order.
+        std::vector<Piece> waiting;
     };
 
     /// Throws for a picture that not even an empty atlas would take.
@@ -49,8 +53,10 @@ protected:
     virtual void addTexture();
     virtual void removeTexture(std::size_t atlas);
 
-    /// At once, or when the uploads resume.
-    void upload(Atlas& atlas, const Rectangle& area);
+    /// Writes the piece into the atlas, at once or when the uploads resume.
+    void write(Atlas& atlas, Piece piece);
+    /// The pixels of `area` of the atlas as they will be once the uploads resume.
+    gpu::BitmapData pixelsIn(const Atlas& atlas, const Rectangle& area) const;
 
     const int _sizeX;
     const int _sizeY;

@@ -43,13 +43,13 @@ std::optional<Rectangle> GridTextureCacheData::place(const gpu::BitmapData& bitm
     *firstFree = true;
 
     const Rectangle cell = cellRect(static_cast<int>(firstFree - taken.begin()));
-    gpu::BitmapData& pixels = _atlases[atlas].bitmap;
-    pixels.fillRect(cell, 0);
+    // The whole cell, so that what an earlier picture left there goes.
+    gpu::BitmapData pixels(_cellWidth, _cellHeight);
     if (!bitmap.rect().isEmpty()) {
         const double scale = std::min(cell.width / bitmap.width(), cell.height / bitmap.height());
-        pixels.draw(bitmap, {scale, 0, 0, scale, cell.x, cell.y}, cell);
+        pixels.draw(bitmap, {scale, 0, 0, scale, 0, 0});
     }
-    upload(_atlases[atlas], cell);
+    write(_atlases[atlas], {cell.topLeft(), std::move(pixels)});
     return cell;
 }
 

@@ -10,6 +10,13 @@
 
 namespace mq::display {
 
+namespace {
+
+/// Read from the atlas at a time as it is repacked.
+constexpr int REPACK_BAND_ROWS = 128;
+
+} // namespace
+
 UnstructuredTextureCacheData::UnstructuredTextureCacheData(int sizeX, int sizeY, int padding, bool allowAddition)
     : BaseTextureCacheData(sizeX, sizeY, allowAddition), _elementsPadding(padding)
 {
@@ -43,10 +50,11 @@ std::optional<Rectangle> UnstructuredTextureCacheData::place(const gpu::BitmapDa
 
     // The gap is cleared on every side: what an earlier picture left there would bleed in when this one is scaled.
     const Rectangle region{corner->x, corner->y, bitmap.rect().width, bitmap.rect().height};
-    const Rectangle withGap = atlas.bitmap.clipped(region.inflated(_elementsPadding, _elementsPadding));
-    atlas.bitmap.fillRect(withGap, 0);
-    atlas.bitmap.copyPixels(bitmap, bitmap.rect(), *corner);
-    upload(atlas, withGap);
+    const Rectangle withGap = region.inflated(_elementsPadding, _elementsPadding)
+                                  .intersection({0, 0, static_cast<double>(_sizeX), static_cast<double>(_sizeY)});
+    gpu::BitmapData pixels(trunc32(withGap.width), trunc32(withGap.height));
+    pixels.copyPixels(bitmap, bitmap.rect(), {region.x - withGap.x, region.y - withGap.y});
+    write(atlas, {withGap.topLeft(), std::move(pixels)});
     return region;
 }
 
@@ -75,15 +83,28 @@ void UnstructuredTextureCacheData::defragmentateTexture(Atlas& atlas, Fill& fill
     if (!block || block->width > _sizeX || block->height > _sizeY)
         return;
 
-    gpu::BitmapData packed(_sizeX, _sizeY);
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        packed.copyPixels(atlas.bitmap, atlas.elements[i]->textureRect(), regions[i].topLeft());
-        atlas.elements[i]->texture()->setRegion(regions[i]);
+    // The pictures are read a band of rows at a time, so that little more than they take stands beside the packed
+    // block, which replaces everything before it.
+    gpu::BitmapData packed(_sizeX, trunc32(block->height));
+    const int bottom = fill.rowBottom + _elementsPadding;
+    for (int top = 0; top < bottom; top += REPACK_BAND_ROWS) {
+        const Rectangle band{0, static_cast<double>(top), static_cast<double>(_sizeX),
+                             static_cast<double>(std::min(REPACK_BAND_ROWS, bottom - top))};
+        const gpu::BitmapData pixels = pixelsIn(atlas, band);
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const Rectangle& from = atlas.elements[i]->textureRect();
+            const Rectangle part = from.intersection(band);
+            if (!part.isEmpty())
+                packed.copyPixels(pixels, {part.x, part.y - top, part.width, part.height},
+                                  {regions[i].x + part.x - from.x, regions[i].y + part.y - from.y});
+        }
     }
-    atlas.bitmap = std::move(packed);
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        atlas.elements[i]->texture()->setRegion(regions[i]);
     fill.rowEnd = 0;
     fill.rowTop = fill.rowBottom = trunc32(block->height);
-    upload(atlas, *block);
+    atlas.waiting.clear();
+    write(atlas, {{0, 0}, std::move(packed)});
 }
 
 void UnstructuredTextureCacheData::onPlaceFreed(const Rectangle& place, std::size_t atlas)

@@ -377,6 +377,11 @@ void PreloadManager::loadFieldAhead()
     }));
 }
 
+void PreloadManager::makeTroopsStorageAhead()
+{
+    skeletal::SheetPages::instance().makeStorageAhead(TROOP_PAGES);
+}
+
 void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)
 {
     const battle::GameState& state = *initialState.gameState;

@@ -27,6 +27,8 @@ public:
     /// arrive and goes up in the frame after the last is built, into storage of its own height: asked for under the
     /// start's splash, that frame is not a battle's, nor a switch's.
     void loadFieldAhead();
+    /// The storage of the page that a battle's troops are drawn from, which their pictures are written straight into.
+    static void makeTroopsStorageAhead();
     /// The arena of that state, and every unit that it can bring.
     void loadBattle(const battle::WorldState& initialState, const Handler<>& callback);
     /// Only requests: the assets and sounds of the units, and of all that they summon.

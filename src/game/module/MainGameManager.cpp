@@ -35,7 +35,6 @@
 #include "platform/gpu/Stage.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
-#include "platform/skeletal/SheetPages.h"
 #include "platform/tween/DelayedCall.h"
 #include "root/LaunchConfig.h"
 #include "sapi/BaseSAPI.h"
@@ -224,7 +223,7 @@ void MainGameManager::start()
     GameView::instance()->onScreenChanged.addOnce({this, [] {
                                                        runtime::callAfterFrames(WARM_UP_DELAY, [] {
                                                            gpu::Renderer::instance().allowWarmUps();
-                                                           skeletal::SheetPages::instance().makeStorageAhead();
+                                                           PreloadManager::makeTroopsStorageAhead();
                                                            GameSYS::preloadManager->loadFieldAhead();
                                                        });
                                                    }});

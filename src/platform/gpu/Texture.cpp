@@ -313,16 +313,61 @@ void RootTexture::copyPixels(const BitmapData& bitmap, const Rectangle& sourceAr
     }
     drawWaitingPicture();
     _waitingCopies.clear();
-    // Made here, the waiting picture is transparent everywhere else, and goes up whole, in one piece. A shared page
-    // grows as pictures arrive: its rows below wait in the same memory, untouched until drawn on, so that growing
-    // copies nothing.
+    // Made here, a shared page's waiting picture is transparent everywhere else, and goes up whole, in one piece: its
+    // pictures fill it. It grows as they arrive: its rows below wait in the same memory, untouched until drawn on, so
+    // that growing copies nothing. Any other, as a cache's page, is mostly empty when it is sent: only what has been
+    // drawn on goes up.
     if (_waiting.width() == 0) {
         _waiting = _isSharedPage ? BitmapData::withRoomToGrow(_pixelWidth, _pixelHeight, MAX_SIZE)
                                  : BitmapData(_pixelWidth, _pixelHeight);
-        _waitingArea = _waiting.rect();
+        _waitingArea = _isSharedPage ? _waiting.rect() : Rectangle();
     }
     _waiting.copyPixels(bitmap, part, to.topLeft());
     _waitingArea = _waitingArea.united(to);
+}
+
+BitmapData RootTexture::pixelsIn(const Rectangle& area)
+{
+    const Rectangle whole{0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
+    BitmapData pixels(trunc32(area.width), trunc32(area.height));
+    const Rectangle inside = area.intersection(whole);
+    if (inside.isEmpty() || _isDisposed)
+        return pixels;
+    const Point at{inside.x - std::trunc(area.x), inside.y - std::trunc(area.y)};
+    if (!_name) {
+        drawWaitingPicture();
+        if (_waiting.width() > 0)
+            pixels.copyPixels(_waiting, inside, at);
+        return pixels;
+    }
+    // What is queued may draw into it.
+    Renderer::instance().flush();
+    BitmapData read(trunc32(inside.width), trunc32(inside.height));
+    onLevel(_name, 0, [&] {
+        glReadPixels(trunc32(inside.x), trunc32(inside.y), read.width(), read.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                     read.pixels());
+    });
+    if (inside == area)
+        return read;
+    pixels.copyPixels(read, read.rect(), at);
+    return pixels;
+}
+
+void RootTexture::clear()
+{
+    Renderer::instance().flush();
+    _waitingCopies.clear();
+    if (!_name) {
+        _draw = {};
+        _arrive = {};
+        _waiting = {};
+        _waitingArea = {};
+        return;
+    }
+    clearStorage();
+    // Its reduced copies are made again, of what is painted from now on, when a drawing next needs them.
+    _paintedArea = {};
+    _reducedLevels = 0;
 }
 
 void RootTexture::growTaller(int pixelHeight)
@@ -452,6 +497,14 @@ void RootTexture::keepStorageForPage(int width, int height, bool withCopies)
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level), 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     keep({name, width, height, levels});
+}
+
+bool RootTexture::hasKeptStorageFor(int width, int height, bool withCopies)
+{
+    const int levels = withCopies ? LAST_MIPMAP_LEVEL : 0;
+    return std::ranges::any_of(keptStorages(), [&](const KeptStorage& storage) {
+        return storage.width == width && storage.height == height && storage.levels == levels;
+    });
 }
 
 std::optional<int> RootTexture::takeKeptStorage()

@@ -94,6 +94,10 @@ public:
     void uploadBitmapData(const BitmapData& bitmap, const std::optional<Rectangle>& area = {});
     /// Replaces the pixels at `destination` by `sourceArea` of the bitmap.
     void copyPixels(const BitmapData& bitmap, const Rectangle& sourceArea, Point destination);
+    /// The pixels of `area` as they are now, from main memory or read back from the driver; clear outside the picture.
+    BitmapData pixelsIn(const Rectangle& area);
+    /// Makes every pixel transparent, without sending a picture's worth of zeros.
+    void clear();
     /// Adds transparent rows below the picture, which keeps what has been drawn on it. Only for a texture made empty
     /// whose pixels have not been sent.
     void growTaller(int pixelHeight);
@@ -165,6 +169,8 @@ public:
     /// keeps it for the next page that fits in it, as that of a page that has gone. Nothing is sent to it or cleared:
     /// the page that takes kept storage clears it or covers it whole, its reduced copies too.
     static void keepStorageForPage(int width, int height, bool withCopies);
+    /// Whether storage kept for a shared page is of exactly that size, which a page of that size takes as it is sent.
+    static bool hasKeptStorageFor(int width, int height, bool withCopies);
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.

@@ -252,8 +252,9 @@ bool SheetPages::sendWaitingPage()
     return std::ranges::any_of(tallestFirst(pages()), [](const Ref<gpu::RootTexture>& page) { return page->upload(); });
 }
 
-void SheetPages::makeStorageAhead()
+void SheetPages::makeStorageAhead(const std::string& group)
 {
+    _groupOfStorageAhead = group;
     gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS, PAGE_MADE_AHEAD_HAS_COPIES);
 }
 
@@ -352,8 +353,14 @@ SheetPages::Page& SheetPages::pageFor(const std::string& group, int levelDrawn, 
             }
         }
     }
-    // Its own scale is never read: each picture is drawn with its root's.
-    texture = newPage(PAGE_WIDTH, pageHeightFor(height), withCopies);
+    // Its own scale is never read: each picture is drawn with its root's. A page that takes storage of the tallest
+    // size at once has the rows that it could grow to in main memory, and its pictures go straight into it.
+    const bool takesStorageNow = group == _groupOfStorageAhead && withCopies == PAGE_MADE_AHEAD_HAS_COPIES &&
+                                 runtime::Window::shown() &&
+                                 gpu::RootTexture::hasKeptStorageFor(PAGE_WIDTH, MAX_ROWS, withCopies);
+    texture = newPage(PAGE_WIDTH, takesStorageNow ? MAX_ROWS : pageHeightFor(height), withCopies);
+    if (takesStorageNow)
+        texture->upload();
     pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, 0, withCopies});
     spot = {0, 0};
     take(pages.back(), spot, width, height);

@@ -62,12 +62,14 @@ public:
     bool sendWaitingPage();
     /// In use, of every scale.
     std::vector<Ref<gpu::RootTexture>> pages();
-    /// Makes now the storage of a page of the tallest size without reduced copies, for the first such page that is
-    /// sent after it, the tallest of those that wait first: a software renderer takes tens of milliseconds to make a
-    /// page's, which the frames of a battle's loading cannot spare. For pictures that differ from battle to battle, as
-    /// the troops' do; a page whose pictures are known ahead is better laid out ahead and sent into storage of its own
-    /// height. Call it where a frame need not be short, as under the start's splash, with the window open.
-    void makeStorageAhead();
+    /// Makes now the storage of a page of the tallest size without reduced copies, for the next such page of `group`:
+    /// a software renderer takes tens of milliseconds to make a page's, which the frames of a battle's loading cannot
+    /// spare. The page takes it as it is made, and its pictures are written straight into it, rather than held in main
+    /// memory until it is sent; so does a later page of the group while storage of that size is kept. For pictures
+    /// that differ from battle to battle, as the troops' do; a page whose pictures are known ahead is better laid out
+    /// ahead and sent into storage of its own height. Call it where a frame need not be short, as under the start's
+    /// splash, with the window open.
+    void makeStorageAhead(const std::string& group);
 
 private:
     /// The top edge of the pixels taken, from `x` on for `width` columns.
@@ -106,6 +108,8 @@ private:
 
     /// A list, so that a page stays where it is while others are added.
     std::map<std::string, std::list<Page>> _pagesByGroup;
+    /// Whose pages without copies take storage of the tallest size as they are made, when it is kept.
+    std::string _groupOfStorageAhead;
 };
 
 } // namespace mq::skeletal

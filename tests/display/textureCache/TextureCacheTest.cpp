@@ -3,6 +3,7 @@
 #include "display/textureCache/RectPackUtil.h"
 #include "platform/core/Error.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/PixelBuffer.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/runtime/Runtime.h"
@@ -152,6 +153,42 @@ TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
     EXPECT_EQ(test::colorAt(0, 0), 0xFF0000);
     EXPECT_EQ(test::colorAt(189, 39), 0xFF0000);
     EXPECT_EQ(colorOf(added, 189, 39), 0x0000FF);
+}
+
+TEST_F(TextureCacheTest, ARepackWhilePausedKeepsThePicturesThatWaitAndTheyShowOnResume)
+{
+    const auto dropped = add(190, 40);
+    const auto kept = add(190, 40, 0xFF0000);
+    EXPECT_EQ(colorOf(kept, 0, 0), 0xFF0000);
+    TextureCache::suspendAllCaches();
+    const auto green = add(90, 10, 0x00FF00);
+    dropped->free();
+    const auto blue = add(190, 40, 0x0000FF);
+    TextureCache::resumeAllCaches();
+
+    EXPECT_EQ(kept->textureRect(), (Rectangle{2, 2, 190, 40})) << "repacked";
+    EXPECT_EQ(colorOf(kept, 189, 39), 0xFF0000);
+    EXPECT_EQ(colorOf(green, 0, 0), 0x00FF00);
+    EXPECT_EQ(colorOf(green, 89, 9), 0x00FF00);
+    EXPECT_EQ(colorOf(blue, 189, 39), 0x0000FF);
+}
+
+TEST_F(TextureCacheTest, APageHoldsItsPixelsOnceUntilItIsSentAndNoneInMainMemoryAfter)
+{
+    constexpr std::int64_t LABEL_BYTES = std::int64_t{1000} * 300 * 4;
+    cache = TextureCache::create(2048, 2048, ANY, ANY, 2);
+    const std::int64_t before = gpu::PixelBuffer::largeBuffers().residentBytes;
+    const auto red = add(1000, 300, 0xFF0000);
+    const gpu::RootTexture* page = red->texture()->root();
+    const std::int64_t held = gpu::PixelBuffer::largeBuffers().residentBytes - before;
+    EXPECT_GE(held, LABEL_BYTES);
+    EXPECT_LT(held, 2 * LABEL_BYTES) << "once";
+    EXPECT_EQ(page->waitingResidentBytes(), held) << "in the page";
+
+    EXPECT_EQ(colorOf(red, 999, 299), 0xFF0000);
+    ASSERT_TRUE(page->isUploaded());
+    EXPECT_EQ(page->waitingBytes(), 0);
+    EXPECT_LT(gpu::PixelBuffer::largeBuffers().residentBytes - before, LABEL_BYTES) << "none once sent";
 }
 
 TEST_F(TextureCacheTest, ARepackThatWouldNotFitKeepsTheLayoutAndGoesOnToAnotherAtlas)

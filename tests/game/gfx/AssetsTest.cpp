@@ -266,7 +266,7 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
 TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
 {
     openWindowForWarmUps();
-    skeletal::SheetPages::instance().makeStorageAhead();
+    PreloadManager::makeTroopsStorageAhead();
     const std::int64_t madeAhead = gpu::RootTexture::keptStorageBytes();
     ASSERT_GT(madeAhead, 0);
 
@@ -296,7 +296,7 @@ TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)
 TEST_F(Assets, ABattleAskedForWhileTheFieldStillLoadsAheadFindsItsPageOnceAndUp)
 {
     openWindowForWarmUps();
-    skeletal::SheetPages::instance().makeStorageAhead();
+    PreloadManager::makeTroopsStorageAhead();
     const skeletal::AssetFile wings = wingsDrawnSmall();
 
     preloads->loadFieldAhead();

@@ -608,48 +608,69 @@ TEST_F(SheetPagesInTheWindow, APageThatGoesLeavesItsStorageToTheNextPageThatFits
     EXPECT_EQ(pageOf(*more.front()), page.get()) << "the rows below take pictures";
 }
 
-TEST_F(SheetPagesInTheWindow, StorageMadeAheadGoesToTheTallestPageWithoutCopiesThatIsSentAfterIt)
+TEST_F(SheetPagesInTheWindow, StorageMadeAheadTakesItsGroupsNextPageWithoutCopiesWhosePicturesGoStraightIntoIt)
 {
     constexpr int TALLEST = 4092;
     const std::int64_t pictureBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4;
-    SheetPages::instance().makeStorageAhead();
+    SheetPages::instance().makeStorageAhead("troops");
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "one, without room for reduced copies";
 
     std::mt19937 random(47);
-    Sheet low = sheet(random, 0);
-    Sheet high = sheet(random, 10, 40, 40);
-    Sheet third = sheet(random, 0);
-    low.group = "low";
-    high.group = "high";
-    third.group = "third";
-    const auto lowOnPage = placed(low, 1);
-    const auto highOnPage = placed(high);
-    const auto thirdOnPage = placed(third);
-    const gpu::RootTexture* lowPage = pageOf(*lowOnPage.front());
-    const gpu::RootTexture* highPage = pageOf(*highOnPage.front());
-    const int lowRows = lowPage->pixelHeight();
-    ASSERT_LT(lowRows, highPage->pixelHeight());
-    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
-    EXPECT_TRUE(highPage->isUploaded()) << "the tallest first";
-    EXPECT_EQ(highPage->pixelHeight(), TALLEST);
-    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
-    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
-    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
-    EXPECT_EQ(lowPage->pixelHeight(), lowRows) << "a page with copies goes up at its own height";
-    EXPECT_LT(pageOf(*thirdOnPage.front())->pixelHeight(), TALLEST) << "the third makes its own";
-    EXPECT_EQ(highPage->storedLevels(), 0);
-    EXPECT_EQ(lowPage->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL);
+    Sheet drawnSmall = sheet(random, 0);
+    Sheet otherGroup = sheet(random, 10, 40, 40);
+    otherGroup.group = "effects";
+    const auto drawnSmallOnPage = placed(drawnSmall, 1);
+    const auto otherOnPage = placed(otherGroup);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "neither a page with copies nor another group's";
 
-    const auto own = picturesOf(*ownAtlas(high), high);
-    for (const double scale : {1.2, 0.15}) {
-        BitmapData before;
-        BitmapData after;
-        show({own}, scale);
-        drawCallsOf(before);
-        show({highOnPage}, scale);
-        drawCallsOf(after);
-        EXPECT_TRUE(after == before) << "at " << scale;
+    Sheet troops = sheet(random, 10, 40, 40);
+    std::vector<Ref<gpu::SubTexture>> troopsOnPage = placed(troops);
+    Ref<gpu::RootTexture> page(pageOf(*troopsOnPage.front()));
+    EXPECT_TRUE(page->isUploaded()) << "as it is made";
+    EXPECT_EQ(page->pixelHeight(), TALLEST);
+    EXPECT_EQ(page->storedLevels(), 0);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
+    const Sheet later = sheet(random, 0);
+    std::vector<Ref<gpu::SubTexture>> laterOnPage = placed(later);
+    EXPECT_EQ(pageOf(*laterOnPage.front()), page.get());
+    EXPECT_EQ(page->waitingBytes(), 0) << "nothing of it in main memory";
+
+    EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
+    EXPECT_FALSE(SheetPages::instance().sendWaitingPage()) << "the others waited";
+    EXPECT_LT(pageOf(*otherOnPage.front())->pixelHeight(), TALLEST);
+    EXPECT_LT(pageOf(*drawnSmallOnPage.front())->pixelHeight(), TALLEST);
+
+    for (const auto& [sheetPlaced, onPage] : {std::pair(&troops, &troopsOnPage), std::pair(&later, &laterOnPage)}) {
+        const auto own = picturesOf(*ownAtlas(*sheetPlaced), *sheetPlaced);
+        for (const double scale : {1.2, 0.15}) {
+            BitmapData before;
+            BitmapData after;
+            show({own}, scale);
+            drawCallsOf(before);
+            show({*onPage}, scale);
+            drawCallsOf(after);
+            EXPECT_TRUE(after == before) << "at " << scale;
+        }
     }
+
+    // Its storage, kept as it goes, is taken in turn by the group's next page, cleared.
+    root->removeChildren();
+    troopsOnPage.clear();
+    laterOnPage.clear();
+    page.reset();
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes);
+    const Sheet next = sheet(random, 0);
+    const auto nextOnPage = placed(next);
+    EXPECT_TRUE(pageOf(*nextOnPage.front())->isUploaded());
+    const auto own = picturesOf(*ownAtlas(next), next);
+    BitmapData before;
+    BitmapData after;
+    show({own}, 1.2);
+    drawCallsOf(before);
+    show({nextOnPage}, 1.2);
+    drawCallsOf(after);
+    EXPECT_TRUE(after == before);
 }
 
 TEST_F(SheetPagesInTheWindow, ReducedCopiesMadeHereAreTheDriversForAnyPixelsAndAnySideThatHalvesTwice)

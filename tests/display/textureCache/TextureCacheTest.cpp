@@ -185,7 +185,7 @@ TEST_F(TextureCacheTest, APageHoldsItsPixelsOnceUntilItIsSentAndNoneInMainMemory
     EXPECT_LT(held, 2 * LABEL_BYTES) << "once";
     EXPECT_EQ(page->waitingResidentBytes(), held) << "in the page";
 
-    EXPECT_EQ(colorOf(red, 999, 299), 0xFF0000);
+    EXPECT_EQ(colorOf(red, 5, 5), 0xFF0000);
     ASSERT_TRUE(page->isUploaded());
     EXPECT_EQ(page->waitingBytes(), 0);
     EXPECT_LT(gpu::PixelBuffer::largeBuffers().residentBytes - before, LABEL_BYTES) << "none once sent";

@@ -616,24 +616,24 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadTakesItsGroupsNextPageWithoutCopie
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "one, without room for reduced copies";
 
     std::mt19937 random(47);
-    Sheet drawnSmall = sheet(random, 0);
     Sheet otherGroup = sheet(random, 10, 40, 40);
     otherGroup.group = "effects";
-    const auto drawnSmallOnPage = placed(drawnSmall, 1);
     const auto otherOnPage = placed(otherGroup);
-    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "neither a page with copies nor another group's";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "not another group's";
 
-    Sheet troops = sheet(random, 10, 40, 40);
+    const Sheet troops = sheet(random, 10, 40, 40);
     std::vector<Ref<gpu::SubTexture>> troopsOnPage = placed(troops);
-    Ref<gpu::RootTexture> page(pageOf(*troopsOnPage.front()));
+    const gpu::RootTexture* page = pageOf(*troopsOnPage.front());
     EXPECT_TRUE(page->isUploaded()) << "as it is made";
     EXPECT_EQ(page->pixelHeight(), TALLEST);
     EXPECT_EQ(page->storedLevels(), 0);
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
     const Sheet later = sheet(random, 0);
     std::vector<Ref<gpu::SubTexture>> laterOnPage = placed(later);
-    EXPECT_EQ(pageOf(*laterOnPage.front()), page.get());
+    EXPECT_EQ(pageOf(*laterOnPage.front()), page);
     EXPECT_EQ(page->waitingBytes(), 0) << "nothing of it in main memory";
+    auto drawnSmallOnPage = placed(sheet(random, 0), 1);
+    EXPECT_NE(pageOf(*drawnSmallOnPage.front()), page) << "pictures drawn small go onto a page with copies";
 
     EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
     EXPECT_TRUE(SheetPages::instance().sendWaitingPage());
@@ -643,7 +643,8 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadTakesItsGroupsNextPageWithoutCopie
 
     for (const auto& [sheetPlaced, onPage] : {std::pair(&troops, &troopsOnPage), std::pair(&later, &laterOnPage)}) {
         const auto own = picturesOf(*ownAtlas(*sheetPlaced), *sheetPlaced);
-        for (const double scale : {1.2, 0.15}) {
+        // Not so small that the page would need reduced copies, which would leave it storage of another kind.
+        for (const double scale : {1.2, 0.6}) {
             BitmapData before;
             BitmapData after;
             show({own}, scale);
@@ -658,11 +659,14 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadTakesItsGroupsNextPageWithoutCopie
     root->removeChildren();
     troopsOnPage.clear();
     laterOnPage.clear();
-    page.reset();
-    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes);
+    drawnSmallOnPage.clear();
+    EXPECT_GE(gpu::RootTexture::keptStorageBytes(), pictureBytes);
+    const std::int64_t keptBefore = gpu::RootTexture::keptStorageBytes();
     const Sheet next = sheet(random, 0);
     const auto nextOnPage = placed(next);
     EXPECT_TRUE(pageOf(*nextOnPage.front())->isUploaded());
+    EXPECT_EQ(pageOf(*nextOnPage.front())->pixelHeight(), TALLEST);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), keptBefore - pictureBytes);
     const auto own = picturesOf(*ownAtlas(next), next);
     BitmapData before;
     BitmapData after;

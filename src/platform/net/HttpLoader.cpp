@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <map>
 
 namespace mq::net {
@@ -202,6 +203,11 @@ private:
         Bytes& body = static_cast<Transfer*>(transfer)->_body;
         if (body.size() + size > codec::MAX_DECODED_SIZE)
             return 0;
+        // A body that grew by doubling would be copied into new memory a dozen times over a download of megabytes, all
+        // in the frames, so it takes the length that the answer announces at once.
+        if (body.empty())
+            body.reserve(
+                std::min<std::size_t>(static_cast<Transfer*>(transfer)->bytesTotal(), codec::MAX_DECODED_SIZE));
         const ByteView bytes = asBytes({data, size});
         body.insert(body.end(), bytes.begin(), bytes.end());
         return size;

@@ -37,6 +37,20 @@ CURLM* multiHandle()
     return handle;
 }
 
+/// The TLS sessions of all transfers: a new connection to a host that one has been made to resumes its session
+/// instead of a whole handshake, which costs both sides a signature or its check, and a start's burst of downloads
+/// opens several. Sessions are only taken up under the settings they were made with.
+CURLSH* sharedSessions()
+{
+    static CURLSH* const share = [] {
+        multiHandle();
+        CURLSH* const made = curl_share_init();
+        curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return made;
+    }();
+    return share;
+}
+
 std::vector<Ref<HttpLoader>>& runningLoaders()
 {
     static std::vector<Ref<HttpLoader>> loaders;
@@ -165,6 +179,7 @@ private:
     void configureConnection()
     {
         set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_SHARE, sharedSessions());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SOCKOPTFUNCTION, closeOnExec);
         // The game's socket goes to the same host directly, so a proxy would only make the two disagree.

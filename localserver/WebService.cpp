@@ -179,7 +179,7 @@ WebReply WebService::readAsset(std::string_view name) const
     const auto file = storage::resolveInside(_server.options.assetFolder, name);
     if (!file || !std::filesystem::is_regular_file(*file))
         return notFound();
-    return {.contentType = "application/octet-stream", .body = std::string(asText(storage::readFile(*file)))};
+    return {.contentType = "application/octet-stream", .body = storage::readFileAsText(*file)};
 }
 
 Value WebService::storeUpload(const WebRequest& request) const

@@ -148,20 +148,23 @@ private:
                                  .target = message.target(),
                                  .contentType = message[http::field::content_type],
                                  .body = std::move(message.body())};
-        const auto responder = [self = shared_from_this(), keepAlive = message.keep_alive()](const WebReply& reply) {
-            self->respond(reply, keepAlive);
+        const auto responder = [self = shared_from_this(), keepAlive = message.keep_alive()](WebReply& reply) {
+            self->respond(std::move(reply), keepAlive);
         };
         _network.onWebRequest.send(request, unowned(responder));
     }
 
-    void respond(const WebReply& reply, bool keepAlive)
+    void respond(WebReply reply, bool keepAlive)
     {
         _requestBytes = 0;
         _deadline = clock() + WEB_TIME_OUT + allowanceFor(reply.body.size());
-        _sending = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
-                               reply.status, std::string_view(http::obsolete_reason(http::int_to_status(reply.status))),
-                               reply.contentType, reply.body.size(), keepAlive ? "keep-alive" : "close", reply.body);
-        asio::async_write(_stream, asio::buffer(_sending),
+        _head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n",
+                            reply.status, std::string_view(http::obsolete_reason(http::int_to_status(reply.status))),
+                            reply.contentType, reply.body.size(), keepAlive ? "keep-alive" : "close");
+        // The body goes out from where it was made: a picture of megabytes copied behind its head would cost the
+        // frame that serves it more than its encryption does.
+        _body = std::move(reply.body);
+        asio::async_write(_stream, std::array{asio::buffer(_head), asio::buffer(_body)},
                           [self = shared_from_this(), keepAlive](const Status& status, std::size_t) {
                               if (!status && keepAlive)
                                   self->beginRequest();
@@ -172,7 +175,8 @@ private:
     asio::ssl::stream<Tcp::socket> _stream;
     boost::beast::flat_buffer _received;
     std::optional<http::request_parser<http::string_body>> _parser;
-    std::string _sending;
+    std::string _head;
+    std::string _body;
     /// While the peer is expected to do something.
     std::optional<std::int64_t> _deadline;
     std::int64_t _requestBegan = 0;

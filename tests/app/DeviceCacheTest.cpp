@@ -124,6 +124,20 @@ TEST_F(DeviceCache, ADownloadedAssetKeepsItsDigestAndACopyDamagedAtTheSameLength
     EXPECT_EQ(files.requests.size(), 3u);
 }
 
+TEST_F(DeviceCache, ADownloadOfMegabytesIsStoredWholeOnceTheGameHasLetGoOfIt)
+{
+    // Many transfer bites long, and with no run that a cut or a doubled piece would keep.
+    std::string picture(2 * 1024 * 1024 + 5, '\0');
+    for (std::size_t at = 0; at < picture.size(); ++at)
+        picture[at] = static_cast<char>((at * 2654435761U) >> 11);
+    files.files["/static/large"] = picture;
+
+    // The fetch's own reader has long let go of the content when the copy is written.
+    EXPECT_TRUE(fetchAsset("large") == "METHOD_SERVER " + picture);
+    EXPECT_TRUE(stored("assets/large") == picture);
+    EXPECT_EQ(stored("assets/large.sha256"), codec::sha256Hex(asBytes(picture)));
+}
+
 TEST_F(DeviceCache, AnAssetThatFailsWhileTheConnectionIsDownIsDownloadedAgainAfterTheReconnect)
 {
     startAndCall();

@@ -136,6 +136,26 @@ TEST(WebService, AssetsAndUploadsStayInsideTheirFolders)
               "one\r\ntwo");
 }
 
+TEST(WebService, AnAssetOfMegabytesArrivesWholeAndItsConnectionAnswersTheNext)
+{
+    server::Options options = LocalServer::defaults();
+    options.assetFolder = options.stateFolder / "assets";
+    // Larger than a transfer's bite and than a TLS record, and with no run that a cut or a doubled piece would keep.
+    Bytes picture(3 * 1024 * 1024 + 17);
+    for (std::size_t at = 0; at < picture.size(); ++at)
+        picture[at] = static_cast<std::uint8_t>((at * 2654435761U) >> 13);
+    storage::writeFile(options.assetFolder / "assets/large.mqal", picture);
+    storage::writeFile(options.assetFolder / "fonts/small.fnt", asBytes("glyphs"));
+    LocalServer local(options);
+
+    for (int round = 0; round < 2; ++round) {
+        const net::HttpResponse large = fetch("/static/assets/large.mqal");
+        EXPECT_EQ(large.status, 200);
+        EXPECT_TRUE(large.body == picture) << "round " << round << ": " << large.body.size() << " bytes";
+        EXPECT_EQ(asText(fetch("/static/fonts/small.fnt").body), "glyphs");
+    }
+}
+
 TEST(WebService, EachPlayerKeepsOnlyTheNewestUploads)
 {
     LocalServer local;

@@ -17,6 +17,8 @@ class TlsPeer : public Object {
 public:
     LoopbackPeer tcp;
     std::string body;
+    /// Answers given on a connection whose TLS session was resumed rather than made anew.
+    int resumedAnswers = 0;
 
     explicit TlsPeer(const std::filesystem::path& certificateFile)
     {
@@ -57,8 +59,10 @@ private:
         char chunk[4096];
         const std::string answer =
             fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-        if (SSL_read(_session.get(), chunk, sizeof chunk) > 0)
+        if (SSL_read(_session.get(), chunk, sizeof chunk) > 0) {
+            resumedAnswers += SSL_session_reused(_session.get());
             SSL_write(_session.get(), answer.data(), static_cast<int>(answer.size()));
+        }
         for (int count; (count = BIO_read(SSL_get_wbio(_session.get()), chunk, sizeof chunk)) > 0;)
             tcp.send(connection, std::string_view(chunk, count));
     }

@@ -22,6 +22,7 @@ public:
 private:
     void aquireFromOutside(const std::string& url, const ContentHandler& callback) override;
     Bytes contentToByteArray(const CachedContent& content) const override { return *content.bytes; }
+    Ref<const Bytes> storedAsTheyAre(const CachedContent& content) const override { return content.bytes; }
     CachedContent byteArrayToContent(Bytes bytes) const override { return {.bytes = create<Bytes>(std::move(bytes))}; }
     void onFileLoadError(const std::string& where, const std::string& error) override;
     void onFailedToGetResource(const std::string& url) override;

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <map>
 
 namespace mq::net {
@@ -34,6 +35,20 @@ CURLM* multiHandle()
         return curl_multi_init();
     }();
     return handle;
+}
+
+/// The TLS sessions of all transfers: a new connection to a host that one has been made to resumes its session
+/// instead of a whole handshake, which costs both sides a signature or its check, and a start's burst of downloads
+/// opens several. Sessions are only taken up under the settings they were made with.
+CURLSH* sharedSessions()
+{
+    static CURLSH* const share = [] {
+        multiHandle();
+        CURLSH* const made = curl_share_init();
+        curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        return made;
+    }();
+    return share;
 }
 
 std::vector<Ref<HttpLoader>>& runningLoaders()
@@ -164,6 +179,7 @@ private:
     void configureConnection()
     {
         set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_SHARE, sharedSessions());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SOCKOPTFUNCTION, closeOnExec);
         // The game's socket goes to the same host directly, so a proxy would only make the two disagree.
@@ -202,6 +218,11 @@ private:
         Bytes& body = static_cast<Transfer*>(transfer)->_body;
         if (body.size() + size > codec::MAX_DECODED_SIZE)
             return 0;
+        // A body that grew by doubling would be copied into new memory a dozen times over a download of megabytes, all
+        // in the frames, so it takes the length that the answer announces at once.
+        if (body.empty())
+            body.reserve(
+                std::min<std::size_t>(static_cast<Transfer*>(transfer)->bytesTotal(), codec::MAX_DECODED_SIZE));
         const ByteView bytes = asBytes({data, size});
         body.insert(body.end(), bytes.begin(), bytes.end());
         return size;

@@ -33,12 +33,12 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
-    Bytes readAll() const
+    template <class Buffer> Buffer readAll() const
     {
         struct stat status;
         if (fstat(_descriptor, &status) != 0)
             throwFileError("read", _path);
-        Bytes content(status.st_size);
+        Buffer content(status.st_size, {});
         for (std::size_t filled = 0; filled < content.size();) {
             const ssize_t count = read(_descriptor, content.data() + filled, content.size() - filled);
             if (count > 0)
@@ -112,7 +112,12 @@ bool fileExists(const Path& path)
 
 Bytes readFile(const Path& path)
 {
-    return OpenFile(path, O_RDONLY).readAll();
+    return OpenFile(path, O_RDONLY).readAll<Bytes>();
+}
+
+std::string readFileAsText(const Path& path)
+{
+    return OpenFile(path, O_RDONLY).readAll<std::string>();
 }
 
 void writeFile(const Path& path, ByteView content, WriteMode mode)

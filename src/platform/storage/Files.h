@@ -25,6 +25,8 @@ bool fileExists(const Path& path);
 
 /// These throw FileError. Writing makes missing folders; deleting a missing file does nothing.
 Bytes readFile(const Path& path);
+/// The same bytes, for whoever wants them as text: read into it, not copied.
+std::string readFileAsText(const Path& path);
 void writeFile(const Path& path, ByteView content, WriteMode mode = WriteMode::Replace);
 void deleteFile(const Path& path);
 

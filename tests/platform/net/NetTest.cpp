@@ -174,4 +174,24 @@ TEST(HttpLoader, TrustsOnlyTheConfiguredCertificateAndOnlyForItsHost)
     EXPECT_TRUE(fetch({"https://localhost:" + port}).error);
 }
 
+TEST(HttpLoader, ANewConnectionResumesItsHostsSessionButNotUnderAnotherTrust)
+{
+    const std::filesystem::path certificate = runtime::settings().home / "peer.pem";
+    test::TlsPeer peer(certificate);
+    peer.body = "secret";
+    const std::string url = "https://127.0.0.1:" + std::to_string(peer.tcp.port());
+    runtime::settings().trustedCertificate = certificate;
+    // The peer closes each connection after its answer, so every fetch makes one.
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(asText(fetch({url}).body), "secret");
+    EXPECT_EQ(peer.resumedAnswers, 2);
+
+    // A session made under a trust that no longer holds must not stand in for the check.
+    const std::filesystem::path stranger = runtime::settings().home / "stranger.pem";
+    const test::TlsPeer other(stranger);
+    runtime::settings().trustedCertificate = stranger;
+    EXPECT_TRUE(fetch({url}).error);
+    EXPECT_EQ(peer.resumedAnswers, 2);
+}
+
 } // namespace mq::net

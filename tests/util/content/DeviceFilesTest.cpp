@@ -36,7 +36,7 @@ TEST(CacheSaver, WritesInOrderAndGoesOnAfterAFailure)
     saver.save(Bytes{'a'}, file);
     saver.save("б", file, true);
     const storage::Path digested = storage::storageFolder() / "new" / "digested";
-    saver.saveWithDigest(toBytes("abc"), digested, digested.string() + ".sha256");
+    saver.saveWithDigest(create<Bytes>(toBytes("abc")), digested, digested.string() + ".sha256");
     EXPECT_FALSE(storage::fileExists(file));
     runtime::runFor(500);
     EXPECT_EQ(storage::readFile(file), toBytes("aб"));

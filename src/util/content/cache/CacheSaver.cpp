@@ -13,35 +13,37 @@ CacheSaver& CacheSaver::instance()
 
 void CacheSaver::save(Bytes content, const storage::Path& file, bool append)
 {
-    _queue.push(std::make_shared<const Bytes>(std::move(content)), Take::Bytes, file,
+    _queue.push(create<Bytes>(std::move(content)), Take::Bytes, file,
                 append ? storage::WriteMode::Append : storage::WriteMode::Replace);
 }
 
-void CacheSaver::saveWithDigest(Bytes content, const storage::Path& file, const storage::Path& digestFile)
+void CacheSaver::saveWithDigest(Ref<const Bytes> content, const storage::Path& file, const storage::Path& digestFile)
 {
     // One copy of the bytes serves both writes; the queue runs them one after the other.
-    const auto shared = std::make_shared<const Bytes>(std::move(content));
-    _queue.push(shared, Take::Digest, digestFile, storage::WriteMode::Replace);
-    _queue.push(shared, Take::Bytes, file, storage::WriteMode::Replace);
+    _queue.push(content, Take::Digest, digestFile, storage::WriteMode::Replace);
+    _queue.push(std::move(content), Take::Bytes, file, storage::WriteMode::Replace);
 }
 
-void CacheSaver::write(std::shared_ptr<const Bytes>& content, Take& take, storage::Path& file, storage::WriteMode& mode)
+void CacheSaver::write(Ref<const Bytes>& content, Take& take, storage::Path& file, storage::WriteMode& mode)
 {
-    // The worker touches only what it holds here: the frames never read these bytes.
-    const auto writing = codec::DecodeTask::start([content, take, file, mode] {
+    // The worker reads the bytes through a plain pointer: a Ref is counted by the frames' thread alone, and the frames
+    // hold this one, and never change what it holds, until the write is done.
+    const Bytes* const bytes = content.get();
+    const auto writing = codec::DecodeTask::start([bytes, take, file, mode] {
         if (take == Take::Digest)
-            storage::writeFile(file, asBytes(codec::sha256Hex(*content)), mode);
+            storage::writeFile(file, asBytes(codec::sha256Hex(*bytes)), mode);
         else
-            storage::writeFile(file, *content, mode);
+            storage::writeFile(file, *bytes, mode);
     });
-    runtime::callAfterFrames(1, {this, [this, writing, file] { awaitWrite(writing, file); }});
+    runtime::callAfterFrames(1, {this, [this, writing, content, file] { awaitWrite(writing, content, file); }});
 }
 
 /// On the real clock a frame does not wait for the disk; on virtual time it does, so that a write takes a frame.
-void CacheSaver::awaitWrite(const std::shared_ptr<codec::DecodeTask>& writing, const storage::Path& file)
+void CacheSaver::awaitWrite(const std::shared_ptr<codec::DecodeTask>& writing, const Ref<const Bytes>& content,
+                            const storage::Path& file)
 {
     if (!runtime::isVirtualTime() && !writing->isDone()) {
-        runtime::callAfterFrames(1, {this, [this, writing, file] { awaitWrite(writing, file); }});
+        runtime::callAfterFrames(1, {this, [this, writing, content, file] { awaitWrite(writing, content, file); }});
         return;
     }
     std::optional<storage::FileError> failure;

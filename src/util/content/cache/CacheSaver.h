@@ -26,8 +26,9 @@ public:
         save(toBytes(text), file, append);
     }
     /// Writes the content's SHA-256 (in hex) to `digestFile` first, and then the content: a copy that is cut short
-    /// afterwards then fails its digest, rather than passing unchecked.
-    void saveWithDigest(Bytes content, const storage::Path& file, const storage::Path& digestFile);
+    /// afterwards then fails its digest, rather than passing unchecked. The saver shares the bytes, which nobody may
+    /// change until they are written.
+    void saveWithDigest(Ref<const Bytes> content, const storage::Path& file, const storage::Path& digestFile);
 
     bool pause() const { return _queue.pause(); }
     void setPause(bool pause) { _queue.setPause(pause); }
@@ -36,11 +37,11 @@ private:
     /// What a write takes from the content: the bytes themselves, or their digest.
     enum class Take { Bytes, Digest };
 
-    void write(std::shared_ptr<const Bytes>& content, Take& take, storage::Path& file, storage::WriteMode& mode);
-    void awaitWrite(const std::shared_ptr<codec::DecodeTask>& writing, const storage::Path& file);
+    void write(Ref<const Bytes>& content, Take& take, storage::Path& file, storage::WriteMode& mode);
+    void awaitWrite(const std::shared_ptr<codec::DecodeTask>& writing, const Ref<const Bytes>& content,
+                    const storage::Path& file);
 
-    LimitedQueue<std::shared_ptr<const Bytes>, Take, storage::Path, storage::WriteMode> _queue{
-        1, {this, &CacheSaver::write}, 1};
+    LimitedQueue<Ref<const Bytes>, Take, storage::Path, storage::WriteMode> _queue{1, {this, &CacheSaver::write}, 1};
 };
 
 } // namespace mq

@@ -96,13 +96,19 @@ void CachedFile::saveContent(const std::string& url, const CachedContent& conten
 {
     CachedFileDebugger::save().add(url);
     if (const auto file = fileUnder(buildMode ? storage::applicationFolder() : storage::storageFolder(), url)) {
-        Bytes bytes = applyCipher(contentToByteArray(content), url);
         if (_keepsDigests)
-            CacheSaver::instance().saveWithDigest(std::move(bytes), *file, digestFileOf(*file));
+            CacheSaver::instance().saveWithDigest(bytesToStore(content, url), *file, digestFileOf(*file));
         else
-            CacheSaver::instance().save(std::move(bytes), *file);
+            CacheSaver::instance().save(applyCipher(contentToByteArray(content), url), *file);
     } else
         logger().logWarning("Not cached, as its path leaves the cache: " + nameInCache(url));
+}
+
+Ref<const Bytes> CachedFile::bytesToStore(const CachedContent& content, const std::string& url) const
+{
+    if (Ref<const Bytes> own = _isEncrypted ? Ref<const Bytes>() : storedAsTheyAre(content))
+        return own;
+    return create<Bytes>(applyCipher(contentToByteArray(content), url));
 }
 
 void CachedFile::aquireFromCache(const std::string& url, const ContentHandler& callback)

@@ -32,6 +32,10 @@ protected:
     /// served at every start.
     CachedFile(bool prioritizeCache, bool isEncrypted, std::string cacheSubPath, bool keepsDigests = false);
 
+    /// The content's own bytes, when they are what its copy holds, so that the copy is written without copying them
+    /// first; empty where the bytes to store have to be made.
+    virtual Ref<const Bytes> storedAsTheyAre(const CachedContent&) const { return {}; }
+
     /// The table's length for the address, when it has one and `size` differs from it.
     static std::optional<std::string> lengthExpectedInstead(const std::string& url, std::size_t size);
 
@@ -41,6 +45,7 @@ private:
     void acquire(const std::string& url, std::vector<std::string_view> methods, const ContentResultHandler& callback);
     void giveUp(const std::string& url, const ContentResultHandler& callback);
 
+    Ref<const Bytes> bytesToStore(const CachedContent& content, const std::string& url) const;
     void aquireFromCache(const std::string& url, const ContentHandler& callback);
     void getFromFile(const storage::Path& file, const ContentHandler& callback, const std::string& sourceUrl);
     CachedContent decodeCopy(const storage::Path& file, Bytes bytes, const std::string& url);

@@ -72,7 +72,7 @@ struct AnswerForms : CardsJourney, WithParamInterface<AnswerForm> {
     template <class Library> void expectWhole(const std::vector<Value>& answers)
     {
         const Library& library = *Library::instance();
-        const Value& held = local->content.libraries[library.name()];
+        const Value held = local->content.library(library.name());
         const auto carried = std::ranges::find_if(
             answers, [&](const Value& answer) { return answer["response"][library.name()].hasValue(); });
         ASSERT_NE(carried, answers.end()) << library.name();

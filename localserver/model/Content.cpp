@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace mq::server {
@@ -68,11 +69,20 @@ Value selectBranches(const Value& library, const Value& paths)
     return branches;
 }
 
+/// Those folders in the form of a whole "lib" answer.
+Value readLibraries(const std::filesystem::path& folder)
+{
+    Value libraries = readFolder(folder / "data");
+    libraries.set("locale", readTexts(folder / "texts"));
+    return libraries;
+}
+
 } // namespace
 
 Content::Content(const std::filesystem::path& folder)
-    : libraries(readLibraries(folder)), clans(parseJson(asText(storage::readFile(folder / "clans.json"))))
+    : clans(parseJson(asText(storage::readFile(folder / "clans.json"))))
 {
+    const Value libraries = readLibraries(folder);
     Value battleData = ObjUtil::copyProperties(libraries, Value::object(), {"balance", "unit", "speedClass", "card"});
     battleData.set("field", battle::FieldLibrary::embeddedData());
     battle = battle::BattleLibs::parse(battleData);
@@ -81,24 +91,29 @@ Content::Content(const std::filesystem::path& folder)
     for (game::ILibrary* library : std::initializer_list<game::ILibrary*>{
              &achievements, &arenas, &chests, &control, &hacks, &levels, &market, &pveArenas, &rarities, &tutorial})
         library->load(DataProxy(libraries).getChild(library->name()));
-}
-
-Value Content::readLibraries(const std::filesystem::path& folder)
-{
-    Value libraries = readFolder(folder / "data");
-    libraries.set("locale", readTexts(folder / "texts"));
-    return libraries;
+    for (const auto& [name, records] : libraries.members())
+        _libraryTexts.emplace_back(name, toJson(records));
 }
 
 Value Content::select(const Value& filter) const
 {
-    if (!filter.isObject())
-        return libraries;
     Value selection = Value::object();
-    for (const auto& [key, wish] : filter.members())
-        selection.set(key, wish.has("ids") && libraries.has(key) ? selectBranches(libraries[key], wish["ids"][0])
-                                                                 : libraries[key]);
+    if (!filter.isObject()) {
+        for (const auto& [name, text] : _libraryTexts)
+            selection.set(name, parseJson(text));
+        return selection;
+    }
+    for (const auto& [key, wish] : filter.members()) {
+        const Value whole = library(key);
+        selection.set(key, wish.has("ids") && !whole.isAbsent() ? selectBranches(whole, wish["ids"][0]) : whole);
+    }
     return selection;
+}
+
+Value Content::library(std::string_view name) const
+{
+    const auto found = std::ranges::find(_libraryTexts, name, [](const auto& entry) { return entry.first; });
+    return found == _libraryTexts.end() ? Value() : parseJson(found->second);
 }
 
 const game::ChestLibItem& Content::chestOf(int arenaId, std::string_view type) const
@@ -110,9 +125,10 @@ const game::ChestLibItem& Content::chestOf(int arenaId, std::string_view type) c
     throw Error(fmt::format("Arena {} has no {} chest", arenaId, type));
 }
 
-const Value& Content::bossRecord(int id) const
+Value Content::bossRecord(int id) const
 {
-    for (const Value& boss : libraries["pveBot"].items()) {
+    const Value bosses = library("pveBot");
+    for (const Value& boss : bosses.items()) {
         if (boss["id"].toInt() == id)
             return boss;
     }

@@ -30,6 +30,14 @@ std::optional<double> serverTimeOf(const Value& answer)
     return std::isfinite(time) && time != 0 ? std::optional(time) : std::nullopt;
 }
 
+/// A log entry keeps its tree until nothing outside the log can change it any more, and packs it only then. The
+/// libraries keep parts of a "lib" answer for good, so its entries would hold the whole tree for as long as they
+/// last: they are packed as they are made.
+LoggerContentType contentTypeOf(const SAPIJob& job)
+{
+    return job.request.method == "lib" ? LoggerContentType::OBJECT : LoggerContentType::OBJECT_LAZYPACKING;
+}
+
 } // namespace
 
 BaseSAPI::BaseSAPI(FatalityChecker isFatal) : _isFatal(std::move(isFatal)), _idleManager({this, &BaseSAPI::onIdle}) {}
@@ -209,8 +217,7 @@ void BaseSAPI::deliver(const SAPIJob& job, std::string_view transport)
 {
     const SAPIResult result{DataProxy(job.data["response"], "response"), job.sapiError};
     if (job.callback && result.data && job.request.method == "lib")
-        logger().logLibrary("lib part received", LoggerContentType::OBJECT_LAZYPACKING,
-                            maskSecrets(result.data.value()));
+        logger().logLibrary("lib part received", contentTypeOf(job), maskSecrets(result.data.value()));
     reportDuration(job, transport, RequestDurationReporter::RESPONSE_TYPE_OK);
     job.callback(result);
 }
@@ -235,7 +242,7 @@ void BaseSAPI::logJob(std::string_view stage, const SAPIJob& job, const SAPIJobQ
                       const LogFilter& filter) const
 {
     if (job.options.writeToLog)
-        logger().logSAPI(getLogTitle(stage, job, queue), LoggerContentType::OBJECT_LAZYPACKING,
+        logger().logSAPI(getLogTitle(stage, job, queue), contentTypeOf(job),
                          maskSecrets(filter ? filter(content) : content), job.options.logContentIsReportable);
 }
 

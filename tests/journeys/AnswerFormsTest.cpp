@@ -15,6 +15,8 @@
 #include "platform/core/Json.h"
 #include "tests/journeys/CardsJourney.h"
 
+#include <algorithm>
+
 namespace mq::game {
 namespace {
 
@@ -66,11 +68,18 @@ struct AnswerForms : CardsJourney, WithParamInterface<AnswerForm> {
         return codec::readAmf3(*inflated);
     }
 
-    template <class Library> void expectWhole()
+    /// The library came in an answer as the server holds it, and the game took in every record of it.
+    template <class Library> void expectWhole(const std::vector<Value>& answers)
     {
         const Library& library = *Library::instance();
-        EXPECT_FALSE(library.list().empty()) << library.name();
-        EXPECT_EQ(toJson(library.toJSON()), toJson(local->content.libraries[library.name()])) << library.name();
+        const Value held = local->content.library(library.name());
+        const auto carried = std::ranges::find_if(
+            answers, [&](const Value& answer) { return answer["response"][library.name()].hasValue(); });
+        ASSERT_NE(carried, answers.end()) << library.name();
+        EXPECT_EQ(toJson((*carried)["response"][library.name()]), toJson(held)) << library.name();
+        EXPECT_EQ(library.list().size(), held.size()) << library.name();
+        for (const Value& record : held.items())
+            EXPECT_TRUE(library.getItem(record["id"].toInt())) << library.name() << " " << record["id"].toInt();
     }
 
     std::vector<Sent> sent;
@@ -87,14 +96,15 @@ TEST_P(AnswerForms, AGameLogsInLoadsItsLibrariesTradesAndHearsEvents)
     });
     Player& player = *Player::instance();
     EXPECT_EQ(player.uid(), account().uid);
-    expectWhole<AchiLibrary>();
-    expectWhole<ArenaLibrary>();
-    expectWhole<ChestLibrary>();
-    expectWhole<HackLibrary>();
-    expectWhole<MarketLibrary>();
-    expectWhole<PVEArenaLibrary>();
-    expectWhole<RarityLibrary>();
-    expectWhole<TutorialLibrary>();
+    const std::vector<Value> atTheStart = readAnswers();
+    expectWhole<AchiLibrary>(atTheStart);
+    expectWhole<ArenaLibrary>(atTheStart);
+    expectWhole<ChestLibrary>(atTheStart);
+    expectWhole<HackLibrary>(atTheStart);
+    expectWhole<MarketLibrary>(atTheStart);
+    expectWhole<PVEArenaLibrary>(atTheStart);
+    expectWhole<RarityLibrary>(atTheStart);
+    expectWhole<TutorialLibrary>(atTheStart);
     for (const Ref<CardData>& card : player.cards.allCards())
         EXPECT_TRUE(card->lib && card->rarity) << card->libId;
     EXPECT_EQ(disagreement(), "");

@@ -16,6 +16,8 @@
 #include "localserver/clan/Chat.h"
 #include "localserver/model/Roster.h"
 #include "platform/core/Json.h"
+#include "platform/runtime/Settings.h"
+#include "platform/storage/Files.h"
 #include "tests/journeys/ServedJourney.h"
 #include "tests/support/server/ProtocolClient.h"
 
@@ -28,6 +30,8 @@ using testing::IsSupersetOf;
 
 class Journal : public ServedJourney {
 protected:
+    using ServedJourney::ServedJourney;
+
     static Ref<JournalScreenUI> journal()
     {
         return MainModeManager::instance()->screen(ScreenKind::Journal).as<JournalScreen>()->ui();
@@ -223,11 +227,37 @@ TEST_F(Journal, MailFromAMemberWhoHasLeftStillShowsWithoutARank)
         EXPECT_FALSE(findText(text(rank), mail)) << rank;
 }
 
-TEST_F(Journal, ANewsEntryLeavesTheListWithinASecondOfItsEnd)
+/// Its server's first news entry ends half a minute after the test begins.
+class EndingNews : public Journal {
+protected:
+    static constexpr double LIFE = 30'000;
+
+    EndingNews() : Journal(servingNewsThatEnds()) {}
+
+    /// The server's content with that end, in a copy of what it reads.
+    static server::Options servingNewsThatEnds()
+    {
+        end = server::now() + LIFE;
+        namespace fs = std::filesystem;
+        server::Options options = LocalServer::defaults();
+        const fs::path served = runtime::settings().home / "content";
+        fs::create_directories(served);
+        for (const char* part : {"data", "texts", "clans.json"})
+            fs::copy(options.contentFolder / part, served / part, fs::copy_options::recursive);
+        const fs::path newsFile = served / "data/news.json";
+        const Value news = parseJson(asText(storage::readFile(newsFile)));
+        Value(news[0]).set("dateEnd", end);
+        storage::writeFile(newsFile, asBytes(toJson(news)));
+        options.contentFolder = served;
+        return options;
+    }
+
+    /// Known before the fixture's members are.
+    static inline double end = 0;
+};
+
+TEST_F(EndingNews, ANewsEntryLeavesTheListWithinASecondOfItsEnd)
 {
-    constexpr double LIFE = 30'000;
-    const double end = server::now() + LIFE;
-    Value(local->content.libraries["news"][0]).set("dateEnd", end);
     start();
     openJournal();
     tapTexture("imgs/ico_btn_01a_post.png");

@@ -10,6 +10,8 @@ namespace mq::test {
 /// A journey that watches, and can break, the server's methods.
 class ServedJourney : public BattleJourney {
 protected:
+    using BattleJourney::BattleJourney;
+
     /// From now on the method counts its calls in `calls[method]`, and while `fails` is set it fails with an error
     /// after which the game goes on.
     void watch(const std::string& method, const bool& fails = NEVER)

@@ -3,6 +3,7 @@
 #include "sapi/job/SAPIJobQueue.h"
 #include "sapi/statistic/StatisticReporter.h"
 #include "tests/sapi/ServerApiFixture.h"
+#include "tests/support/Logged.h"
 #include "tests/support/UncaughtErrors.h"
 #include "util/console/ConsoleImplementator.h"
 #include "util/log/LogProcessor.h"
@@ -273,6 +274,34 @@ TEST_F(Calls, OnlyALibAnswerWithAResponseIsLoggedAsLibraryParts)
     const Log& libraryLog = LoggerImplementator::instance()->processor().libraryLog();
     ASSERT_EQ(libraryLog.indexOfLastNote(), 0);
     EXPECT_EQ(libraryLog.getNotesVector()[0]->text(), "lib part received");
+}
+
+TEST_F(Calls, ALibAnswerIsLoggedWrittenOutThoughALibraryKeepsAPartOfIt)
+{
+    startAndCall();
+    answers["lib"] = R"({"response":{"texts":{"title":"Quarry"}}})";
+    answers["user.get"] = R"({"response":{"name":"Marta"}})";
+    Value kept;
+    api->pushRequest(sapi::SAPIRequest("lib"),
+                     unowned([&](const sapi::SAPIResult& result) { kept = result.data.value()["texts"]; }));
+    // Its answer stays with the last result, as a screen keeps what it was answered.
+    push("user.get");
+    runtime::runFor(200);
+    ASSERT_EQ(kept["title"], Value("Quarry"));
+
+    const Log& libraryLog = LoggerImplementator::instance()->processor().libraryLog();
+    ASSERT_EQ(libraryLog.indexOfLastNote(), 0);
+    const std::vector<Ref<Note>> done = test::loggedNotes("done: lib");
+    ASSERT_EQ(done.size(), 1u);
+    for (const Ref<Note>& note : {libraryLog.getNotesVector()[0], done[0]}) {
+        EXPECT_FALSE(note->holdsLazyContent()) << note->text();
+        ASSERT_TRUE(note->getPackedContentSilently()) << note->text();
+        EXPECT_THAT(*note->getPackedContentSilently(), HasSubstr("Quarry")) << note->text();
+    }
+    // Another answer is still written out only once nothing outside the log holds it.
+    const std::vector<Ref<Note>> other = test::loggedNotes("done: user.get");
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_TRUE(other[0]->holdsLazyContent());
 }
 
 TEST_F(Calls, ConsoleCommandsSwitchTheFormatAndHoldAnswersBack)

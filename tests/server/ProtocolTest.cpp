@@ -84,7 +84,10 @@ TEST_F(Protocol, LibrariesComeWholeOrAsTheBranchesAskedFor)
     EXPECT_EQ(some.size(), 2u);
     EXPECT_EQ(some["level"], parseJson(readFile(sourceFolder() / "content/data/level.json")));
     EXPECT_EQ(some["control"], parseJson(R"({"client": {"app": {"android": {"playMarketVersion": "1.0.4 a"}}}})"));
-    EXPECT_TRUE(call("lib")["locale"]["client"]["chests"]["Silver"].isString());
+    const Value whole = call("lib");
+    EXPECT_TRUE(whole["locale"]["client"]["chests"]["Silver"].isString());
+    EXPECT_EQ(whole["chest"], parseJson(readFile(sourceFolder() / "content/data/chest.json")));
+    EXPECT_EQ(whole.members().back().key, "locale");
 }
 
 TEST_F(Protocol, SignaturesAndRightsAreChecked)

@@ -18,7 +18,6 @@ public:
 
     void load(const DataProxy& data) override
     {
-        _source = data.value();
         _items.clear();
         _list.clear();
         for (const DataProxy& record : data.getList()) {
@@ -40,9 +39,6 @@ public:
         const auto found = _items.find(id);
         return found == _items.end() ? nullptr : found->second;
     }
-
-    /// The array as it was received.
-    const Value& toJSON() const { return _source; }
 
 protected:
     template <class Test> Ref<Item> firstItem(Test test) const
@@ -66,7 +62,6 @@ protected:
 
 private:
     std::string _name;
-    Value _source;
     std::map<int, Ref<Item>> _items;
     List _list;
 };

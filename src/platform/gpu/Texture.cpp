@@ -144,6 +144,8 @@ struct KeptStorage {
     int width;
     int height;
     int levels;
+    /// Made ahead for one page, which asks for it; not taken by any other page that fits.
+    bool isMadeAhead = false;
 };
 /// As many as a battle's pages: more would hold memory that the next battle does not take.
 constexpr std::size_t MOST_KEPT_STORAGES = 4;
@@ -496,7 +498,15 @@ void RootTexture::keepStorageForPage(int width, int height, bool withCopies)
     for (int level = 0; level <= levels; ++level)
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level), 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    keep({name, width, height, levels});
+    keep({name, width, height, levels, true});
+}
+
+bool RootTexture::uploadIntoStorageMadeAhead()
+{
+    _takesStorageMadeAhead = true;
+    const bool sent = upload();
+    _takesStorageMadeAhead = false;
+    return sent;
 }
 
 bool RootTexture::hasKeptStorageFor(int width, int height, bool withCopies)
@@ -515,7 +525,8 @@ std::optional<int> RootTexture::takeKeptStorage()
     std::vector<KeptStorage>& kept = keptStorages();
     // The least that the page fits in; its rows below stay clear, and take pictures once it is sent.
     const auto fits = [&](const KeptStorage& storage) {
-        return storage.width == _pixelWidth && storage.levels == levels && storage.height >= _pixelHeight;
+        return storage.width == _pixelWidth && storage.levels == levels && storage.height >= _pixelHeight &&
+               (!storage.isMadeAhead || _takesStorageMadeAhead);
     };
     auto best = kept.end();
     for (auto storage = kept.begin(); storage != kept.end(); ++storage) {

@@ -166,11 +166,14 @@ public:
     /// What the driver holds for the storage of shared pages that have gone, kept for the next pages.
     static std::int64_t keptStorageBytes();
     /// Makes the storage of a shared page of that size, with room for reduced copies if it is reduced when sent, and
-    /// keeps it for the next page that fits in it, as that of a page that has gone. Nothing is sent to it or cleared:
-    /// the page that takes kept storage clears it or covers it whole, its reduced copies too.
+    /// keeps it for the page that is sent by uploadIntoStorageMadeAhead(): any other page that fits would take it as it
+    /// is sent, and leave the page it was made for to make its own in a frame that cannot spare the time. Nothing is
+    /// sent to it or cleared: the page that takes kept storage clears it or covers it whole, its reduced copies too.
     static void keepStorageForPage(int width, int height, bool withCopies);
     /// Whether storage kept for a shared page is of exactly that size, which a page of that size takes as it is sent.
     static bool hasKeptStorageFor(int width, int height, bool withCopies);
+    /// As upload(), and the page may take the storage made by keepStorageForPage() too.
+    bool uploadIntoStorageMadeAhead();
 
 protected:
     /// For pixels changed by drawing into the texture, anywhere in it.
@@ -229,6 +232,7 @@ private:
     bool _waitsToBeShown = false;
     bool _reducesWhenSent = false;
     bool _isSharedPage = false;
+    bool _takesStorageMadeAhead = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.

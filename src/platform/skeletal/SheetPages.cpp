@@ -360,7 +360,7 @@ SheetPages::Page& SheetPages::pageFor(const std::string& group, int levelDrawn, 
                                  gpu::RootTexture::hasKeptStorageFor(PAGE_WIDTH, MAX_ROWS, withCopies);
     texture = newPage(PAGE_WIDTH, takesStorageNow ? MAX_ROWS : pageHeightFor(height), withCopies);
     if (takesStorageNow)
-        texture->upload();
+        texture->uploadIntoStorageMadeAhead();
     pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, 0, withCopies});
     spot = {0, 0};
     take(pages.back(), spot, width, height);

@@ -677,6 +677,30 @@ TEST_F(SheetPagesInTheWindow, StorageMadeAheadTakesItsGroupsNextPageWithoutCopie
     EXPECT_TRUE(after == before);
 }
 
+TEST_F(SheetPagesInTheWindow, StorageMadeAheadWaitsForItsGroupWhenAnotherGroupsPageIsSentFirst)
+{
+    constexpr int TALLEST = 4092;
+    const std::int64_t pictureBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4;
+    SheetPages::instance().makeStorageAhead("troops");
+
+    // A battle's effects can be built, and their page sent, before the first of its troops arrives.
+    std::mt19937 random(53);
+    Sheet effects = sheet(random, 10, 40, 40);
+    effects.group = "effects";
+    const auto effectsOnPage = placed(effects);
+    ASSERT_TRUE(SheetPages::instance().sendWaitingPage());
+    const gpu::RootTexture* effectsPage = pageOf(*effectsOnPage.front());
+    EXPECT_TRUE(effectsPage->isUploaded());
+    EXPECT_LT(effectsPage->pixelHeight(), TALLEST) << "at its own height";
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "still kept for the troops";
+
+    const auto troopsOnPage = placed(sheet(random, 0));
+    const gpu::RootTexture* troopsPage = pageOf(*troopsOnPage.front());
+    EXPECT_TRUE(troopsPage->isUploaded()) << "as it is made";
+    EXPECT_EQ(troopsPage->pixelHeight(), TALLEST);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
+}
+
 TEST_F(SheetPagesInTheWindow, ReducedCopiesMadeHereAreTheDriversForAnyPixelsAndAnySideThatHalvesTwice)
 {
     std::mt19937 random(53);

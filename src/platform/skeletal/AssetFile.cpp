@@ -188,11 +188,13 @@ private:
             read(value.emplace());
     }
 
-    /// Grows item by item, so that a false count runs out of file before it runs out of memory.
+    /// Grows item by item, so that a false count runs out of file before it runs out of memory. The library keeps
+    /// what it reads for as long as it lives, so the room that growing left over is given back.
     template <class Item> void read(std::vector<Item>& items)
     {
         for (int count = integer(); count > 0; --count)
             read(items.emplace_back());
+        items.shrink_to_fit();
     }
 
     template <class Record> void read(Record& record) { transferFields(*this, record); }

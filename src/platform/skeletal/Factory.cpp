@@ -158,6 +158,7 @@ void Factory::build(Decoded decoded, const std::string& url)
     _atlas = buildTextureAtlas(file.atlas, url);
     _skeleton = create<SkeletonData>(std::move(file.skeleton));
     _textureNames.clear();
+    _textureNames.reserve(file.atlas.regions.size());
     for (AtlasRegion& region : file.atlas.regions)
         _textureNames.push_back(std::move(region.name));
 }

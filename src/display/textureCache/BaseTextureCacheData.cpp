@@ -143,7 +143,8 @@ void BaseTextureCacheData::addTexture()
     else
         texture->uploadWhenShown();
     // Most pages hold labels that are drawn small somewhere.
-    texture->reduceWhenSent();
+    if (_reducesWhenSent)
+        texture->reduceWhenSent();
     onTextureCreated.send(texture);
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// Does nothing once there is an atlas.
     void makeFirstTextureAhead();
+    /// For the atlases made from now on.
+    void sendWithoutReducedCopies() { _reducesWhenSent = false; }
 
     void suspend() { _isSuspended = true; }
     void resume();
@@ -86,6 +88,7 @@ private:
     std::unordered_map<const BaseDescriptor*, Ref<TextureCacheElement>, DescriptorHash, DescriptorEquality>
         _cacheElementByDescriptor;
     bool _isSuspended = false;
+    bool _reducesWhenSent = true;
 };
 
 } // namespace mq::display

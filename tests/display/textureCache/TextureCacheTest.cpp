@@ -206,6 +206,27 @@ TEST_F(TextureCacheTest, APageCutShortDrawsItsPicturesAsAPageOfTheAtlasesFullSiz
     }
 }
 
+TEST_F(TextureCacheTest, APageSentWithoutReducedCopiesTakesAQuarterLessAndIsDrawnSmallAsOneWithThem)
+{
+    std::mt19937 random(5);
+    gpu::BitmapData picture(40, 40);
+    std::generate_n(picture.pixels(), std::size_t{40} * 40, [&] { return 0xFF000000 | random(); });
+    const auto withCopies = cache->createCacheElement(picture, cache->autoGenDescriptor());
+    cache = TextureCache::create(200, 100, ANY, ANY, 2);
+    cache->sendWithoutReducedCopies();
+    const auto without = cache->createCacheElement(picture, cache->autoGenDescriptor());
+    EXPECT_TRUE(drawnAt(without->texture(), 1, {3.3, 5.7}, root) ==
+                drawnAt(withCopies->texture(), 1, {3.3, 5.7}, root));
+    ASSERT_TRUE(without->texture()->root()->isUploaded());
+    EXPECT_EQ(without->texture()->root()->driverBytes(), 200 * 64 * 4);
+    EXPECT_EQ(withCopies->texture()->root()->driverBytes(), (200 * 64 + 100 * 32 + 50 * 16) * 4);
+
+    for (const double scale : {0.3, 0.15})
+        EXPECT_TRUE(drawnAt(without->texture(), scale, {3.3, 5.7}, root) ==
+                    drawnAt(withCopies->texture(), scale, {3.3, 5.7}, root))
+            << scale;
+}
+
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
 {
     const auto dropped = add(190, 40);

@@ -45,7 +45,7 @@ const Ref<game::Audio>& GameSYS::musicAudio()
 
 const Ref<TextureCache>& GameSYS::timersCachPack()
 {
-    // The list items' timers and counters, and the side screens' labels, are shown at their size only.
+    // The list items' timers and counters are only ever shown at their size.
     static const auto atlas = createLabelAtlas(DrawnSmall::No);
     return atlas;
 }
@@ -58,6 +58,7 @@ const Ref<TextureCache>& GameSYS::firstScreensCachPack()
 
 const Ref<TextureCache>& GameSYS::secondScreensCachPack()
 {
+    // So are the labels of the screens that share this one.
     static const auto atlas = createLabelAtlas(DrawnSmall::No);
     return atlas;
 }

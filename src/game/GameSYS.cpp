@@ -11,12 +11,17 @@ namespace {
 
 using display::TextureCache;
 
-Ref<TextureCache> createLabelAtlas()
+enum class DrawnSmall : bool { No, Yes };
+
+Ref<TextureCache> createLabelAtlas(DrawnSmall drawnSmall = DrawnSmall::Yes)
 {
     constexpr int SIDE = 2048;
     constexpr int GAP = 2;
-    return TextureCache::create(SIDE, SIDE, TextureCache::UNKNOWN_ELEMENT_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
-                                GAP);
+    const Ref<TextureCache> atlas =
+        TextureCache::create(SIDE, SIDE, TextureCache::UNKNOWN_ELEMENT_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE, GAP);
+    if (drawnSmall == DrawnSmall::No)
+        atlas->sendWithoutReducedCopies();
+    return atlas;
 }
 
 } // namespace
@@ -40,7 +45,8 @@ const Ref<game::Audio>& GameSYS::musicAudio()
 
 const Ref<TextureCache>& GameSYS::timersCachPack()
 {
-    static const auto atlas = createLabelAtlas();
+    // The list items' timers and counters are only ever shown at their size.
+    static const auto atlas = createLabelAtlas(DrawnSmall::No);
     return atlas;
 }
 
@@ -52,7 +58,8 @@ const Ref<TextureCache>& GameSYS::firstScreensCachPack()
 
 const Ref<TextureCache>& GameSYS::secondScreensCachPack()
 {
-    static const auto atlas = createLabelAtlas();
+    // So are the labels of the screens that share this one.
+    static const auto atlas = createLabelAtlas(DrawnSmall::No);
     return atlas;
 }
 

@@ -3,15 +3,23 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mq::display {
 
 namespace {
 
-/// The side of the pages that dialogs open and close all the time. Each is some 5 MB in the driver, which a software
-/// driver does not always give back when the page is deleted, so such pages are kept for the next cache instead.
+/// The width of the pages that dialogs open and close all the time, which are at most as tall. Each is up to some 5 MB
+/// in the driver, which a software driver does not always give back when the page is deleted, so such pages are kept
+/// for the next cache instead.
 constexpr int SPARE_PAGE_SIDE = 1024;
 constexpr std::size_t SPARE_PAGES = 2;
+/// The least a page is tall.
+constexpr int FIRST_PAGE_ROWS = 64;
+/// Below what has been drawn, a page keeps as many clear rows as give one pixel of its last reduced copy. A drawing
+/// that samples past the bottom of a page gets its last row again, where a page of the atlas's full size has clear
+/// rows: they must look the same.
+constexpr int CLEAR_ROWS_BELOW = 1 << gpu::RootTexture::LAST_REDUCED_LEVEL;
 
 std::vector<Ref<gpu::RootTexture>>& sparePages()
 {
@@ -23,7 +31,7 @@ std::vector<Ref<gpu::RootTexture>>& sparePages()
 /// False when the page is not of the kept size or already disposed; the caller then does what it would have done.
 bool keepSparePage(const Ref<gpu::RootTexture>& page)
 {
-    if (page->pixelWidth() != SPARE_PAGE_SIDE || page->pixelHeight() != SPARE_PAGE_SIDE || page->isDisposed())
+    if (page->pixelWidth() != SPARE_PAGE_SIDE || page->pixelHeight() > SPARE_PAGE_SIDE || page->isDisposed())
         return false;
     std::vector<Ref<gpu::RootTexture>>& pages = sparePages();
     pages.push_back(page);
@@ -32,12 +40,12 @@ bool keepSparePage(const Ref<gpu::RootTexture>& page)
     return true;
 }
 
-/// A kept page of that size that nothing else draws from any longer.
-Ref<gpu::RootTexture> takeSparePage(int width, int height)
+/// A kept page of that width and at most that height that nothing else draws from any longer.
+Ref<gpu::RootTexture> takeSparePage(int width, int mostHeight)
 {
     std::vector<Ref<gpu::RootTexture>>& pages = sparePages();
     const auto spare = std::ranges::find_if(pages, [&](const Ref<gpu::RootTexture>& page) {
-        return page->pixelWidth() == width && page->pixelHeight() == height && page.useCount() == 1;
+        return page->pixelWidth() == width && page->pixelHeight() <= mostHeight && page.useCount() == 1;
     });
     if (spare == pages.end())
         return nullptr;
@@ -125,7 +133,7 @@ void BaseTextureCacheData::addTexture()
     if (!_atlases.empty() && !_allowAddition)
         throw Error("BaseTextureCacheData -> addTexture: Cache not allowed to add more than 1 texture!");
     const Ref<gpu::RootTexture> spare = takeSparePage(_sizeX, _sizeY);
-    const Ref<gpu::RootTexture> texture = spare ? spare : gpu::Texture::empty(_sizeX, _sizeY);
+    const Ref<gpu::RootTexture> texture = spare ? spare : gpu::Texture::empty(_sizeX, pageHeightFor(0));
     _atlases.push_back(Atlas{texture, {}, {}});
     // A kept page still shows what its last cache left in it, where this cache has nothing yet.
     if (spare)
@@ -135,7 +143,8 @@ void BaseTextureCacheData::addTexture()
     else
         texture->uploadWhenShown();
     // Most pages hold labels that are drawn small somewhere.
-    texture->reduceWhenSent();
+    if (_reducesWhenSent)
+        texture->reduceWhenSent();
     onTextureCreated.send(texture);
 }
 
@@ -146,6 +155,25 @@ void BaseTextureCacheData::removeTexture(std::size_t atlas)
     if (!keepSparePage(texture))
         texture->dispose();
     _atlases.erase(_atlases.begin() + atlas);
+}
+
+int BaseTextureCacheData::pageHeightFor(int rows) const
+{
+    const int needed = (rows + CLEAR_ROWS_BELOW - 1) / CLEAR_ROWS_BELOW * CLEAR_ROWS_BELOW + CLEAR_ROWS_BELOW;
+    // A power of two: a place on the page is then a fraction of its height that scales exactly, and the driver samples
+    // the texels that it would on a page of the atlas's full size, with the same weights.
+    return std::min(_sizeY, std::max(FIRST_PAGE_ROWS, static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed)))));
+}
+
+void BaseTextureCacheData::makeRoomFor(Atlas& atlas, int rows)
+{
+    const int height = pageHeightFor(rows);
+    if (height <= atlas.texture->pixelHeight())
+        return;
+    atlas.texture->growTaller(height);
+    // A picture's place is a fraction of the page's height.
+    for (const Ref<TextureCacheElement>& element : atlas.elements)
+        element->texture()->setRegion(element->textureRect());
 }
 
 void BaseTextureCacheData::write(Atlas& atlas, Piece piece)

@@ -26,6 +26,8 @@ public:
 
     /// Does nothing once there is an atlas.
     void makeFirstTextureAhead();
+    /// For the atlases made from now on.
+    void sendWithoutReducedCopies() { _reducesWhenSent = false; }
 
     void suspend() { _isSuspended = true; }
     void resume();
@@ -53,11 +55,16 @@ protected:
     virtual void addTexture();
     virtual void removeTexture(std::size_t atlas);
 
+    /// Makes the atlas's page tall enough for pictures down to `rows` (with their gap), and moves what shows its
+    /// pictures onto the taller page. A page begins as short as its first pictures allow and grows by doubling, up to
+    /// the atlas's size.
+    void makeRoomFor(Atlas& atlas, int rows);
     /// Writes the piece into the atlas, at once or when the uploads resume.
     void write(Atlas& atlas, Piece piece);
     /// The pixels of `area` of the atlas as they will be once the uploads resume.
     gpu::BitmapData pixelsIn(const Atlas& atlas, const Rectangle& area) const;
 
+    /// What an atlas may hold; its page is as tall as what it holds needs.
     const int _sizeX;
     const int _sizeY;
     std::vector<Atlas> _atlases;
@@ -74,12 +81,14 @@ private:
     };
 
     void flush();
+    int pageHeightFor(int rows) const;
 
     const bool _allowAddition;
     /// Each key is owned by its element.
     std::unordered_map<const BaseDescriptor*, Ref<TextureCacheElement>, DescriptorHash, DescriptorEquality>
         _cacheElementByDescriptor;
     bool _isSuspended = false;
+    bool _reducesWhenSent = true;
 };
 
 } // namespace mq::display

@@ -49,6 +49,7 @@ std::optional<Rectangle> GridTextureCacheData::place(const gpu::BitmapData& bitm
         const double scale = std::min(cell.width / bitmap.width(), cell.height / bitmap.height());
         pixels.draw(bitmap, {scale, 0, 0, scale, 0, 0});
     }
+    makeRoomFor(_atlases[atlas], trunc32(cell.bottom()) + _elementsPadding);
     write(_atlases[atlas], {cell.topLeft(), std::move(pixels)});
     return cell;
 }

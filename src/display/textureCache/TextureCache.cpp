@@ -90,6 +90,11 @@ void TextureCache::makeFirstTextureAhead()
     _cacheData->makeFirstTextureAhead();
 }
 
+void TextureCache::sendWithoutReducedCopies()
+{
+    _cacheData->sendWithoutReducedCopies();
+}
+
 Signal1<const Ref<gpu::RootTexture>&>& TextureCache::onTextureCreated()
 {
     return _cacheData->onTextureCreated;

@@ -42,6 +42,9 @@ public:
     /// Makes the first atlas now, for pictures that are on their way: a frame with time to spare then sends it to the
     /// GPU, rather than the frame that draws them.
     void makeFirstTextureAhead();
+    /// For pictures that are never drawn small: the atlases made from now on are sent without room for reduced copies,
+    /// a quarter less of the driver's memory. A drawing that needs them after all makes them then, the same.
+    void sendWithoutReducedCopies();
 
     Signal1<const Ref<gpu::RootTexture>&>& onTextureCreated();
     Signal1<const Ref<gpu::RootTexture>&>& onTextureDestroyed();

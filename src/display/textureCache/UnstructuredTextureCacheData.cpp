@@ -52,6 +52,7 @@ std::optional<Rectangle> UnstructuredTextureCacheData::place(const gpu::BitmapDa
     const Rectangle region{corner->x, corner->y, bitmap.rect().width, bitmap.rect().height};
     const Rectangle withGap = region.inflated(_elementsPadding, _elementsPadding)
                                   .intersection({0, 0, static_cast<double>(_sizeX), static_cast<double>(_sizeY)});
+    makeRoomFor(atlas, trunc32(withGap.bottom()));
     gpu::BitmapData pixels(trunc32(withGap.width), trunc32(withGap.height));
     pixels.copyPixels(bitmap, bitmap.rect(), {region.x - withGap.x, region.y - withGap.y});
     write(atlas, {withGap.topLeft(), std::move(pixels)});
@@ -101,6 +102,7 @@ void UnstructuredTextureCacheData::defragmentateTexture(Atlas& atlas, Fill& fill
     }
     for (std::size_t i = 0; i < regions.size(); ++i)
         atlas.elements[i]->texture()->setRegion(regions[i]);
+    makeRoomFor(atlas, trunc32(block->height));
     fill.rowEnd = 0;
     fill.rowTop = fill.rowBottom = trunc32(block->height);
     atlas.waiting.clear();

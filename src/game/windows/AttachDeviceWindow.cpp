@@ -92,8 +92,11 @@ constexpr int KEY_WINDOW_HEIGHT = 706;
 Ref<display::TextureCache> createKeyWindowCache()
 {
     using display::TextureCache;
-    return TextureCache::create(2048, 2048, TextureCache::UNKNOWN_ELEMENT_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE, 2,
-                                true);
+    const Ref<TextureCache> cache = TextureCache::create(2048, 2048, TextureCache::UNKNOWN_ELEMENT_SIZE,
+                                                         TextureCache::UNKNOWN_ELEMENT_SIZE, 2, true);
+    // Shown at their size only.
+    cache->sendWithoutReducedCopies();
+    return cache;
 }
 
 } // namespace

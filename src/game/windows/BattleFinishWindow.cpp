@@ -47,6 +47,8 @@ void BattleFinishWindow::init()
     _baseHeight = HEIGHT;
     _cache = TextureCache::create(1024, 1024, TextureCache::UNKNOWN_ELEMENT_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE, 2,
                                   true);
+    // The window opens and closes at its size.
+    _cache->sendWithoutReducedCopies();
     _labelLayer = create<gpu::RenderLayer>("lable layer");
     _victorySound = create<Audio>(AudioConstants::VICTORY);
 

@@ -374,12 +374,15 @@ void RootTexture::clear()
 
 void RootTexture::growTaller(int pixelHeight)
 {
-    if (_name || _draw || _arrive || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
+    if (_draw || _arrive || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
         throw Error(fmt::format("A texture of {}x{} cannot grow to {} rows", _pixelWidth, _pixelHeight, pixelHeight));
-    if (_waiting.width() > 0) {
+    if (_name) {
+        growStorage(pixelHeight);
+    } else if (_waiting.width() > 0) {
         if (!_waiting.growTaller(pixelHeight)) {
+            // Only what has been drawn on: the rest of a cache's page is clear, and copying it would take memory.
             BitmapData taller(_pixelWidth, pixelHeight);
-            taller.copyPixels(_waiting, _waiting.rect(), {0, 0});
+            taller.copyPixels(_waiting, _waitingArea, _waitingArea.topLeft());
             _waiting = std::move(taller);
         }
         if (_waitingArea.height == _pixelHeight)
@@ -579,6 +582,36 @@ void RootTexture::clearStorage() const
     });
     if (wasScissored)
         glEnable(GL_SCISSOR_TEST);
+}
+
+void RootTexture::growStorage(int pixelHeight)
+{
+    // Quads that wait were meant for the storage as it is.
+    Renderer::instance().flush();
+    GLuint taller = 0;
+    glGenTextures(1, &taller);
+    glBindTexture(GL_TEXTURE_2D, taller);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _storedLevels);
+    const GLboolean wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (int level = 0; level <= _storedLevels; ++level) {
+        const int width = std::max(1, _pixelWidth >> level);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, std::max(1, pixelHeight >> level), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        onLevel(taller, level, [] { glClear(GL_COLOR_BUFFER_BIT); });
+        // The reduced copies move as they are, whether they are up to date or to be made again.
+        onLevel(_name, level, [&] {
+            glBindTexture(GL_TEXTURE_2D, taller);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, width, std::max(1, _pixelHeight >> level));
+        });
+    }
+    if (wasScissored)
+        glEnable(GL_SCISSOR_TEST);
+    glDeleteTextures(1, &_name);
+    _name = taller;
 }
 
 void RootTexture::makeMipmaps(int level)

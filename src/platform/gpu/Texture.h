@@ -98,8 +98,10 @@ public:
     BitmapData pixelsIn(const Rectangle& area);
     /// Makes every pixel transparent, without sending a picture's worth of zeros.
     void clear();
-    /// Adds transparent rows below the picture, which keeps what has been drawn on it. Only for a texture made empty
-    /// whose pixels have not been sent.
+    /// Adds transparent rows below the picture, which keeps what has been drawn on it. Only for a texture made empty or
+    /// from pixels. Once sent, the driver's storage is made again at the new height and the picture and its reduced
+    /// copies are copied into it there. What cuts regions from it keeps its coordinates, which are now of a taller
+    /// picture, until it sets its region again.
     void growTaller(int pixelHeight);
     /// A page whose pictures belong to other roots (Texture::pagePlace()), and are drawn with those roots'
     /// coordinates.
@@ -193,6 +195,8 @@ private:
     void sendIntoKeptStorage(int rows);
     /// Makes the GL storage transparent without sending a picture's worth of zeros to it.
     void clearStorage() const;
+    /// Moves the picture on the GPU, with its reduced copies, into new storage of that height, clear below it.
+    void growStorage(int pixelHeight);
     /// Gives the bound texture the reduced copies down to `level` at least.
     void makeMipmaps(int level);
     /// Sends the reduced copies made here, with `levels` the count that the class makes of this picture's.

@@ -140,6 +140,93 @@ TEST_F(TextureCacheTest, ANewPageHasItsReducedCopiesFromTheFrameThatSendsIt)
     EXPECT_TRUE(page->hasMipmaps());
 }
 
+/// Draws the picture at that scale and offset, over black.
+gpu::BitmapData drawnAt(const Ref<gpu::Texture>& picture, double scale, Point offset,
+                        const Ref<gpu::DisplayObjectContainer>& root)
+{
+    root->removeChildren();
+    const auto image = root->addChild(create<gpu::Image>(picture));
+    image->setScale(scale);
+    image->setX(offset.x);
+    image->setY(offset.y);
+    return test::screenshot();
+}
+
+TEST_F(TextureCacheTest, APageIsAsTallAsItsPicturesNeedAndGrowsUnderWhatShowsThem)
+{
+    cache = TextureCache::create(256, 2048, ANY, ANY, 2);
+    const auto red = add(100, 20, 0xFF0000);
+    const Ref<gpu::RootTexture> page(red->texture()->root());
+    // Rows 2 to 22, the gap to 24, four clear rows: the least page.
+    EXPECT_EQ(page->pixelHeight(), 64);
+    // A new row at 24, down to 76 with its gap.
+    const auto green = add(200, 50, 0x00FF00);
+    EXPECT_EQ(page->pixelHeight(), 128);
+    EXPECT_EQ(colorOf(green, 199, 49), 0x00FF00);
+    const gpu::BitmapData redDrawnSmall = drawnAt(red->texture(), 0.15, {3.3, 5.7}, root);
+    ASSERT_TRUE(page->isUploaded());
+
+    // Down to 178 with its gap, on the page that has been sent.
+    const auto blue = add(100, 100, 0x0000FF);
+    EXPECT_EQ(page->pixelHeight(), 256);
+    EXPECT_EQ(red->textureRect(), (Rectangle{2, 2, 100, 20}));
+    EXPECT_EQ(blue->textureRect(), (Rectangle{0, 76, 100, 100}));
+    EXPECT_EQ(colorOf(red, 0, 0), 0xFF0000);
+    EXPECT_EQ(colorOf(red, 99, 19), 0xFF0000);
+    EXPECT_EQ(colorOf(green, 199, 49), 0x00FF00);
+    EXPECT_EQ(colorOf(blue, 99, 99), 0x0000FF);
+    EXPECT_TRUE(drawnAt(red->texture(), 0.15, {3.3, 5.7}, root) == redDrawnSmall) << "its reduced copies moved along";
+    EXPECT_TRUE(page->pixelsIn({0, 178, 256, 78}) == gpu::BitmapData(256, 78)) << "clear below";
+}
+
+TEST_F(TextureCacheTest, APageCutShortDrawsItsPicturesAsAPageOfTheAtlasesFullSizeAtEveryScale)
+{
+    struct Case {
+        int padding;
+        int rows;
+    };
+    // Without a gap, and with one, pictures that end just above a power of two.
+    const Case cases[] = {{0, 64}, {0, 61}, {2, 60}, {2, 61}};
+    std::mt19937 random(3);
+    for (const auto& [padding, rows] : cases) {
+        gpu::BitmapData picture(40, rows);
+        std::generate_n(picture.pixels(), std::size_t{40} * rows, [&] { return 0xFF000000 | random(); });
+        cache = TextureCache::create(256, 2048, ANY, ANY, padding);
+        const auto element = cache->createCacheElement(picture, cache->autoGenDescriptor());
+        ASSERT_LT(element->texture()->root()->pixelHeight(), 2048);
+
+        const Ref<gpu::RootTexture> full = gpu::Texture::empty(256, 2048);
+        full->reduceWhenSent();
+        full->copyPixels(picture, picture.rect(), element->textureRect().topLeft());
+        const auto onFull = gpu::Texture::fromTexture(full, element->textureRect());
+        for (const double scale : {1.0, 0.83, 0.37, 0.3, 0.19, 0.15, 0.11})
+            EXPECT_TRUE(drawnAt(element->texture(), scale, {3.3, 5.7}, root) ==
+                        drawnAt(onFull, scale, {3.3, 5.7}, root))
+                << "padding " << padding << ", " << rows << " rows, at " << scale;
+    }
+}
+
+TEST_F(TextureCacheTest, APageSentWithoutReducedCopiesTakesAQuarterLessAndIsDrawnSmallAsOneWithThem)
+{
+    std::mt19937 random(5);
+    gpu::BitmapData picture(40, 40);
+    std::generate_n(picture.pixels(), std::size_t{40} * 40, [&] { return 0xFF000000 | random(); });
+    const auto withCopies = cache->createCacheElement(picture, cache->autoGenDescriptor());
+    cache = TextureCache::create(200, 100, ANY, ANY, 2);
+    cache->sendWithoutReducedCopies();
+    const auto without = cache->createCacheElement(picture, cache->autoGenDescriptor());
+    EXPECT_TRUE(drawnAt(without->texture(), 1, {3.3, 5.7}, root) ==
+                drawnAt(withCopies->texture(), 1, {3.3, 5.7}, root));
+    ASSERT_TRUE(without->texture()->root()->isUploaded());
+    EXPECT_EQ(without->texture()->root()->driverBytes(), 200 * 64 * 4);
+    EXPECT_EQ(withCopies->texture()->root()->driverBytes(), (200 * 64 + 100 * 32 + 50 * 16) * 4);
+
+    for (const double scale : {0.3, 0.15})
+        EXPECT_TRUE(drawnAt(without->texture(), scale, {3.3, 5.7}, root) ==
+                    drawnAt(withCopies->texture(), scale, {3.3, 5.7}, root))
+            << scale;
+}
+
 TEST_F(TextureCacheTest, ARepackMovesPixelsUnderTheImagesThatShowThem)
 {
     const auto dropped = add(190, 40);

@@ -318,6 +318,33 @@ TEST_F(GpuDrawing, AnAtlasPageDrawnSmallKeepsTheDriversReducedCopiesAsPicturesAr
         }
 }
 
+TEST_F(GpuDrawing, ASentPageThatGrowsTallerKeepsItsPictureAndTheDriversReducedCopiesWithClearRowsBelow)
+{
+    screenshot();
+    std::mt19937 random(11);
+    const Rectangle above{3, 5, 40, 20};
+    const Rectangle below{10, 40, 30, 17};
+    for (const bool drawnSmallFirst : {false, true}) {
+        const Ref<RootTexture> page = Texture::empty(64, 32);
+        BitmapData pixels(64, 64);
+        pixels.copyPixels(noise(64, 64, random), above, above.topLeft());
+        page->uploadBitmapData(pixels, above);
+        page->bind(drawnSmallFirst ? RootTexture::LAST_REDUCED_LEVEL : 0);
+
+        page->growTaller(64);
+        ASSERT_EQ(page->pixelHeight(), 64);
+        EXPECT_TRUE(levelOf(page->bind(0), 0, 64, 64) == pixels) << drawnSmallFirst;
+        EXPECT_TRUE(reducedCopiesIn(page->bind(RootTexture::LAST_REDUCED_LEVEL), 64, 64) ==
+                    driversReducedCopies(pixels))
+            << drawnSmallFirst;
+        pixels.copyPixels(noise(64, 64, random), below, below.topLeft());
+        page->uploadBitmapData(pixels, below);
+        EXPECT_TRUE(reducedCopiesIn(page->bind(RootTexture::LAST_REDUCED_LEVEL), 64, 64) ==
+                    driversReducedCopies(pixels))
+            << drawnSmallFirst << " after a picture in the new rows";
+    }
+}
+
 TEST_F(GpuDrawing, StylesAndFiltersRecolourInOrder)
 {
     const auto quad = addQuad({0, 0, 8, 8}, 0xFF8000);

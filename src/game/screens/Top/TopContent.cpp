@@ -51,7 +51,8 @@ void TopContent::init()
     // The rows' names and clans would crowd the shared atlases.
     _cache = TextureCache::create(CACHE_SIZE, CACHE_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
                                   TextureCache::UNKNOWN_ELEMENT_SIZE, CACHE_PADDING);
-    // The rows follow the list's answer, and their frame has enough to do.
+    // The rows follow the list's answer, and their frame has enough to do. They scroll at their size.
+    _cache->sendWithoutReducedCopies();
     _cache->makeFirstTextureAhead();
     _holder = addChild(create<gpu::Sprite>());
     _holder->setMask(MASK);

@@ -32,9 +32,11 @@ void MessageContent::init()
     _holder = addChild(create<gpu::Sprite>());
     const auto labels = addChild(create<gpu::RenderLayer>("text"));
     _clanIconLayer = addChild(create<gpu::RenderLayer>("clan icon layer"));
-    _parts = {{labels, TextureCache::create(CACHE_SIZE, CACHE_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
-                                            TextureCache::UNKNOWN_ELEMENT_SIZE, CACHE_PADDING, true)},
-              nullptr};
+    const Ref<TextureCache> cache = TextureCache::create(CACHE_SIZE, CACHE_SIZE, TextureCache::UNKNOWN_ELEMENT_SIZE,
+                                                         TextureCache::UNKNOWN_ELEMENT_SIZE, CACHE_PADDING, true);
+    // The journal's messages are shown at their size only.
+    cache->sendWithoutReducedCopies();
+    _parts = {{labels, cache}, nullptr};
     addNews();
     updateLayuout();
 }

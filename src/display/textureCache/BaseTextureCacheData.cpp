@@ -1,6 +1,7 @@
 #include "display/textureCache/BaseTextureCacheData.h"
 
 #include "platform/core/Error.h"
+#include "platform/gpu/Renderer.h"
 
 #include <algorithm>
 #include <bit>
@@ -170,6 +171,8 @@ void BaseTextureCacheData::makeRoomFor(Atlas& atlas, int rows)
     const int height = pageHeightFor(rows);
     if (height <= atlas.texture->pixelHeight())
         return;
+    // Quads queued in this frame hold their places as fractions of the page as it is: they are drawn first.
+    gpu::Renderer::flushIfMade();
     atlas.texture->growTaller(height);
     // A picture's place is a fraction of the page's height.
     for (const Ref<TextureCacheElement>& element : atlas.elements)

@@ -21,6 +21,9 @@ namespace mq::gpu {
 
 namespace {
 
+/// Whether the renderer, and with it a drawing context, has been made.
+bool isRendererMade = false;
+
 /// As many as 16-bit indices can address.
 constexpr std::size_t MAX_QUADS = 16384;
 /// The queue starts with room for this many and doubles when it needs more.
@@ -106,7 +109,14 @@ void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 Renderer& Renderer::instance()
 {
     static Renderer renderer;
+    isRendererMade = true;
     return renderer;
+}
+
+void Renderer::flushIfMade()
+{
+    if (isRendererMade)
+        instance().flush();
 }
 
 void Renderer::describeVertices()

@@ -56,6 +56,9 @@ public:
     };
 
     static Renderer& instance();
+    /// Draws what is queued, if anything can be: unlike instance(), it makes no drawing context before the window has
+    /// its own.
+    static void flushIfMade();
     /// Tells the bound vertex array that the bound buffer holds Vertex records.
     static void describeVertices();
 

@@ -179,6 +179,43 @@ TEST_F(TextureCacheTest, APageIsAsTallAsItsPicturesNeedAndGrowsUnderWhatShowsThe
     EXPECT_TRUE(page->pixelsIn({0, 178, 256, 78}) == gpu::BitmapData(256, 78)) << "clear below";
 }
 
+/// Places a picture on its cache as it is drawn, as a label composed in the frame that shows it.
+class PlacedAsDrawn : public gpu::DisplayObject {
+public:
+    PlacedAsDrawn(Ref<TextureCache> cache, gpu::BitmapData picture)
+        : _cache(std::move(cache)), _picture(std::move(picture))
+    {
+    }
+
+    Rectangle measure(const Matrix& /*matrix*/) const override { return {}; }
+
+    void render(gpu::Painter& /*painter*/) override
+    {
+        if (!_element)
+            _element = _cache->createCacheElement(_picture, _cache->autoGenDescriptor());
+    }
+
+private:
+    Ref<TextureCache> _cache;
+    gpu::BitmapData _picture;
+    Ref<TextureCacheElement> _element;
+};
+
+TEST_F(TextureCacheTest, APageThatGrowsInTheFrameThatDrawsItDrawsWhatWasQueuedFromItBeforeAsItWas)
+{
+    cache = TextureCache::create(256, 2048, ANY, ANY, 2);
+    const auto red = add(20, 20, 0xFF0000);
+    ASSERT_FALSE(red->texture()->root()->isUploaded());
+    root->removeChildren();
+    root->addChild(create<gpu::Image>(red->texture()));
+    // Drawn after the red picture's quad is queued, it grows the page that the quad draws from.
+    root->addChild(create<PlacedAsDrawn>(cache, gpu::BitmapData(100, 90, 0xFF00FF00)));
+    const gpu::BitmapData frame = test::screenshot();
+    EXPECT_EQ(red->texture()->root()->pixelHeight(), 128);
+    for (const int at : {1, 10, 19})
+        EXPECT_EQ(frame.getPixel32(at, at), 0xFFFF0000U) << at;
+}
+
 TEST_F(TextureCacheTest, APageCutShortDrawsItsPicturesAsAPageOfTheAtlasesFullSizeAtEveryScale)
 {
     struct Case {

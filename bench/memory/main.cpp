@@ -208,8 +208,14 @@ std::string allocatorAndPixels()
 /// Watches the peak of the resident size every frame and keeps a picture of what holds the memory when it rises.
 class PeakWatch : public Object {
 public:
-    void setPlace(std::string place) { _place = std::move(place); }
+    void setPlace(std::string place)
+    {
+        _place = std::move(place);
+        _battleResident = 0;
+    }
     double peak() const { return _peak; }
+    /// The most that was resident as a frame of the battle since setPlace() ended.
+    double battleResident() const { return _battleResident; }
     const std::string& peakPicture() const { return _picture; }
 
 private:
@@ -224,6 +230,8 @@ private:
         if (inBattle != _inBattle)
             _modeFrame = runtime::frameNumber();
         _inBattle = inBattle;
+        if (inBattle)
+            _battleResident = std::max(_battleResident, residentMegabytes());
         // The kernel's high-water mark also catches what came and went within the frame, such as a picture and its
         // driver copy side by side while it was sent; the resident size now tells how much of it is still held.
         const double highWater = statusKilobytes("VmHWM") / 1024;
@@ -243,6 +251,7 @@ private:
     bool _inBattle = false;
     std::int64_t _modeFrame = 0;
     double _peak = 0;
+    double _battleResident = 0;
     double _pictured = 0;
     std::string _place = "at the start";
     std::string _picture;
@@ -439,6 +448,8 @@ TEST_F(Memory, OverThirtyBattles)
         _peakWatch->setPlace(fmt::format("in battle {} or the menus after it", battle));
         fightABattle();
         report(fmt::format("battle {}", battle));
+        fmt::print(stderr, "  At most {:.1f} MB resident as a frame of the battle ended\n",
+                   _peakWatch->battleResident());
         if (battle == WARMED_UP)
             warmedUp = bytesInUse();
     }

@@ -22,6 +22,7 @@
 #include "game/view/BackStackManager.h"
 #include "game/view/GameView.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/skeletal/Factory.h"
 #include "root/LaunchConfig.h"
 #include "util/Errors.h"
 #include "util/process/ParallelProcess.h"
@@ -147,6 +148,9 @@ void MainModeManager::activate()
     openFirstScreen();
     _idleFramesBeforeLaterScreens = LATER_SCREENS_DELAY;
     scheduleLaterScreen();
+    // The screen that opens shows some of those that left during a battle in its first frames, which would wait for
+    // them: they are decoded from now on, the last drawn first.
+    skeletal::Factory::bringBackAtlases();
     if (player.clan.presentedPlayerCardData)
         WindowsHelper::showCardRecivedWindow();
     app::LaunchConfig::instance().startIn.reset();

@@ -199,7 +199,7 @@ Ref<RootTexture> Texture::drawnWhenNeeded(int width, int height, double scale, s
 Ref<RootTexture> Texture::withPixelsToCome(int width, int height, double scale, std::function<BitmapData()> arrive)
 {
     const Ref<RootTexture> texture = create<RootTexture>(width, height, scale);
-    texture->_arrive = std::move(arrive);
+    texture->_arrive = [arrive = std::move(arrive)] { return RootTexture::Picture{arrive(), {}}; };
     return texture;
 }
 
@@ -281,6 +281,7 @@ void RootTexture::uploadBitmapData(const BitmapData& bitmap, const std::optional
     if (part.isEmpty() || _isDisposed)
         return;
     _uploadedPixels += trunc64(part.width * part.height);
+    _isDrawnOn = true;
 
     // Quads that are already queued were meant to show the pixels as they are now.
     Renderer::instance().flush();
@@ -306,6 +307,7 @@ void RootTexture::copyPixels(const BitmapData& bitmap, const Rectangle& sourceAr
     if (to.isEmpty() || _isDisposed)
         return;
     _uploadedPixels += trunc64(to.width * to.height);
+    _isDrawnOn = true;
 
     Renderer::instance().flush();
     const Rectangle part{to.x - shift.x, to.y - shift.y, to.width, to.height};
@@ -358,10 +360,12 @@ BitmapData RootTexture::pixelsIn(const Rectangle& area)
 void RootTexture::clear()
 {
     Renderer::instance().flush();
+    _isDrawnOn = true;
     _waitingCopies.clear();
     if (!_name) {
         _draw = {};
         _arrive = {};
+        _isAway = false;
         _waiting = {};
         _waitingArea = {};
         return;
@@ -692,6 +696,23 @@ void RootTexture::sendReducedCopiesWithPicture(std::vector<BitmapData> copies)
     _waitingCopies = std::move(copies);
 }
 
+bool RootTexture::leaveDriver(std::function<Picture()> arrive)
+{
+    if (!_name || _isDisposed || _isSharedPage || _isDrawnOn)
+        return false;
+    // Quads that wait draw from the storage that goes.
+    Renderer::instance().flush();
+    glDeleteTextures(1, &_name);
+    _name = 0;
+    _storedLevels = 0;
+    _reducedLevels = 0;
+    _paintedArea = {};
+    _waitingCopies.clear();
+    _arrive = std::move(arrive);
+    _isAway = true;
+    return true;
+}
+
 void RootTexture::whenFirstReduced(Handler<> handler)
 {
     _whenFirstReduced = std::move(handler);
@@ -749,6 +770,7 @@ void RootTexture::remakeMipmaps(const Rectangle& area) const
 
 void RootTexture::invalidateMipmaps()
 {
+    _isDrawnOn = true;
     _reducedLevels = 0;
     _paintedArea = {0, 0, static_cast<double>(_pixelWidth), static_cast<double>(_pixelHeight)};
 }
@@ -756,12 +778,14 @@ void RootTexture::invalidateMipmaps()
 void RootTexture::drawWaitingPicture()
 {
     if (_arrive) {
-        BitmapData pixels = std::exchange(_arrive, {})();
-        if (pixels.width() != _pixelWidth || pixels.height() != _pixelHeight)
-            throw Error(fmt::format("Pixels of {}x{} came for a texture of {}x{}", pixels.width(), pixels.height(),
-                                    _pixelWidth, _pixelHeight));
-        _waiting = std::move(pixels);
+        _isAway = false;
+        Picture picture = std::exchange(_arrive, {})();
+        if (picture.pixels.width() != _pixelWidth || picture.pixels.height() != _pixelHeight)
+            throw Error(fmt::format("Pixels of {}x{} came for a texture of {}x{}", picture.pixels.width(),
+                                    picture.pixels.height(), _pixelWidth, _pixelHeight));
+        _waiting = std::move(picture.pixels);
         _waitingArea = _waiting.rect();
+        _waitingCopies = std::move(picture.reducedCopies);
     }
     if (!_draw)
         return;
@@ -799,6 +823,7 @@ void RootTexture::release()
     _waitingArea = {};
     _draw = {};
     _arrive = {};
+    _isAway = false;
     if (_name && _isSharedPage) {
         keep({_name, _pixelWidth, _pixelHeight, _storedLevels});
     } else if (_name) {

@@ -133,6 +133,21 @@ public:
     /// Called once, the first time that a drawing needs reduced copies that the texture has not got.
     void whenFirstReduced(Handler<> handler);
 
+    /// A picture with the reduced copies made of it by reducedCopiesOf(), if any.
+    struct Picture {
+        BitmapData pixels;
+        std::vector<BitmapData> reducedCopies;
+    };
+    /// Gives the driver's storage back, for a picture that can be made again: `arrive` gives its pixels, and the
+    /// copies to send with them, when they are next needed, as withPixelsToCome() does. What shows it stays; the
+    /// frame that next draws it waits for them. Says whether it left: not a texture that is not sent, disposed, a
+    /// shared page, or one whose pixels have been changed since they came.
+    bool leaveDriver(std::function<Picture()> arrive);
+    /// Whether it left the driver and its pixels have not come back yet.
+    bool isAway() const { return _isAway; }
+    /// Whether its pixels are still to come, from withPixelsToCome() or leaveDriver().
+    bool hasPixelsToCome() const { return static_cast<bool>(_arrive); }
+
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a drawing samples, down
     /// to `reducedLevel` (0 for the picture itself), are only built when one asks for them.
     unsigned bind(int reducedLevel);
@@ -223,7 +238,7 @@ private:
     Handler<> _whenFirstReduced;
     Handler<int> _whenDrawnSmallerOnPage;
     std::function<void(BitmapData&)> _draw;
-    std::function<BitmapData()> _arrive;
+    std::function<Picture()> _arrive;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
     /// How many reduced copies are made and sampled.
@@ -237,6 +252,10 @@ private:
     bool _reducesWhenSent = false;
     bool _isSharedPage = false;
     bool _takesStorageMadeAhead = false;
+    /// Its pixels were changed after they came, by drawing or uploading: they cannot be made again from where they
+    /// came from.
+    bool _isDrawnOn = false;
+    bool _isAway = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.

@@ -5,6 +5,10 @@
 #include "platform/gpu/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/skeletal/SheetPages.h"
+#include "platform/storage/Folders.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
@@ -27,6 +31,8 @@ constexpr double PARSE_START_LIMIT = 8;
 /// A frame that is heavy all the same finishes one parse after this many frames have finished none, so that a queue
 /// behind frames that are always busy still empties.
 constexpr int FRAMES_A_PARSE_WAITS = 3;
+/// In the device's storage, where the atlas pictures that may be decoded again are kept, in files without names.
+constexpr const char* KEPT_PICTURES_FOLDER = "atlases";
 
 /// A file whose decoding has been started, and what the frame does with it once decoded.
 struct WaitingParse {
@@ -103,35 +109,126 @@ void runWaitingParses()
 
 } // namespace
 
+/// In a file of the device's storage that has no name, and goes with the last reference or the process: a picture that
+/// may never be decoded again need not take memory. In memory where the storage will not take it.
+struct Factory::KeptPng {
+    KeptPng(Bytes png, const storage::Path& folder) : size(png.size())
+    {
+        std::error_code failed;
+        std::filesystem::create_directories(folder, failed);
+        file = failed ? -1 : ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        for (std::size_t written = 0; file >= 0 && written < png.size();) {
+            const ssize_t count =
+                ::pwrite(file, png.data() + written, png.size() - written, static_cast<off_t>(written));
+            if (count <= 0) {
+                ::close(std::exchange(file, -1));
+                break;
+            }
+            written += static_cast<std::size_t>(count);
+        }
+        if (file < 0)
+            inMemory = std::move(png);
+    }
+    KeptPng(const KeptPng&) = delete;
+    KeptPng& operator=(const KeptPng&) = delete;
+    ~KeptPng()
+    {
+        if (file >= 0)
+            ::close(file);
+    }
+
+    /// On any thread. Short, if the file has been cut since: the decoding then reports a damaged picture.
+    Bytes read() const
+    {
+        if (file < 0)
+            return inMemory;
+        Bytes png(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t count = ::pread(file, png.data() + done, size - done, static_cast<off_t>(done));
+            if (count <= 0)
+                break;
+            done += static_cast<std::size_t>(count);
+        }
+        png.resize(done);
+        return png;
+    }
+
+    std::size_t size;
+    int file = -1;
+    Bytes inMemory;
+};
+
 struct Factory::PackedPicture {
-    Bytes png;
+    /// Kept for as long as the texture lives: it can leave the driver and be decoded again.
+    std::shared_ptr<const KeptPng> png;
     std::string url;
+    int width = 0;
+    int height = 0;
     Weak<gpu::RootTexture> texture;
     std::shared_ptr<codec::DecodeTask> decoding;
     /// Filled by the decoding thread, and read once the decoding is done.
-    std::shared_ptr<gpu::BitmapData> pixels;
+    std::shared_ptr<gpu::RootTexture::Picture> picture;
+    /// Whether the decoding makes the reduced copies too: the texture had them before it left the driver.
+    bool makesReducedCopies = false;
+    /// The frame that last asked for one of its pictures, or to decode it ahead; -1 if none has.
+    std::int64_t lastAskedFrame = -1;
 };
+
+namespace {
+
+/// Every atlas of its own that keeps its file's picture, of every factory; those that have gone are dropped as they
+/// are met.
+std::vector<std::weak_ptr<void>>& packedPictures()
+{
+    static std::vector<std::weak_ptr<void>> pictures;
+    return pictures;
+}
+
+} // namespace
+
+/// Those that leave the driver and those that come back into it, in turn.
+struct Factory::ComingAndGoing {
+    std::deque<std::weak_ptr<void>> leaving;
+    /// The frame since which those that leave have not been drawn.
+    std::int64_t since = 0;
+    std::deque<std::weak_ptr<void>> coming;
+    /// The one on its way back.
+    std::weak_ptr<void> current;
+    bool isScheduled = false;
+};
+
+Factory::ComingAndGoing& Factory::comingAndGoing()
+{
+    static ComingAndGoing atlases;
+    return atlases;
+}
 
 void Factory::parseData(Bytes content, std::string url, const Handler<>& onComplete)
 {
     const bool packs = decodesWhenAskedFor && !makesReducedCopies && !pageGroup;
     // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
     auto decoded = std::make_shared<Decoded>();
-    auto decoding =
-        codec::DecodeTask::start([decoded, content = std::move(content), url, copies = makesReducedCopies, packs] {
-            // The asset file's own checksum covers its atlas picture.
-            decoded->file = readAssetFile(content, url);
-            const AtlasData& atlas = decoded->file.atlas;
-            // Its chunks are whole and its size is the atlas's: only a stream damaged under a good checksum could still
-            // fail to unpack, and that is reported when it is decoded.
-            if (packs && gpu::BitmapData::sizeOfPlainPng(atlas.png) == std::pair{atlas.width, atlas.height}) {
-                decoded->isPacked = true;
-                return;
-            }
-            decoded->pixels = gpu::BitmapData::fromCheckedPng(atlas.png, url);
-            if (copies)
-                decoded->reducedCopies = gpu::RootTexture::reducedCopiesOf(decoded->pixels);
-        });
+    const storage::Path folder = storage::storageFolder() / KEPT_PICTURES_FOLDER;
+    auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url, copies = makesReducedCopies,
+                                              packs, ownAtlas = !pageGroup, folder] {
+        // The asset file's own checksum covers its atlas picture.
+        decoded->file = readAssetFile(content, url);
+        AtlasData& atlas = decoded->file.atlas;
+        // Its chunks are whole and its size is the atlas's: only a stream damaged under a good checksum could still
+        // fail to unpack, and that is reported when it is decoded.
+        if (packs && gpu::BitmapData::sizeOfPlainPng(atlas.png) == std::pair{atlas.width, atlas.height}) {
+            decoded->isPacked = true;
+            decoded->png = std::make_shared<const KeptPng>(std::exchange(atlas.png, {}), folder);
+            return;
+        }
+        decoded->pixels = gpu::BitmapData::fromCheckedPng(atlas.png, url);
+        if (copies)
+            decoded->reducedCopies = gpu::RootTexture::reducedCopiesOf(decoded->pixels);
+        // It may leave the driver, and be decoded again.
+        if (ownAtlas)
+            decoded->png = std::make_shared<const KeptPng>(std::exchange(atlas.png, {}), folder);
+    });
     waiting().parses.push_back(
         {std::move(decoding), unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
              self->build(std::move(*decoded), url);
@@ -145,15 +242,18 @@ void Factory::build(Decoded decoded, const std::string& url)
     AssetFile& file = decoded.file;
     onUnpacked(file);
     _packed.reset();
-    if (decoded.isPacked)
-        _packedPng = std::move(file.atlas.png);
-    else
+    if (decoded.isPacked) {
+        _packedPng = std::move(decoded.png);
+    } else {
         _decodedPixels = std::move(decoded.pixels);
+        _keptPng = std::move(decoded.png);
+    }
     _decodedCopies = std::move(decoded.reducedCopies);
     const ScopeExit forget([this] {
         _decodedPixels.reset();
         _decodedCopies.clear();
         _packedPng.reset();
+        _keptPng.reset();
     });
     _atlas = buildTextureAtlas(file.atlas, url);
     _skeleton = create<SkeletonData>(std::move(file.skeleton));
@@ -171,7 +271,7 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     };
     Ref<gpu::RootTexture> texture;
     if (_packedPng) {
-        texture = textureOfPackedPicture(std::move(*_packedPng), data, url);
+        texture = textureOfPackedPicture(std::exchange(_packedPng, {}), data, url);
     } else {
         gpu::BitmapData pixels = _decodedPixels ? std::move(*_decodedPixels) : gpu::BitmapData::fromPng(data.png, url);
         if (pixels.width() != data.width || pixels.height() != data.height ||
@@ -182,6 +282,9 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
                 return shared;
         }
         texture = gpu::Texture::fromBitmapData(std::move(pixels), scale);
+        // Kept by the parse only: built otherwise, the atlas stays in the driver.
+        if (_keptPng)
+            keepPackedPicture(std::exchange(_keptPng, {}), texture, url);
         if (!_decodedCopies.empty())
             texture->sendReducedCopiesWithPicture(std::exchange(_decodedCopies, {}));
         else if (onFirstReduced)
@@ -204,41 +307,73 @@ Ref<gpu::TextureAtlas> Factory::buildTextureAtlas(const AtlasData& data, const s
     return atlas;
 }
 
-Ref<gpu::RootTexture> Factory::textureOfPackedPicture(Bytes png, const AtlasData& data, const std::string& url)
+Ref<gpu::RootTexture> Factory::textureOfPackedPicture(std::shared_ptr<const KeptPng> png, const AtlasData& data,
+                                                      const std::string& url)
 {
     if (std::max(data.width, data.height) > gpu::Texture::MAX_SIZE)
         throw AssetError("Can't read asset library " + url + ": its atlas picture has a wrong size");
-    _packed = std::make_shared<PackedPicture>();
-    _packed->png = std::move(png);
-    _packed->url = url;
-    const auto arrive = [packed = _packed, width = data.width, height = data.height] {
-        startDecoding(packed);
-        std::optional<gpu::BitmapData> pixels;
-        // A picture damaged under a good checksum is reported by the file's address, and stays clear.
-        runtime::guarded([&] {
-            packed->decoding->finish();
-            pixels = std::move(*packed->pixels);
-        });
-        packed->pixels.reset();
-        return pixels ? std::move(*pixels) : gpu::BitmapData(width, height);
-    };
-    const Ref<gpu::RootTexture> texture =
-        gpu::Texture::withPixelsToCome(data.width, data.height, scaleForTexture, arrive);
+    _packed = keptPicture(std::move(png), data.width, data.height, url);
+    const Ref<gpu::RootTexture> texture = gpu::Texture::withPixelsToCome(
+        data.width, data.height, scaleForTexture, [packed = _packed] { return arrivalOf(packed).pixels; });
     _packed->texture = texture;
     if (onFirstReduced)
         texture->whenFirstReduced(onFirstReduced);
     return texture;
 }
 
+void Factory::keepPackedPicture(std::shared_ptr<const KeptPng> png, const Ref<gpu::RootTexture>& texture,
+                                const std::string& url)
+{
+    _packed = keptPicture(std::move(png), texture->pixelWidth(), texture->pixelHeight(), url);
+    _packed->texture = texture;
+}
+
+std::shared_ptr<Factory::PackedPicture> Factory::keptPicture(std::shared_ptr<const KeptPng> png, int width, int height,
+                                                             const std::string& url)
+{
+    auto packed = std::make_shared<PackedPicture>();
+    packed->png = std::move(png);
+    packed->url = url;
+    packed->width = width;
+    packed->height = height;
+    std::erase_if(packedPictures(), [](const std::weak_ptr<void>& held) { return held.expired(); });
+    packedPictures().push_back(packed);
+    return packed;
+}
+
+gpu::RootTexture::Picture Factory::arrivalOf(const std::shared_ptr<PackedPicture>& packed)
+{
+    startDecoding(packed);
+    std::optional<gpu::RootTexture::Picture> picture;
+    // A picture damaged under a good checksum is reported by the file's address, and stays clear.
+    runtime::guarded([&] {
+        packed->decoding->finish();
+        picture = std::move(*packed->picture);
+    });
+    packed->picture.reset();
+    packed->decoding.reset();
+    return picture ? std::move(*picture) : gpu::RootTexture::Picture{gpu::BitmapData(packed->width, packed->height)};
+}
+
+void Factory::askFor(const std::shared_ptr<PackedPicture>& packed)
+{
+    packed->lastAskedFrame = runtime::frameNumber();
+    if (const Ref<gpu::RootTexture> texture = packed->texture.lock(); texture && texture->hasPixelsToCome())
+        startDecoding(packed);
+}
+
 void Factory::startDecoding(const std::shared_ptr<PackedPicture>& packed)
 {
     if (packed->decoding)
         return;
-    auto pixels = std::make_shared<gpu::BitmapData>();
-    packed->pixels = pixels;
-    packed->decoding = codec::DecodeTask::start([pixels, png = std::move(packed->png), url = packed->url] {
-        *pixels = gpu::BitmapData::fromCheckedPng(png, url);
-    });
+    auto picture = std::make_shared<gpu::RootTexture::Picture>();
+    packed->picture = picture;
+    packed->decoding =
+        codec::DecodeTask::start([picture, png = packed->png, url = packed->url, copies = packed->makesReducedCopies] {
+            picture->pixels = gpu::BitmapData::fromCheckedPng(png->read(), url);
+            if (copies)
+                picture->reducedCopies = gpu::RootTexture::reducedCopiesOf(picture->pixels);
+        });
     sendOnceDecoded(packed);
 }
 
@@ -246,7 +381,7 @@ void Factory::sendOnceDecoded(const std::shared_ptr<PackedPicture>& packed)
 {
     runtime::callAfterFrames(1, unowned([packed] {
                                  const Ref<gpu::RootTexture> texture = packed->texture.lock();
-                                 if (!texture || texture->isUploaded() || texture->isDisposed())
+                                 if (!texture || texture->isUploaded() || texture->isDisposed() || !packed->decoding)
                                      return;
                                  if (!packed->decoding->isDone())
                                      return sendOnceDecoded(packed);
@@ -257,7 +392,83 @@ void Factory::sendOnceDecoded(const std::shared_ptr<PackedPicture>& packed)
 void Factory::decodeAhead() const
 {
     if (_packed)
-        startDecoding(_packed);
+        askFor(_packed);
+}
+
+void Factory::sendAwayAtlasesUnusedSince(std::int64_t since)
+{
+    ComingAndGoing& atlases = comingAndGoing();
+    atlases.since = since;
+    atlases.leaving.assign(packedPictures().begin(), packedPictures().end());
+    schedule(atlases);
+}
+
+void Factory::bringBackAtlases()
+{
+    ComingAndGoing& atlases = comingAndGoing();
+    atlases.leaving.clear();
+    std::vector<std::pair<std::int64_t, std::weak_ptr<void>>> drawn;
+    for (const std::weak_ptr<void>& held : packedPictures()) {
+        const auto packed = std::static_pointer_cast<PackedPicture>(held.lock());
+        const Ref<gpu::RootTexture> texture = packed ? packed->texture.lock() : nullptr;
+        if (texture && texture->isAway() && texture->lastDrawnFrame() >= 0)
+            drawn.emplace_back(texture->lastDrawnFrame(), packed);
+    }
+    // Those drawn last before they left first: the screen that comes back is the likeliest to show them at once.
+    std::ranges::stable_sort(drawn, std::greater(), &std::pair<std::int64_t, std::weak_ptr<void>>::first);
+    for (auto& [frame, packed] : drawn)
+        atlases.coming.push_back(std::move(packed));
+    schedule(atlases);
+}
+
+void Factory::schedule(ComingAndGoing& atlases)
+{
+    if (!std::exchange(atlases.isScheduled, true))
+        runtime::callAfterFrames(1, unowned(&Factory::moveNext));
+}
+
+void Factory::moveNext()
+{
+    ComingAndGoing& atlases = comingAndGoing();
+    atlases.isScheduled = false;
+    // One a frame: a software renderer hands back a large texture's memory page by page.
+    while (!atlases.leaving.empty()) {
+        const auto packed = std::static_pointer_cast<PackedPicture>(atlases.leaving.front().lock());
+        atlases.leaving.pop_front();
+        if (packed && sendAway(packed, atlases.since))
+            return schedule(atlases);
+    }
+    // One at a time: decoded all at once, their pixels would wait in memory beside the driver's copies.
+    if (const auto current = std::static_pointer_cast<PackedPicture>(atlases.current.lock())) {
+        const Ref<gpu::RootTexture> texture = current->texture.lock();
+        if (texture && texture->isAway() && !texture->isDisposed())
+            return schedule(atlases);
+    }
+    atlases.current.reset();
+    while (!atlases.coming.empty()) {
+        const auto packed = std::static_pointer_cast<PackedPicture>(atlases.coming.front().lock());
+        atlases.coming.pop_front();
+        const Ref<gpu::RootTexture> texture = packed ? packed->texture.lock() : nullptr;
+        if (!texture || !texture->isAway() || texture->isDisposed())
+            continue;
+        startDecoding(packed);
+        atlases.current = packed;
+        return schedule(atlases);
+    }
+}
+
+bool Factory::sendAway(const std::shared_ptr<PackedPicture>& packed, std::int64_t since)
+{
+    const Ref<gpu::RootTexture> texture = packed->texture.lock();
+    if (!texture || texture->lastDrawnFrame() >= since || packed->lastAskedFrame >= since)
+        return false;
+    const bool hadCopies = texture->storedLevels() > 0;
+    if (!texture->leaveDriver([packed] { return arrivalOf(packed); }))
+        return false;
+    packed->makesReducedCopies = hadCopies;
+    packed->decoding.reset();
+    packed->picture.reset();
+    return true;
 }
 
 Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
@@ -287,7 +498,7 @@ Ref<gpu::Texture> Factory::getTexture(std::string_view name) const
     Ref<gpu::Texture> texture = _atlas ? _atlas->getTexture(name) : nullptr;
     // What asks for a picture is about to show it.
     if (texture && _packed)
-        startDecoding(_packed);
+        askFor(_packed);
     return texture;
 }
 

@@ -52,8 +52,20 @@ public:
     Ref<gpu::Texture> getTexture(std::string_view name) const;
     Ref<gpu::Image> getTextureDisplay(std::string_view name) const;
     Ref<Armature> buildArmature(std::string_view name, ArmatureKind kind = ArmatureKind::Regular);
-    /// Begins decoding an atlas picture that the parse left packed, for what may show it soon; nothing otherwise.
+    /// Begins decoding an atlas picture that the parse left packed, or that has left the driver, for what may show it
+    /// soon; nothing otherwise.
     void decodeAhead() const;
+
+    /// Gives the driver's storage back for the atlases of their own, of every factory, that no frame has drawn since
+    /// frame `since`, and that nothing has asked for since (getTexture(), decodeAhead()), one a frame from the next.
+    /// They keep the picture as their file holds it, packed, and are decoded again when next needed: a frame that
+    /// draws one waits for it.
+    static void sendAwayAtlasesUnusedSince(std::int64_t since);
+    /// Brings those sent away that a frame had drawn before back into the driver, one at a time from the next frame,
+    /// the last drawn first: each is decoded on a decoding thread, with its reduced copies if it had them, and sent in
+    /// a frame with time to spare. Those that nothing has drawn yet stay packed until they are asked for. Those that
+    /// have not left yet stay.
+    static void bringBackAtlases();
 
 protected:
     /// Called with the file before anything is built from it.
@@ -63,19 +75,41 @@ protected:
     virtual Ref<Armature> generateArmature(ArmatureKind kind);
 
 private:
+    /// An atlas picture as its file holds it, kept for as long as its texture lives.
+    struct KeptPng;
     struct Decoded {
         AssetFile file;
         gpu::BitmapData pixels;
         std::vector<gpu::BitmapData> reducedCopies;
         /// The picture was left packed (decodesWhenAskedFor).
         bool isPacked = false;
+        /// For an atlas of its own.
+        std::shared_ptr<const KeptPng> png;
     };
     /// An atlas picture left packed, and its decoding once begun.
     struct PackedPicture;
 
     static void startDecoding(const std::shared_ptr<PackedPicture>& packed);
+    /// Notes that what may show the atlas soon asks for it, and decodes it if its pixels are still to come.
+    static void askFor(const std::shared_ptr<PackedPicture>& packed);
     static void sendOnceDecoded(const std::shared_ptr<PackedPicture>& packed);
-    Ref<gpu::RootTexture> textureOfPackedPicture(Bytes png, const AtlasData& data, const std::string& url);
+    /// The picture once decoded, waited for if need be; clear if it is damaged.
+    static gpu::RootTexture::Picture arrivalOf(const std::shared_ptr<PackedPicture>& packed);
+    struct ComingAndGoing;
+    static ComingAndGoing& comingAndGoing();
+    static void schedule(ComingAndGoing& atlases);
+    /// Sends the next one away, or brings the next one back.
+    static void moveNext();
+    /// Unless it has been drawn or asked for since that frame; says whether it left.
+    static bool sendAway(const std::shared_ptr<PackedPicture>& packed, std::int64_t since);
+    Ref<gpu::RootTexture> textureOfPackedPicture(std::shared_ptr<const KeptPng> png, const AtlasData& data,
+                                                 const std::string& url);
+    /// Keeps the file's picture, packed, beside a texture decoded at once, so that it can leave the driver.
+    void keepPackedPicture(std::shared_ptr<const KeptPng> png, const Ref<gpu::RootTexture>& texture,
+                           const std::string& url);
+    /// A picture as its file holds it, among those that sendAwayAtlasesUnusedSince() looks at.
+    static std::shared_ptr<PackedPicture> keptPicture(std::shared_ptr<const KeptPng> png, int width, int height,
+                                                      const std::string& url);
 
     void build(Decoded decoded, const std::string& url);
     /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages. One that is drawn small
@@ -89,8 +123,10 @@ private:
     /// The atlas picture decoded ahead, for buildTextureAtlas() to take while the file is being built.
     std::optional<gpu::BitmapData> _decodedPixels;
     std::vector<gpu::BitmapData> _decodedCopies;
-    /// The atlas picture as the file holds it, for buildTextureAtlas() to take while the file is being built.
-    std::optional<Bytes> _packedPng;
+    /// The atlas picture as the file holds it, for buildTextureAtlas() to take while the file is being built: to decode
+    /// when asked for, or, beside the pixels decoded ahead, to keep for an atlas of its own.
+    std::shared_ptr<const KeptPng> _packedPng;
+    std::shared_ptr<const KeptPng> _keptPng;
     std::shared_ptr<PackedPicture> _packed;
 };
 

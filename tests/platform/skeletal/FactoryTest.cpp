@@ -165,6 +165,131 @@ TEST_F(FactoryOnScreen, APackedPictureCutShortIsRefusedByTheParseAndOneDamagedWi
     EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0));
 }
 
+/// Atlases that leave the driver and come back: each of the sample, parsed as it is or left packed.
+struct AtlasesAway : FactoryOnScreen {
+    AtlasesAway() { gpu::Renderer::instance().allowWarmUps(); }
+
+    /// Runs frames, giving the decoding threads their turn, until `done` or for as long as a screen prepares.
+    void runFramesUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < test::PREPARING_FRAMES && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            runtime::runFrame();
+        }
+    }
+
+    /// They leave one a frame.
+    void sendAwayUnusedSince(std::int64_t frame)
+    {
+        Factory::sendAwayAtlasesUnusedSince(frame);
+        for (std::size_t parse = 0; parse <= factories.size(); ++parse)
+            runtime::runFrame();
+    }
+
+    void show(std::size_t parse, const char* picture = "cards/blue")
+    {
+        root->addChild(create<gpu::Image>(factories.at(parse)->getTexture(picture)))->setScale(4);
+    }
+};
+
+TEST_F(AtlasesAway, ThoseUnusedSinceAFrameLeaveAndThoseDrawnBeforeComeBackOneAFrameWithTheirReducedCopies)
+{
+    for (int parse = 0; parse < 4; ++parse)
+        askForParse();
+    runtime::runFrame();
+    // Drawn small, then no more; drawn later; asked for later; never drawn, sent in spare time.
+    atlasOf(0).bind(gpu::RootTexture::LAST_REDUCED_LEVEL);
+    runFramesUntil([this] { return atlasOf(3).isUploaded(); });
+    ASSERT_TRUE(atlasOf(3).isUploaded());
+    const std::int64_t since = runtime::frameNumber() + 1;
+    runtime::runFrame();
+    show(1);
+    const Ref<gpu::Texture> asked = factories[2]->getTexture("red");
+    runtime::runFrame();
+
+    sendAwayUnusedSince(since);
+    EXPECT_FALSE(atlasOf(0).isUploaded());
+    EXPECT_EQ(atlasOf(0).driverBytes(), 0);
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+    EXPECT_TRUE(atlasOf(2).isUploaded());
+    EXPECT_FALSE(atlasOf(3).isUploaded());
+    EXPECT_EQ(atlasOf(0).waitingBytes() + atlasOf(3).waitingBytes(), 0);
+
+    Factory::bringBackAtlases();
+    runFramesUntil([this] { return atlasOf(0).isUploaded(); });
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    // Made on the decoding thread, sent with the picture: no drawing has asked for them since.
+    EXPECT_GT(atlasOf(0).storedLevels(), 0);
+    EXPECT_FALSE(atlasOf(3).isUploaded());
+    root->removeChildren();
+    show(0, "cards/green");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+}
+
+TEST_F(AtlasesAway, AFrameThatDrawsOneWhileAwayWaitsForItsPixels)
+{
+    askForParse();
+    parse(writeAssetFile(test::sampleAsset()), true);
+    runtime::runFrame();
+    show(0);
+    show(1, "red");
+    runtime::runFrame();
+    root->removeChildren();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    ASSERT_FALSE(atlasOf(0).isUploaded());
+    ASSERT_FALSE(atlasOf(1).isUploaded());
+
+    show(1, "red");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0xFF0000));
+    root->removeChildren();
+    show(0);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x0000FF));
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+}
+
+TEST_F(AtlasesAway, OneDisposedWhileAwayOrWhileComingBackIsPassedOverAndTheRestComeBack)
+{
+    for (int parse = 0; parse < 3; ++parse)
+        askForParse();
+    runtime::runFrame();
+    for (std::size_t parse = 0; parse < 3; ++parse)
+        show(parse);
+    runtime::runFrame();
+    root->removeChildren();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+
+    atlasOf(0).dispose();
+    Factory::bringBackAtlases();
+    // The next frame begins decoding the first that is still there, which goes before it is back.
+    runtime::runFrame();
+    atlasOf(1).dispose();
+    runFramesUntil([this] { return atlasOf(2).isUploaded(); });
+    EXPECT_TRUE(atlasOf(2).isUploaded());
+    EXPECT_FALSE(atlasOf(0).isUploaded());
+    EXPECT_FALSE(atlasOf(1).isUploaded());
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre());
+}
+
+TEST_F(AtlasesAway, OneWhosePackedPictureIsDamagedStaysClearWhenItComesBack)
+{
+    parse(withDamagedStream(), true);
+    runtime::runFrame();
+    show(0, "red");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0));
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre(testing::HasSubstr("sample")));
+    root->removeChildren();
+    runtime::runFrame();
+
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    ASSERT_FALSE(atlasOf(0).isUploaded());
+    Factory::bringBackAtlases();
+    runFramesUntil([this] { return atlasOf(0).isUploaded(); });
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre(testing::HasSubstr("sample")));
+    show(0, "red");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0));
+}
+
 TEST_F(FactoryTest, OnTheRealClockAParseWaitsForAFrameWithRoomButNoLongerThanThreeFrames)
 {
     runtime::useRealTime();

@@ -15,6 +15,8 @@
 #include "game/screens/battle/hud/BaseBattleUI.h"
 #include "game/view/GameView.h"
 #include "game/view/overlays/BlockArea.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/skeletal/Factory.h"
 #include "root/LaunchConfig.h"
 #include "util/console/IConsole.h"
 #include "util/log/ILogger.h"
@@ -26,6 +28,12 @@ namespace mq::game {
 namespace {
 
 constexpr const char* BLOCK_REASON = "BMM.activate";
+/// Frames that a battle draws, once it stands, before the atlases that it has not drawn leave the driver: its first
+/// ones show the hand and the panels above the field.
+constexpr int FRAMES_BEFORE_UNUSED_ATLASES_LEAVE = 2;
+/// Those that the screen drew in its last frames before the battle began stay too: the screen that the battle returns
+/// to shows them in its first frames, which would wait for them to be decoded again.
+constexpr int FRAMES_SHOWN_BEFORE_THE_BATTLE = 10;
 
 } // namespace
 
@@ -69,6 +77,7 @@ void BattleModeManager::activate()
 {
     GameSYS::blockArea->block(BLOCK_REASON);
     _hasBlockedScreen = true;
+    _beganFrame = runtime::frameNumber();
     instance = this;
     _lastBattleResult = {};
     _isSettledByServer = false;
@@ -98,6 +107,13 @@ void BattleModeManager::onFlowDone()
     if (app::LaunchConfig::instance().passiveBot && GameSYS::opponentId.find("bot") != std::string::npos)
         starveBotOfMana();
     _screen->setStateFirst(true);
+    _unusedAtlasesCall =
+        runtime::callAfterFrames(FRAMES_BEFORE_UNUSED_ATLASES_LEAVE, {this, &BattleModeManager::sendAwayUnusedAtlases});
+}
+
+void BattleModeManager::sendAwayUnusedAtlases()
+{
+    skeletal::Factory::sendAwayAtlasesUnusedSince(_beganFrame - FRAMES_SHOWN_BEFORE_THE_BATTLE);
 }
 
 void BattleModeManager::releaseBlock()
@@ -285,6 +301,7 @@ void BattleModeManager::deactivate()
     for (const Ref<ConsoleCommand>& command : _consoleCommands)
         AppSYS::console->removeCommand(command);
     releaseBlock();
+    runtime::cancel(_unusedAtlasesCall);
     instance.reset();
 }
 

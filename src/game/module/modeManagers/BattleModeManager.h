@@ -2,6 +2,7 @@
 
 #include "game/module/BattleModes.h"
 #include "game/module/modeManagers/LiveBattleModeManager.h"
+#include "platform/runtime/Runtime.h"
 
 namespace mq {
 class ConsoleCommand;
@@ -43,6 +44,9 @@ private:
     void onFlowDone();
     void releaseBlock();
     void starveBotOfMana();
+    /// The atlases that neither the battle nor the screen that it began from have drawn give the driver's memory back
+    /// until the menus.
+    void sendAwayUnusedAtlases();
 
     void onInput(const Value& message);
     void onBattleResult(const Value& event);
@@ -66,6 +70,9 @@ private:
     Ref<BattleStartFlow> _flow;
     bool _hasBlockedScreen = false;
     bool _leftBattle = false;
+    /// The frame in which its loading began.
+    std::int64_t _beganFrame = 0;
+    runtime::TimerId _unusedAtlasesCall = 0;
 
     std::optional<BattleType> _lastBattleType;
     Value _lastBattleResult;

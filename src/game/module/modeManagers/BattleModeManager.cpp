@@ -31,9 +31,10 @@ constexpr const char* BLOCK_REASON = "BMM.activate";
 /// Frames that a battle draws, once it stands, before the atlases that it has not drawn leave the driver: its first
 /// ones show the hand and the panels above the field.
 constexpr int FRAMES_BEFORE_UNUSED_ATLASES_LEAVE = 2;
-/// Those that the screen drew in its last frames before the battle began stay too: the screen that the battle returns
-/// to shows them in its first frames, which would wait for them to be decoded again.
-constexpr int FRAMES_SHOWN_BEFORE_THE_BATTLE = 10;
+/// Those that the menus drew in the frames before the battle began, some ten seconds of them, the search for an
+/// opponent included, stay too: the screen that the battle returns to shows them in its first frames, which would wait
+/// for them to be decoded again.
+constexpr int FRAMES_SHOWN_BEFORE_THE_BATTLE = 600;
 
 } // namespace
 

@@ -44,8 +44,8 @@ private:
     void onFlowDone();
     void releaseBlock();
     void starveBotOfMana();
-    /// The atlases that neither the battle nor the screen that it began from have drawn give the driver's memory back
-    /// until the menus.
+    /// The atlases that neither the battle nor the menus just before it have drawn give the driver's memory back until
+    /// the menus return.
     void sendAwayUnusedAtlases();
 
     void onInput(const Value& message);

@@ -63,6 +63,14 @@ void NativeSprite::redraw(bool isDeferred)
     _img->setPosition(area.topLeft());
 }
 
+void NativeSprite::letGo()
+{
+    if (_texture)
+        _texture->dispose();
+    _texture.reset();
+    _img->setVisible(false);
+}
+
 void NativeSprite::applyColorTransform(const std::optional<gpu::ColorTransform>& transform)
 {
     const gpu::ColorTransform color = transform.value_or(_defaultTransform);

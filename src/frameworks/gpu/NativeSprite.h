@@ -17,6 +17,8 @@ public:
     /// The same, but the drawing is painted only when the image is first drawn, or before that in a frame with time to
     /// spare: for a large drawing that is made ahead of its showing. It must stay as it is until the next refresh.
     void refreshWhenNeeded();
+    /// Lets the picture go and hides the image until the next refresh, which draws it anew.
+    void letGo();
     /// None restores the drawing's own colours.
     void applyColorTransform(const std::optional<gpu::ColorTransform>& transform);
     /// Only the drawing goes through the layer; other children stay in place.

@@ -4,6 +4,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/gpu/PixelBuffer.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -58,6 +59,13 @@ public:
     /// Adds transparent rows below, in place, from the room that withRoomToGrow() made. False, and no change, when
     /// there is too little room or `height` is lower.
     bool growTaller(int height);
+
+    /// Gives the memory of the rows above `row` back to the system, once they have been copied to where they are
+    /// needed: those of a large picture read as transparent from then on, those of a small one stay as they are.
+    void giveBackRowsAbove(int row)
+    {
+        _pixels.giveBack(static_cast<std::size_t>(std::clamp(row, 0, _height)) * stride());
+    }
 
     /// The whole pixels of `area` that lie inside the picture.
     Rectangle clipped(const Rectangle& area) const;

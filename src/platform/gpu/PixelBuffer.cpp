@@ -84,6 +84,14 @@ void PixelBuffer::prepareToFill()
         madvise(_pixels, byteCapacity(), MADV_POPULATE_WRITE);
 }
 
+void PixelBuffer::giveBack(std::size_t bytes)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = std::min(bytes, _bytes) / page * page;
+    if (isMapped() && pages > 0)
+        madvise(_pixels, pages, MADV_DONTNEED);
+}
+
 PixelBuffer PixelBuffer::withRoomToGrow(std::size_t count, std::size_t roomCount)
 {
     PixelBuffer buffer(count, roomCount * sizeof(std::uint32_t));

@@ -23,6 +23,9 @@ public:
     /// The pixels and the spare room after them.
     std::uint8_t* bytes() const { return reinterpret_cast<std::uint8_t*>(_pixels); }
     std::size_t byteCapacity() const { return _bytes + _spareBytes; }
+    /// Gives the memory of the first `bytes` back to the system, in whole pages, once the pixels there have been copied
+    /// to where they are needed: they read as 0 from then on. A small buffer, which is not mapped, keeps it.
+    void giveBack(std::size_t bytes);
     /// Says that every pixel is about to be written, which is faster than meeting the pages one by one.
     void prepareToFill();
     /// With room after the pixels for `roomCount` more, which nothing may write to but growInto(): it stays zero, and

@@ -60,17 +60,17 @@ std::uint32_t average(std::uint32_t a, std::uint32_t b)
     return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7FU);
 }
 
-/// Rows of the next reduced copy of a picture whose sides halve evenly, from `firstRow` of `reduced` on, for the top
-/// `rows` of the picture (all, when negative): each pixel the average of its two neighbours in the upper row with the
-/// average of its two in the lower, in that order, as the driver rounds them.
-void halveInto(const BitmapData& picture, BitmapData& reduced, int firstRow = 0, int rows = -1)
+/// Rows of the next reduced copy of a picture whose sides halve evenly, from `firstRow` of `reduced` on, for `rows` of
+/// the picture from `pictureRow` on (all, when negative): each pixel the average of its two neighbours in the upper row
+/// with the average of its two in the lower, in that order, as the driver rounds them.
+void halveInto(const BitmapData& picture, BitmapData& reduced, int firstRow = 0, int rows = -1, int pictureRow = 0)
 {
     const int right = picture.width() > 1 ? 1 : 0;
     const int below = picture.height() > 1 ? 1 : 0;
     const int reducedRows = std::max(1, (rows < 0 ? picture.height() : rows) / 2);
     for (int y = 0; y < reducedRows; ++y) {
-        const std::uint32_t* upper = picture.row(2 * y * below);
-        const std::uint32_t* lower = picture.row(2 * y * below + below);
+        const std::uint32_t* upper = picture.row(pictureRow + 2 * y * below);
+        const std::uint32_t* lower = picture.row(pictureRow + 2 * y * below + below);
         std::uint32_t* out = reduced.row(firstRow + y);
         if (right == 0) {
             for (int x = 0; x < reduced.width(); ++x)
@@ -104,14 +104,31 @@ std::vector<BitmapData> copiesFrom(BitmapData first, int levels, int rows = -1)
     return copies;
 }
 
-/// As RootTexture::reducedCopiesOf(), of a picture whose rows below the top `rows` are clear, as are those of its
-/// copies then: a page that takes a taller storage is reduced only where it has been drawn on.
-std::vector<BitmapData> reducedCopiesOfRows(const BitmapData& picture, int rows)
+/// How many reduced copies of the picture are made here: none for one that is a single pixel.
+int copyLevelsOf(const BitmapData& picture)
 {
-    const int levels = levelsHalvedEvenly(picture.width(), picture.height());
-    if (levels == 0 || std::max(picture.width(), picture.height()) == 1)
+    return std::max(picture.width(), picture.height()) == 1 ? 0 : levelsHalvedEvenly(picture.width(), picture.height());
+}
+
+/// As RootTexture::reducedCopiesOf(), of the top `rows` of a picture that is in the driver already; the rows below are
+/// clear, as are those of its copies then: a page that takes a taller storage is reduced only where it has been drawn
+/// on. The memory of the picture's rows goes back to the system a band at a time as they are reduced, so that the
+/// first copy grows as the picture shrinks: a page's picture, its copies and its storage in the driver, tens of
+/// megabytes each, are never all held at once.
+std::vector<BitmapData> reducedCopiesGivingBack(BitmapData& picture, int rows)
+{
+    const int levels = copyLevelsOf(picture);
+    if (levels == 0)
         return {};
-    return copiesFrom(halved(picture, rows), levels, rows / 2);
+    BitmapData first(std::max(1, picture.width() / 2), std::max(1, picture.height() / 2));
+    for (int top = 0; top < rows; top += MIPMAP_BAND_ROWS) {
+        const int band = std::min(MIPMAP_BAND_ROWS, rows - top);
+        // A last odd row below others has no pair, and is left out as a reduction of all the rows leaves it out.
+        if (band > 1 || top == 0)
+            halveInto(picture, first, top / 2, band, top);
+        picture.giveBackRowsAbove(top + band);
+    }
+    return copiesFrom(std::move(first), levels, rows / 2);
 }
 
 /// Lends the framebuffer binding to a level of a texture for `use`, and gives it back as it found it. Quads that wait
@@ -459,22 +476,24 @@ void RootTexture::allocate()
     _storedLevels = _reducesWhenSent ? LAST_MIPMAP_LEVEL : 0;
 
     drawWaitingPicture();
-    const BitmapData pixels = std::exchange(_waiting, {});
+    BitmapData pixels = std::exchange(_waiting, {});
     const Rectangle drawnOn = std::exchange(_waitingArea, {});
     std::vector<BitmapData> copies = std::exchange(_waitingCopies, {});
     _paintedArea = drawnOn;
     if (drawnOn == pixels.rect() && !drawnOn.isEmpty()) {
         // A side that halves only once takes the driver's reduction at once, below.
-        if (copies.empty() && _reducesWhenSent && halvesEvenlyToTheLastCopy())
-            copies = reducedCopiesOf(pixels);
+        const bool reducesHere = copies.empty() && _reducesWhenSent && halvesEvenlyToTheLastCopy() &&
+                                 std::max(_pixelWidth, _pixelHeight) > 1;
         // With the copies asked for first, the driver sizes the storage for them at once.
-        const int levels = copies.empty() ? 0 : levelsHalvedEvenly(_pixelWidth, _pixelHeight);
+        const int levels = copies.empty() && !reducesHere ? 0 : levelsHalvedEvenly(_pixelWidth, _pixelHeight);
         if (levels > 0) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
             _storedLevels = levels;
         }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _pixelWidth, _pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.pixels());
+        if (reducesHere)
+            copies = reducedCopiesGivingBack(pixels, _pixelHeight);
         if (levels > 0) {
             sendReducedCopies(copies, levels);
             return;
@@ -555,7 +574,7 @@ std::optional<int> RootTexture::takeKeptStorage()
 void RootTexture::sendIntoKeptStorage(int rows)
 {
     glBindTexture(GL_TEXTURE_2D, _name);
-    const BitmapData pixels = std::exchange(_waiting, {});
+    BitmapData pixels = std::exchange(_waiting, {});
     const Rectangle drawnOn = std::exchange(_waitingArea, {});
     std::vector<BitmapData> copies = std::exchange(_waitingCopies, {});
     _reducedLevels = 0;
@@ -569,7 +588,7 @@ void RootTexture::sendIntoKeptStorage(int rows)
     if (!_reducesWhenSent)
         return;
     if (isWhole && copies.empty() && halvesEvenlyToTheLastCopy())
-        copies = reducedCopiesOfRows(pixels, rows);
+        copies = reducedCopiesGivingBack(pixels, rows);
     if (isWhole && static_cast<int>(copies.size()) == LAST_MIPMAP_LEVEL)
         sendReducedCopies(copies, LAST_MIPMAP_LEVEL);
     else
@@ -688,7 +707,8 @@ void RootTexture::sendReducedCopies(const std::vector<BitmapData>& copies, int l
 
 std::vector<BitmapData> RootTexture::reducedCopiesOf(const BitmapData& picture)
 {
-    return reducedCopiesOfRows(picture, picture.height());
+    const int levels = copyLevelsOf(picture);
+    return levels == 0 ? std::vector<BitmapData>() : copiesFrom(halved(picture), levels);
 }
 
 void RootTexture::sendReducedCopiesWithPicture(std::vector<BitmapData> copies)

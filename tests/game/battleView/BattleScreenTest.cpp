@@ -11,6 +11,7 @@
 #include "game/screens/battle/views/FieldView.h"
 #include "game/screens/battle/views/UnitView.h"
 #include "game/windows/ExitBattleWindow.h"
+#include "platform/gpu/Image.h"
 #include "platform/runtime/Desktop.h"
 #include "tests/game/battleView/BattleViewFixture.h"
 
@@ -149,6 +150,24 @@ TEST_F(BattleScreenTest, TheForbiddenZoneShrinksWhereAnEnemyTowerFalls)
         battle.show();
         EXPECT_FALSE(all<ForbiddenZone>(battle.screen)[0]->visible());
     }
+}
+
+TEST_F(BattleScreenTest, TheForbiddenZoneLetsItsPicturesGoWithTheBattleAndDrawsThemAnewInTheNext)
+{
+    std::vector<Ref<gpu::Texture>> pictures;
+    {
+        ShownBattle battle;
+        ASSERT_TRUE(isForbidden(battle, {9, 16}));
+        for (const Ref<gpu::Image>& image : all<gpu::Image>(all<ForbiddenZone>(battle.screen).at(0)))
+            pictures.push_back(image->texture());
+    }
+    ASSERT_EQ(pictures.size(), 2U);
+    for (const Ref<gpu::Texture>& picture : pictures)
+        EXPECT_TRUE(picture->root()->isDisposed());
+
+    ShownBattle next;
+    EXPECT_TRUE(isForbidden(next, {9, 16}));
+    EXPECT_FALSE(isForbidden(next, {9, 22}));
 }
 
 TEST_F(BattleScreenTest, ADraggedCardMarksWhatItWouldHitOrAlert)

@@ -50,6 +50,23 @@ TEST(BitmapData, ALargePictureTakesMemoryOnlyForTheRowsWrittenAndGivesItAllBack)
     EXPECT_EQ(after.residentBytes, before.residentBytes);
 }
 
+TEST(BitmapData, GivesTheMemoryOfItsTopRowsBackOnceTheyAreNoLongerNeeded)
+{
+    constexpr int SIDE = 1024;
+    constexpr std::int64_t ROW = SIDE * 4;
+    BitmapData picture(SIDE, 256, 0xFF336699);
+    picture.giveBackRowsAbove(40);
+    EXPECT_EQ(picture.residentBytes(), 216 * ROW);
+    EXPECT_EQ(picture.getPixel32(5, 39), 0U) << "a row given back reads as transparent";
+    EXPECT_EQ(picture.getPixel32(5, 40), 0xFF336699U);
+    picture.giveBackRowsAbove(1000);
+    EXPECT_EQ(picture.residentBytes(), 0);
+
+    BitmapData small(4, 4, 0xFF336699);
+    small.giveBackRowsAbove(4);
+    EXPECT_EQ(small.getPixel32(1, 1), 0xFF336699U) << "a small one keeps its pixels";
+}
+
 TEST(BitmapData, GrowsTallerInPlaceIntoItsRoomKeepingItsRowsAndTouchingNoNewOnes)
 {
     constexpr int SIDE = 1024;

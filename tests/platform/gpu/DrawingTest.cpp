@@ -272,6 +272,23 @@ TEST_F(GpuDrawing, CopiesSentWithAPictureAreTheDriversOwnAndGoIfThePictureChange
     EXPECT_TRUE(RootTexture::reducedCopiesOf(noise(6, 5, random)).empty()) << "an odd side takes the driver's";
 }
 
+TEST_F(GpuDrawing, APictureReducedAsItIsSentGetsTheDriversOwnCopiesFromItsRowsBandByBand)
+{
+    screenshot();
+    std::mt19937 random(31);
+    // Large enough to be given back a band at a time, the last band short; and a small one, which keeps its memory.
+    for (const auto& [width, height] : {std::pair{1024, 524}, std::pair{64, 36}}) {
+        const BitmapData picture = noise(width, height, random);
+        const Ref<RootTexture> texture = Texture::fromBitmapData(picture);
+        texture->reduceWhenSent();
+        EXPECT_TRUE(levelOf(texture->bind(0), 0, width, height) == picture) << width << "x" << height;
+        EXPECT_EQ(texture->storedLevels(), RootTexture::LAST_REDUCED_LEVEL);
+        EXPECT_TRUE(reducedCopiesIn(texture->bind(RootTexture::LAST_REDUCED_LEVEL), width, height) ==
+                    driversReducedCopies(picture))
+            << width << "x" << height;
+    }
+}
+
 TEST_F(GpuDrawing, EveryAtlasIsReducedAsTheDriverReducesIt)
 {
     screenshot();

@@ -247,6 +247,7 @@ void BattleScreen::onHide()
     _lastGameState.reset();
     _field->clear();
     _field->clearBossEffects();
+    _forbiddenZone->letGo();
     _background->hide();
 }
 

@@ -73,6 +73,14 @@ void ForbiddenZone::reset()
     invalidate();
 }
 
+void ForbiddenZone::letGo()
+{
+    reset();
+    _corners.clear();
+    _fill->letGo();
+    _border->letGo();
+}
+
 void ForbiddenZone::drawWaiting()
 {
     if (std::optional<std::vector<Point>> waiting = std::exchange(_waiting, std::nullopt))

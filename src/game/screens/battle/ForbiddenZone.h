@@ -23,6 +23,9 @@ public:
     void invalidate();
     /// Hides it, and has the next update look at the towers anew.
     void reset();
+    /// As reset(), and lets its pictures go: between battles they would hold megabytes that nothing shows, and the next
+    /// battle draws them anew in a frame with time to spare.
+    void letGo();
 
 private:
     void init() override;

@@ -400,6 +400,9 @@ void Factory::sendAwayAtlasesUnusedSince(std::int64_t since)
     ComingAndGoing& atlases = comingAndGoing();
     atlases.since = since;
     atlases.leaving.assign(packedPictures().begin(), packedPictures().end());
+    // Those that the menus had still to bring back stay away: this battle has not drawn them. The one on its way back
+    // is let come, as its decoding has begun.
+    atlases.coming.clear();
     schedule(atlases);
 }
 

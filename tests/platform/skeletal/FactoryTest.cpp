@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Stage.h"
+#include "tests/support/DriverPixels.h"
 #include "tests/support/SampleAsset.h"
 #include "tests/support/StageFixture.h"
 #include "tests/support/UncaughtErrors.h"
@@ -268,6 +269,64 @@ TEST_F(AtlasesAway, OneDisposedWhileAwayOrWhileComingBackIsPassedOverAndTheRestC
     EXPECT_FALSE(atlasOf(0).isUploaded());
     EXPECT_FALSE(atlasOf(1).isUploaded());
     EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre());
+}
+
+TEST_F(AtlasesAway, ThoseStillComingBackWhenTheNextBattleStandsStayAwayUntilTheMenusReturnAgain)
+{
+    for (int parse = 0; parse < 3; ++parse)
+        askForParse();
+    runtime::runFrame();
+    for (std::size_t parse = 0; parse < 3; ++parse)
+        show(parse);
+    runtime::runFrame();
+    root->removeChildren();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+
+    Factory::bringBackAtlases();
+    // The first is being decoded when the next battle stands, which draws none of them: the others stay away.
+    runtime::runFrame();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    const auto allBack = [this] {
+        return atlasOf(0).isUploaded() && atlasOf(1).isUploaded() && atlasOf(2).isUploaded();
+    };
+    runFramesUntil(allBack);
+    EXPECT_FALSE(atlasOf(1).isUploaded());
+    EXPECT_FALSE(atlasOf(2).isUploaded());
+
+    Factory::bringBackAtlases();
+    runFramesUntil(allBack);
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+    EXPECT_TRUE(atlasOf(2).isUploaded());
+    show(2, "cards/green");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+}
+
+TEST_F(AtlasesAway, OneThatComesBackHasItsPictureAndReducedCopiesToTheBitAsBefore)
+{
+    // Reduced by the drawing that first showed it small; decoded when first drawn, and reduced then.
+    askForParse();
+    parse(writeAssetFile(test::sampleAsset()), true);
+    runtime::runFrame();
+    const auto levels = [this](std::size_t parse) {
+        gpu::RootTexture& atlas = atlasOf(parse);
+        const unsigned name = atlas.bind(gpu::RootTexture::LAST_REDUCED_LEVEL);
+        std::vector<gpu::BitmapData> read = test::reducedCopiesIn(name, atlas.pixelWidth(), atlas.pixelHeight());
+        read.insert(read.begin(), test::levelOf(name, 0, atlas.pixelWidth(), atlas.pixelHeight()));
+        return read;
+    };
+    const std::vector<std::vector<gpu::BitmapData>> before{levels(0), levels(1)};
+    runtime::runFrame();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    ASSERT_FALSE(atlasOf(0).isUploaded());
+    ASSERT_FALSE(atlasOf(1).isUploaded());
+
+    Factory::bringBackAtlases();
+    runFramesUntil([this] { return atlasOf(0).isUploaded() && atlasOf(1).isUploaded(); });
+    for (std::size_t parse = 0; parse < 2; ++parse) {
+        ASSERT_TRUE(atlasOf(parse).isUploaded()) << parse;
+        EXPECT_TRUE(levels(parse) == before[parse]) << parse;
+    }
 }
 
 TEST_F(AtlasesAway, OneWhosePackedPictureIsDamagedStaysClearWhenItComesBack)

@@ -13,6 +13,8 @@
 #include "tests/support/UncaughtErrors.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace mq::skeletal {
@@ -327,6 +329,46 @@ TEST_F(AtlasesAway, OneThatComesBackHasItsPictureAndReducedCopiesToTheBitAsBefor
         ASSERT_TRUE(atlasOf(parse).isUploaded()) << parse;
         EXPECT_TRUE(levels(parse) == before[parse]) << parse;
     }
+}
+
+TEST_F(AtlasesAway, OneWhosePixelsWereChangedAfterTheyCameStaysInTheDriver)
+{
+    const std::vector<std::function<void(gpu::RootTexture&)>> changes{
+        [](gpu::RootTexture& atlas) { atlas.uploadBitmapData(gpu::BitmapData(2, 2, 0xFFFFFFFF)); },
+        [](gpu::RootTexture& atlas) { atlas.copyPixels(gpu::BitmapData(2, 2, 0xFFFFFFFF), {0, 0, 2, 2}, {4, 4}); },
+        [](gpu::RootTexture& atlas) { atlas.clear(); },
+    };
+    for (std::size_t parse = 0; parse < changes.size(); ++parse)
+        askForParse();
+    runtime::runFrame();
+    for (std::size_t parse = 0; parse < changes.size(); ++parse) {
+        atlasOf(parse).bind(0);
+        changes[parse](atlasOf(parse));
+    }
+    runtime::runFrame();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    for (std::size_t parse = 0; parse < changes.size(); ++parse)
+        EXPECT_TRUE(atlasOf(parse).isUploaded()) << parse;
+}
+
+TEST_F(AtlasesAway, WhereTheStorageTakesNoFileThePictureIsKeptInMemoryAndComesBackWhole)
+{
+    std::filesystem::create_directories(runtime::settings().home / "storage");
+    std::ofstream(runtime::settings().home / "storage" / "atlases") << "not a folder";
+    askForParse();
+    runtime::runFrame();
+    show(0, "cards/green");
+    runtime::runFrame();
+    root->removeChildren();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    ASSERT_FALSE(atlasOf(0).isUploaded());
+
+    Factory::bringBackAtlases();
+    runFramesUntil([this] { return atlasOf(0).isUploaded(); });
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    show(0, "cards/green");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre());
 }
 
 TEST_F(AtlasesAway, OneWhosePackedPictureIsDamagedStaysClearWhenItComesBack)

@@ -250,6 +250,31 @@ TEST_F(AtlasesAway, AFrameThatDrawsOneWhileAwayWaitsForItsPixels)
     EXPECT_TRUE(atlasOf(0).isUploaded());
 }
 
+TEST_F(AtlasesAway, AFrameThatDrawsOneWhileItIsBeingDecodedBackWaitsForThatDecodingAndTheRestStillCome)
+{
+    askForParse();
+    askForParse();
+    runtime::runFrame();
+    show(0);
+    show(1, "cards/green");
+    runtime::runFrame();
+    root->removeChildren();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+
+    Factory::bringBackAtlases();
+    // The first is on its way back, the second waits its turn.
+    runtime::runFrame();
+    show(0);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x0000FF));
+    ASSERT_FALSE(atlasOf(1).isUploaded());
+    runFramesUntil([this] { return atlasOf(1).isUploaded(); });
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+    root->removeChildren();
+    show(1, "cards/green");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre());
+}
+
 TEST_F(AtlasesAway, OneDisposedWhileAwayOrWhileComingBackIsPassedOverAndTheRestComeBack)
 {
     for (int parse = 0; parse < 3; ++parse)

@@ -193,6 +193,19 @@ struct AtlasesAway : FactoryOnScreen {
     {
         root->addChild(create<gpu::Image>(factories.at(parse)->getTexture(picture)))->setScale(4);
     }
+
+    /// Three atlases, each drawn once and then no more, have left the driver.
+    void drawThreeThenSendThemAway()
+    {
+        for (int parse = 0; parse < 3; ++parse)
+            askForParse();
+        runtime::runFrame();
+        for (std::size_t parse = 0; parse < 3; ++parse)
+            show(parse);
+        runtime::runFrame();
+        root->removeChildren();
+        sendAwayUnusedSince(runtime::frameNumber() + 1);
+    }
 };
 
 TEST_F(AtlasesAway, ThoseUnusedSinceAFrameLeaveAndThoseDrawnBeforeComeBackOneAFrameWithTheirReducedCopies)
@@ -277,14 +290,7 @@ TEST_F(AtlasesAway, AFrameThatDrawsOneWhileItIsBeingDecodedBackWaitsForThatDecod
 
 TEST_F(AtlasesAway, OneDisposedWhileAwayOrWhileComingBackIsPassedOverAndTheRestComeBack)
 {
-    for (int parse = 0; parse < 3; ++parse)
-        askForParse();
-    runtime::runFrame();
-    for (std::size_t parse = 0; parse < 3; ++parse)
-        show(parse);
-    runtime::runFrame();
-    root->removeChildren();
-    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    drawThreeThenSendThemAway();
 
     atlasOf(0).dispose();
     Factory::bringBackAtlases();
@@ -300,14 +306,7 @@ TEST_F(AtlasesAway, OneDisposedWhileAwayOrWhileComingBackIsPassedOverAndTheRestC
 
 TEST_F(AtlasesAway, ThoseStillComingBackWhenTheNextBattleStandsStayAwayUntilTheMenusReturnAgain)
 {
-    for (int parse = 0; parse < 3; ++parse)
-        askForParse();
-    runtime::runFrame();
-    for (std::size_t parse = 0; parse < 3; ++parse)
-        show(parse);
-    runtime::runFrame();
-    root->removeChildren();
-    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    drawThreeThenSendThemAway();
 
     Factory::bringBackAtlases();
     // The first is being decoded when the next battle stands, which draws none of them: the others stay away.

@@ -22,6 +22,8 @@
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextureAtlas.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/skeletal/Factory.h"
 #include "platform/skeletal/SheetPages.h"
 #include "util/calls/CallUtil.h"
 #include "util/log/ILogger.h"
@@ -389,6 +391,8 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
         if (const auto library = GameSYS::assets->getEAL(name))
             library->decodeAhead();
     }
+    // Before the battle's own pictures come: what the menus prepared and never showed would stand beside them.
+    skeletal::Factory::sendAwayAtlasesNeverDrawn(runtime::frameNumber());
     const auto arena = ArenaLibrary::instance()->getBattleArena(state.arenaId);
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bg));
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bgAnim));

@@ -406,6 +406,16 @@ void Factory::sendAwayAtlasesUnusedSince(std::int64_t since)
     schedule(atlases);
 }
 
+void Factory::sendAwayAtlasesNeverDrawn(std::int64_t askedSince)
+{
+    for (const std::weak_ptr<void>& held : packedPictures()) {
+        const auto packed = std::static_pointer_cast<PackedPicture>(held.lock());
+        const Ref<gpu::RootTexture> texture = packed ? packed->texture.lock() : nullptr;
+        if (texture && texture->lastDrawnFrame() < 0)
+            sendAway(packed, askedSince);
+    }
+}
+
 void Factory::bringBackAtlases()
 {
     ComingAndGoing& atlases = comingAndGoing();

@@ -61,6 +61,11 @@ public:
     /// They keep the picture as their file holds it, packed, and are decoded again when next needed: a frame that
     /// draws one waits for it.
     static void sendAwayAtlasesUnusedSince(std::int64_t since);
+    /// Gives the driver's storage back at once for the atlases of their own, of every factory, that no frame has ever
+    /// drawn and that nothing has asked for since frame `askedSince`: the screens prepared ahead ask for pictures that
+    /// they may never show. As for sendAwayAtlasesUnusedSince(), they keep the picture packed, and a frame that draws
+    /// one waits for it.
+    static void sendAwayAtlasesNeverDrawn(std::int64_t askedSince);
     /// Brings those sent away that a frame had drawn before back into the driver, one at a time from the next frame,
     /// the last drawn first: each is decoded on a decoding thread, with its reduced copies if it had them, and sent in
     /// a frame with time to spare. Those that nothing has drawn yet stay packed until they are asked for. Those that

@@ -328,6 +328,36 @@ TEST_F(AtlasesAway, ThoseStillComingBackWhenTheNextBattleStandsStayAwayUntilTheM
     EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
 }
 
+TEST_F(AtlasesAway, ThoseNeverDrawnAndNotAskedForSinceAFrameLeaveAtOnceAndComeBackWhenDrawn)
+{
+    for (int parse = 0; parse < 3; ++parse)
+        askForParse();
+    runtime::runFrame();
+    // Drawn once; asked for by what was prepared and never shown; asked for since.
+    show(0);
+    runtime::runFrame();
+    root->removeChildren();
+    factories[1]->getTexture("red");
+    runtime::runFrame();
+    const std::int64_t since = runtime::frameNumber() + 1;
+    runtime::runFrame();
+    factories[2]->getTexture("red");
+
+    Factory::sendAwayAtlasesNeverDrawn(since);
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_FALSE(atlasOf(1).isUploaded());
+    EXPECT_EQ(atlasOf(1).driverBytes() + atlasOf(1).waitingBytes(), 0);
+    EXPECT_TRUE(atlasOf(2).isUploaded());
+
+    // The menus bring back only what they had drawn.
+    Factory::bringBackAtlases();
+    runFramesUntil([this] { return atlasOf(1).isUploaded(); });
+    EXPECT_FALSE(atlasOf(1).isUploaded());
+    show(1, "cards/green");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+}
+
 TEST_F(AtlasesAway, OneThatComesBackHasItsPictureAndReducedCopiesToTheBitAsBefore)
 {
     // Reduced by the drawing that first showed it small; decoded when first drawn, and reduced then.

@@ -23,6 +23,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Window.h"
 #include "platform/skeletal/Factory.h"
 #include "platform/skeletal/SheetPages.h"
 #include "util/calls/CallUtil.h"
@@ -61,6 +62,11 @@ constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_
 constexpr const char* LIBRARIES_DECODED_WHEN_ASKED_FOR[] = {"CardUpdate", "smiles", "pve test asset"};
 /// Their pictures are shown as they are made, in the middle of a battle, so a battle's loading decodes them ahead.
 constexpr const char* LIBRARIES_DECODED_FOR_A_BATTLE[] = {"smiles", "pve test asset"};
+/// Shown by screens that the start prepares but does not show, or as a screen opens: decoded, one at a time, only once
+/// the field's page has gone up under the splash. Its picture and its storage are both whole as it is sent, and these
+/// pictures, decoded with the others at the start, would wait in memory beside them to be sent in frames with time to
+/// spare.
+constexpr const char* LIBRARIES_DECODED_AFTER_THE_FIELD[] = {"GUI Animations", "locations prv", "Boss", "loader75"};
 
 /// The pages that the pictures of a battle share (SheetPages), by what is drawn first and what among what: the field's
 /// buildings and the hand are shown while troops may still be built, and a page that has been drawn grows no more; the
@@ -282,6 +288,18 @@ void loadAssets(const UnitList& units)
     logger().log("Loading assets:", LoggerContentType::OBJECT_LAZYPACKING, titles);
 }
 
+/// Those that the start's screens asked for first, in the order asked, then the rest.
+void decodeHeldLibraries()
+{
+    if (!skeletal::Factory::holdsDecodingsAsked())
+        return;
+    for (const char* name : LIBRARIES_DECODED_AFTER_THE_FIELD) {
+        if (const auto library = GameSYS::assets->getEAL(name))
+            library->decodeAhead();
+    }
+    skeletal::Factory::releaseDecodingsAsked();
+}
+
 } // namespace
 
 void PreloadManager::init()
@@ -308,6 +326,15 @@ void PreloadManager::preloadMainUI(const Handler<>& callback, bool force)
     for (const char* name : LIBRARIES_DECODED_WHEN_ASKED_FOR) {
         if (const auto url = assets.getAssetUrl(name))
             display::ExternalAssetLibrary::decodeWhenAskedFor(*url);
+    }
+    // What the screens prepared at the start ask for waits for the field's page too (loadFieldAhead()). Without a
+    // window nothing is sent, and nothing waits for it.
+    if (!_loaded && runtime::Window::shown()) {
+        for (const char* name : LIBRARIES_DECODED_AFTER_THE_FIELD) {
+            if (const auto url = assets.getAssetUrl(name))
+                display::ExternalAssetLibrary::decodeWhenAskedFor(*url);
+        }
+        skeletal::Factory::holdDecodingsAsked();
     }
     // The tutorial's pictures are shown as soon as its steps begin. Once it is over, only the screen that a locked tab
     // opens shows one, and the main mode decodes them ahead while a tab is locked.
@@ -375,7 +402,10 @@ void PreloadManager::loadFieldAhead()
     // At once, while the splash still covers the start, rather than in a frame with time to spare, which may come
     // only with the menus; not in the frame that built the last file.
     whenIdle(unowned([] {
-        CallUtil::applyOnNextFrame(unowned([] { skeletal::SheetPages::instance().sendWaitingPagesOf(FIELD_PAGES); }));
+        CallUtil::applyOnNextFrame(unowned([] {
+            skeletal::SheetPages::instance().sendWaitingPagesOf(FIELD_PAGES);
+            decodeHeldLibraries();
+        }));
     }));
 }
 
@@ -387,6 +417,8 @@ void PreloadManager::makeTroopsStorageAhead()
 void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)
 {
     const battle::GameState& state = *initialState.gameState;
+    // A battle that begins before the field's page went up, as one resumed at the start does.
+    decodeHeldLibraries();
     for (const char* name : LIBRARIES_DECODED_FOR_A_BATTLE) {
         if (const auto library = GameSYS::assets->getEAL(name))
             library->decodeAhead();

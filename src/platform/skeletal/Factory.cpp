@@ -196,6 +196,8 @@ struct Factory::ComingAndGoing {
     /// The one on its way back.
     std::weak_ptr<void> current;
     bool isScheduled = false;
+    /// Asked for while decodings are held, in the order asked.
+    std::optional<std::deque<std::weak_ptr<void>>> held;
 };
 
 Factory::ComingAndGoing& Factory::comingAndGoing()
@@ -358,8 +360,15 @@ gpu::RootTexture::Picture Factory::arrivalOf(const std::shared_ptr<PackedPicture
 void Factory::askFor(const std::shared_ptr<PackedPicture>& packed)
 {
     packed->lastAskedFrame = runtime::frameNumber();
-    if (const Ref<gpu::RootTexture> texture = packed->texture.lock(); texture && texture->hasPixelsToCome())
-        startDecoding(packed);
+    const Ref<gpu::RootTexture> texture = packed->texture.lock();
+    if (!texture || !texture->hasPixelsToCome())
+        return;
+    if (auto& held = comingAndGoing().held; held && !packed->decoding) {
+        if (std::ranges::none_of(*held, [&](const std::weak_ptr<void>& one) { return one.lock() == packed; }))
+            held->push_back(packed);
+        return;
+    }
+    startDecoding(packed);
 }
 
 void Factory::startDecoding(const std::shared_ptr<PackedPicture>& packed)
@@ -434,6 +443,28 @@ void Factory::bringBackAtlases()
     schedule(atlases);
 }
 
+void Factory::holdDecodingsAsked()
+{
+    ComingAndGoing& atlases = comingAndGoing();
+    if (!atlases.held)
+        atlases.held.emplace();
+}
+
+void Factory::releaseDecodingsAsked()
+{
+    ComingAndGoing& atlases = comingAndGoing();
+    if (!atlases.held)
+        return;
+    std::ranges::move(*atlases.held, std::back_inserter(atlases.coming));
+    atlases.held.reset();
+    schedule(atlases);
+}
+
+bool Factory::holdsDecodingsAsked()
+{
+    return comingAndGoing().held.has_value();
+}
+
 void Factory::schedule(ComingAndGoing& atlases)
 {
     if (!std::exchange(atlases.isScheduled, true))
@@ -454,7 +485,7 @@ void Factory::moveNext()
     // One at a time: decoded all at once, their pixels would wait in memory beside the driver's copies.
     if (const auto current = std::static_pointer_cast<PackedPicture>(atlases.current.lock())) {
         const Ref<gpu::RootTexture> texture = current->texture.lock();
-        if (texture && texture->isAway() && !texture->isDisposed())
+        if (texture && texture->hasPixelsToCome() && !texture->isDisposed())
             return schedule(atlases);
     }
     atlases.current.reset();
@@ -462,7 +493,7 @@ void Factory::moveNext()
         const auto packed = std::static_pointer_cast<PackedPicture>(atlases.coming.front().lock());
         atlases.coming.pop_front();
         const Ref<gpu::RootTexture> texture = packed ? packed->texture.lock() : nullptr;
-        if (!texture || !texture->isAway() || texture->isDisposed())
+        if (!texture || !texture->hasPixelsToCome() || texture->isDisposed())
             continue;
         startDecoding(packed);
         atlases.current = packed;

@@ -71,6 +71,14 @@ public:
     /// a frame with time to spare. Those that nothing has drawn yet stay packed until they are asked for. Those that
     /// have not left yet stay.
     static void bringBackAtlases();
+    /// From now until releaseDecodingsAsked(), what asks for an atlas left packed (getTexture(), decodeAhead()) is only
+    /// noted: a large texture that goes up meanwhile, whose picture and storage are both whole as it is sent, would
+    /// meet the pictures decoded for it in memory. A frame that draws one decodes it all the same, and waits for it.
+    static void holdDecodingsAsked();
+    /// Decodes those asked for while held, one at a time from the next frame in the order asked, each sent in a frame
+    /// with time to spare before the next begins. Those asked for from now on are decoded at once again.
+    static void releaseDecodingsAsked();
+    static bool holdsDecodingsAsked();
 
 protected:
     /// Called with the file before anything is built from it.

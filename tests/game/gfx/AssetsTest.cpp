@@ -19,15 +19,20 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Stage.h"
+#include "platform/skeletal/Factory.h"
 #include "platform/skeletal/SheetPages.h"
 #include "tests/game/data/PlayerFixture.h"
 #include "tests/support/Logged.h"
 #include "tests/support/PlainPng.h"
 #include "tests/support/SampleAsset.h"
+#include "tests/support/StageFixture.h"
 #include "tests/support/Thrown.h"
 #include "tests/support/UncaughtErrors.h"
 #include "util/content/cache/ContentResult.h"
 #include "util/content/clip/ClipLib.h"
+
+#include <chrono>
+#include <thread>
 
 namespace mq::game {
 namespace {
@@ -261,6 +266,40 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
     }
     EXPECT_THAT(events, ElementsAre("loaded"));
     EXPECT_GE(sentBefore, 1U);
+}
+
+TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnceItsPageIsUp)
+{
+    openWindowForWarmUps();
+    // As the start leaves a screen's library, with a window: packed, and its decoding held.
+    display::ExternalAssetLibrary::decodeWhenAskedFor(urlOf("Boss"));
+    skeletal::Factory::holdDecodingsAsked();
+    GameSYS::gfx->loadAssetLibrary(urlOf("Boss"));
+    gfx->answerAll();
+    const auto boss = GameSYS::assets->getEAL("Boss");
+    ASSERT_TRUE(boss);
+    const Ref<gpu::RootTexture> atlas = boss->createTexture(boss->getNames().front())->root();
+    boss->decodeAhead();
+    // Frames with time to spare, past the renderer's own warm-ups, in which it would go up if it were decoded.
+    for (int frame = 0; frame < test::PREPARING_FRAMES; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime::runFrame();
+    }
+    EXPECT_EQ(atlas->driverBytes(), 0) << "decoded before the field's page";
+
+    preloads->loadFieldAhead();
+    gfx->answerAll();
+    const auto fieldIsUp = [] {
+        const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
+        return !pages.empty() && pages.front()->isUploaded();
+    };
+    for (int frame = 0; frame < 100 && !atlas->isUploaded(); ++frame) {
+        EXPECT_TRUE(fieldIsUp() || atlas->waitingBytes() + atlas->driverBytes() == 0) << "decoded before the page";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime::runFrame();
+    }
+    EXPECT_TRUE(fieldIsUp());
+    EXPECT_TRUE(atlas->isUploaded());
 }
 
 TEST_F(Assets, TheFieldAloneIsLoadedAheadAndItsPageGoesUpAtItsOwnHeight)

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace mq::skeletal {
@@ -443,6 +444,47 @@ TEST_F(AtlasesAway, OneWhosePackedPictureIsDamagedStaysClearWhenItComesBack)
     EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre(testing::HasSubstr("sample")));
     show(0, "red");
     EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0));
+}
+
+TEST_F(AtlasesAway, WhatIsAskedForWhileDecodingsAreHeldWaitsForTheReleaseThenComesOneAtATimeInTheOrderAsked)
+{
+    for (int parse = 0; parse < 4; ++parse)
+        this->parse(writeAssetFile(test::sampleAsset()), true);
+    runtime::runFrame();
+    Factory::holdDecodingsAsked();
+    // Asked for ahead, then by a picture, then again; the third not at all.
+    factories[1]->decodeAhead();
+    factories[0]->getTexture("cards/green");
+    factories[1]->getTexture("red");
+    runFramesUntil([this] { return atlasOf(0).isUploaded() || atlasOf(1).isUploaded(); });
+    for (std::size_t parse = 0; parse < 3; ++parse) {
+        EXPECT_FALSE(atlasOf(parse).isUploaded());
+        EXPECT_EQ(atlasOf(parse).waitingBytes(), 0);
+    }
+    // A frame that draws one does not wait for the release.
+    show(3);
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x0000FF));
+    root->removeChildren();
+
+    Factory::releaseDecodingsAsked();
+    std::map<std::size_t, std::int64_t> sentIn;
+    runFramesUntil([&] {
+        for (std::size_t parse = 0; parse < 3; ++parse) {
+            if (atlasOf(parse).isUploaded())
+                sentIn.try_emplace(parse, runtime::frameNumber());
+        }
+        return sentIn.size() == 2;
+    });
+    ASSERT_EQ(sentIn.size(), 2U);
+    // The second is decoded only once the first has been sent, a frame after it at the soonest: decoded together,
+    // they would go up in frames one after the other.
+    EXPECT_GE(sentIn.at(0) - sentIn.at(1), 2);
+    runFramesUntil([this] { return atlasOf(2).isUploaded(); });
+    EXPECT_FALSE(atlasOf(2).isUploaded());
+    // Released, an ask decodes at once.
+    factories[2]->getTexture("red");
+    runFramesUntil([this] { return atlasOf(2).isUploaded(); });
+    EXPECT_TRUE(atlasOf(2).isUploaded());
 }
 
 TEST_F(FactoryTest, OnTheRealClockAParseWaitsForAFrameWithRoomButNoLongerThanThreeFrames)

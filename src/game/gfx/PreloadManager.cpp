@@ -423,9 +423,15 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
         if (const auto library = GameSYS::assets->getEAL(name))
             library->decodeAhead();
     }
+    const auto arena = ArenaLibrary::instance()->getBattleArena(state.arenaId);
+    // Its arena's, when an earlier loading of this battle brought them, as the tutorial's does with the menus' files,
+    // are about to be shown: asked for now, they stay.
+    for (const auto& item : {arena->bg, arena->bgAnim}) {
+        if (const auto library = GameSYS::assets->getEALByAsset(item))
+            library->decodeAhead();
+    }
     // Before the battle's own pictures come: what the menus prepared and never showed would stand beside them.
     skeletal::Factory::sendAwayAtlasesNeverDrawn(runtime::frameNumber());
-    const auto arena = ArenaLibrary::instance()->getBattleArena(state.arenaId);
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bg));
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bgAnim));
 

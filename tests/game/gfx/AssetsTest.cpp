@@ -268,6 +268,34 @@ TEST_F(Assets, ABattleIsLoadedOnceItsSharedPagesAreSentEachInAFrameOfItsOwn)
     EXPECT_GE(sentBefore, 1U);
 }
 
+TEST_F(Assets, ABattleLoadedAgainKeepsInTheDriverTheArenaThatItsFirstLoadingSent)
+{
+    // As the tutorial's battle loads with the menus' files, and again once it is set up.
+    openWindowForWarmUps();
+    battle::WorldState state;
+    state.gameState->arenaId = 0;
+    state.gameState->players = {create<battle::PlayerData>()};
+    const auto loadAndAnswer = [&](const std::string& event) {
+        preloads->loadBattle(state, note(event));
+        while (!gfx->running.empty()) {
+            const std::string url = gfx->running.front();
+            gfx->answer(url, url.ends_with(".zip") ? codec::writeZip({{"a", {1}}}) : writeAssetFile(sampleAsset()));
+        }
+        for (int frame = 0; frame < 100 && std::ranges::find(events, event) == events.end(); ++frame)
+            runtime::runFrame();
+    };
+    loadAndAnswer("first");
+    const auto arena = GameSYS::assets->getEAL("arena10 bg");
+    ASSERT_TRUE(arena);
+    const Ref<gpu::RootTexture> atlas = arena->createTexture(arena->getNames().front())->root();
+    runtime::runFrame();
+    ASSERT_TRUE(atlas->isUploaded());
+
+    loadAndAnswer("second");
+    EXPECT_THAT(events, ElementsAre("first", "second"));
+    EXPECT_TRUE(atlas->isUploaded()) << "sent away before the battle that shows it";
+}
+
 TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnceItsPageIsUp)
 {
     openWindowForWarmUps();
@@ -294,7 +322,7 @@ TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnc
         return !pages.empty() && pages.front()->isUploaded();
     };
     for (int frame = 0; frame < 100 && !atlas->isUploaded(); ++frame) {
-        EXPECT_TRUE(fieldIsUp() || atlas->waitingBytes() + atlas->driverBytes() == 0) << "decoded before the page";
+        EXPECT_TRUE(fieldIsUp() || skeletal::Factory::holdsDecodingsAsked()) << "released before the page";
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         runtime::runFrame();
     }

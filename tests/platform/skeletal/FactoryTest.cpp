@@ -195,6 +195,16 @@ struct AtlasesAway : FactoryOnScreen {
         root->addChild(create<gpu::Image>(factories.at(parse)->getTexture(picture)))->setScale(4);
     }
 
+    /// Its picture and reduced copies as the driver holds them, drawn small.
+    std::vector<gpu::BitmapData> levels(std::size_t parse) const
+    {
+        gpu::RootTexture& atlas = atlasOf(parse);
+        const unsigned name = atlas.bind(gpu::RootTexture::LAST_REDUCED_LEVEL);
+        std::vector<gpu::BitmapData> read = test::reducedCopiesIn(name, atlas.pixelWidth(), atlas.pixelHeight());
+        read.insert(read.begin(), test::levelOf(name, 0, atlas.pixelWidth(), atlas.pixelHeight()));
+        return read;
+    }
+
     /// Three atlases, each drawn once and then no more, have left the driver.
     void drawThreeThenSendThemAway()
     {
@@ -365,13 +375,6 @@ TEST_F(AtlasesAway, OneThatComesBackHasItsPictureAndReducedCopiesToTheBitAsBefor
     askForParse();
     parse(writeAssetFile(test::sampleAsset()), true);
     runtime::runFrame();
-    const auto levels = [this](std::size_t parse) {
-        gpu::RootTexture& atlas = atlasOf(parse);
-        const unsigned name = atlas.bind(gpu::RootTexture::LAST_REDUCED_LEVEL);
-        std::vector<gpu::BitmapData> read = test::reducedCopiesIn(name, atlas.pixelWidth(), atlas.pixelHeight());
-        read.insert(read.begin(), test::levelOf(name, 0, atlas.pixelWidth(), atlas.pixelHeight()));
-        return read;
-    };
     const std::vector<std::vector<gpu::BitmapData>> before{levels(0), levels(1)};
     runtime::runFrame();
     sendAwayUnusedSince(runtime::frameNumber() + 1);
@@ -485,6 +488,68 @@ TEST_F(AtlasesAway, WhatIsAskedForWhileDecodingsAreHeldWaitsForTheReleaseThenCom
     factories[2]->getTexture("red");
     runFramesUntil([this] { return atlasOf(2).isUploaded(); });
     EXPECT_TRUE(atlasOf(2).isUploaded());
+}
+
+TEST_F(AtlasesAway, ThoseAskedForTwiceOrDrawnWhileHeldComeAndOneDisposedWhileHeldIsPassedOver)
+{
+    for (int parse = 0; parse < 4; ++parse)
+        this->parse(writeAssetFile(test::sampleAsset()), true);
+    runtime::runFrame();
+    Factory::releaseDecodingsAsked();
+    EXPECT_FALSE(Factory::holdsDecodingsAsked());
+    Factory::holdDecodingsAsked();
+    Factory::holdDecodingsAsked();
+    for (std::size_t parse = 0; parse < 4; ++parse) {
+        factories[parse]->getTexture("red");
+        factories[parse]->decodeAhead();
+    }
+    // Drawn while held, it waits; then it passes through the queue.
+    show(3, "cards/green");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0x00FF00));
+    root->removeChildren();
+    atlasOf(0).dispose();
+    Factory::releaseDecodingsAsked();
+    runFramesUntil([this] { return atlasOf(1).isUploaded() && atlasOf(2).isUploaded(); });
+    EXPECT_FALSE(atlasOf(0).isUploaded());
+    EXPECT_TRUE(atlasOf(1).isUploaded());
+    EXPECT_TRUE(atlasOf(2).isUploaded());
+    show(2, "red");
+    EXPECT_THAT(test::colorAt(20, 20), test::IsColor(0xFF0000));
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre());
+}
+
+TEST_F(AtlasesAway, OneNeverDrawnThatLeftAtOnceComesBackWithTheReducedCopiesOfOneThatStayed)
+{
+    for (int parse = 0; parse < 2; ++parse) {
+        factories.push_back(create<Factory>());
+        factories.back()->makesReducedCopies = true;
+        factories.back()->parseData(writeAssetFile(test::sampleAsset()), "sample", {});
+    }
+    runtime::runFrame();
+    runFramesUntil([this] { return atlasOf(0).isUploaded() && atlasOf(1).isUploaded(); });
+    ASSERT_TRUE(atlasOf(0).isUploaded());
+    const int stored = atlasOf(0).storedLevels();
+    EXPECT_GT(stored, 0);
+    runtime::runFrame();
+    factories[1]->getTexture("red");
+    Factory::sendAwayAtlasesNeverDrawn(runtime::frameNumber());
+    ASSERT_FALSE(atlasOf(0).isUploaded());
+    ASSERT_TRUE(atlasOf(1).isUploaded());
+    // Asked for, it comes back with its copies.
+    factories[0]->getTexture("red");
+    runFramesUntil([this] { return atlasOf(0).isUploaded(); });
+    ASSERT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_EQ(atlasOf(0).storedLevels(), stored);
+    EXPECT_TRUE(levels(0) == levels(1));
+    // Drawn now, it leaves when a battle stands and the menus bring it back.
+    runtime::runFrame();
+    sendAwayUnusedSince(runtime::frameNumber() + 1);
+    EXPECT_FALSE(atlasOf(0).isUploaded());
+    Factory::bringBackAtlases();
+    runFramesUntil([this] { return atlasOf(0).isUploaded() && atlasOf(1).isUploaded(); });
+    EXPECT_TRUE(atlasOf(0).isUploaded());
+    EXPECT_TRUE(levels(0) == levels(1));
+    EXPECT_THAT(test::takeUncaughtErrors(), ElementsAre());
 }
 
 TEST_F(FactoryTest, OnTheRealClockAParseWaitsForAFrameWithRoomButNoLongerThanThreeFrames)

@@ -316,7 +316,11 @@ TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnc
     EXPECT_EQ(atlas->driverBytes(), 0) << "decoded before the field's page";
 
     preloads->loadFieldAhead();
-    gfx->answerAll();
+    // Frame by frame from here: the release and the page come in frames of their own.
+    while (!gfx->running.empty()) {
+        const std::string url = gfx->running.front();
+        gfx->answer(url, writeAssetFile(sampleAsset()));
+    }
     const auto fieldIsUp = [] {
         const std::vector<Ref<gpu::RootTexture>> pages = skeletal::SheetPages::instance().pages();
         return !pages.empty() && pages.front()->isUploaded();

@@ -31,16 +31,19 @@ constexpr double PARSE_START_LIMIT = 8;
 /// A frame that is heavy all the same finishes one parse after this many frames have finished none, so that a queue
 /// behind frames that are always busy still empties.
 constexpr int FRAMES_A_PARSE_WAITS = 3;
-/// The first parses in line that are decoded, or being decoded, before those ahead of them are built: each decoded
-/// atlas picture waits in memory until its parse is built, and a battle asks for a dozen files at once, which all
-/// decoded together would hold for the instant before the frame builds them. As many as the decoding threads can take
-/// at once keeps them busy.
-constexpr std::size_t PARSES_DECODED_AHEAD = 4;
+/// The parses of files whose pictures go onto shared pages that are decoded, or being decoded, before those ahead of
+/// them in line are built. Such a picture is only a step on the way to the pages: it waits in memory until its parse
+/// is built, and a battle asks for a dozen such files at once, which all decoded together would hold for the instant
+/// before the frame builds them. As many as the decoding threads can take at once keeps them busy. An atlas of its own
+/// keeps its decoded picture until it is sent, and is decoded at once, which a start that asks for a dozen of them
+/// needs.
+constexpr std::size_t PAGE_PARSES_DECODED_AHEAD = 4;
 /// In the device's storage, where the atlas pictures that may be decoded again are kept, in files without names.
 constexpr const char* KEPT_PICTURES_FOLDER = "atlases";
 
 /// A file to decode, its decoding once begun, and what the frame does with it once decoded.
 struct WaitingParse {
+    bool sharesPages = false;
     std::function<void()> decode;
     std::shared_ptr<codec::DecodeTask> decoding;
     Handler<> finish;
@@ -62,11 +65,14 @@ WaitingParses& waiting()
 
 void runWaitingParses();
 
-/// Begins the decodings of the first parses in line that have not begun.
+/// Begins the decodings that have not begun of the parses in line whose turn it is.
 void startDecodingsInTurn(WaitingParses& queue)
 {
-    for (std::size_t i = 0; i < queue.parses.size() && i < PARSES_DECODED_AHEAD; ++i) {
-        WaitingParse& parse = queue.parses[i];
+    std::size_t pagesDecoding = 0;
+    for (WaitingParse& parse : queue.parses) {
+        if (parse.sharesPages && !parse.decoding && pagesDecoding == PAGE_PARSES_DECODED_AHEAD)
+            continue;
+        pagesDecoding += parse.sharesPages ? 1 : 0;
         if (!parse.decoding)
             parse.decoding = codec::DecodeTask::start(std::exchange(parse.decode, {}));
     }
@@ -247,11 +253,11 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
         if (ownAtlas)
             decoded->png = std::make_shared<const KeptPng>(std::exchange(atlas.png, {}), folder);
     };
-    waiting().parses.push_back(
-        {std::move(decode), nullptr, unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
-             self->build(std::move(*decoded), url);
-             onComplete();
-         })});
+    waiting().parses.push_back({pageGroup.has_value(), std::move(decode), nullptr,
+                                unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
+                                    self->build(std::move(*decoded), url);
+                                    onComplete();
+                                })});
     startDecodingsInTurn(waiting());
     scheduleWaitingParses();
 }

@@ -64,7 +64,7 @@ TEST_F(FactoryTest, ParsesWaitForTheNextFrameAndAFrameThatHasParsedAWhileLeavesT
     EXPECT_TRUE(factories.back()->getDefaultTextureAtlas());
 }
 
-TEST_F(FactoryTest, OfADozenFilesAskedForAtOnceOnlyTheFirstFourAreDecodedBeforeTheFrameBuildsThem)
+TEST_F(FactoryTest, OfADozenFilesForSharedPagesAskedForAtOnceOnlyTheFirstFourAreDecodedBeforeTheFrameBuildsThem)
 {
     // 1024 by 512 pixels, 2 MB: large enough to take memory of its own, page by page as it is decoded.
     constexpr int WIDTH = 1024;
@@ -81,19 +81,25 @@ TEST_F(FactoryTest, OfADozenFilesAskedForAtOnceOnlyTheFirstFourAreDecodedBeforeT
         return gpu::PixelBuffer::largeBuffers().residentBytes - before;
     };
 
-    for (int i = 0; i < 12; ++i)
-        parse(file, false);
+    // Their pictures go onto the pages of a group, and are dropped once there.
+    for (int i = 0; i < 12; ++i) {
+        factories.push_back(create<Factory>());
+        factories.back()->pageGroup = "troops";
+        factories.back()->parseData(file, "sample", {this, [this] { parsedIn.push_back(runtime::frameNumber()); }});
+    }
+    // One behind them with an atlas of its own, which keeps its picture until it is sent, is decoded at once.
+    parse(file, false);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (decodedBytes() < 4 * PICTURE_BYTES && std::chrono::steady_clock::now() < giveUp)
+    while (decodedBytes() < 5 * PICTURE_BYTES && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // Time for the decoding threads to begin another, had they been given one.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(decodedBytes(), 4 * PICTURE_BYTES);
+    EXPECT_EQ(decodedBytes(), 5 * PICTURE_BYTES);
 
     // On the virtual clock they are all built in the next frame all the same, each decoded once the one before it is.
     runtime::runFrame();
-    EXPECT_EQ(parsedIn.size(), 12U);
-    EXPECT_EQ(factories.back()->getDefaultTextureAtlas()->texture()->width(), WIDTH);
+    EXPECT_EQ(parsedIn.size(), 13U);
+    EXPECT_EQ(factories[11]->getDefaultTextureAtlas()->texture()->width(), WIDTH);
 }
 
 /// With a window, so that pictures can be sent to the GPU.

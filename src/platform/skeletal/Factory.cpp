@@ -31,11 +31,20 @@ constexpr double PARSE_START_LIMIT = 8;
 /// A frame that is heavy all the same finishes one parse after this many frames have finished none, so that a queue
 /// behind frames that are always busy still empties.
 constexpr int FRAMES_A_PARSE_WAITS = 3;
+/// The parses of files whose pictures go onto shared pages that are decoded, or being decoded, before those ahead of
+/// them in line are built. Such a picture is only a step on the way to the pages: it waits in memory until its parse
+/// is built, and a battle asks for a dozen such files at once, which all decoded together would hold for the instant
+/// before the frame builds them. As many as the decoding threads can take at once keeps them busy. An atlas of its own
+/// keeps its decoded picture until it is sent, and is decoded at once, which a start that asks for a dozen of them
+/// needs.
+constexpr std::size_t PAGE_PARSES_DECODED_AHEAD = 4;
 /// In the device's storage, where the atlas pictures that may be decoded again are kept, in files without names.
 constexpr const char* KEPT_PICTURES_FOLDER = "atlases";
 
-/// A file whose decoding has been started, and what the frame does with it once decoded.
+/// A file to decode, its decoding once begun, and what the frame does with it once decoded.
 struct WaitingParse {
+    bool sharesPages = false;
+    std::function<void()> decode;
     std::shared_ptr<codec::DecodeTask> decoding;
     Handler<> finish;
 };
@@ -55,6 +64,19 @@ WaitingParses& waiting()
 }
 
 void runWaitingParses();
+
+/// Begins the decodings that have not begun of the parses in line whose turn it is.
+void startDecodingsInTurn(WaitingParses& queue)
+{
+    std::size_t pagesDecoding = 0;
+    for (WaitingParse& parse : queue.parses) {
+        if (parse.sharesPages && !parse.decoding && pagesDecoding == PAGE_PARSES_DECODED_AHEAD)
+            continue;
+        pagesDecoding += parse.sharesPages ? 1 : 0;
+        if (!parse.decoding)
+            parse.decoding = codec::DecodeTask::start(std::exchange(parse.decode, {}));
+    }
+}
 
 void scheduleWaitingParses()
 {
@@ -94,6 +116,8 @@ void runWaitingParses()
             parse.decoding->finish();
             parse.finish();
         });
+        // Once this one's picture has gone onto its texture or pages.
+        startDecodingsInTurn(queue);
     }
     const bool oneWasReady = done > 0 || (count > 0 && isReadyToFinish(queue.parses.front()));
     queue.framesWaited = done == 0 && oneWasReady ? queue.framesWaited + 1 : 0;
@@ -212,8 +236,8 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
     // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
     auto decoded = std::make_shared<Decoded>();
     const storage::Path folder = storage::storageFolder() / KEPT_PICTURES_FOLDER;
-    auto decoding = codec::DecodeTask::start([decoded, content = std::move(content), url, copies = makesReducedCopies,
-                                              packs, ownAtlas = !pageGroup, folder] {
+    auto decode = [decoded, content = std::move(content), url, copies = makesReducedCopies, packs,
+                   ownAtlas = !pageGroup, folder] {
         // The asset file's own checksum covers its atlas picture.
         decoded->file = readAssetFile(content, url);
         AtlasData& atlas = decoded->file.atlas;
@@ -230,12 +254,13 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
         // It may leave the driver, and be decoded again.
         if (ownAtlas)
             decoded->png = std::make_shared<const KeptPng>(std::exchange(atlas.png, {}), folder);
-    });
-    waiting().parses.push_back(
-        {std::move(decoding), unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
-             self->build(std::move(*decoded), url);
-             onComplete();
-         })});
+    };
+    waiting().parses.push_back({pageGroup.has_value(), std::move(decode), nullptr,
+                                unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
+                                    self->build(std::move(*decoded), url);
+                                    onComplete();
+                                })});
+    startDecodingsInTurn(waiting());
     scheduleWaitingParses();
 }
 

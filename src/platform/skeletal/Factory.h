@@ -40,7 +40,9 @@ public:
     /// Decodes the file and its atlas picture on a decoding thread, builds from them in a later frame (the next one on
     /// the virtual clock), then calls back. A bad file ends in the uncaught-error listeners instead, as an error that
     /// names `url`. Parses finish in the order in which they were asked for: a frame that has spent a while on them
-    /// leaves the rest to the frames after it.
+    /// leaves the rest to the frames after it. Of the files whose pictures go onto shared pages, only the first few in
+    /// line are decoded before those ahead of them are built, so that the pictures of a dozen such files asked for at
+    /// once do not all wait in memory together.
     void parseData(Bytes content, std::string url, const Handler<>& onComplete);
 
     const Ref<const SkeletonData>& skeletonData() const { return _skeleton; }

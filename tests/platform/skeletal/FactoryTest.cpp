@@ -2,6 +2,7 @@
 
 #include "platform/skeletal/Factory.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/PixelBuffer.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/TextureAtlas.h"
 #include "platform/runtime/Runtime.h"
@@ -62,6 +63,44 @@ TEST_F(FactoryTest, ParsesWaitForTheNextFrameAndAFrameThatHasParsedAWhileLeavesT
     // The one that the slow parse asked for has waited for this frame too.
     EXPECT_THAT(parsedIn, ElementsAre(next, next, next + 1, next + 1, next + 1));
     EXPECT_TRUE(factories.back()->getDefaultTextureAtlas());
+}
+
+TEST_F(FactoryTest, OfADozenFilesForSharedPagesAskedForAtOnceOnlyTheFirstFourAreDecodedBeforeTheFrameBuildsThem)
+{
+    // 1024 by 512 pixels, 2 MB: large enough to take memory of its own, page by page as it is decoded.
+    constexpr int WIDTH = 1024;
+    constexpr int HEIGHT = 512;
+    constexpr std::int64_t PICTURE_BYTES = std::int64_t{WIDTH} * HEIGHT * 4;
+    AssetFile large = test::sampleAsset();
+    gpu::BitmapData picture(WIDTH, HEIGHT);
+    picture.fillRect({0, 0, WIDTH, HEIGHT / 2}, 0xFF336699);
+    large.atlas.width = WIDTH;
+    large.atlas.height = HEIGHT;
+    large.atlas.png = picture.toPng();
+    const Bytes file = writeAssetFile(large);
+    const auto decodedBytes = [before = gpu::PixelBuffer::largeBuffers().residentBytes] {
+        return gpu::PixelBuffer::largeBuffers().residentBytes - before;
+    };
+
+    // Their pictures go onto the pages of a group, and are dropped once there.
+    for (int i = 0; i < 12; ++i) {
+        factories.push_back(create<Factory>());
+        factories.back()->pageGroup = "troops";
+        factories.back()->parseData(file, "sample", {this, [this] { parsedIn.push_back(runtime::frameNumber()); }});
+    }
+    // One behind them with an atlas of its own, which keeps its picture until it is sent, is decoded at once.
+    parse(file, false);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (decodedBytes() < 5 * PICTURE_BYTES && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Time for the decoding threads to begin another, had they been given one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(decodedBytes(), 5 * PICTURE_BYTES);
+
+    // On the virtual clock they are all built in the next frame all the same, each decoded once the one before it is.
+    runtime::runFrame();
+    EXPECT_EQ(parsedIn.size(), 13U);
+    EXPECT_EQ(factories[11]->getDefaultTextureAtlas()->texture()->width(), WIDTH);
 }
 
 /// With a window, so that pictures can be sent to the GPU.

@@ -122,6 +122,12 @@ void ExternalAssetLibrary::shareSheetPages(const std::string& url, const std::st
     sharingSheetPages().try_emplace(atlasKey(url), group);
 }
 
+std::optional<std::string> ExternalAssetLibrary::sheetPagesOf(const std::string& url)
+{
+    const auto group = sharingSheetPages().find(atlasKey(url));
+    return group == sharingSheetPages().end() ? std::nullopt : std::optional(group->second);
+}
+
 void ExternalAssetLibrary::decodeWhenAskedFor(const std::string& url)
 {
     decodedWhenAskedFor().insert(atlasKey(url));
@@ -171,6 +177,16 @@ void ExternalAssetLibrary::completeParse(const Handler<>& onDone, const Ref<ITex
 void ExternalAssetLibrary::decodeAhead() const
 {
     _factory->decodeAhead();
+}
+
+bool ExternalAssetLibrary::isOffSheetPages() const
+{
+    return _factory->isOffPages();
+}
+
+void ExternalAssetLibrary::placeOnSheetPagesAgain(const Handler<>& onPlaced)
+{
+    _factory->placeOnPagesAgain(onPlaced);
 }
 
 const skeletal::SkeletonData& ExternalAssetLibrary::getSkeletonData() const

@@ -36,6 +36,8 @@ public:
     /// if a page could not show it so as its atlas would. The first group named for a library holds. Call it before
     /// the library is parsed.
     static void shareSheetPages(const std::string& url, const std::string& group);
+    /// The group named for it, if any.
+    static std::optional<std::string> sheetPagesOf(const std::string& url);
     /// For a library that the game may never show, or shows long after the start: its atlas picture stays packed, as
     /// the file holds it, until one of its pictures is asked for or decodeAhead() is called, and is decoded then
     /// (skeletal::Factory::decodesWhenAskedFor). Not for one drawn small or sharing pages. Call it before the
@@ -52,6 +54,11 @@ public:
     /// Begins decoding an atlas picture left packed, for a screen that may show it soon, so that its first frame need
     /// not wait for it.
     void decodeAhead() const;
+    /// Whether its pictures have left the pages that it shares (skeletal::Factory::takePicturesOffPages()).
+    bool isOffSheetPages() const;
+    /// Places its pictures onto its pages again, in turn with the parses that wait, then calls back; at once when
+    /// they are not off them (skeletal::Factory::placeOnPagesAgain()).
+    void placeOnSheetPagesAgain(const Handler<>& onPlaced);
 
     /// The name given, or else the URL.
     std::string name() const override { return _name && !_name->empty() ? *_name : url; }

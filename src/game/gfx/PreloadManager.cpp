@@ -259,7 +259,8 @@ void loadSounds(const UnitList& units)
     }
 }
 
-void loadAssets(const UnitList& units)
+/// The files of the units' assets, in the order of their loading, each set to share the pages of its group.
+std::vector<std::string> shareUnitPages(const UnitList& units, Value& titles)
 {
     std::vector<Ref<AssetLibItem>> assets;
     // A unit's first library draws it; those after it, its effects.
@@ -275,17 +276,65 @@ void loadAssets(const UnitList& units)
         }
     }
 
-    Value titles = Value::array();
+    std::vector<std::string> files;
     for (const auto& asset : assets) {
         for (const std::string& color : asset->colors) {
             if (const auto url = GameSYS::assets->getAssetUrlByColor(asset, color)) {
                 display::ExternalAssetLibrary::shareSheetPages(*url, pagesOf.at(asset.get()));
-                loadLibrary(url);
+                files.push_back(*url);
             }
         }
         titles.push(asset->title);
     }
+    return files;
+}
+
+void loadFiles(const std::vector<std::string>& files, const Value& titles)
+{
+    for (const std::string& url : files)
+        loadLibrary(url);
     logger().log("Loading assets:", LoggerContentType::OBJECT_LAZYPACKING, titles);
+}
+
+void loadAssets(const UnitList& units)
+{
+    Value titles = Value::array();
+    const std::vector<std::string> files = shareUnitPages(units, titles);
+    loadFiles(files, titles);
+}
+
+/// A session meets many units, whose libraries stay loaded: their pictures would pile up on the troops' pages, a page
+/// more for each battle that brings new ones. So when a battle's units are not all on the pages, while others are that
+/// it does not bring, every picture of the group leaves them, and the pages go with their last; the battle's files
+/// fill new ones, as the first battle's did, those loaded before placed again. The libraries and their skeletons stay.
+/// Returns the libraries loaded before, to place again.
+std::vector<Ref<display::ExternalAssetLibrary>> makeRoomOnPages(const std::vector<std::string>& files,
+                                                                const char* group)
+{
+    // One that keeps an atlas of its own is where it belongs.
+    const auto isInPlace = [](const std::string& url) {
+        const auto library = GameSYS::gfx->getItem<display::ExternalAssetLibrary>(url);
+        return library && library->isParsed() && !library->isOffSheetPages();
+    };
+    const auto isComing = [&files](const std::string& url) { return std::ranges::find(files, url) != files.end(); };
+    std::vector<std::string> coming;
+    for (const std::string& url : files) {
+        if (display::ExternalAssetLibrary::sheetPagesOf(url) == group)
+            coming.push_back(url);
+    }
+    if (std::ranges::all_of(coming, isInPlace) || std::ranges::all_of(skeletal::Factory::filesOnPages(group), isComing))
+        return {};
+    skeletal::Factory::takePicturesOffPages(group);
+    // The storage of their first page is taken again by the next; that of those after it, of the heights that the last
+    // battle's pictures needed, would make the next battle's as tall.
+    skeletal::SheetPages::instance().keepOnlyStorageAhead();
+    std::vector<Ref<display::ExternalAssetLibrary>> loaded;
+    for (const std::string& url : coming) {
+        const auto library = GameSYS::gfx->getItem<display::ExternalAssetLibrary>(url);
+        if (library && library->isOffSheetPages())
+            addOnce(loaded, library);
+    }
+    return loaded;
 }
 
 /// Those that the start's screens asked for first, in the order asked, then the rest.
@@ -447,9 +496,25 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
             }
         }
     }
-    loadUnits(std::move(units));
-    // The battle's files are all asked for by now: its pages stop growing and go up.
-    whenIdle(unowned([callback] { sendSharedPagesThen(callback); }));
+    addSummons(units);
+    Value titles = Value::array();
+    const std::vector<std::string> files = shareUnitPages(units, titles);
+    const std::vector<Ref<display::ExternalAssetLibrary>> placedAgain = makeRoomOnPages(files, TROOP_PAGES);
+    loadSounds(units);
+    loadFiles(files, titles);
+    // The battle's files are all asked for by now, and those placed again are on the pages once placed: its pages stop
+    // growing and go up.
+    auto waiting = std::make_shared<std::size_t>(placedAgain.size() + 1);
+    const Handler<> ready = unowned([waiting, callback] {
+        if (--*waiting == 0)
+            sendSharedPagesThen(unowned([callback] {
+                skeletal::SheetPages::instance().keepOnlyStorageAhead();
+                callback();
+            }));
+    });
+    for (const auto& library : placedAgain)
+        library->placeOnSheetPagesAgain(ready);
+    whenIdle(ready);
 }
 
 void PreloadManager::loadUnits(UnitList units)

@@ -440,7 +440,7 @@ unsigned RootTexture::bind(int reducedLevel)
 
 bool RootTexture::upload()
 {
-    if (_name || _isDisposed || !runtime::Window::shown())
+    if (_name || _isDisposed || _picturesAreOnPage || !runtime::Window::shown())
         return false;
     allocate();
     return true;
@@ -525,6 +525,19 @@ void RootTexture::keepStorageForPage(int width, int height, bool withCopies)
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, width >> level), std::max(1, height >> level), 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     keep({name, width, height, levels, true});
+}
+
+void RootTexture::releaseKeptStorageBut(int width, int height, bool withCopies)
+{
+    const int levels = withCopies ? LAST_MIPMAP_LEVEL : 0;
+    bool keptOne = false;
+    std::erase_if(keptStorages(), [&](const KeptStorage& storage) {
+        const bool stays = !keptOne && storage.width == width && storage.height == height && storage.levels == levels;
+        keptOne = keptOne || stays;
+        if (!stays)
+            glDeleteTextures(1, &storage.name);
+        return !stays;
+    });
 }
 
 bool RootTexture::uploadIntoStorageMadeAhead()
@@ -720,17 +733,42 @@ bool RootTexture::leaveDriver(std::function<Picture()> arrive)
 {
     if (!_name || _isDisposed || _isSharedPage || _isDrawnOn)
         return false;
-    // Quads that wait draw from the storage that goes.
-    Renderer::instance().flush();
-    glDeleteTextures(1, &_name);
+    giveStorageBack();
+    _arrive = std::move(arrive);
+    _isAway = true;
+    return true;
+}
+
+void RootTexture::giveStorageBack()
+{
+    if (_name) {
+        // Quads that wait draw from the storage that goes.
+        Renderer::instance().flush();
+        glDeleteTextures(1, &_name);
+    }
     _name = 0;
     _storedLevels = 0;
     _reducedLevels = 0;
     _paintedArea = {};
     _waitingCopies.clear();
+}
+
+void RootTexture::takePicturesOffPage(std::function<Picture()> arrive)
+{
+    givePicturesToPage();
+    _picturesAreOnPage = false;
     _arrive = std::move(arrive);
     _isAway = true;
-    return true;
+}
+
+void RootTexture::givePicturesToPage()
+{
+    giveStorageBack();
+    _waiting = {};
+    _waitingArea = {};
+    _arrive = {};
+    _isAway = false;
+    _picturesAreOnPage = true;
 }
 
 void RootTexture::whenFirstReduced(Handler<> handler)
@@ -858,15 +896,28 @@ SubTexture::SubTexture(Ref<Texture> parent, const Rectangle& region, const std::
 {
     _root = _parent->root();
     _scale = _parent->scale();
-    if (const PagePlace* place = _parent->pagePlace())
-        _pagePlace = *place;
+    _pagePlace = _parent->_pagePlace;
     locate();
 }
 
 void SubTexture::placeOnPage(Ref<RootTexture> page, int x, int y)
 {
-    _pagePlace = PagePlace{page.get(), x, y};
+    // Quads that wait were meant for the page as it was, which may go now.
+    if (_page)
+        Renderer::flushIfMade();
+    if (!_pagePlace)
+        _pagePlace = std::make_shared<PagePlace>();
+    *_pagePlace = PagePlace{page.get(), x, y};
     _page = std::move(page);
+}
+
+void SubTexture::leavePage()
+{
+    if (_page)
+        Renderer::flushIfMade();
+    if (_pagePlace)
+        _pagePlace->page = nullptr;
+    _page = nullptr;
 }
 
 void SubTexture::setRegion(const Rectangle& region)

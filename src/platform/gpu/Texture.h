@@ -4,6 +4,7 @@
 #include "platform/gpu/BitmapData.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace mq::gpu {
@@ -15,6 +16,8 @@ class SubTexture;
 ///
 /// Textures can be made, cut and measured without a graphics context; pixels reach the GPU when first drawn.
 class Texture : public Object {
+    friend class SubTexture;
+
 public:
     /// The longest side that may be asked of a texture.
     static constexpr int MAX_SIZE = 4096;
@@ -59,7 +62,7 @@ public:
         int y = 0;
     };
     /// None for a picture that its root holds.
-    const PagePlace* pagePlace() const { return _pagePlace.page ? &_pagePlace : nullptr; }
+    const PagePlace* pagePlace() const { return _pagePlace && _pagePlace->page ? _pagePlace.get() : nullptr; }
 
 protected:
     double _width = 0;
@@ -68,7 +71,8 @@ protected:
     RootTexture* _root = nullptr;
     Rectangle _content;
     Rectangle _rootArea;
-    PagePlace _pagePlace;
+    /// Shared with the regions cut from it, which follow it off its page and onto another.
+    std::shared_ptr<PagePlace> _pagePlace;
 };
 
 /// A texture that owns its pixels.
@@ -145,8 +149,15 @@ public:
     bool leaveDriver(std::function<Picture()> arrive);
     /// Whether it left the driver and its pixels have not come back yet.
     bool isAway() const { return _isAway; }
-    /// Whether its pixels are still to come, from withPixelsToCome() or leaveDriver().
+    /// Whether its pixels are still to come, from withPixelsToCome(), leaveDriver() or takePicturesOffPage().
     bool hasPixelsToCome() const { return static_cast<bool>(_arrive); }
+    /// For a root that keeps no pixels, whose pictures have left the page that held them (SubTexture::leavePage()):
+    /// `arrive` gives the picture, and the copies to send with it, when a drawing next needs them, as for
+    /// withPixelsToCome(), so that what still shows one draws it from here, waiting for it if need be.
+    void takePicturesOffPage(std::function<Picture()> arrive);
+    /// Its pictures are on a page again: the pixels that it holds meanwhile, in the driver or still to come, go, and
+    /// it sends none until they leave again.
+    void givePicturesToPage();
 
     /// Binds the GL texture, made on first use, and returns its name. The reduced copies that a drawing samples, down
     /// to `reducedLevel` (0 for the picture itself), are only built when one asks for them.
@@ -189,6 +200,10 @@ public:
     static void keepStorageForPage(int width, int height, bool withCopies);
     /// Whether storage kept for a shared page is of exactly that size, which a page of that size takes as it is sent.
     static bool hasKeptStorageFor(int width, int height, bool withCopies);
+    /// Gives back the storage kept of the shared pages that have gone, but one of that size, for the page to come that
+    /// the storage was made ahead for: a page that takes taller storage than it needs keeps rows that it does not use,
+    /// and storage that no page takes would stand beside a battle's pictures.
+    static void releaseKeptStorageBut(int width, int height, bool withCopies);
     /// As upload(), and the page may take the storage made by keepStorageForPage() too.
     bool uploadIntoStorageMadeAhead();
 
@@ -225,6 +240,8 @@ private:
     void remakeMipmaps(const Rectangle& area) const;
     /// Sends `area` of the bitmap to the same place on the GPU, or to `destination`.
     void transfer(const BitmapData& bitmap, const Rectangle& area, std::optional<Point> destination = {});
+    /// Deletes the driver's storage, for pixels that are held elsewhere or come again.
+    void giveStorageBack();
     void release();
 
     int _pixelWidth;
@@ -256,6 +273,8 @@ private:
     /// came from.
     bool _isDrawnOn = false;
     bool _isAway = false;
+    /// Its pictures are drawn from a page, and nothing is sent of its own.
+    bool _picturesAreOnPage = false;
 };
 
 /// A region of another texture, whose pixels it shares and keeps alive.
@@ -273,9 +292,12 @@ public:
     const std::optional<Rectangle>& frame() const { return _frame; }
     /// Meshes that show this texture follow at once.
     void setRegion(const Rectangle& region);
-    /// Its pixels, and those of the regions cut from it afterwards, are drawn from `page`, `x` and `y` pixels right
-    /// and down of their place in the root, which need hold none of them: pagePlace().
+    /// Its pixels, and those of the regions cut from it, are drawn from `page`, `x` and `y` pixels right and down of
+    /// their place in the root, which need hold none of them: pagePlace(). Also for one that was on a page before.
     void placeOnPage(Ref<RootTexture> page, int x, int y);
+    /// They are drawn from the root again, which must then have them or have them to come
+    /// (RootTexture::takePicturesOffPage()); the page goes once nothing else holds it.
+    void leavePage();
 
     /// Drops the handlers; the pixels are the parent's and stay.
     void dispose() override { onChanged.removeAllHandlers(); }

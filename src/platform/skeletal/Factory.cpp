@@ -38,12 +38,17 @@ constexpr int FRAMES_A_PARSE_WAITS = 3;
 /// keeps its decoded picture until it is sent, and is decoded at once, which a start that asks for a dozen of them
 /// needs.
 constexpr std::size_t PAGE_PARSES_DECODED_AHEAD = 4;
+/// As many when pictures that have left their pages are placed again, as a battle's loading places a dozen, whose
+/// memory would come on top of that of the pages, which are whole by then.
+constexpr std::size_t PLACED_AGAIN_DECODED_AHEAD = 2;
 /// In the device's storage, where the atlas pictures that may be decoded again are kept, in files without names.
 constexpr const char* KEPT_PICTURES_FOLDER = "atlases";
 
 /// A file to decode, its decoding once begun, and what the frame does with it once decoded.
 struct WaitingParse {
     bool sharesPages = false;
+    /// Pictures that have left their pages, to place again.
+    bool placesAgain = false;
     std::function<void()> decode;
     std::shared_ptr<codec::DecodeTask> decoding;
     Handler<> finish;
@@ -70,7 +75,8 @@ void startDecodingsInTurn(WaitingParses& queue)
 {
     std::size_t pagesDecoding = 0;
     for (WaitingParse& parse : queue.parses) {
-        if (parse.sharesPages && !parse.decoding && pagesDecoding == PAGE_PARSES_DECODED_AHEAD)
+        const std::size_t most = parse.placesAgain ? PLACED_AGAIN_DECODED_AHEAD : PAGE_PARSES_DECODED_AHEAD;
+        if (parse.sharesPages && !parse.decoding && pagesDecoding >= most)
             continue;
         pagesDecoding += parse.sharesPages ? 1 : 0;
         if (!parse.decoding)
@@ -201,12 +207,19 @@ struct Factory::PackedPicture {
 
 namespace {
 
-/// Every atlas of its own that keeps its file's picture, of every factory; those that have gone are dropped as they
-/// are met.
+/// Every atlas that keeps its file's picture, of every factory, its own or one whose pictures may leave their pages;
+/// those that have gone are dropped as they are met.
 std::vector<std::weak_ptr<void>>& packedPictures()
 {
     static std::vector<std::weak_ptr<void>> pictures;
     return pictures;
+}
+
+/// Every factory whose pictures went onto pages; those that have gone are dropped as they are met.
+std::vector<Weak<Factory>>& factoriesOnPages()
+{
+    static std::vector<Weak<Factory>> factories;
+    return factories;
 }
 
 } // namespace
@@ -236,8 +249,7 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
     // The decoding thread owns the bytes and fills `decoded`; the frame reads it only after the task is done.
     auto decoded = std::make_shared<Decoded>();
     const storage::Path folder = storage::storageFolder() / KEPT_PICTURES_FOLDER;
-    auto decode = [decoded, content = std::move(content), url, copies = makesReducedCopies, packs,
-                   ownAtlas = !pageGroup, folder] {
+    auto decode = [decoded, content = std::move(content), url, copies = makesReducedCopies, packs, folder] {
         // The asset file's own checksum covers its atlas picture.
         decoded->file = readAssetFile(content, url);
         AtlasData& atlas = decoded->file.atlas;
@@ -251,11 +263,10 @@ void Factory::parseData(Bytes content, std::string url, const Handler<>& onCompl
         decoded->pixels = gpu::BitmapData::fromCheckedPng(atlas.png, url);
         if (copies)
             decoded->reducedCopies = gpu::RootTexture::reducedCopiesOf(decoded->pixels);
-        // It may leave the driver, and be decoded again.
-        if (ownAtlas)
-            decoded->png = std::make_shared<const KeptPng>(std::exchange(atlas.png, {}), folder);
+        // It may leave the driver, or its pages, and be decoded again.
+        decoded->png = std::make_shared<const KeptPng>(std::exchange(atlas.png, {}), folder);
     };
-    waiting().parses.push_back({pageGroup.has_value(), std::move(decode), nullptr,
+    waiting().parses.push_back({pageGroup.has_value(), false, std::move(decode), nullptr,
                                 unowned([self = Ref(this), decoded, url = std::move(url), onComplete] {
                                     self->build(std::move(*decoded), url);
                                     onComplete();
@@ -269,6 +280,7 @@ void Factory::build(Decoded decoded, const std::string& url)
     AssetFile& file = decoded.file;
     onUnpacked(file);
     _packed.reset();
+    _url = url;
     if (decoded.isPacked) {
         _packedPng = std::move(decoded.png);
     } else {
@@ -541,25 +553,115 @@ bool Factory::sendAway(const std::shared_ptr<PackedPicture>& packed, std::int64_
 }
 
 Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
-                                                 const std::string& group) const
+                                                 const std::string& group)
 {
     if (data.regions.empty())
         return nullptr;
-    // It stands for the atlas, and never holds its pixels: its pictures are drawn from the pages.
+    // It stands for the atlas, and holds no pixels while its pictures are drawn from the pages.
     const Ref<gpu::RootTexture> root = gpu::Texture::empty(data.width, data.height, scaleForTexture);
-    std::vector<Ref<gpu::SubTexture>> placed;
-    // Drawn at a quarter of its size, an atlas whose side halves only once looks as its own only from a page whole.
-    if (levelDrawn >= gpu::RootTexture::LAST_REDUCED_LEVEL)
-        placed = SheetPages::instance().placeWhole(pixels, data.regions, root, group);
-    if (placed.empty())
-        placed = SheetPages::instance().place(pixels, data.regions, root, group, levelDrawn);
+    std::vector<Ref<gpu::SubTexture>> placed = placeOnPages(pixels, data.regions, root, group);
     if (placed.empty())
         return nullptr;
     root->whenDrawnSmallerOnPage(onDrawnSmallerOnPage);
     const auto atlas = create<gpu::TextureAtlas>(root);
     for (std::size_t i = 0; i < placed.size(); ++i)
         atlas->addRegion(data.regions[i].name, placed[i]);
+    _pagePictures = std::move(placed);
+    _pageRegions = data.regions;
+    _isOffPages = false;
+    // Its picture as the file holds it, for its pictures to come back from once they have left the pages.
+    if (_keptPng) {
+        _packed = keptPicture(std::exchange(_keptPng, {}), data.width, data.height, _url);
+        _packed->texture = root;
+    }
+    std::erase_if(factoriesOnPages(), [](const Weak<Factory>& factory) { return !factory; });
+    factoriesOnPages().emplace_back(this);
     return atlas;
+}
+
+std::vector<Ref<gpu::SubTexture>> Factory::placeOnPages(const gpu::BitmapData& pixels,
+                                                        std::span<const AtlasRegion> regions,
+                                                        const Ref<gpu::RootTexture>& root,
+                                                        const std::string& group) const
+{
+    std::vector<Ref<gpu::SubTexture>> placed;
+    // Drawn at a quarter of its size, an atlas whose side halves only once looks as its own only from a page whole.
+    if (levelDrawn >= gpu::RootTexture::LAST_REDUCED_LEVEL)
+        placed = SheetPages::instance().placeWhole(pixels, regions, root, group);
+    if (placed.empty())
+        placed = SheetPages::instance().place(pixels, regions, root, group, levelDrawn);
+    return placed;
+}
+
+std::vector<std::string> Factory::filesOnPages(const std::string& group)
+{
+    std::vector<std::string> files;
+    for (const Weak<Factory>& held : factoriesOnPages()) {
+        const Ref<Factory> factory = held.lock();
+        if (factory && !factory->_isOffPages && factory->pageGroup == group)
+            files.push_back(factory->_url);
+    }
+    return files;
+}
+
+void Factory::takePicturesOffPages(const std::string& group)
+{
+    for (const Weak<Factory>& held : factoriesOnPages()) {
+        const Ref<Factory> factory = held.lock();
+        if (!factory || factory->_isOffPages || factory->pageGroup != group || !factory->_packed)
+            continue;
+        factory->_isOffPages = true;
+        for (const Ref<gpu::SubTexture>& picture : factory->_pagePictures)
+            picture->leavePage();
+        const std::shared_ptr<PackedPicture> packed = factory->_packed;
+        // Drawn small on the pages, it is drawn so as an atlas of its own too.
+        packed->makesReducedCopies = factory->levelDrawn > 0;
+        packed->decoding.reset();
+        packed->picture.reset();
+        packed->texture.lock()->takePicturesOffPage([packed] { return arrivalOf(packed); });
+    }
+}
+
+void Factory::placeOnPagesAgain(const Handler<>& onPlaced)
+{
+    if (!_isOffPages)
+        return onPlaced();
+    // A damaged picture leaves it clear, and its pictures off the pages, where drawing one reports the damage.
+    auto pixels = std::make_shared<gpu::BitmapData>();
+    auto decode = [pixels, png = _packed->png, url = _url] {
+        try {
+            *pixels = gpu::BitmapData::fromCheckedPng(png->read(), url);
+        } catch (const Error&) {
+            *pixels = {};
+        }
+    };
+    waiting().parses.push_back({true, true, std::move(decode), nullptr, unowned([self = Ref(this), pixels, onPlaced] {
+                                    self->placeAgain(*pixels);
+                                    onPlaced();
+                                })});
+    startDecodingsInTurn(waiting());
+    scheduleWaitingParses();
+}
+
+void Factory::placeAgain(const gpu::BitmapData& pixels)
+{
+    const Ref<gpu::RootTexture> root = _packed->texture.lock();
+    if (!_isOffPages || !root || !pageGroup || pixels.width() != root->pixelWidth() ||
+        pixels.height() != root->pixelHeight())
+        return;
+    // As a parse now would find it remembered: drawn smaller since, it goes onto the pages with reduced copies.
+    levelDrawn = std::max(levelDrawn, root->deepestLevelDrawn());
+    const std::vector<Ref<gpu::SubTexture>> placed = placeOnPages(pixels, _pageRegions, root, *pageGroup);
+    if (placed.size() != _pagePictures.size())
+        return;
+    _isOffPages = false;
+    _packed->decoding.reset();
+    _packed->picture.reset();
+    root->givePicturesToPage();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const gpu::Texture::PagePlace& place = *placed[i]->pagePlace();
+        _pagePictures[i]->placeOnPage(Ref(place.page), place.x, place.y);
+    }
 }
 
 Ref<gpu::Texture> Factory::getTexture(std::string_view name) const

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace mq::skeletal {
 
@@ -28,8 +29,9 @@ public:
     /// reduced copy than before.
     Handler<int> onDrawnSmallerOnPage;
     /// The group of pages (SheetPages) that the atlas's pictures go onto, which factories of that group share, read
-    /// when the atlas is built; none for an atlas of its own. Its picture is not kept then, and the pages are sent once
-    /// the parses that wait have all been built.
+    /// when the atlas is built; none for an atlas of its own. Its picture is kept then only as its file holds it,
+    /// packed, for its pictures to come back from once they have left the pages (takePicturesOffPages()), and the
+    /// pages are sent once the parses that wait have all been built.
     std::optional<std::string> pageGroup;
     /// Whether parseData() leaves the atlas picture packed, as it is in the file, for an atlas of its own that may
     /// never be shown: it is decoded on a decoding thread once the factory first hands out one of its pictures, or
@@ -82,6 +84,22 @@ public:
     static void releaseDecodingsAsked();
     static bool holdsDecodingsAsked();
 
+    /// The files whose pictures lie on the pages of `group` now (the addresses given to parseData()).
+    static std::vector<std::string> filesOnPages(const std::string& group);
+    /// Takes the pictures of every factory of `group` off its pages, which go once nothing else holds them, their
+    /// storage kept for the next page (RootTexture): for pictures that another set of files is to fill them with. Each
+    /// keeps its file's picture packed. One drawn before placeOnPagesAgain() comes back as an atlas of its own, as one
+    /// that has left the driver does, decoded on a decoding thread if asked for (getTexture(), decodeAhead()), else
+    /// in the frame that draws it, which waits for it.
+    static void takePicturesOffPages(const std::string& group);
+    /// Whether its pictures are off their pages (takePicturesOffPages()).
+    bool isOffPages() const { return _isOffPages; }
+    /// Decodes its picture again on a decoding thread and places it onto the pages of its group, in turn with the
+    /// parses that wait, then calls back; at once when its pictures are not off the pages. Those that show its
+    /// pictures follow, and what was drawn from them meanwhile goes. Should the pages not take it, or its picture be
+    /// damaged, its pictures stay off them.
+    void placeOnPagesAgain(const Handler<>& onPlaced);
+
 protected:
     /// Called with the file before anything is built from it.
     virtual void onUnpacked(const AssetFile&) {}
@@ -127,10 +145,15 @@ private:
                                                       const std::string& url);
 
     void build(Decoded decoded, const std::string& url);
-    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages. One that is drawn small
-    /// takes a page whole where it can (SheetPages::placeWhole()).
+    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages.
     Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
-                                            const std::string& group) const;
+                                            const std::string& group);
+    /// For each region of `data`, its picture on the pages of `group`, cut from `root`; empty when SheetPages keeps
+    /// them off. One that is drawn small takes a page whole where it can (SheetPages::placeWhole()).
+    std::vector<Ref<gpu::SubTexture>> placeOnPages(const gpu::BitmapData& pixels, std::span<const AtlasRegion> regions,
+                                                   const Ref<gpu::RootTexture>& root, const std::string& group) const;
+    /// Moves the pictures decoded again onto the pages, where they are drawn from by what shows them.
+    void placeAgain(const gpu::BitmapData& pixels);
 
     Ref<const SkeletonData> _skeleton;
     Ref<gpu::TextureAtlas> _atlas;
@@ -143,6 +166,12 @@ private:
     std::shared_ptr<const KeptPng> _packedPng;
     std::shared_ptr<const KeptPng> _keptPng;
     std::shared_ptr<PackedPicture> _packed;
+    /// For an atlas on the pages: the file that it came from, and its pictures with their places in the atlas, in the
+    /// file's order, which are placed again after they have left.
+    std::string _url;
+    std::vector<Ref<gpu::SubTexture>> _pagePictures;
+    std::vector<AtlasRegion> _pageRegions;
+    bool _isOffPages = false;
 };
 
 } // namespace mq::skeletal

@@ -258,6 +258,11 @@ void SheetPages::makeStorageAhead(const std::string& group)
     gpu::RootTexture::keepStorageForPage(PAGE_WIDTH, MAX_ROWS, PAGE_MADE_AHEAD_HAS_COPIES);
 }
 
+void SheetPages::keepOnlyStorageAhead()
+{
+    gpu::RootTexture::releaseKeptStorageBut(PAGE_WIDTH, MAX_ROWS, PAGE_MADE_AHEAD_HAS_COPIES);
+}
+
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
 {
     forgetUnused();

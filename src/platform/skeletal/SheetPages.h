@@ -70,6 +70,9 @@ public:
     /// ahead and sent into storage of its own height. Call it where a frame need not be short, as under the start's
     /// splash, with the window open.
     void makeStorageAhead(const std::string& group);
+    /// Gives back the storage kept of the pages that have gone, but one of the size made ahead, for the next such
+    /// page: pages that went with a battle's pictures leave storage that the next battle's may not take.
+    void keepOnlyStorageAhead();
 
 private:
     /// The top edge of the pixels taken, from `x` on for `width` columns.

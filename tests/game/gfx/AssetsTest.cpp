@@ -119,6 +119,18 @@ struct Assets : PlayerFixture {
         return wings;
     }
 
+    /// Answers every download with the sample, and runs frames until the loading calls back with `event`.
+    void loadBattleAndAnswer(const battle::WorldState& state, const std::string& event)
+    {
+        preloads->loadBattle(state, note(event));
+        while (!gfx->running.empty()) {
+            const std::string url = gfx->running.front();
+            gfx->answer(url, url.ends_with(".zip") ? codec::writeZip({{"a", {1}}}) : writeAssetFile(sampleAsset()));
+        }
+        for (int frame = 0; frame < 100 && std::ranges::find(events, event) == events.end(); ++frame)
+            runtime::runFrame();
+    }
+
     const Ref<ScriptedGFX> gfx = create<ScriptedGFX>();
     Ref<PreloadManager> preloads;
     std::vector<std::string> events;
@@ -275,25 +287,67 @@ TEST_F(Assets, ABattleLoadedAgainKeepsInTheDriverTheArenaThatItsFirstLoadingSent
     battle::WorldState state;
     state.gameState->arenaId = 0;
     state.gameState->players = {create<battle::PlayerData>()};
-    const auto loadAndAnswer = [&](const std::string& event) {
-        preloads->loadBattle(state, note(event));
-        while (!gfx->running.empty()) {
-            const std::string url = gfx->running.front();
-            gfx->answer(url, url.ends_with(".zip") ? codec::writeZip({{"a", {1}}}) : writeAssetFile(sampleAsset()));
-        }
-        for (int frame = 0; frame < 100 && std::ranges::find(events, event) == events.end(); ++frame)
-            runtime::runFrame();
-    };
-    loadAndAnswer("first");
+    loadBattleAndAnswer(state, "first");
     const auto arena = GameSYS::assets->getEAL("arena10 bg");
     ASSERT_TRUE(arena);
     const Ref<gpu::RootTexture> atlas = arena->createTexture(arena->getNames().front())->root();
     runtime::runFrame();
     ASSERT_TRUE(atlas->isUploaded());
 
-    loadAndAnswer("second");
+    loadBattleAndAnswer(state, "second");
     EXPECT_THAT(events, ElementsAre("first", "second"));
     EXPECT_TRUE(atlas->isUploaded()) << "sent away before the battle that shows it";
+}
+
+TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsFillsOneTroopsPageWithItsOwnAndKeepsTheOthersLibraries)
+{
+    openWindowForWarmUps();
+    PreloadManager::makeTroopsStorageAhead();
+    constexpr int PIT_GUARD = 5;
+    constexpr int ORE_GOBBLER = 8;
+    constexpr int CLAIM_JUMPERS = 11;
+    const auto loadBattleOf = [&](std::vector<double> cards, const std::string& event) {
+        battle::WorldState state;
+        state.gameState->arenaId = 0;
+        state.gameState->players = {create<battle::PlayerData>()};
+        for (const double card : cards)
+            state.gameState->players[0]->cards.push_back({.id = card});
+        loadBattleAndAnswer(state, event);
+    };
+    const auto pageOf = [](std::string_view asset) -> gpu::RootTexture* {
+        const auto library = GameSYS::gfx->getItem<display::ExternalAssetLibrary>(anyUrlOf(asset));
+        const gpu::Texture::PagePlace* place = library ? library->createTexture("red")->pagePlace() : nullptr;
+        return place ? place->page : nullptr;
+    };
+    const auto troopsPages = [] {
+        return std::ranges::count_if(skeletal::SheetPages::instance().pages(), [](const Ref<gpu::RootTexture>& page) {
+            return page->pixelHeight() == gpu::Texture::MAX_SIZE - 4;
+        });
+    };
+
+    loadBattleOf({PIT_GUARD, ORE_GOBBLER}, "first");
+    ASSERT_TRUE(pageOf("Warrior"));
+    EXPECT_EQ(pageOf("Devourer"), pageOf("Warrior"));
+    const Weak<gpu::RootTexture> firstPage(pageOf("Warrior"));
+
+    loadBattleOf({ORE_GOBBLER, CLAIM_JUMPERS}, "second");
+    EXPECT_THAT(events, ElementsAre("first", "second"));
+    EXPECT_FALSE(firstPage) << "it went with the pictures of the units that this battle does not bring";
+    EXPECT_TRUE(gfx->getItem<display::ExternalAssetLibrary>(anyUrlOf("Warrior"))) << "the library stays";
+    EXPECT_FALSE(pageOf("Warrior"));
+    const Ref<gpu::RootTexture> page(pageOf("Marauder"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(pageOf("Devourer"), page.get()) << "placed again beside the new unit, before the battle is built";
+    EXPECT_TRUE(page->isUploaded());
+    EXPECT_EQ(troopsPages(), 1);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "in the storage that the first page left";
+    EXPECT_EQ(std::ranges::count(gfx->started, anyUrlOf("Devourer")), 1) << "not downloaded again";
+
+    // The same units again, or fewer of them, move nothing.
+    loadBattleOf({CLAIM_JUMPERS}, "third");
+    EXPECT_EQ(pageOf("Devourer"), page.get());
+    EXPECT_EQ(pageOf("Marauder"), page.get());
+    EXPECT_THAT(events, ElementsAre("first", "second", "third"));
 }
 
 TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnceItsPageIsUp)

@@ -828,5 +828,83 @@ TEST_F(SharingFactories, WaitingPagesAreSentOneACall)
     EXPECT_FALSE(SheetPages::instance().sendWaitingPage());
 }
 
+TEST_F(SharingFactories, PicturesTakenOffTheirPagesComeBackBitForBitWhenDrawnAndOnceTheyArePlacedAgain)
+{
+    askForParse();
+    askForParse();
+    askForParse("effects");
+    runtime::runFrame();
+    const Ref<gpu::Texture> red = factories[0]->getTexture("red");
+    // A region cut from it, as a nine-slice image cuts its parts, follows it off the page and back.
+    const Ref<gpu::Texture> part = gpu::Texture::fromTexture(red, {1, 2, 6, 5});
+    root->addChild(create<gpu::Image>(red))->setScale(3.3);
+    const auto partShown = root->addChild(create<gpu::Image>(part));
+    partShown->setPosition(60.4, 10.7);
+    partShown->setScale(4.6);
+    root->addChild(create<gpu::Image>(factories[1]->getTexture("cards/blue")))->setPosition(20, 70);
+    root->addChild(create<gpu::Image>(factories[2]->getTexture("cards/green")))->setPosition(70, 70);
+    const gpu::BitmapData before = test::screenshot();
+    const Weak<gpu::RootTexture> troopsPage(red->pagePlace()->page);
+    const gpu::RootTexture* effectsPage = &pageOf(2);
+
+    Factory::takePicturesOffPages("troops");
+    EXPECT_TRUE(factories[0]->isOffPages());
+    EXPECT_TRUE(factories[1]->isOffPages());
+    EXPECT_FALSE(factories[2]->isOffPages()) << "another group's";
+    EXPECT_FALSE(red->pagePlace());
+    EXPECT_FALSE(part->pagePlace());
+    EXPECT_FALSE(troopsPage) << "the page goes with its last picture";
+    EXPECT_THAT(Factory::filesOnPages("troops"), testing::IsEmpty());
+    EXPECT_EQ(&pageOf(2), effectsPage);
+    EXPECT_TRUE(test::screenshot() == before) << "drawn from their atlases, which the frame waited for";
+    gpu::RootTexture& ownAtlas = *red->root();
+    EXPECT_TRUE(ownAtlas.isUploaded());
+
+    bool placed = false;
+    factories[0]->placeOnPagesAgain({this, [&placed] { placed = true; }});
+    EXPECT_FALSE(placed) << "in turn with the parses, in a later frame";
+    for (int frame = 0; frame < test::PREPARING_FRAMES && !placed; ++frame)
+        runtime::runFrame();
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(factories[0]->isOffPages());
+    ASSERT_TRUE(red->pagePlace());
+    EXPECT_EQ(part->pagePlace(), red->pagePlace());
+    EXPECT_EQ(ownAtlas.driverBytes() + ownAtlas.waitingBytes(), 0) << "what it held of its own has gone";
+    EXPECT_THAT(Factory::filesOnPages("troops"), testing::ElementsAre("sample"));
+    EXPECT_TRUE(factories[1]->isOffPages()) << "until it is placed again too";
+    EXPECT_TRUE(test::screenshot() == before);
+
+    bool atOnce = false;
+    factories[0]->placeOnPagesAgain({this, [&atOnce] { atOnce = true; }});
+    EXPECT_TRUE(atOnce) << "one on the pages already";
+}
+
+TEST_F(SharingFactories, TheNextSetOfAGroupsPicturesFillsThePageInTheStorageThatTheLastSetsPageLeft)
+{
+    constexpr int TALLEST = 4092;
+    const std::int64_t pictureBytes = std::int64_t{SheetPages::PAGE_WIDTH} * TALLEST * 4;
+    SheetPages::instance().makeStorageAhead("troops");
+    askForParse();
+    askForParse();
+    runtime::runFrame();
+    const Weak<const gpu::RootTexture> firstPage(&pageOf(0));
+    ASSERT_EQ(firstPage->pixelHeight(), TALLEST);
+    ASSERT_EQ(gpu::RootTexture::keptStorageBytes(), 0);
+
+    Factory::takePicturesOffPages("troops");
+    EXPECT_FALSE(firstPage);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), pictureBytes) << "kept for the next";
+    askForParse();
+    factories[1]->placeOnPagesAgain({});
+    for (int frame = 0; frame < test::PREPARING_FRAMES && factories[1]->isOffPages(); ++frame)
+        runtime::runFrame();
+    EXPECT_EQ(&pageOf(1), &pageOf(2));
+    EXPECT_TRUE(pageOf(1).isUploaded());
+    EXPECT_EQ(pageOf(1).pixelHeight(), TALLEST);
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "it took the storage";
+    EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
+    EXPECT_TRUE(factories[0]->isOffPages());
+}
+
 } // namespace
 } // namespace mq::skeletal

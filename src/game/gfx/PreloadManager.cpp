@@ -1,6 +1,7 @@
 #include "game/gfx/PreloadManager.h"
 
 #include "display/textureCache/RectPackUtil.h"
+#include "display/textureCache/TextureCache.h"
 #include "frameworks/gpu/TextureManager.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/data/Player.h"
@@ -369,6 +370,7 @@ void PreloadManager::setUpMainUI()
     assets.guiAnimations2 = assets.getEAL("GUI Animations 2");
     assets.boss = assets.getEAL("Boss");
     assets.smallCardAtlas = buildSmallCardAtlas(*assets.cardLib);
+    _smallCardsDrawnFrame = runtime::frameNumber();
 
     if (!_loaded) {
         GameSYS::textures = create<RootTextureFolder>();
@@ -409,6 +411,21 @@ void PreloadManager::loadFieldAhead()
     }));
 }
 
+void PreloadManager::packWhatIsNotShown() const
+{
+    display::TextureCache::packPagesNotShown();
+    // Only the screens that the start prepares and a player may never open hold its pictures, until one is shown.
+    if (const auto& smallCards = GameSYS::assets->smallCardAtlas;
+        smallCards && smallCards->texture()->root()->lastDrawnFrame() <= _smallCardsDrawnFrame)
+        smallCards->texture()->root()->packAway();
+}
+
+void PreloadManager::unpackSmallCardsAhead()
+{
+    if (const auto& smallCards = GameSYS::assets->smallCardAtlas)
+        smallCards->texture()->root()->unpackAhead();
+}
+
 void PreloadManager::makeTroopsStorageAhead()
 {
     skeletal::SheetPages::instance().makeStorageAhead(TROOP_PAGES);
@@ -432,6 +449,7 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
     }
     // Before the battle's own pictures come: what the menus prepared and never showed would stand beside them.
     skeletal::Factory::sendAwayAtlasesNeverDrawn(runtime::frameNumber());
+    packWhatIsNotShown();
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bg));
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bgAnim));
 

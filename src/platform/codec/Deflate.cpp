@@ -68,4 +68,17 @@ std::optional<Bytes> inflateRaw(ByteView bytes, std::size_t maxSize)
     return output;
 }
 
+bool inflateRawInto(ByteView bytes, std::span<std::uint8_t> output)
+{
+    z_stream stream = streamOver(bytes);
+    if (inflateInit2(&stream, RAW_WINDOW_BITS) != Z_OK)
+        throw CodecError("Cannot start inflating");
+    const ScopeExit end([&] { inflateEnd(&stream); });
+
+    stream.next_out = output.data();
+    stream.avail_out = static_cast<uInt>(output.size());
+    const int status = inflate(&stream, Z_FINISH);
+    return status == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == output.size();
+}
+
 } // namespace mq::codec

@@ -14,7 +14,7 @@ namespace {
 constexpr int RAW_WINDOW_BITS = -MAX_WBITS;
 constexpr int DEFLATE_MEMORY_LEVEL = 8;
 constexpr std::size_t FIRST_INFLATE_SIZE = 4096;
-constexpr uLong FIRST_DEFLATE_SIZE = 64 * 1024;
+constexpr uLong FIRST_DEFLATE_SIZE = 65536;
 
 z_stream streamOver(ByteView input)
 {

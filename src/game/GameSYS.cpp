@@ -58,8 +58,12 @@ const Ref<TextureCache>& GameSYS::firstScreensCachPack()
 
 const Ref<TextureCache>& GameSYS::secondScreensCachPack()
 {
-    // So are the labels of the screens that share this one.
-    static const auto atlas = createLabelAtlas(DrawnSmall::No);
+    // So are the labels of the screens that share this one, the side screens that are seldom visited.
+    static const auto atlas = [] {
+        const Ref<TextureCache> labels = createLabelAtlas(DrawnSmall::No);
+        labels->packWhileNotShown();
+        return labels;
+    }();
     return atlas;
 }
 

@@ -129,6 +129,14 @@ void BaseTextureCacheData::makeFirstTextureAhead()
     _atlases.front().texture->noteShown();
 }
 
+void BaseTextureCacheData::packPagesNotShown()
+{
+    for (const Atlas& atlas : _atlases) {
+        if (atlas.texture->waitsToBeShown() && atlas.waiting.empty())
+            atlas.texture->packAway();
+    }
+}
+
 void BaseTextureCacheData::addTexture()
 {
     if (!_atlases.empty() && !_allowAddition)

@@ -29,6 +29,9 @@ public:
     /// For the atlases made from now on.
     void sendWithoutReducedCopies() { _reducesWhenSent = false; }
 
+    /// Packs the pages that wait to be shown (RootTexture::packAway()), with nothing waiting to be written to them.
+    void packPagesNotShown();
+
     void suspend() { _isSuspended = true; }
     void resume();
 

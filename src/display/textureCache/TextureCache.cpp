@@ -49,6 +49,14 @@ void TextureCache::resumeAllCaches()
         cache->resumeSyncWithGPU();
 }
 
+void TextureCache::packPagesNotShown()
+{
+    for (const Weak<TextureCache>& cache : activeCaches()) {
+        if (cache->_packsWhileNotShown)
+            cache->_cacheData->packPagesNotShown();
+    }
+}
+
 void TextureCache::pauseSyncWithGPU()
 {
     _cacheData->suspend();

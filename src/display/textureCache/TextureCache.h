@@ -46,6 +46,14 @@ public:
     /// a quarter less of the driver's memory. A drawing that needs them after all makes them then, the same.
     void sendWithoutReducedCopies();
 
+    /// For the labels of screens that are seldom shown, which may be prepared long before they are, if ever: the
+    /// pages that no screen has shown yet are packed by packPagesNotShown(), and unpacked by the first frame that
+    /// shows one.
+    void packWhileNotShown() { _packsWhileNotShown = true; }
+    /// Packs the pages that wait to be shown, of every cache that packWhileNotShown() asked for it: as a battle begins
+    /// to load, whose pictures would stand beside them.
+    static void packPagesNotShown();
+
     Signal1<const Ref<gpu::RootTexture>&>& onTextureCreated();
     Signal1<const Ref<gpu::RootTexture>&>& onTextureDestroyed();
 
@@ -53,6 +61,7 @@ private:
     Ref<BaseTextureCacheData> _cacheData;
     int _cacheId;
     int _lastAutoGenElementId = 0;
+    bool _packsWhileNotShown = false;
 };
 
 } // namespace mq::display

@@ -1,6 +1,7 @@
 #include "game/gfx/PreloadManager.h"
 
 #include "display/textureCache/RectPackUtil.h"
+#include "display/textureCache/TextureCache.h"
 #include "frameworks/gpu/TextureManager.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
 #include "game/data/Player.h"
@@ -31,6 +32,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -60,8 +62,11 @@ constexpr const char* LIBRARIES_DRAWN_SMALL[] = {MAIN_ASSETS_NAME, "Cards", TOP_
 /// they are asked for, or once a battle loads, rather than all at the start. The chests' and upgrades' animations are
 /// not among them: the card's screen asks for them as it opens, and sending them then would take its frames' time.
 constexpr const char* LIBRARIES_DECODED_WHEN_ASKED_FOR[] = {"CardUpdate", "smiles", "pve test asset"};
-/// Their pictures are shown as they are made, in the middle of a battle, so a battle's loading decodes them ahead.
-constexpr const char* LIBRARIES_DECODED_FOR_A_BATTLE[] = {"smiles", "pve test asset"};
+/// Their pictures are shown as they are made, in the middle of a battle, so a battle's loading decodes them ahead: the
+/// emotes, which either player may send, in every battle; a boss's effects, shields and frozen mana only in a battle
+/// whose players have abilities, which alone bring them.
+constexpr const char* LIBRARIES_DECODED_FOR_A_BATTLE[] = {"smiles"};
+constexpr const char* LIBRARIES_DECODED_FOR_ABILITIES[] = {"pve test asset"};
 /// Shown by screens that the start prepares but does not show, or as a screen opens: decoded, one at a time, only once
 /// the field's page has gone up under the splash. Its picture and its storage are both whole as it is sent, and these
 /// pictures, decoded with the others at the start, would wait in memory beside them to be sent in frames with time to
@@ -126,6 +131,12 @@ void sendSharedPagesThen(const Handler<>& callback)
         return callback();
     // Not in the frame that built the last file.
     CallUtil::applyOnNextFrame(unowned([callback] { sendOnePageAFrame(callback); }));
+}
+
+void decodeAhead(const char* name)
+{
+    if (const auto library = GameSYS::assets->getEAL(name))
+        library->decodeAhead();
 }
 
 /// A missing address is refused by the loader.
@@ -418,6 +429,7 @@ void PreloadManager::setUpMainUI()
     assets.guiAnimations2 = assets.getEAL("GUI Animations 2");
     assets.boss = assets.getEAL("Boss");
     assets.smallCardAtlas = buildSmallCardAtlas(*assets.cardLib);
+    _smallCardsDrawnFrame = runtime::frameNumber();
 
     if (!_loaded) {
         GameSYS::textures = create<RootTextureFolder>();
@@ -458,6 +470,21 @@ void PreloadManager::loadFieldAhead()
     }));
 }
 
+void PreloadManager::packWhatIsNotShown() const
+{
+    display::TextureCache::packPagesNotShown();
+    // Only the screens that the start prepares and a player may never open hold its pictures, until one is shown.
+    if (const auto& smallCards = GameSYS::assets->smallCardAtlas;
+        smallCards && smallCards->texture()->root()->lastDrawnFrame() <= _smallCardsDrawnFrame)
+        smallCards->texture()->root()->packAway();
+}
+
+void PreloadManager::unpackSmallCardsAhead()
+{
+    if (const auto& smallCards = GameSYS::assets->smallCardAtlas)
+        smallCards->texture()->root()->unpackAhead();
+}
+
 void PreloadManager::makeTroopsStorageAhead()
 {
     skeletal::SheetPages::instance().makeStorageAhead(TROOP_PAGES);
@@ -468,9 +495,13 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
     const battle::GameState& state = *initialState.gameState;
     // A battle that begins before the field's page went up, as one resumed at the start does.
     decodeHeldLibraries();
-    for (const char* name : LIBRARIES_DECODED_FOR_A_BATTLE) {
-        if (const auto library = GameSYS::assets->getEAL(name))
-            library->decodeAhead();
+    const bool hasAbilities =
+        std::ranges::any_of(state.players, [](const auto& player) { return !player->abilities.empty(); });
+    for (const char* name : LIBRARIES_DECODED_FOR_A_BATTLE)
+        decodeAhead(name);
+    for (const char* name : LIBRARIES_DECODED_FOR_ABILITIES) {
+        if (hasAbilities)
+            decodeAhead(name);
     }
     const auto arena = ArenaLibrary::instance()->getBattleArena(state.arenaId);
     // Its arena's, when an earlier loading of this battle brought them, as the tutorial's does with the menus' files,
@@ -481,6 +512,7 @@ void PreloadManager::loadBattle(const battle::WorldState& initialState, const Ha
     }
     // Before the battle's own pictures come: what the menus prepared and never showed would stand beside them.
     skeletal::Factory::sendAwayAtlasesNeverDrawn(runtime::frameNumber());
+    packWhatIsNotShown();
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bg));
     loadLibrary(GameSYS::assets->getAssetUrlByColor(arena->bgAnim));
 

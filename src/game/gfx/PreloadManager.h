@@ -33,13 +33,21 @@ public:
     void loadBattle(const battle::WorldState& initialState, const Handler<>& callback);
     /// Only requests: the assets and sounds of the units, and of all that they summon.
     void loadUnits(UnitList units);
+    /// As the menus return: the small cards' atlas that a battle's loading packed comes back into the driver in frames
+    /// with time to spare, before a screen that shows it can be opened.
+    static void unpackSmallCardsAhead();
 
 private:
     void init() override;
     void whenIdle(const Handler<>& callback);
     void setUpMainUI();
+    /// Packs what the menus hold for screens that have not shown it: the labels of the side screens prepared ahead,
+    /// and the small cards' atlas while nothing has drawn from it.
+    void packWhatIsNotShown() const;
 
     bool _loaded = false;
+    /// The frame that drew the small cards' atlas.
+    std::int64_t _smallCardsDrawnFrame = -1;
 };
 
 } // namespace mq::game

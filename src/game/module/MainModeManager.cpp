@@ -151,6 +151,7 @@ void MainModeManager::activate()
     // The screen that opens shows some of those that left during a battle in its first frames, which would wait for
     // them: they are decoded from now on, the last drawn first.
     skeletal::Factory::bringBackAtlases();
+    PreloadManager::unpackSmallCardsAhead();
     if (player.clan.presentedPlayerCardData)
         WindowsHelper::showCardRecivedWindow();
     app::LaunchConfig::instance().startIn.reset();

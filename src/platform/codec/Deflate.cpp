@@ -14,6 +14,7 @@ namespace {
 constexpr int RAW_WINDOW_BITS = -MAX_WBITS;
 constexpr int DEFLATE_MEMORY_LEVEL = 8;
 constexpr std::size_t FIRST_INFLATE_SIZE = 4096;
+constexpr uLong FIRST_DEFLATE_SIZE = 65536;
 
 z_stream streamOver(ByteView input)
 {
@@ -39,10 +40,18 @@ Bytes deflateRaw(ByteView bytes)
         throw CodecError("Cannot start deflating");
     const ScopeExit end([&] { deflateEnd(&stream); });
 
-    Bytes output(deflateBound(&stream, bytes.size()));
-    continueOutput(stream, output);
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
-        throw CodecError("Cannot deflate");
+    // Grown as the stream is written: a buffer of the whole bound, as large as the input, would be cleared at once, and
+    // take that much memory for a picture that deflates to a tenth of it.
+    Bytes output(std::min(deflateBound(&stream, bytes.size()), FIRST_DEFLATE_SIZE));
+    for (;;) {
+        continueOutput(stream, output);
+        const int status = deflate(&stream, Z_FINISH);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            throw CodecError("Cannot deflate");
+        output.resize(2 * output.size());
+    }
     output.resize(stream.total_out);
     return output;
 }
@@ -66,6 +75,19 @@ std::optional<Bytes> inflateRaw(ByteView bytes, std::size_t maxSize)
         return std::nullopt;
     output.resize(stream.total_out);
     return output;
+}
+
+bool inflateRawInto(ByteView bytes, std::span<std::uint8_t> output)
+{
+    z_stream stream = streamOver(bytes);
+    if (inflateInit2(&stream, RAW_WINDOW_BITS) != Z_OK)
+        throw CodecError("Cannot start inflating");
+    const ScopeExit end([&] { inflateEnd(&stream); });
+
+    stream.next_out = output.data();
+    stream.avail_out = static_cast<uInt>(output.size());
+    const int status = inflate(&stream, Z_FINISH);
+    return status == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == output.size();
 }
 
 } // namespace mq::codec

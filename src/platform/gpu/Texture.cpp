@@ -1,5 +1,7 @@
 #include "platform/gpu/Texture.h"
 
+#include "platform/codec/DecodeTask.h"
+#include "platform/codec/Deflate.h"
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Renderer.h"
@@ -195,6 +197,37 @@ std::int64_t pictureBytes(int width, int height, int levels)
 
 } // namespace
 
+/// A picture packed away, and its pixels as they are unpacked ahead. The decoding threads touch only `data`.
+struct RootTexture::Packed {
+    struct Data {
+        /// The picture until it is deflated, then the deflated bytes.
+        BitmapData pixels;
+        Bytes bytes;
+        /// Unpacked by unpackAhead().
+        BitmapData unpacked;
+    };
+    std::shared_ptr<Data> data = std::make_shared<Data>();
+    /// Outside it the picture is clear.
+    Rectangle drawnOn;
+    std::shared_ptr<codec::DecodeTask> deflating;
+    std::shared_ptr<codec::DecodeTask> inflating;
+};
+
+namespace {
+
+/// The packed picture of that size, unpacked: its bytes written straight into the picture's own.
+BitmapData unpacked(const Bytes& bytes, int width, int height)
+{
+    BitmapData pixels(width, height);
+    const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(pixels.pixels()),
+                                      static_cast<std::size_t>(pixels.stride()) * height);
+    if (!codec::inflateRawInto(bytes, out))
+        throw Error(fmt::format("A packed picture of {}x{} does not unpack", width, height));
+    return pixels;
+}
+
+} // namespace
+
 Ref<RootTexture> Texture::fromBitmapData(BitmapData bitmap, double scale)
 {
     return create<RootTexture>(bitmap.width(), bitmap.height(), scale, std::move(bitmap));
@@ -382,6 +415,7 @@ void RootTexture::clear()
     if (!_name) {
         _draw = {};
         _arrive = {};
+        _packed.reset();
         _isAway = false;
         _waiting = {};
         _waitingArea = {};
@@ -395,6 +429,9 @@ void RootTexture::clear()
 
 void RootTexture::growTaller(int pixelHeight)
 {
+    // A packed picture grows as it would have, once unpacked.
+    if (_packed)
+        drawWaitingPicture();
     if (_draw || _arrive || pixelHeight < _pixelHeight || pixelHeight > MAX_SIZE)
         throw Error(fmt::format("A texture of {}x{} cannot grow to {} rows", _pixelWidth, _pixelHeight, pixelHeight));
     if (_name) {
@@ -771,6 +808,76 @@ void RootTexture::givePicturesToPage()
     _picturesAreOnPage = true;
 }
 
+bool RootTexture::packAway()
+{
+    if (_isDisposed || _isSharedPage || _draw || _arrive)
+        return false;
+    const auto packed = std::make_shared<Packed>();
+    if (_name) {
+        // Quads that wait draw from the storage that goes.
+        Renderer::instance().flush();
+        packed->data->pixels = BitmapData(_pixelWidth, _pixelHeight);
+        onLevel(_name, 0, [&] {
+            glReadPixels(0, 0, _pixelWidth, _pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, packed->data->pixels.pixels());
+        });
+        packed->drawnOn = _paintedArea;
+        glDeleteTextures(1, &_name);
+        _name = 0;
+        _storedLevels = 0;
+        _reducedLevels = 0;
+        _paintedArea = {};
+    } else if (_waiting.width() > 0 && _waitingCopies.empty()) {
+        packed->data->pixels = std::exchange(_waiting, {});
+        packed->drawnOn = std::exchange(_waitingArea, {});
+    } else {
+        return false;
+    }
+    // Deflating a large picture takes tens of milliseconds, which the frames that load a battle cannot spare.
+    packed->deflating = codec::DecodeTask::start([data = packed->data] {
+        const BitmapData& pixels = data->pixels;
+        data->bytes = codec::deflateRaw({reinterpret_cast<const std::uint8_t*>(pixels.pixels()),
+                                         static_cast<std::size_t>(pixels.stride()) * pixels.height()});
+        data->bytes.shrink_to_fit();
+        data->pixels = {};
+    });
+    _packed = packed;
+    _arrive = [packed, width = _pixelWidth, height = _pixelHeight] {
+        if (packed->inflating) {
+            packed->inflating->finish();
+            return Picture{std::move(packed->data->unpacked), {}};
+        }
+        packed->deflating->finish();
+        return Picture{unpacked(packed->data->bytes, width, height), {}};
+    };
+    return true;
+}
+
+void RootTexture::unpackAhead()
+{
+    if (!_packed || _packed->inflating)
+        return;
+    // Work starts in the order in which it was queued: the deflating has begun, and this waits for it.
+    _packed->inflating = codec::DecodeTask::start(
+        [data = _packed->data, deflating = _packed->deflating, width = _pixelWidth, height = _pixelHeight] {
+            deflating->finish();
+            data->unpacked = unpacked(data->bytes, width, height);
+        });
+    sendOnceUnpacked(Weak<RootTexture>(this), _packed);
+}
+
+void RootTexture::sendOnceUnpacked(const Weak<RootTexture>& texture, const std::shared_ptr<Packed>& packed)
+{
+    runtime::callAfterFrames(1, unowned([texture, packed] {
+                                 const Ref<RootTexture> root = texture.lock();
+                                 // Unpacked already by what needed it, or packed again since.
+                                 if (!root || root->_packed != packed)
+                                     return;
+                                 if (!packed->inflating->isDone())
+                                     return sendOnceUnpacked(texture, packed);
+                                 Renderer::instance().uploadWhenIdle(root);
+                             }));
+}
+
 void RootTexture::whenFirstReduced(Handler<> handler)
 {
     _whenFirstReduced = std::move(handler);
@@ -844,6 +951,8 @@ void RootTexture::drawWaitingPicture()
         _waiting = std::move(picture.pixels);
         _waitingArea = _waiting.rect();
         _waitingCopies = std::move(picture.reducedCopies);
+        if (const std::shared_ptr<Packed> packed = std::exchange(_packed, nullptr))
+            _waitingArea = packed->drawnOn;
     }
     if (!_draw)
         return;
@@ -881,6 +990,7 @@ void RootTexture::release()
     _waitingArea = {};
     _draw = {};
     _arrive = {};
+    _packed.reset();
     _isAway = false;
     if (_name && _isSharedPage) {
         keep({_name, _pixelWidth, _pixelHeight, _storedLevels});

@@ -149,6 +149,17 @@ public:
     bool leaveDriver(std::function<Picture()> arrive);
     /// Whether it left the driver and its pixels have not come back yet.
     bool isAway() const { return _isAway; }
+    /// Packs the picture, deflated on a decoding thread, and gives back the memory that held it, in the driver or
+    /// here: for a picture that may go undrawn for a long while and that nothing could make again, such as one drawn
+    /// into or a cache's page. What shows it stays; whatever next needs the pixels (a drawing, a change, a read) waits
+    /// for them to be unpacked. Says whether it was packed: not a texture that is disposed, a shared page, one with
+    /// pixels still to come or to be painted, or one that holds nothing yet.
+    bool packAway();
+    /// Whether packAway() packed it and its pixels have not been unpacked since.
+    bool isPacked() const { return _packed != nullptr; }
+    /// For a packed picture that is likely to be drawn again soon: it is unpacked on a decoding thread and sent in a
+    /// frame with time to spare, rather than by the frame that first draws it.
+    void unpackAhead();
     /// Whether its pixels are still to come, from withPixelsToCome(), leaveDriver() or takePicturesOffPage().
     bool hasPixelsToCome() const { return static_cast<bool>(_arrive); }
     /// For a root that keeps no pixels, whose pictures have left the page that held them (SubTexture::leavePage()):
@@ -212,8 +223,12 @@ protected:
     void invalidateMipmaps();
 
 private:
+    struct Packed;
+
     void allocate();
     void drawnDeeperOnPage(int level);
+    /// Hands the texture to a frame with time to spare once unpackAhead() has its pixels.
+    static void sendOnceUnpacked(const Weak<RootTexture>& texture, const std::shared_ptr<Packed>& packed);
     /// Runs the painting that drawnWhenNeeded() left for later, or takes the pixels of withPixelsToCome(), if that has
     /// not happened yet.
     void drawWaitingPicture();
@@ -256,6 +271,8 @@ private:
     Handler<int> _whenDrawnSmallerOnPage;
     std::function<void(BitmapData&)> _draw;
     std::function<Picture()> _arrive;
+    /// What packAway() made, until the pixels are unpacked; `_arrive` unpacks them.
+    std::shared_ptr<Packed> _packed;
     std::int64_t _uploadedPixels = 0;
     unsigned _name = 0;
     /// How many reduced copies are made and sampled.

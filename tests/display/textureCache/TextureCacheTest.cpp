@@ -10,7 +10,9 @@
 #include "platform/runtime/Stage.h"
 #include "tests/support/StageFixture.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace mq::display {
 namespace {
@@ -313,6 +315,42 @@ TEST_F(TextureCacheTest, APageHoldsItsPixelsOnceUntilItIsSentAndNoneInMainMemory
     ASSERT_TRUE(page->isUploaded());
     EXPECT_EQ(page->waitingBytes(), 0);
     EXPECT_LT(gpu::PixelBuffer::largeBuffers().residentBytes - before, LABEL_BYTES) << "none once sent";
+}
+
+TEST_F(TextureCacheTest, OnlyTheUnshownPagesOfACacheThatAsksForItArePackedAndTheyComeBackWhole)
+{
+    constexpr std::int64_t LABEL_BYTES = std::int64_t{1000} * 300 * 4;
+    cache = TextureCache::create(2048, 2048, ANY, ANY, 2);
+    const auto other = TextureCache::create(2048, 2048, ANY, ANY, 2);
+    cache->packWhileNotShown();
+    const auto red = add(1000, 300, 0xFF0000);
+    const auto green = other->createCacheElement({1000, 300, 0xFF00FF00}, other->autoGenDescriptor());
+    const gpu::RootTexture* page = red->texture()->root();
+    const std::int64_t before = gpu::PixelBuffer::largeBuffers().residentBytes;
+
+    TextureCache::packPagesNotShown();
+    EXPECT_TRUE(page->isPacked());
+    EXPECT_FALSE(green->texture()->root()->isPacked()) << "not asked for";
+    EXPECT_EQ(page->waitingBytes(), 0);
+    // The deflating runs on a decoding thread; the picture's memory goes back as it ends.
+    for (int wait = 0; wait < 2000 && before - gpu::PixelBuffer::largeBuffers().residentBytes < LABEL_BYTES; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GE(before - gpu::PixelBuffer::largeBuffers().residentBytes, LABEL_BYTES);
+
+    // A label that arrives meanwhile grows the page under the packed ones.
+    const auto blue = add(1100, 300, 0x0000FF);
+    EXPECT_FALSE(page->isPacked());
+    const auto whole = [](const Ref<TextureCacheElement>& element) {
+        return element->texture()->root()->pixelsIn(element->textureRect());
+    };
+    EXPECT_EQ(whole(red), gpu::BitmapData(1000, 300, 0xFFFF0000));
+    EXPECT_EQ(whole(blue), gpu::BitmapData(1100, 300, 0xFF0000FF));
+    EXPECT_EQ(whole(green), gpu::BitmapData(1000, 300, 0xFF00FF00));
+    EXPECT_EQ(colorOf(red, 0, 0), 0xFF0000);
+
+    // A page on view stays as it is.
+    TextureCache::packPagesNotShown();
+    EXPECT_FALSE(page->isPacked());
 }
 
 TEST_F(TextureCacheTest, ARepackThatWouldNotFitKeepsTheLayoutAndGoesOnToAnotherAtlas)

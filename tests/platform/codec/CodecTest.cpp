@@ -33,6 +33,28 @@ TEST(Codec, InflatesExactlyOneBareStreamOfBoundedSize)
     EXPECT_EQ(inflateRaw(packed, large.size() - 1), std::nullopt);
 }
 
+TEST(Codec, DeflatesWhatBarelyShrinksAndInflatesIntoExactlyItsSize)
+{
+    // Larger than the buffer that the deflating starts with, and nearly as large once deflated.
+    Bytes noise(300'000);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : noise) {
+        state = state * 1103515245 + 12345;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    const Bytes packed = deflateRaw(noise);
+    EXPECT_GT(packed.size(), 290'000u);
+    Bytes out(noise.size());
+    ASSERT_TRUE(inflateRawInto(packed, out));
+    EXPECT_EQ(out, noise);
+
+    Bytes shorter(noise.size() - 1);
+    EXPECT_FALSE(inflateRawInto(packed, shorter));
+    Bytes longer(noise.size() + 1);
+    EXPECT_FALSE(inflateRawInto(packed, longer));
+    EXPECT_FALSE(inflateRawInto(ByteView(packed).first(packed.size() / 2), out));
+}
+
 TEST(Codec, FormsCarryAnyText)
 {
     EXPECT_EQ(encodeForm(parseJson(R"({"id":5,"a b":"я&=+","cards":[1,2]})")),

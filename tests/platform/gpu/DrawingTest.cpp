@@ -3,6 +3,8 @@
 #include "platform/gpu/RenderTexture.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/gpu/TextureAtlas.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Stage.h"
 #include "platform/skeletal/AssetFile.h"
 #include "platform/storage/Files.h"
 #include "tests/support/AllocatedBytes.h"
@@ -628,6 +630,61 @@ TEST_F(GpuDrawing, ARenderTextureKeepsItsDrawingsUprightAndOutlivesThem)
     EXPECT_THAT(colorAt(1, 1), IsColor(BLACK));
     EXPECT_THAT(colorAt(3, 1), IsColor(RED));
     EXPECT_THAT(colorAt(30, 30), IsColor(0x000080));
+}
+
+TEST_F(GpuDrawing, APackedPictureLeavesTheDriverAndDrawsAsBeforeOnceUnpackedByTheFrameThatNeedsIt)
+{
+    const auto texture = create<RenderTexture>(32, 32);
+    const auto card = create<Image>(redAndBlue());
+    card->setRenderLayer(root->addChild(create<RenderLayer>()));
+    texture->draw(*card, Matrix::translation(4, 4), 0.5);
+    const auto shown = root->addChild(create<Image>(texture));
+    const BitmapData drawn = screenshot();
+    ASSERT_GT(texture->driverBytes(), 0);
+
+    ASSERT_TRUE(texture->packAway());
+    EXPECT_TRUE(texture->isPacked());
+    EXPECT_EQ(texture->driverBytes(), 0);
+    EXPECT_EQ(texture->waitingBytes(), 0);
+    EXPECT_FALSE(texture->packAway()) << "packed already";
+    EXPECT_EQ(screenshot(), drawn);
+    EXPECT_FALSE(texture->isPacked());
+
+    // Drawn into again once it is back, it keeps what it had.
+    ASSERT_TRUE(texture->packAway());
+    texture->draw(*card, Matrix::translation(20, 0));
+    EXPECT_EQ(texture->readPixels().getPixel32(6, 6), 0x80FF0000);
+    EXPECT_EQ(texture->readPixels().getPixel32(30, 2), 0xFF0000FF);
+}
+
+TEST_F(GpuDrawing, APictureUnpackedAheadIsSentInSpareTimeAndOneNotSentComesBackAsItWas)
+{
+    runtime::Stage::instance().openWindow("Test");
+    Renderer::instance().allowWarmUps();
+    const auto sent = redAndBlue();
+    root->addChild(create<Image>(sent));
+    const BitmapData drawn = screenshot();
+    ASSERT_TRUE(sent->packAway());
+    sent->unpackAhead();
+    for (int frame = 0; frame < 100 && !sent->isUploaded(); ++frame)
+        runtime::runFrame();
+    EXPECT_TRUE(sent->isUploaded());
+    EXPECT_FALSE(sent->isPacked());
+    EXPECT_EQ(screenshot(), drawn);
+
+    // A picture that waits to be sent, of which only a part has been drawn on.
+    const auto waiting = Texture::empty(16, 16);
+    waiting->copyPixels(BitmapData(4, 4, OPAQUE | GREEN), {0, 0, 4, 4}, {8, 8});
+    ASSERT_TRUE(waiting->packAway());
+    EXPECT_EQ(waiting->waitingBytes(), 0);
+    BitmapData expected(16, 16);
+    expected.fillRect({8, 8, 4, 4}, OPAQUE | GREEN);
+    EXPECT_EQ(waiting->pixelsIn({0, 0, 16, 16}), expected);
+
+    const auto blank = Texture::empty(16, 16);
+    EXPECT_FALSE(blank->packAway()) << "nothing to pack";
+    blank->dispose();
+    EXPECT_FALSE(blank->packAway());
 }
 
 } // namespace

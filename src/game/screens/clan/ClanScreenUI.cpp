@@ -39,6 +39,8 @@ void ClanScreenUI::init()
 {
     _cache = TextureCache::create(CACHE_SIDE, CACHE_SIDE, TextureCache::UNKNOWN_ELEMENT_SIZE,
                                   TextureCache::UNKNOWN_ELEMENT_SIZE, CACHE_SPACING, true);
+    // Prepared under the start's splash for a player who may never open it.
+    _cache->packWhileNotShown();
     TextureCache::suspendAllCaches();
     _contentPlace = addChild(create<gpu::Sprite>());
     _labelLayer = create<gpu::RenderLayer>("clan title layer");

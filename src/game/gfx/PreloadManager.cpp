@@ -79,6 +79,9 @@ constexpr const char* LIBRARIES_DECODED_AFTER_THE_FIELD[] = {"GUI Animations", "
 constexpr const char* FIELD_PAGES = "field";
 constexpr const char* TROOP_PAGES = "troops";
 constexpr const char* EFFECT_PAGES = "effects";
+/// The room that a battle's new troop pictures are to find on the pages, beside those that stay, for the sum of their
+/// pixels: placed atlas by atlas into the room that others left, they leave gaps.
+constexpr double ROOM_TO_SPARE = 1.2;
 
 struct BattleLibrary {
     const char* name;
@@ -315,10 +318,11 @@ void loadAssets(const UnitList& units)
 }
 
 /// A session meets many units, whose libraries stay loaded: their pictures would pile up on the troops' pages, a page
-/// more for each battle that brings new ones. So when a battle's units are not all on the pages, while others are that
-/// it does not bring, every picture of the group leaves them, and the pages go with their last; the battle's files
-/// fill new ones, as the first battle's did, those loaded before placed again. The libraries and their skeletons stay.
-/// Returns the libraries loaded before, to place again.
+/// more for each battle that brings new ones. So when a battle's units are not all on the pages, the pictures of those
+/// that it does not bring leave them, and the battle's files take their room, beside those that stay where they are.
+/// Where the room left looks too small for them, every picture of the group leaves, and the pages go with their last;
+/// the battle's files then fill new ones, as the first battle's did. Those loaded before that are off the pages are
+/// placed again. The libraries and their skeletons stay. Returns the libraries to place again.
 std::vector<Ref<display::ExternalAssetLibrary>> makeRoomOnPages(const std::vector<std::string>& files,
                                                                 const char* group)
 {
@@ -327,16 +331,24 @@ std::vector<Ref<display::ExternalAssetLibrary>> makeRoomOnPages(const std::vecto
         const auto library = GameSYS::gfx->getItem<display::ExternalAssetLibrary>(url);
         return library && library->isParsed() && !library->isOffSheetPages();
     };
-    const auto isComing = [&files](const std::string& url) { return std::ranges::find(files, url) != files.end(); };
     std::vector<std::string> coming;
     for (const std::string& url : files) {
         if (display::ExternalAssetLibrary::sheetPagesOf(url) == group)
             coming.push_back(url);
     }
-    if (std::ranges::all_of(coming, isInPlace) || std::ranges::all_of(skeletal::Factory::filesOnPages(group), isComing))
+    if (std::ranges::all_of(coming, isInPlace))
         return {};
-    skeletal::Factory::takePicturesOffPages(group);
-    // The storage of their first page is taken again by the next; that of those after it, of the heights that the last
+    skeletal::Factory::takePicturesOffPages(group, coming);
+    // A file not built yet is reckoned as large as those that have been. Pictures placed one atlas at a time leave gaps
+    // that the sum does not count: with too little room to spare, a page more would be made for the last of them.
+    std::int64_t needed = 0;
+    for (const std::string& url : coming) {
+        if (!isInPlace(url))
+            needed += skeletal::Factory::roomOnPagesFor(group, url);
+    }
+    if (static_cast<double>(skeletal::SheetPages::instance().roomLeftOn(group)) < needed * ROOM_TO_SPARE)
+        skeletal::Factory::takePicturesOffPages(group);
+    // The storage of a page that went is taken again by the next; that of others, of the heights that the last
     // battle's pictures needed, would make the next battle's as tall.
     skeletal::SheetPages::instance().keepOnlyStorageAhead();
     std::vector<Ref<display::ExternalAssetLibrary>> loaded;

@@ -604,13 +604,32 @@ std::vector<std::string> Factory::filesOnPages(const std::string& group)
     return files;
 }
 
-void Factory::takePicturesOffPages(const std::string& group)
+std::int64_t Factory::roomOnPagesFor(const std::string& group, const std::string& url)
+{
+    std::int64_t total = 0;
+    std::int64_t files = 0;
+    for (const Weak<Factory>& held : factoriesOnPages()) {
+        const Ref<Factory> factory = held.lock();
+        if (!factory || factory->pageGroup != group)
+            continue;
+        const std::int64_t room = SheetPages::roomFor(factory->_pageRegions);
+        if (factory->_url == url)
+            return room;
+        total += room;
+        ++files;
+    }
+    return files > 0 ? total / files : 0;
+}
+
+void Factory::takePicturesOffPages(const std::string& group, std::span<const std::string> kept)
 {
     for (const Weak<Factory>& held : factoriesOnPages()) {
         const Ref<Factory> factory = held.lock();
-        if (!factory || factory->_isOffPages || factory->pageGroup != group || !factory->_packed)
+        if (!factory || factory->_isOffPages || factory->pageGroup != group || !factory->_packed ||
+            std::ranges::find(kept, factory->_url) != kept.end())
             continue;
         factory->_isOffPages = true;
+        SheetPages::instance().takeBackRoomOf(factory->_pageRegions, factory->_pagePictures);
         for (const Ref<gpu::SubTexture>& picture : factory->_pagePictures)
             picture->leavePage();
         const std::shared_ptr<PackedPicture> packed = factory->_packed;

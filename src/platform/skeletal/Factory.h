@@ -86,12 +86,16 @@ public:
 
     /// The files whose pictures lie on the pages of `group` now (the addresses given to parseData()).
     static std::vector<std::string> filesOnPages(const std::string& group);
-    /// Takes the pictures of every factory of `group` off its pages, which go once nothing else holds them, their
-    /// storage kept for the next page (RootTexture): for pictures that another set of files is to fill them with. Each
+    /// Takes the pictures of every factory of `group` but those of the files `kept` off its pages, which go once
+    /// nothing else holds them, their storage kept for the next page (RootTexture), and whose room the group's next
+    /// pictures take (SheetPages::takeBackRoomOf()): for pictures that another set of files is to share them with. Each
     /// keeps its file's picture packed. One drawn before placeOnPagesAgain() comes back as an atlas of its own, as one
     /// that has left the driver does, decoded on a decoding thread if asked for (getTexture(), decodeAhead()), else
     /// in the frame that draws it, which waits for it.
-    static void takePicturesOffPages(const std::string& group);
+    static void takePicturesOffPages(const std::string& group, std::span<const std::string> kept = {});
+    /// The pixels that the pictures of the file `url` take on the pages of `group` (SheetPages::roomFor()), once it
+    /// has been built; else the mean of the group's files that have been.
+    static std::int64_t roomOnPagesFor(const std::string& group, const std::string& url);
     /// Whether its pictures are off their pages (takePicturesOffPages()).
     bool isOffPages() const { return _isOffPages; }
     /// Decodes its picture again on a decoding thread and places it onto the pages of its group, in turn with the

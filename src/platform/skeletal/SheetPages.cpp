@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <set>
 
 namespace mq::skeletal {
 
@@ -207,7 +208,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
     const Ref<gpu::RootTexture> texture = newPage(width, pageHeightFor(rows), true);
     texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
                         {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
-    pages.push_back({texture, {{0, width, rows}}, rows, true});
+    pages.push_back({texture, {{0, width, rows}}, {}, rows, true});
 
     const double scale = root->scale();
     const auto inUnits = [scale](double x, double y, double width, double height) {
@@ -263,6 +264,106 @@ void SheetPages::keepOnlyStorageAhead()
     gpu::RootTexture::releaseKeptStorageBut(PAGE_WIDTH, MAX_ROWS, PAGE_MADE_AHEAD_HAS_COPIES);
 }
 
+void SheetPages::takeBackRoomOf(std::span<const AtlasRegion> regions, std::span<const Ref<gpu::SubTexture>> pictures)
+{
+    forgetUnused();
+    std::set<std::array<int, 4>> taken;
+    for (std::size_t i = 0; i < regions.size() && i < pictures.size(); ++i) {
+        const gpu::Texture::PagePlace* place = pictures[i]->pagePlace();
+        if (!place)
+            continue;
+        // Its piece as place() cut it, at the spot that it took.
+        const AtlasRegion& region = regions[i];
+        const auto [left, width] = withMargin(region.x, region.width);
+        const auto [top, height] = withMargin(region.y, region.height);
+        const int x = place->x + left;
+        const int y = place->y + top;
+        if (!taken.insert({x, y, width, height}).second)
+            continue;
+        for (auto& [group, pages] : _pagesByGroup) {
+            for (Page& page : pages) {
+                if (page.texture.get() == place->page && !page.withCopies)
+                    page.rooms.push_back({x, y, width, height});
+            }
+        }
+    }
+    for (auto& [group, pages] : _pagesByGroup) {
+        for (Page& page : pages)
+            joinRooms(page);
+    }
+}
+
+std::int64_t SheetPages::roomFor(std::span<const AtlasRegion> regions)
+{
+    std::set<std::array<int, 4>> pieces;
+    std::int64_t pixels = 0;
+    for (const AtlasRegion& region : regions) {
+        if (!pieces.insert({region.x, region.y, region.width, region.height}).second)
+            continue;
+        pixels += std::int64_t{withMargin(region.x, region.width).second} * withMargin(region.y, region.height).second;
+    }
+    return pixels;
+}
+
+std::int64_t SheetPages::roomLeftOn(const std::string& group)
+{
+    forgetUnused();
+    std::int64_t pixels = 0;
+    for (const Page& page : _pagesByGroup[group]) {
+        if (page.withCopies)
+            continue;
+        const int limit = page.texture->isUploaded() ? page.texture->pixelHeight() : MAX_ROWS;
+        for (const Skyline& part : page.skyline)
+            pixels += std::int64_t{part.width} * std::max(0, limit - part.top);
+        for (const Room& room : page.rooms)
+            pixels += std::int64_t{room.width} * room.height;
+    }
+    return pixels;
+}
+
+void SheetPages::joinRooms(Page& page)
+{
+    std::vector<Room>& rooms = page.rooms;
+    // Two that share a whole side become one, so that a larger piece fits; one on the skyline lowers it.
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (std::size_t i = 0; i < rooms.size() && !joined; ++i) {
+            for (std::size_t j = 0; j < rooms.size() && !joined; ++j) {
+                Room& one = rooms[i];
+                const Room& other = rooms[j];
+                if (i == j)
+                    continue;
+                if (one.y == other.y && one.height == other.height && one.x + one.width == other.x)
+                    one.width += other.width;
+                else if (one.x == other.x && one.width == other.width && one.y + one.height == other.y)
+                    one.height += other.height;
+                else
+                    continue;
+                rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+        for (std::size_t i = 0; i < rooms.size() && !joined; ++i) {
+            if (lowerSkyline(page, rooms[i])) {
+                rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(i));
+                joined = true;
+            }
+        }
+    }
+}
+
+bool SheetPages::lowerSkyline(Page& page, const Room& room)
+{
+    const int bottom = room.y + room.height;
+    const bool onIt = std::ranges::all_of(page.skyline, [&](const Skyline& part) {
+        return part.x + part.width <= room.x || part.x >= room.x + room.width || part.top == bottom;
+    });
+    if (onIt)
+        setSkyline(page, room.x, room.width, room.y);
+    return onIt;
+}
+
 std::vector<Ref<gpu::RootTexture>> SheetPages::pages()
 {
     forgetUnused();
@@ -282,6 +383,16 @@ void SheetPages::forgetUnused()
 
 std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width, int height)
 {
+    // The smallest room that takes it, which leaves the larger ones to larger pieces.
+    std::optional<std::size_t> fitting;
+    const auto area = [](const Room& room) { return std::int64_t{room.width} * room.height; };
+    for (std::size_t i = 0; i < page.rooms.size(); ++i) {
+        const Room& room = page.rooms[i];
+        if (room.width >= width && room.height >= height && (!fitting || area(room) < area(page.rooms[*fitting])))
+            fitting = i;
+    }
+    if (fitting)
+        return Spot{page.rooms[*fitting].x, page.rooms[*fitting].y, fitting};
     std::optional<Spot> best;
     const gpu::RootTexture& texture = *page.texture.get();
     const int pageWidth = texture.pixelWidth();
@@ -301,19 +412,44 @@ std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width,
 
 void SheetPages::take(Page& page, Spot spot, int width, int height)
 {
+    if (spot.room) {
+        // What is left of the room: beside the piece, as tall as it, and below it, as wide as the room.
+        const Room room = page.rooms[*spot.room];
+        page.rooms.erase(page.rooms.begin() + static_cast<std::ptrdiff_t>(*spot.room));
+        if (room.width > width)
+            page.rooms.push_back({room.x + width, room.y, room.width - width, height});
+        if (room.height > height)
+            page.rooms.push_back({room.x, room.y + height, room.width, room.height - height});
+        return;
+    }
+    // Under the piece, where the skyline was lower, lie rooms for smaller ones.
+    if (!page.withCopies) {
+        for (const Skyline& part : page.skyline) {
+            const int from = std::max(part.x, spot.x);
+            const int to = std::min(part.x + part.width, spot.x + width);
+            if (from < to && part.top < spot.y)
+                page.rooms.push_back({from, part.top, to - from, spot.y - part.top});
+        }
+    }
+    setSkyline(page, spot.x, width, spot.y + height);
+    page.rowsTaken = std::max(page.rowsTaken, spot.y + height);
+}
+
+void SheetPages::setSkyline(Page& page, int x, int width, int top)
+{
     std::vector<Skyline> skyline;
     for (const Skyline& part : page.skyline) {
         const int right = part.x + part.width;
-        if (right <= spot.x || part.x >= spot.x + width) {
+        if (right <= x || part.x >= x + width) {
             skyline.push_back(part);
             continue;
         }
-        if (part.x < spot.x)
-            skyline.push_back({part.x, spot.x - part.x, part.top});
-        if (part.x <= spot.x)
-            skyline.push_back({spot.x, width, spot.y + height});
-        if (right > spot.x + width)
-            skyline.push_back({spot.x + width, right - spot.x - width, part.top});
+        if (part.x < x)
+            skyline.push_back({part.x, x - part.x, part.top});
+        if (part.x <= x)
+            skyline.push_back({x, width, top});
+        if (right > x + width)
+            skyline.push_back({x + width, right - x - width, part.top});
     }
     // Neighbours of one height become one, so that the search stays short.
     std::vector<Skyline> merged;
@@ -324,7 +460,6 @@ void SheetPages::take(Page& page, Spot spot, int width, int height)
             merged.push_back(part);
     }
     page.skyline = std::move(merged);
-    page.rowsTaken = std::max(page.rowsTaken, spot.y + height);
 }
 
 void SheetPages::grow(Page& page)
@@ -366,7 +501,7 @@ SheetPages::Page& SheetPages::pageFor(const std::string& group, int levelDrawn, 
     texture = newPage(PAGE_WIDTH, takesStorageNow ? MAX_ROWS : pageHeightFor(height), withCopies);
     if (takesStorageNow)
         texture->uploadIntoStorageMadeAhead();
-    pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, 0, withCopies});
+    pages.push_back({texture, {{0, PAGE_WIDTH, 0}}, {}, 0, withCopies});
     spot = {0, 0};
     take(pages.back(), spot, width, height);
     return pages.back();

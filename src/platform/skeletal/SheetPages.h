@@ -73,6 +73,15 @@ public:
     /// Gives back the storage kept of the pages that have gone, but one of the size made ahead, for the next such
     /// page: pages that went with a battle's pictures leave storage that the next battle's may not take.
     void keepOnlyStorageAhead();
+    /// Takes back the room on a page without reduced copies of `pictures`, placed for `regions` in their order, before
+    /// they leave it: later pictures go there before they go onto the skyline, which a page that has been sent cannot
+    /// raise past its height. A page with copies keeps its room as it is: its copies are made as it goes up.
+    void takeBackRoomOf(std::span<const AtlasRegion> regions, std::span<const Ref<gpu::SubTexture>> pictures);
+    /// The pixels that the pictures of `regions` take on a page, with their margins.
+    static std::int64_t roomFor(std::span<const AtlasRegion> regions);
+    /// The pixels that the pages of `group` without reduced copies have left, in rooms and beside the skyline, up to
+    /// the height that each may have.
+    std::int64_t roomLeftOn(const std::string& group);
 
 private:
     /// The top edge of the pixels taken, from `x` on for `width` columns.
@@ -81,24 +90,40 @@ private:
         int width;
         int top;
     };
+    /// Rows and columns on a page, in its pixels.
+    struct Room {
+        int x;
+        int y;
+        int width;
+        int height;
+    };
     struct Page {
         /// Held by the pictures on it, so that it goes, and its storage is kept for the next page, with the last of
         /// them.
         Weak<gpu::RootTexture> texture;
         std::vector<Skyline> skyline;
+        /// Below the skyline, where pictures that have left the page lay.
+        std::vector<Room> rooms;
         /// By the pieces placed, which the texture may not have grown to take yet.
         int rowsTaken;
         /// Whether it goes up with its reduced copies, for pictures that are drawn small.
         bool withCopies;
     };
-    /// Where a piece goes on a page: its top left corner.
+    /// Where a piece goes on a page: its top left corner, and the room below the skyline that it goes into, if any.
     struct Spot {
         int x;
         int y;
+        std::optional<std::size_t> room;
     };
 
     static std::optional<Spot> spotFor(const Page& page, int width, int height);
     static void take(Page& page, Spot spot, int width, int height);
+    /// The skyline at `top` over the columns from `x` for `width`.
+    static void setSkyline(Page& page, int x, int width, int top);
+    /// Rooms that share a side whole become one, and one whose bottom is the skyline over its columns lowers it.
+    static void joinRooms(Page& page);
+    /// Whether `room` lay on the skyline, which now runs along its top.
+    static bool lowerSkyline(Page& page, const Room& room);
     /// To the rows taken.
     static void grow(Page& page);
     /// A page of the group with room for the piece of an atlas drawn as small as `levelDrawn`, with reduced copies if

@@ -299,7 +299,7 @@ TEST_F(Assets, ABattleLoadedAgainKeepsInTheDriverTheArenaThatItsFirstLoadingSent
     EXPECT_TRUE(atlas->isUploaded()) << "sent away before the battle that shows it";
 }
 
-TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsFillsOneTroopsPageWithItsOwnAndKeepsTheOthersLibraries)
+TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsTakesTheRoomOfThoseItDoesNotBringAndMovesNoOther)
 {
     openWindowForWarmUps();
     PreloadManager::makeTroopsStorageAhead();
@@ -319,6 +319,11 @@ TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsFillsOneTroopsPageWithItsOwnAn
         const gpu::Texture::PagePlace* place = library ? library->createTexture("red")->pagePlace() : nullptr;
         return place ? place->page : nullptr;
     };
+    const auto placeOf = [](std::string_view asset) {
+        const auto library = GameSYS::gfx->getItem<display::ExternalAssetLibrary>(anyUrlOf(asset));
+        const gpu::Texture::PagePlace* place = library ? library->createTexture("red")->pagePlace() : nullptr;
+        return place ? std::tuple(place->page, place->x, place->y) : std::tuple<gpu::RootTexture*, int, int>();
+    };
     const auto troopsPages = [] {
         return std::ranges::count_if(skeletal::SheetPages::instance().pages(), [](const Ref<gpu::RootTexture>& page) {
             return page->pixelHeight() == gpu::Texture::MAX_SIZE - 4;
@@ -328,26 +333,35 @@ TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsFillsOneTroopsPageWithItsOwnAn
     loadBattleOf({PIT_GUARD, ORE_GOBBLER}, "first");
     ASSERT_TRUE(pageOf("Warrior"));
     EXPECT_EQ(pageOf("Devourer"), pageOf("Warrior"));
-    const Weak<gpu::RootTexture> firstPage(pageOf("Warrior"));
+    const Ref<gpu::RootTexture> page(pageOf("Warrior"));
+    ASSERT_EQ(page->pixelHeight(), gpu::Texture::MAX_SIZE - 4);
+    const auto warriorsPlace = placeOf("Warrior");
+    const auto devourersPlace = placeOf("Devourer");
 
     loadBattleOf({ORE_GOBBLER, CLAIM_JUMPERS}, "second");
     EXPECT_THAT(events, ElementsAre("first", "second"));
-    EXPECT_FALSE(firstPage) << "it went with the pictures of the units that this battle does not bring";
     EXPECT_TRUE(gfx->getItem<display::ExternalAssetLibrary>(anyUrlOf("Warrior"))) << "the library stays";
-    EXPECT_FALSE(pageOf("Warrior"));
-    const Ref<gpu::RootTexture> page(pageOf("Marauder"));
-    ASSERT_TRUE(page);
-    EXPECT_EQ(pageOf("Devourer"), page.get()) << "placed again beside the new unit, before the battle is built";
-    EXPECT_TRUE(page->isUploaded());
+    EXPECT_FALSE(pageOf("Warrior")) << "off the page, which this battle does not show";
+    EXPECT_EQ(placeOf("Marauder"), warriorsPlace) << "in the room that it left";
+    EXPECT_EQ(placeOf("Devourer"), devourersPlace) << "one of both battles stays where it is";
     EXPECT_EQ(troopsPages(), 1);
-    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "in the storage that the first page left";
     EXPECT_EQ(std::ranges::count(gfx->started, anyUrlOf("Devourer")), 1) << "not downloaded again";
 
+    // One loaded before comes back into the room of one that leaves, while another stays.
+    const auto maraudersPlace = placeOf("Marauder");
+    loadBattleOf({PIT_GUARD, CLAIM_JUMPERS}, "third");
+    EXPECT_EQ(placeOf("Warrior"), devourersPlace) << "placed again before the battle is built";
+    EXPECT_EQ(placeOf("Marauder"), maraudersPlace);
+    EXPECT_FALSE(pageOf("Devourer"));
+    EXPECT_EQ(troopsPages(), 1);
+    EXPECT_EQ(std::ranges::count(gfx->started, anyUrlOf("Warrior")), 1);
+
     // The same units again, or fewer of them, move nothing.
-    loadBattleOf({CLAIM_JUMPERS}, "third");
-    EXPECT_EQ(pageOf("Devourer"), page.get());
-    EXPECT_EQ(pageOf("Marauder"), page.get());
-    EXPECT_THAT(events, ElementsAre("first", "second", "third"));
+    loadBattleOf({CLAIM_JUMPERS}, "fourth");
+    EXPECT_EQ(placeOf("Warrior"), devourersPlace);
+    EXPECT_EQ(placeOf("Marauder"), maraudersPlace);
+    EXPECT_THAT(events, ElementsAre("first", "second", "third", "fourth"));
+    EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "the page holds the storage made ahead";
 }
 
 TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnceItsPageIsUp)

@@ -334,6 +334,57 @@ TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPag
     EXPECT_TRUE(after == before);
 }
 
+TEST_F(SheetPagesTest, PicturesThatLeaveASentPageLeaveTheirRoomToTheNextWhichDrawExactlyAsTheirOwnAtlases)
+{
+    std::mt19937 random(11);
+    // One picture as wide as the page takes its margin, above the pictures of another atlas.
+    constexpr int WIDE = SheetPages::PAGE_WIDTH - 2 * SheetPages::MARGIN;
+    const auto wide = [&random](int height) {
+        return Sheet{noise(WIDE, height, random), {{"all", 0, 0, WIDE, height}}};
+    };
+    const Sheet first = wide(40);
+    const Sheet stays = sheet(random, 0);
+    const Sheet next = wide(40);
+    auto firstOnPage = placed(first);
+    auto staysOnPage = placed(stays);
+    show({firstOnPage}, 1);
+    test::screenshot();
+    const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
+    ASSERT_TRUE(page->isUploaded());
+    const int height = page->pixelHeight();
+    const gpu::Texture::PagePlace firstsPlace = *firstOnPage.front()->pagePlace();
+
+    ASSERT_TRUE(pageOf(*placed(wide(40)).front()) != page.get()) << "no room for it while the first is on the page";
+    SheetPages::instance().takeBackRoomOf(first.regions, firstOnPage);
+    firstOnPage.clear();
+    const auto nextOnPage = placed(next);
+    ASSERT_EQ(pageOf(*nextOnPage.front()), page.get());
+    EXPECT_EQ(nextOnPage.front()->pagePlace()->x, firstsPlace.x);
+    EXPECT_EQ(nextOnPage.front()->pagePlace()->y, firstsPlace.y);
+    EXPECT_EQ(page->pixelHeight(), height);
+
+    BitmapData before;
+    BitmapData after;
+    show({picturesOf(*ownAtlas(stays), stays), picturesOf(*ownAtlas(next), next)}, 1.2);
+    drawCallsOf(before);
+    show({staysOnPage, nextOnPage}, 1.2);
+    drawCallsOf(after);
+    EXPECT_TRUE(after == before);
+
+    // Once all have left, the rooms join and the page takes a picture as large as itself.
+    SheetPages::instance().takeBackRoomOf(stays.regions, staysOnPage);
+    SheetPages::instance().takeBackRoomOf(next.regions, nextOnPage);
+    const Sheet whole = wide(height - 2 * SheetPages::MARGIN);
+    const auto wholeOnPage = placed(whole);
+    EXPECT_EQ(pageOf(*wholeOnPage.front()), page.get());
+    staysOnPage.clear();
+    show({picturesOf(*ownAtlas(whole), whole)}, 0.9);
+    drawCallsOf(before);
+    show({wholeOnPage}, 0.9);
+    drawCallsOf(after);
+    EXPECT_TRUE(after == before);
+}
+
 TEST_F(SheetPagesTest, APageGoesAtOnceWithTheLastPictureOnItAndAPictureTooWideForOneKeepsItsAtlas)
 {
     std::mt19937 random(3);

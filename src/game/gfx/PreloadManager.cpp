@@ -338,7 +338,10 @@ std::vector<Ref<display::ExternalAssetLibrary>> makeRoomOnPages(const std::vecto
     }
     if (std::ranges::all_of(coming, isInPlace))
         return {};
-    skeletal::Factory::takePicturesOffPages(group, coming);
+    skeletal::SheetPages& pages = skeletal::SheetPages::instance();
+    // A page made beside the first for the last battle's would stay for as long as a unit on it comes back: those
+    // leave it for the first page's room.
+    skeletal::Factory::takePicturesOffPages(group, coming, pages.firstPageWithoutCopiesOf(group));
     // A file not built yet is reckoned as large as those that have been. Pictures placed one atlas at a time leave gaps
     // that the sum does not count: with too little room to spare, a page more would be made for the last of them.
     std::int64_t needed = 0;
@@ -346,7 +349,7 @@ std::vector<Ref<display::ExternalAssetLibrary>> makeRoomOnPages(const std::vecto
         if (!isInPlace(url))
             needed += skeletal::Factory::roomOnPagesFor(group, url);
     }
-    if (static_cast<double>(skeletal::SheetPages::instance().roomLeftOn(group)) < needed * ROOM_TO_SPARE)
+    if (static_cast<double>(pages.roomLeftOn(group)) < needed * ROOM_TO_SPARE)
         skeletal::Factory::takePicturesOffPages(group);
     // The storage of a page that went is taken again by the next; that of others, of the heights that the last
     // battle's pictures needed, would make the next battle's as tall.

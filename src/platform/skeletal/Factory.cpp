@@ -621,12 +621,17 @@ std::int64_t Factory::roomOnPagesFor(const std::string& group, const std::string
     return files > 0 ? total / files : 0;
 }
 
-void Factory::takePicturesOffPages(const std::string& group, std::span<const std::string> kept)
+void Factory::takePicturesOffPages(const std::string& group, std::span<const std::string> kept,
+                                   const gpu::RootTexture* keptOn)
 {
+    const auto onKeptPage = [keptOn](const Ref<gpu::SubTexture>& picture) {
+        return !keptOn || !picture->pagePlace() || picture->pagePlace()->page == keptOn;
+    };
     for (const Weak<Factory>& held : factoriesOnPages()) {
         const Ref<Factory> factory = held.lock();
         if (!factory || factory->_isOffPages || factory->pageGroup != group || !factory->_packed ||
-            std::ranges::find(kept, factory->_url) != kept.end())
+            (std::ranges::find(kept, factory->_url) != kept.end() &&
+             std::ranges::all_of(factory->_pagePictures, onKeptPage)))
             continue;
         factory->_isOffPages = true;
         SheetPages::instance().takeBackRoomOf(factory->_pageRegions, factory->_pagePictures);

@@ -86,13 +86,15 @@ public:
 
     /// The files whose pictures lie on the pages of `group` now (the addresses given to parseData()).
     static std::vector<std::string> filesOnPages(const std::string& group);
-    /// Takes the pictures of every factory of `group` but those of the files `kept` off its pages, which go once
+    /// Takes the pictures of every factory of `group` but those of the files `kept`, if they lie on `keptOn` when it
+    /// is given, off its pages, which go once
     /// nothing else holds them, their storage kept for the next page (RootTexture), and whose room the group's next
     /// pictures take (SheetPages::takeBackRoomOf()): for pictures that another set of files is to share them with. Each
     /// keeps its file's picture packed. One drawn before placeOnPagesAgain() comes back as an atlas of its own, as one
     /// that has left the driver does, decoded on a decoding thread if asked for (getTexture(), decodeAhead()), else
     /// in the frame that draws it, which waits for it.
-    static void takePicturesOffPages(const std::string& group, std::span<const std::string> kept = {});
+    static void takePicturesOffPages(const std::string& group, std::span<const std::string> kept = {},
+                                     const gpu::RootTexture* keptOn = nullptr);
     /// The pixels that the pictures of the file `url` take on the pages of `group` (SheetPages::roomFor()), once it
     /// has been built; else the mean of the group's files that have been.
     static std::int64_t roomOnPagesFor(const std::string& group, const std::string& url);

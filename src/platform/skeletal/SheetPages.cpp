@@ -321,6 +321,14 @@ std::int64_t SheetPages::roomLeftOn(const std::string& group)
     return pixels;
 }
 
+const gpu::RootTexture* SheetPages::firstPageWithoutCopiesOf(const std::string& group)
+{
+    forgetUnused();
+    const std::list<Page>& pages = _pagesByGroup[group];
+    const auto first = std::ranges::find(pages, false, &Page::withCopies);
+    return first == pages.end() ? nullptr : first->texture.get();
+}
+
 void SheetPages::joinRooms(Page& page)
 {
     std::vector<Room>& rooms = page.rooms;

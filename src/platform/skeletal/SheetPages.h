@@ -82,6 +82,8 @@ public:
     /// The pixels that the pages of `group` without reduced copies have left, in rooms and beside the skyline, up to
     /// the height that each may have.
     std::int64_t roomLeftOn(const std::string& group);
+    /// The first of the pages of `group` without reduced copies, which those after it were made beside; none without.
+    const gpu::RootTexture* firstPageWithoutCopiesOf(const std::string& group);
 
 private:
     /// The top edge of the pixels taken, from `x` on for `width` columns.

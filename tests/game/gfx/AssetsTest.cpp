@@ -347,18 +347,19 @@ TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsTakesTheRoomOfThoseItDoesNotBr
     EXPECT_EQ(troopsPages(), 1);
     EXPECT_EQ(std::ranges::count(gfx->started, anyUrlOf("Devourer")), 1) << "not downloaded again";
 
-    // One loaded before comes back into the room of one that leaves, while another stays.
+    // One loaded before comes back onto the page, into the room given back by one that leaves, while another stays.
     const auto maraudersPlace = placeOf("Marauder");
     loadBattleOf({PIT_GUARD, CLAIM_JUMPERS}, "third");
-    EXPECT_EQ(placeOf("Warrior"), devourersPlace) << "placed again before the battle is built";
+    EXPECT_EQ(pageOf("Warrior"), page.get()) << "placed again before the battle is built";
     EXPECT_EQ(placeOf("Marauder"), maraudersPlace);
     EXPECT_FALSE(pageOf("Devourer"));
     EXPECT_EQ(troopsPages(), 1);
     EXPECT_EQ(std::ranges::count(gfx->started, anyUrlOf("Warrior")), 1);
 
     // The same units again, or fewer of them, move nothing.
+    const auto warriorsPlaceAgain = placeOf("Warrior");
     loadBattleOf({CLAIM_JUMPERS}, "fourth");
-    EXPECT_EQ(placeOf("Warrior"), devourersPlace);
+    EXPECT_EQ(placeOf("Warrior"), warriorsPlaceAgain);
     EXPECT_EQ(placeOf("Marauder"), maraudersPlace);
     EXPECT_THAT(events, ElementsAre("first", "second", "third", "fourth"));
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "the page holds the storage made ahead";

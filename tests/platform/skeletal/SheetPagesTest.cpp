@@ -363,13 +363,17 @@ TEST_F(SheetPagesTest, PicturesThatLeaveASentPageLeaveTheirRoomToTheNextWhichDra
     EXPECT_EQ(nextOnPage.front()->pagePlace()->y, firstsPlace.y);
     EXPECT_EQ(page->pixelHeight(), height);
 
-    BitmapData before;
-    BitmapData after;
-    show({picturesOf(*ownAtlas(stays), stays), picturesOf(*ownAtlas(next), next)}, 1.2);
-    drawCallsOf(before);
-    show({staysOnPage, nextOnPage}, 1.2);
-    drawCallsOf(after);
-    EXPECT_TRUE(after == before);
+    const auto expectDrawnAsTheirAtlas = [this](const Sheet& sheet, const std::vector<Ref<gpu::SubTexture>>& onPage) {
+        BitmapData before;
+        BitmapData after;
+        show({picturesOf(*ownAtlas(sheet), sheet)}, 1.2);
+        drawCallsOf(before);
+        show({onPage}, 1.2);
+        drawCallsOf(after);
+        EXPECT_TRUE(after == before);
+    };
+    expectDrawnAsTheirAtlas(stays, staysOnPage);
+    expectDrawnAsTheirAtlas(next, nextOnPage);
 
     // Once all have left, the rooms join and the page takes a picture as large as itself.
     SheetPages::instance().takeBackRoomOf(stays.regions, staysOnPage);
@@ -378,11 +382,7 @@ TEST_F(SheetPagesTest, PicturesThatLeaveASentPageLeaveTheirRoomToTheNextWhichDra
     const auto wholeOnPage = placed(whole);
     EXPECT_EQ(pageOf(*wholeOnPage.front()), page.get());
     staysOnPage.clear();
-    show({picturesOf(*ownAtlas(whole), whole)}, 0.9);
-    drawCallsOf(before);
-    show({wholeOnPage}, 0.9);
-    drawCallsOf(after);
-    EXPECT_TRUE(after == before);
+    expectDrawnAsTheirAtlas(whole, wholeOnPage);
 }
 
 TEST_F(SheetPagesTest, APageGoesAtOnceWithTheLastPictureOnItAndAPictureTooWideForOneKeepsItsAtlas)

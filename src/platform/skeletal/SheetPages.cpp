@@ -22,6 +22,10 @@ constexpr int MAX_ROWS = gpu::Texture::MAX_SIZE - HEIGHT_STEP;
 /// storage of their own height once laid out.
 constexpr bool PAGE_MADE_AHEAD_HAS_COPIES = false;
 
+/// The narrowest and the lowest that a piece can be: a column or row of pixels in the blocks of four of its margins.
+/// A room below this takes none.
+constexpr int SMALLEST_PIECE = 2 * SheetPages::MARGIN + 4;
+
 int roundedUp(int value, int step)
 {
     return (value + step - 1) / step * step;
@@ -336,26 +340,29 @@ void SheetPages::joinRooms(Page& page)
     bool joined = true;
     while (joined) {
         joined = false;
-        for (std::size_t i = 0; i < rooms.size() && !joined; ++i) {
-            for (std::size_t j = 0; j < rooms.size() && !joined; ++j) {
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            for (std::size_t j = 0; j < rooms.size();) {
                 Room& one = rooms[i];
                 const Room& other = rooms[j];
-                if (i == j)
-                    continue;
-                if (one.y == other.y && one.height == other.height && one.x + one.width == other.x)
+                if (i != j && one.y == other.y && one.height == other.height && one.x + one.width == other.x)
                     one.width += other.width;
-                else if (one.x == other.x && one.width == other.width && one.y + one.height == other.y)
+                else if (i != j && one.x == other.x && one.width == other.width && one.y + one.height == other.y)
                     one.height += other.height;
-                else
+                else {
+                    ++j;
                     continue;
+                }
                 rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(j));
+                i -= j < i ? 1 : 0;
                 joined = true;
             }
         }
-        for (std::size_t i = 0; i < rooms.size() && !joined; ++i) {
+        for (std::size_t i = 0; i < rooms.size();) {
             if (lowerSkyline(page, rooms[i])) {
                 rooms.erase(rooms.begin() + static_cast<std::ptrdiff_t>(i));
                 joined = true;
+            } else {
+                ++i;
             }
         }
     }
@@ -424,9 +431,9 @@ void SheetPages::take(Page& page, Spot spot, int width, int height)
         // What is left of the room: beside the piece, as tall as it, and below it, as wide as the room.
         const Room room = page.rooms[*spot.room];
         page.rooms.erase(page.rooms.begin() + static_cast<std::ptrdiff_t>(*spot.room));
-        if (room.width > width)
+        if (room.width - width >= SMALLEST_PIECE && height >= SMALLEST_PIECE)
             page.rooms.push_back({room.x + width, room.y, room.width - width, height});
-        if (room.height > height)
+        if (room.height - height >= SMALLEST_PIECE)
             page.rooms.push_back({room.x, room.y + height, room.width, room.height - height});
         return;
     }
@@ -435,7 +442,7 @@ void SheetPages::take(Page& page, Spot spot, int width, int height)
         for (const Skyline& part : page.skyline) {
             const int from = std::max(part.x, spot.x);
             const int to = std::min(part.x + part.width, spot.x + width);
-            if (from < to && part.top < spot.y)
+            if (to - from >= SMALLEST_PIECE && spot.y - part.top >= SMALLEST_PIECE)
                 page.rooms.push_back({from, part.top, to - from, spot.y - part.top});
         }
     }

@@ -363,6 +363,14 @@ TEST_F(Assets, ABattleWhoseUnitsDifferFromTheLastsTakesTheRoomOfThoseItDoesNotBr
     EXPECT_EQ(placeOf("Marauder"), maraudersPlace);
     EXPECT_THAT(events, ElementsAre("first", "second", "third", "fourth"));
     EXPECT_EQ(gpu::RootTexture::keptStorageBytes(), 0) << "the page holds the storage made ahead";
+
+    // Every unit on the page comes again, with one that is off it: that one is placed again too, rather than drawn
+    // from an atlas of its own through the battle.
+    loadBattleOf({PIT_GUARD, ORE_GOBBLER, CLAIM_JUMPERS}, "fifth");
+    EXPECT_EQ(pageOf("Devourer"), page.get());
+    EXPECT_EQ(placeOf("Warrior"), warriorsPlaceAgain);
+    EXPECT_EQ(placeOf("Marauder"), maraudersPlace);
+    EXPECT_EQ(troopsPages(), 1);
 }
 
 TEST_F(Assets, WhatTheStartsScreensAskForWhileTheFieldLoadsAheadIsDecodedOnlyOnceItsPageIsUp)

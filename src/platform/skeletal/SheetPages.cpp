@@ -7,6 +7,7 @@
 #include <bit>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace mq::skeletal {
 
@@ -271,7 +272,8 @@ void SheetPages::keepOnlyStorageAhead()
 void SheetPages::takeBackRoomOf(std::span<const AtlasRegion> regions, std::span<const Ref<gpu::SubTexture>> pictures)
 {
     forgetUnused();
-    std::set<std::array<int, 4>> taken;
+    // Regions of one rectangle share a piece; pieces of one size may lie at the same spot of two pages.
+    std::set<std::tuple<const gpu::RootTexture*, int, int, int, int>> taken;
     for (std::size_t i = 0; i < regions.size() && i < pictures.size(); ++i) {
         const gpu::Texture::PagePlace* place = pictures[i]->pagePlace();
         if (!place)
@@ -282,7 +284,7 @@ void SheetPages::takeBackRoomOf(std::span<const AtlasRegion> regions, std::span<
         const auto [top, height] = withMargin(region.y, region.height);
         const int x = place->x + left;
         const int y = place->y + top;
-        if (!taken.insert({x, y, width, height}).second)
+        if (!taken.insert({place->page, x, y, width, height}).second)
             continue;
         for (auto& [group, pages] : _pagesByGroup) {
             for (Page& page : pages) {

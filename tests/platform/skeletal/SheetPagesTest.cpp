@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <random>
+#include <set>
 
 namespace mq::skeletal {
 namespace {
@@ -385,6 +386,68 @@ TEST_F(SheetPagesTest, PicturesThatLeaveASentPageLeaveTheirRoomToTheNextWhichDra
     expectDrawnAsTheirAtlas(whole, wholeOnPage);
 }
 
+/// Where a placed picture lies on its page with its margin, in the page's pixels, and where that margin starts in its
+/// atlas: a picture's piece runs from a multiple of four, a margin wide on every side.
+struct PieceOnPage {
+    gpu::RootTexture* page;
+    int x;
+    int y;
+    int width;
+    int height;
+    int atlasLeft;
+    int atlasTop;
+};
+
+PieceOnPage pieceOnPage(const AtlasRegion& region, const gpu::Texture& picture)
+{
+    const auto withMargin = [](int start, int length) {
+        const int from = start / 4 * 4 - SheetPages::MARGIN;
+        return std::pair(from, (start + length + 3) / 4 * 4 + SheetPages::MARGIN - from);
+    };
+    const auto [left, width] = withMargin(region.x, region.width);
+    const auto [top, height] = withMargin(region.y, region.height);
+    const gpu::Texture::PagePlace& place = *picture.pagePlace();
+    return {place.page, place.x + left, place.y + top, width, height, left, top};
+}
+
+TEST_F(SheetPagesTest, PiecesOfOneAtlasAtTheSameSpotOfTwoPagesBothGiveTheirRoomBack)
+{
+    std::mt19937 random(31);
+    constexpr int WIDE = SheetPages::PAGE_WIDTH - 2 * SheetPages::MARGIN;
+    Sheet first{noise(WIDE, 40, random), {{"all", 0, 0, WIDE, 40}}};
+    const Sheet stays = sheet(random, 0);
+    auto firstOnPage = placed(first);
+    const auto staysOnPage = placed(stays);
+    show({firstOnPage}, 1);
+    test::screenshot();
+    const Ref<gpu::RootTexture> page(SheetPages::instance().pages().front());
+    ASSERT_TRUE(page->isUploaded());
+    // The room that it leaves stays a room, beside the other's pictures, on a page too low for two rows of the pieces.
+    SheetPages::instance().takeBackRoomOf(first.regions, firstOnPage);
+    firstOnPage.clear();
+
+    // Two pieces of one size: the first takes the room on the page, the second the top left of a page of its own.
+    const Sheet twins{noise(2404, 40, random), {{"left", 0, 0, 1200, 40}, {"right", 1204, 0, 1200, 40}}};
+    auto twinsOnPage = placed(twins);
+    ASSERT_EQ(pageOf(*twinsOnPage[0]), page.get());
+    const Ref<gpu::RootTexture> second(twinsOnPage[1]->pagePlace()->page);
+    ASSERT_NE(second.get(), page.get());
+    const PieceOnPage firstTwin = pieceOnPage(twins.regions[0], *twinsOnPage[0]);
+    const PieceOnPage secondTwin = pieceOnPage(twins.regions[1], *twinsOnPage[1]);
+    ASSERT_EQ(firstTwin.x, secondTwin.x);
+    ASSERT_EQ(firstTwin.y, secondTwin.y);
+    const int secondsHeight = second->pixelHeight();
+
+    SheetPages::instance().takeBackRoomOf(twins.regions, twinsOnPage);
+    twinsOnPage.clear();
+    const auto againOnPage = placed(twins);
+    ASSERT_EQ(pageOf(*againOnPage[1]), second.get());
+    const PieceOnPage again = pieceOnPage(twins.regions[1], *againOnPage[1]);
+    EXPECT_EQ(again.x, secondTwin.x);
+    EXPECT_EQ(again.y, secondTwin.y) << "its room was lost";
+    EXPECT_EQ(second->pixelHeight(), secondsHeight);
+}
+
 TEST_F(SheetPagesTest, APageGoesAtOnceWithTheLastPictureOnItAndAPictureTooWideForOneKeepsItsAtlas)
 {
     std::mt19937 random(3);
@@ -557,6 +620,113 @@ struct SheetPagesInTheWindow : SheetPagesTest {
         runtime::Stage::instance().openWindow("Test");
     }
 };
+
+TEST_F(SheetPagesInTheWindow, PicturesPlacedWhereOthersLeftNeitherOverlapNorTouchTheMarginsOfThoseThatStay)
+{
+    std::mt19937 random(23);
+    const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    struct Placed {
+        Sheet sheet;
+        std::vector<Ref<gpu::SubTexture>> pictures;
+    };
+    std::vector<Placed> live;
+    const auto place = [&](int levelDrawn) {
+        // Pieces of every shape at every offset from the blocks of four, some of one rectangle, some large.
+        const int width = 2 * between(20, 260);
+        const int height = 2 * between(20, 160);
+        Sheet one{noise(width, height, random), {}};
+        const int count = between(1, 12);
+        for (int i = 0; i < count; ++i) {
+            const int regionWidth = between(1, std::min(width, i == 0 ? 500 : 160));
+            const int regionHeight = between(1, std::min(height, i == 0 ? 300 : 120));
+            one.regions.push_back({"r" + std::to_string(i), between(0, width - regionWidth),
+                                   between(0, height - regionHeight), regionWidth, regionHeight});
+            if (between(0, 5) == 0)
+                one.regions.push_back(one.regions.back());
+        }
+        auto pictures = placed(one, levelDrawn);
+        ASSERT_EQ(pictures.size(), one.regions.size());
+        live.push_back({std::move(one), std::move(pictures)});
+    };
+    const auto leave = [&](std::size_t index) {
+        SheetPages::instance().takeBackRoomOf(live[index].sheet.regions, live[index].pictures);
+        for (const Ref<gpu::SubTexture>& picture : live[index].pictures)
+            picture->leavePage();
+        live.erase(live.begin() + static_cast<std::ptrdiff_t>(index));
+    };
+    // That the pieces of the pictures that stay lie apart on their pages, and hold their atlases' pixels, margins too.
+    const auto expectApartAndWhole = [&](int step) {
+        std::vector<PieceOnPage> pieces;
+        for (const Placed& one : live) {
+            std::set<std::array<int, 4>> rectangles;
+            for (std::size_t i = 0; i < one.pictures.size(); ++i) {
+                const AtlasRegion& region = one.sheet.regions[i];
+                ASSERT_TRUE(one.pictures[i]->pagePlace() && pageOf(*one.pictures[i])) << "step " << step;
+                if (!rectangles.insert({region.x, region.y, region.width, region.height}).second)
+                    continue;
+                const PieceOnPage piece = pieceOnPage(region, *one.pictures[i]);
+                ASSERT_TRUE(piece.x >= 0 && piece.y >= 0 && piece.x + piece.width <= piece.page->pixelWidth() &&
+                            piece.y + piece.height <= piece.page->pixelHeight())
+                    << "step " << step;
+                for (const PieceOnPage& other : pieces) {
+                    ASSERT_FALSE(other.page == piece.page && other.x < piece.x + piece.width &&
+                                 piece.x < other.x + other.width && other.y < piece.y + piece.height &&
+                                 piece.y < other.y + other.height)
+                        << "step " << step << ": " << piece.x << "," << piece.y << " " << piece.width << "x"
+                        << piece.height << " over " << other.x << "," << other.y << " " << other.width << "x"
+                        << other.height;
+                }
+                pieces.push_back(piece);
+                // Inside the atlas, the piece is the atlas's own, margin too; beyond it, drawing below shows it.
+                const BitmapData onPage =
+                    piece.page->pixelsIn({static_cast<double>(piece.x), static_cast<double>(piece.y),
+                                          static_cast<double>(piece.width), static_cast<double>(piece.height)});
+                const BitmapData& atlas = one.sheet.pixels;
+                int differing = 0;
+                for (int y = std::max(0, -piece.atlasTop); y < piece.height && piece.atlasTop + y < atlas.height();
+                     ++y) {
+                    for (int x = std::max(0, -piece.atlasLeft); x < piece.width && piece.atlasLeft + x < atlas.width();
+                         ++x)
+                        differing += onPage.row(y)[x] != atlas.row(piece.atlasTop + y)[piece.atlasLeft + x] ? 1 : 0;
+                }
+                ASSERT_EQ(differing, 0) << "step " << step << " at " << piece.x << "," << piece.y
+                                        << (piece.page->isUploaded() ? " in the driver" : " in main memory");
+            }
+        }
+    };
+
+    for (int step = 0; step < 150; ++step) {
+        // Pages go up after a while and again later, and take pictures after that only where they have room.
+        if (step == 40 || step == 100) {
+            for (const Ref<gpu::RootTexture>& page : SheetPages::instance().pages()) {
+                page->upload();
+                ASSERT_TRUE(page->isUploaded());
+            }
+        }
+        if (!live.empty() && between(0, 9) < (step < 40 ? 2 : 5)) {
+            // Several at once now and then, as a battle's loading takes those of many units off.
+            for (int leaving = between(0, 3) == 0 ? between(2, 4) : 1; leaving > 0 && !live.empty(); --leaving)
+                leave(static_cast<std::size_t>(between(0, static_cast<int>(live.size()) - 1)));
+        } else {
+            place(between(0, 7) == 0 ? 1 : 0);
+        }
+        expectApartAndWhole(step);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_FALSE(live.empty());
+
+    // Those that stay draw as from their own atlases, bit for bit.
+    for (const Placed& one : live) {
+        BitmapData before;
+        BitmapData after;
+        show({picturesOf(*ownAtlas(one.sheet), one.sheet)}, 1.2);
+        drawCallsOf(before);
+        show({one.pictures}, 1.2);
+        drawCallsOf(after);
+        EXPECT_TRUE(after == before);
+    }
+}
 
 TEST_F(SheetPagesInTheWindow, APictureOnAPageLooksAsFromItsAtlasAtEverySize)
 {

@@ -38,9 +38,10 @@ constexpr int FRAMES_A_PARSE_WAITS = 3;
 /// keeps its decoded picture until it is sent, and is decoded at once, which a start that asks for a dozen of them
 /// needs.
 constexpr std::size_t PAGE_PARSES_DECODED_AHEAD = 4;
-/// As many when pictures that have left their pages are placed again, as a battle's loading places a dozen, whose
-/// memory would come on top of that of the pages, which are whole by then.
-constexpr std::size_t PLACED_AGAIN_DECODED_AHEAD = 2;
+/// One at a time when pictures that have left their pages are placed again: a battle's loading places a dozen, whose
+/// memory comes on top of that of the pages, which are whole by then, and a second decoded beside the one being placed
+/// made the highest instant of the loading. Decoded one after another, they did not make the loading longer.
+constexpr std::size_t PLACED_AGAIN_DECODED_AHEAD = 1;
 /// In the device's storage, where the atlas pictures that may be decoded again are kept, in files without names.
 constexpr const char* KEPT_PICTURES_FOLDER = "atlases";
 

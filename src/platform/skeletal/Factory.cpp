@@ -553,7 +553,7 @@ bool Factory::sendAway(const std::shared_ptr<PackedPicture>& packed, std::int64_
     return true;
 }
 
-Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
+Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(gpu::BitmapData& pixels, const AtlasData& data,
                                                  const std::string& group)
 {
     if (data.regions.empty())
@@ -580,8 +580,7 @@ Ref<gpu::TextureAtlas> Factory::buildSharedAtlas(const gpu::BitmapData& pixels, 
     return atlas;
 }
 
-std::vector<Ref<gpu::SubTexture>> Factory::placeOnPages(const gpu::BitmapData& pixels,
-                                                        std::span<const AtlasRegion> regions,
+std::vector<Ref<gpu::SubTexture>> Factory::placeOnPages(gpu::BitmapData& pixels, std::span<const AtlasRegion> regions,
                                                         const Ref<gpu::RootTexture>& root,
                                                         const std::string& group) const
 {
@@ -589,8 +588,9 @@ std::vector<Ref<gpu::SubTexture>> Factory::placeOnPages(const gpu::BitmapData& p
     // Drawn at a quarter of its size, an atlas whose side halves only once looks as its own only from a page whole.
     if (levelDrawn >= gpu::RootTexture::LAST_REDUCED_LEVEL)
         placed = SheetPages::instance().placeWhole(pixels, regions, root, group);
+    // The pixels are left whole when neither takes them, for an atlas of their own.
     if (placed.empty())
-        placed = SheetPages::instance().place(pixels, regions, root, group, levelDrawn);
+        placed = SheetPages::instance().placeGivingBackRows(pixels, regions, root, group, levelDrawn);
     return placed;
 }
 
@@ -668,7 +668,7 @@ void Factory::placeOnPagesAgain(const Handler<>& onPlaced)
     scheduleWaitingParses();
 }
 
-void Factory::placeAgain(const gpu::BitmapData& pixels)
+void Factory::placeAgain(gpu::BitmapData& pixels)
 {
     const Ref<gpu::RootTexture> root = _packed->texture.lock();
     if (!_isOffPages || !root || !pageGroup || pixels.width() != root->pixelWidth() ||

@@ -151,15 +151,18 @@ private:
                                                       const std::string& url);
 
     void build(Decoded decoded, const std::string& url);
-    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages.
-    Ref<gpu::TextureAtlas> buildSharedAtlas(const gpu::BitmapData& pixels, const AtlasData& data,
-                                            const std::string& group);
+    /// Empty when the atlas has no pictures, or SheetPages::place() keeps them off the pages. Built, the rows of
+    /// `pixels` may read as transparent (placeOnPages()); empty, they are as they were.
+    Ref<gpu::TextureAtlas> buildSharedAtlas(gpu::BitmapData& pixels, const AtlasData& data, const std::string& group);
     /// For each region of `data`, its picture on the pages of `group`, cut from `root`; empty when SheetPages keeps
-    /// them off. One that is drawn small takes a page whole where it can (SheetPages::placeWhole()).
-    std::vector<Ref<gpu::SubTexture>> placeOnPages(const gpu::BitmapData& pixels, std::span<const AtlasRegion> regions,
+    /// them off. One that is drawn small takes a page whole where it can (SheetPages::placeWhole()). The pixels are
+    /// handed over: placed in pieces, their rows go back to the system as they are copied
+    /// (SheetPages::placeGivingBackRows()), and may read as transparent; kept off, they are as they were.
+    std::vector<Ref<gpu::SubTexture>> placeOnPages(gpu::BitmapData& pixels, std::span<const AtlasRegion> regions,
                                                    const Ref<gpu::RootTexture>& root, const std::string& group) const;
-    /// Moves the pictures decoded again onto the pages, where they are drawn from by what shows them.
-    void placeAgain(const gpu::BitmapData& pixels);
+    /// Moves the pictures decoded again onto the pages, where they are drawn from by what shows them. The pixels are
+    /// handed over, as to placeOnPages().
+    void placeAgain(gpu::BitmapData& pixels);
 
     Ref<const SkeletonData> _skeleton;
     Ref<gpu::TextureAtlas> _atlas;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -55,6 +56,18 @@ int mirrored(int index, int size)
 {
     const int inside = index < 0 ? -1 - index : index >= size ? 2 * size - 1 - index : index;
     return std::clamp(inside, 0, size - 1);
+}
+
+/// The first row of an atlas `atlasHeight` rows high that pieceOf() reads for a piece from `top` for `height` rows.
+/// Beyond an edge it reads rows mirrored back inside: they fall from the rows above the atlas to its first, rise
+/// through it and fall again below it, so the least lies at an end of the piece, or is the first where the piece takes
+/// the rows on both sides of the top edge.
+int firstRowRead(int top, int height, int atlasHeight)
+{
+    const int last = top + height - 1;
+    if (top <= 0 && last >= -1)
+        return 0;
+    return std::min(mirrored(top, atlasHeight), mirrored(last, atlasHeight));
 }
 
 /// A picture with its margin.
@@ -122,6 +135,22 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
                                                     const Ref<gpu::RootTexture>& root, const std::string& group,
                                                     int levelDrawn)
 {
+    return placePieces(atlas, regions, root, group, levelDrawn, [](int) {});
+}
+
+std::vector<Ref<gpu::SubTexture>> SheetPages::placeGivingBackRows(gpu::BitmapData& atlas,
+                                                                  std::span<const AtlasRegion> regions,
+                                                                  const Ref<gpu::RootTexture>& root,
+                                                                  const std::string& group, int levelDrawn)
+{
+    return placePieces(atlas, regions, root, group, levelDrawn, [&atlas](int row) { atlas.giveBackRowsAbove(row); });
+}
+
+std::vector<Ref<gpu::SubTexture>> SheetPages::placePieces(const gpu::BitmapData& atlas,
+                                                          std::span<const AtlasRegion> regions,
+                                                          const Ref<gpu::RootTexture>& root, const std::string& group,
+                                                          int levelDrawn, const std::function<void(int)>& readAbove)
+{
     const double scale = root->scale();
     // The driver reduces a side that does not halve evenly by a filter of its own, which a page's copies, made by whole
     // blocks, do not repeat: drawn small, such an atlas's pictures would look otherwise from a page. An odd side does
@@ -171,12 +200,21 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::place(const gpu::BitmapData& atlas
     // A page grows once for the whole atlas: each time costs a copy of all its rows.
     for (const Placed& where : placed)
         grow(*where.page);
-    for (std::size_t index = 0; index < pieces.size(); ++index) {
+    // Nothing from here on says no, so the atlas's rows may go as they have been copied: from the top down, each once
+    // no piece still to copy reads it, so that the atlas shrinks as the pages grow.
+    std::vector<std::pair<int, std::size_t>> copying;
+    copying.reserve(pieces.size());
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        copying.emplace_back(firstRowRead(pieces[index].top, pieces[index].height, atlas.height()), index);
+    std::ranges::stable_sort(copying, {}, &std::pair<int, std::size_t>::first);
+    for (std::size_t next = 0; next < copying.size(); ++next) {
+        const std::size_t index = copying[next].second;
         const Piece& piece = pieces[index];
         const Spot spot = placed[index].spot;
         placed[index].texture->copyPixels(pieceOf(atlas, piece.left, piece.top, piece.width, piece.height),
                                           {0, 0, static_cast<double>(piece.width), static_cast<double>(piece.height)},
                                           {static_cast<double>(spot.x), static_cast<double>(spot.y)});
+        readAbove(next + 1 < copying.size() ? copying[next + 1].first : atlas.height());
     }
 
     const auto inUnits = [scale](double x, double y, double width, double height) {

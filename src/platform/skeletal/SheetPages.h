@@ -3,6 +3,7 @@
 #include "platform/gpu/Texture.h"
 #include "platform/skeletal/AssetFile.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <span>
@@ -39,6 +40,13 @@ public:
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root, const std::string& group,
                                             int levelDrawn = 0);
+    /// As place(), for an atlas that the caller hands over and reads no more once its pictures are placed: the memory
+    /// of its rows goes back to the system as its pieces are copied, from the top down, rather than the atlas staying
+    /// whole beside its pieces on the pages until it is dropped. Placed, every row of the atlas may read as
+    /// transparent; empty, the atlas is as it was, for a texture of its own: place() says no before it copies a piece.
+    std::vector<Ref<gpu::SubTexture>> placeGivingBackRows(gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
+                                                          const Ref<gpu::RootTexture>& root, const std::string& group,
+                                                          int levelDrawn = 0);
     /// As place(), for an atlas that is drawn small, as the first of its group: the atlas whole, at the top left of a
     /// page as wide as it is, under which the group's later pictures go. A texture's reduced copies are made by how
     /// its sides halve (RootTexture), and the page's halve as the atlas's do, so that they hold the atlas's own for its
@@ -118,6 +126,11 @@ private:
         std::optional<std::size_t> room;
     };
 
+    /// As place(), and `readAbove` is told after each piece is copied the row above which no piece still to copy
+    /// reads the atlas: the atlas's height after the last.
+    std::vector<Ref<gpu::SubTexture>> placePieces(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
+                                                  const Ref<gpu::RootTexture>& root, const std::string& group,
+                                                  int levelDrawn, const std::function<void(int)>& readAbove);
     static std::optional<Spot> spotFor(const Page& page, int width, int height);
     static void take(Page& page, Spot spot, int width, int height);
     /// The skyline at `top` over the columns from `x` for `width`.

@@ -611,6 +611,84 @@ TEST_F(SheetPagesTest, APictureTallerThanAPageKeepsItsAtlas)
     EXPECT_TRUE(placed(tall).empty());
 }
 
+TEST_F(SheetPagesTest, AnAtlasHandedOverGivesBackItsRowsAsItsPiecesAreCopiedWhichHoldItsPixelsAndMarginsWhole)
+{
+    std::mt19937 random(61);
+    // 1024 by 602 pixels, 2.4 MB, which takes memory of its own, a row in each page of memory. The tallest piece lies
+    // below others, and its rows are shared by pieces beside and above it; pieces run past the top and the bottom, one
+    // of a single row, whose margin is all mirrored back.
+    Sheet handed{noise(1024, 602, random),
+                 {{"top", 3, 0, 50, 21},
+                  {"tallest", 300, 150, 400, 390},
+                  {"above it", 10, 97, 200, 60},
+                  {"beside it", 720, 260, 100, 30},
+                  {"same as top", 3, 0, 50, 21},
+                  {"bottom", 600, 575, 90, 27},
+                  {"last row", 900, 601, 5, 1},
+                  {"whole width", 0, 540, 1024, 40},
+                  {"trimmed", 850, 5, 60, 3, 2, 1, 70, 9}}};
+    Sheet kept = handed;
+    kept.group = "kept";
+    const std::int64_t wholeBytes = std::int64_t{1024} * 602 * 4;
+    ASSERT_EQ(handed.pixels.residentBytes(), wholeBytes);
+
+    const auto fromKept = placed(kept);
+    const auto fromHanded = SheetPages::instance().placeGivingBackRows(
+        handed.pixels, handed.regions, gpu::Texture::empty(1024, 602, handed.scale), handed.group);
+    ASSERT_EQ(fromHanded.size(), handed.regions.size());
+    EXPECT_EQ(handed.pixels.residentBytes(), 0) << "every row given back";
+    EXPECT_EQ(kept.pixels.residentBytes(), wholeBytes) << "place() leaves the atlas as it was";
+    EXPECT_NE(pageOf(*fromHanded.front()), pageOf(*fromKept.front()));
+    for (std::size_t i = 0; i < handed.regions.size(); ++i) {
+        const PieceOnPage piece = pieceOnPage(handed.regions[i], *fromHanded[i]);
+        const PieceOnPage reference = pieceOnPage(kept.regions[i], *fromKept[i]);
+        const BitmapData onPage =
+            piece.page->pixelsIn({static_cast<double>(piece.x), static_cast<double>(piece.y),
+                                  static_cast<double>(piece.width), static_cast<double>(piece.height)});
+        // Margins too, mirrored past the atlas's edges, as the atlas kept whole gives them.
+        EXPECT_TRUE(onPage == reference.page->pixelsIn(
+                                  {static_cast<double>(reference.x), static_cast<double>(reference.y),
+                                   static_cast<double>(reference.width), static_cast<double>(reference.height)}))
+            << handed.regions[i].name;
+        int differing = 0;
+        for (int y = std::max(0, -piece.atlasTop); y < piece.height && piece.atlasTop + y < 602; ++y) {
+            for (int x = std::max(0, -piece.atlasLeft); x < piece.width && piece.atlasLeft + x < 1024; ++x)
+                differing += onPage.row(y)[x] != kept.pixels.row(piece.atlasTop + y)[piece.atlasLeft + x] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << handed.regions[i].name;
+    }
+}
+
+TEST_F(SheetPagesTest, AnAtlasWhosePicturesStayOffThePagesKeepsItsRowsWholeThoughHandedOver)
+{
+    std::mt19937 random(67);
+    struct Case {
+        const char* what;
+        Sheet sheet;
+        int levelDrawn;
+    };
+    // Each large enough to take memory of its own; a piece that fits comes before the one that does not.
+    Case cases[] = {
+        {"an odd side", {noise(1023, 600, random), {{"a", 8, 8, 100, 100}}}, 0},
+        {"a picture taller than a page", {noise(300, 4096, random), {{"a", 0, 0, 9, 9}, {"tall", 0, 2, 300, 4090}}}, 0},
+        {"a side that halves once, drawn at a quarter", {noise(1026, 600, random), {{"a", 8, 8, 100, 100}}}, 2},
+    };
+    for (Case& each : cases) {
+        const BitmapData copy = each.sheet.pixels;
+        const std::int64_t wholeBytes = each.sheet.pixels.residentBytes();
+        ASSERT_GE(wholeBytes, std::int64_t{1} << 20) << each.what;
+        EXPECT_TRUE(SheetPages::instance()
+                        .placeGivingBackRows(each.sheet.pixels, each.sheet.regions,
+                                             gpu::Texture::empty(each.sheet.pixels.width(), each.sheet.pixels.height(),
+                                                                 each.sheet.scale),
+                                             each.sheet.group, each.levelDrawn)
+                        .empty())
+            << each.what;
+        EXPECT_EQ(each.sheet.pixels.residentBytes(), wholeBytes) << each.what;
+        EXPECT_TRUE(each.sheet.pixels == copy) << each.what;
+    }
+}
+
 /// Drawn in the window, as the player sees them, where the tests above read a picture drawn into a texture.
 struct SheetPagesInTheWindow : SheetPagesTest {
     SheetPagesInTheWindow()
@@ -1098,6 +1176,45 @@ TEST_F(SharingFactories, PicturesTakenOffTheirPagesComeBackBitForBitWhenDrawnAnd
     bool atOnce = false;
     factories[0]->placeOnPagesAgain({this, [&atOnce] { atOnce = true; }});
     EXPECT_TRUE(atOnce) << "one on the pages already";
+}
+
+TEST_F(SharingFactories, ALargeAtlasDrawsAsItsOwnFromThePagesAndWhenItsPicturesStayOffThem)
+{
+    std::mt19937 random(71);
+    // Large enough to take memory of its own, which the pages take row by row; of an odd width, it keeps its atlas.
+    for (const int width : {1024, 1023}) {
+        AssetFile file = test::sampleAsset();
+        file.atlas.width = width;
+        file.atlas.height = 600;
+        file.atlas.regions = {{"red", 900, 580, 20, 20},
+                              {"cards/green", 0, 0, 30, 24},
+                              {"cards/blue", 400, 200, 60, 300},
+                              {"trimmed", 600, 1, 40, 35, 4, 2, 50, 40}};
+        file.atlas.png = noise(width, 600, random).toPng();
+        const Bytes bytes = writeAssetFile(file);
+        for (const bool onPages : {false, true}) {
+            factories.push_back(create<Factory>());
+            if (onPages)
+                factories.back()->pageGroup = "troops";
+            factories.back()->parseData(bytes, "sample", {});
+        }
+        runtime::runFrame();
+        gpu::BitmapData pictures[2];
+        for (const bool onPages : {false, true}) {
+            const Factory& factory = *factories[factories.size() - 2 + onPages];
+            ASSERT_TRUE(factory.getDefaultTextureAtlas()) << width;
+            root->removeChildren();
+            int x = 0;
+            for (const AtlasRegion& region : file.atlas.regions) {
+                const auto image = root->addChild(create<gpu::Image>(factory.getTexture(region.name)));
+                image->setPosition(x++ * 70 + 3.3, 10.6);
+                EXPECT_EQ(factory.getTexture(region.name)->pagePlace() != nullptr, onPages && width % 2 == 0)
+                    << width << " " << region.name;
+            }
+            pictures[onPages] = test::screenshot();
+        }
+        EXPECT_TRUE(pictures[1] == pictures[0]) << width;
+    }
 }
 
 TEST_F(SharingFactories, TheNextSetOfAGroupsPicturesFillsThePageInTheStorageThatTheLastSetsPageLeft)

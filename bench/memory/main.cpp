@@ -448,8 +448,9 @@ TEST_F(Memory, OverThirtyBattles)
         _peakWatch->setPlace(fmt::format("in battle {} or the menus after it", battle));
         fightABattle();
         report(fmt::format("battle {}", battle));
-        fmt::print(stderr, "  At most {:.1f} MB resident as a frame of the battle ended\n",
-                   _peakWatch->battleResident());
+        fmt::print(stderr, "  At most {:.1f} MB resident as a frame of the battle ended, {:.1f} MB of decoded sounds\n",
+                   _peakWatch->battleResident(),
+                   static_cast<double>(game::AudioManager::instance().heldBytes()) / MEGABYTE);
         if (battle == WARMED_UP)
             warmedUp = bytesInUse();
     }

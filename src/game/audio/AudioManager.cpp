@@ -83,15 +83,35 @@ int AudioManager::playingCount(int id) const
 std::int64_t AudioManager::heldBytes() const
 {
     std::int64_t bytes = audio::MusicStream::ringBytes();
-    for (const auto& [id, sound] : _repository)
-        bytes += sound ? sound->heldBytes() : 0;
+    for (const auto& [id, entry] : _repository)
+        bytes += entry.sound ? entry.sound->heldBytes() : 0;
     return bytes;
+}
+
+void AudioManager::forgetSoundsOfEarlierBattles()
+{
+    // A player's deck brings most of the last battle's sounds back in the next, so they stay; what no battle has played
+    // since then goes. The samples of a sound still in the device's hands go with its last voice, not here.
+    std::erase_if(_repository, [this](const auto& item) {
+        const auto& [id, entry] = item;
+        return entry.playedInBattle < _battlesLoaded && std::ranges::find(_recentMusic, id) == _recentMusic.end() &&
+               !hasPlayer(id);
+    });
+    ++_battlesLoaded;
+}
+
+bool AudioManager::hasPlayer(int id) const
+{
+    const auto isOfId = [id](const Ref<Audio>& player) { return player->id() == id; };
+    return std::ranges::any_of(_sounds.playing, isOfId) || std::ranges::any_of(_sounds.paused, isOfId);
 }
 
 Ref<audio::Sound> AudioManager::getAudio(int id, AudioType kind)
 {
     // An empty entry is tried again at the next play: its archive may have arrived by then.
-    Ref<audio::Sound>& sound = _repository[id];
+    Entry& entry = _repository[id];
+    entry.playedInBattle = _battlesLoaded;
+    Ref<audio::Sound>& sound = entry.sound;
     if (!sound) {
         if (const std::optional<SoundFile> file = findSoundFile(id)) {
             // Music is streamed; the oldest track lets go of its bytes before the new one is measured, not after.

@@ -44,6 +44,9 @@ public:
 
     /// The effects of that id that are playing now.
     int playingCount(int id) const;
+    /// As a battle loads: lets go of the decoded effects that have not played since the previous battle began
+    /// loading, unless a player is playing them or has them paused. One that plays again is decoded again.
+    void forgetSoundsOfEarlierBattles();
     /// What the decoded sounds and the streamed music (its bytes and the rings of its playbacks) hold, once any
     /// decoding has ended: for a look at what holds memory.
     std::int64_t heldBytes() const;
@@ -74,7 +77,18 @@ private:
     void remove(const Ref<Audio>& player) { std::erase(groupOf(*player).playing, player); }
     Group& groupOf(const Audio& player);
 
-    std::map<int, Ref<audio::Sound>> _repository;
+    /// A decoded effect or a streamed track, and for an effect the battle of its last play.
+    struct Entry {
+        Ref<audio::Sound> sound;
+        /// The number of battles that had begun loading when it last played.
+        int playedInBattle = 0;
+    };
+
+    bool hasPlayer(int id) const;
+
+    std::map<int, Entry> _repository;
+    /// The battles that have begun loading.
+    int _battlesLoaded = 0;
     /// The music tracks whose samples are kept, the last played last.
     std::vector<int> _recentMusic;
     Group _sounds;

@@ -4,6 +4,7 @@
 #include "display/textureCache/TextureCache.h"
 #include "frameworks/gpu/TextureManager.h"
 #include "frameworks/skeletal/ExternalAssetLibrary.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/Player.h"
 #include "game/gfx/GFXAssets.h"
 #include "game/gfx/MainGFX.h"
@@ -508,6 +509,7 @@ void PreloadManager::makeTroopsStorageAhead()
 void PreloadManager::loadBattle(const battle::WorldState& initialState, const Handler<>& callback)
 {
     const battle::GameState& state = *initialState.gameState;
+    AudioManager::instance().forgetSoundsOfEarlierBattles();
     // A battle that begins before the field's page went up, as one resumed at the start does.
     decodeHeldLibraries();
     const bool hasAbilities =

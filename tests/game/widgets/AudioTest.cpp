@@ -21,6 +21,30 @@ protected:
         return player;
     }
 
+    static std::int64_t mp3Bytes(int id)
+    {
+        return static_cast<std::int64_t>(SoundLibrary::instance()->getItem(id)->getSoundBA().size());
+    }
+
+    static std::int64_t decodedBytes(int id)
+    {
+        const Bytes mp3 = SoundLibrary::instance()->getItem(id)->getSoundBA();
+        return static_cast<std::int64_t>(audio::Sound::fromMp3(mp3)->samples().size_bytes());
+    }
+
+    /// What the sounds and the tracks hold, without the rings of the music's playbacks. Those come and go with the
+    /// device's and the filling thread; a ring that goes between reading the whole and reading the rings would count as
+    /// the tracks', so the whole is read again until the rings stood still around it.
+    std::int64_t tracksHold() const
+    {
+        for (;;) {
+            const std::int64_t ringsBefore = audio::MusicStream::ringBytes();
+            const std::int64_t whole = manager.heldBytes();
+            if (audio::MusicStream::ringBytes() == ringsBefore)
+                return whole - ringsBefore;
+        }
+    }
+
     AudioManager& manager = AudioManager::instance();
 };
 
@@ -83,20 +107,6 @@ TEST_F(AudioTest, ASecondPauseForgetsWhatTheFirstStopped)
 TEST_F(AudioTest, MusicIsStreamedAndTheLastThreeTracksKeepTheirBytes)
 {
     preloadAssets();
-    const auto mp3Bytes = [](int id) {
-        return static_cast<std::int64_t>(SoundLibrary::instance()->getItem(id)->getSoundBA().size());
-    };
-    // The rings of the playbacks come and go with the device's and the filling thread; the tracks' own share is what
-    // stays. A ring that goes between reading the whole and reading the rings would count as the tracks', so the whole
-    // is read again until the rings stood still around it.
-    const auto tracksHold = [this] {
-        for (;;) {
-            const std::int64_t ringsBefore = audio::MusicStream::ringBytes();
-            const std::int64_t whole = manager.heldBytes();
-            if (audio::MusicStream::ringBytes() == ringsBefore)
-                return whole - ringsBefore;
-        }
-    };
     const Ref<Audio> music = play(MUSIC_MENU, AudioType::MUSIC);
     const std::int64_t menu = tracksHold();
     EXPECT_EQ(menu, mp3Bytes(MUSIC_MENU));
@@ -113,10 +123,59 @@ TEST_F(AudioTest, MusicIsStreamedAndTheLastThreeTracksKeepTheirBytes)
 
     const std::int64_t withMusic = tracksHold();
     play(VICTORY);
-    const Bytes victory = SoundLibrary::instance()->getItem(VICTORY)->getSoundBA();
-    EXPECT_EQ(tracksHold(),
-              withMusic + static_cast<std::int64_t>(audio::Sound::fromMp3(victory)->samples().size_bytes()))
-        << "a sound stays decoded, and takes no track's place";
+    EXPECT_EQ(tracksHold(), withMusic + decodedBytes(VICTORY)) << "a sound stays decoded, and takes no track's place";
+}
+
+TEST_F(AudioTest, AnEffectThatAWholeBattleDidNotPlayIsLetGoAsTheNextLoadsAndDecodedAgainWhenItPlays)
+{
+    preloadAssets();
+    play(MUSIC_MENU, AudioType::MUSIC)->stop();
+    const std::int64_t music = tracksHold();
+    manager.forgetSoundsOfEarlierBattles();
+    play(VICTORY);
+    play(BUTTON_CLICK);
+    runtime::runFor(10'000);
+    const std::int64_t both = music + decodedBytes(VICTORY) + decodedBytes(BUTTON_CLICK);
+    EXPECT_EQ(tracksHold(), both);
+
+    manager.forgetSoundsOfEarlierBattles();
+    EXPECT_EQ(tracksHold(), both) << "both played in the battle before";
+    play(BUTTON_CLICK);
+    runtime::runFor(10'000);
+    manager.forgetSoundsOfEarlierBattles();
+    EXPECT_EQ(tracksHold(), both - decodedBytes(VICTORY)) << "the music that stopped before them keeps its bytes";
+
+    const Weak<Audio> victory = play(VICTORY);
+    EXPECT_EQ(tracksHold(), both);
+    runtime::advanceVirtualTime(1000);
+    EXPECT_EQ(victory->position(), 1000);
+    runtime::runFor(10'000);
+    EXPECT_FALSE(victory) << "it played to its end";
+
+    for (int battle = 0; battle < 2; ++battle)
+        manager.forgetSoundsOfEarlierBattles();
+    EXPECT_EQ(tracksHold(), music);
+}
+
+TEST_F(AudioTest, AnEffectThatPlaysOrIsPausedKeepsItsSamplesAsBattlesLoad)
+{
+    preloadAssets();
+    const Ref<Audio> click = play(BUTTON_CLICK);
+    manager.globalSoundsPause();
+    const Weak<Audio> victory = play(VICTORY);
+    const std::int64_t both = tracksHold();
+    for (int battle = 0; battle < 3; ++battle)
+        manager.forgetSoundsOfEarlierBattles();
+    EXPECT_EQ(tracksHold(), both);
+    runtime::advanceVirtualTime(1000);
+    EXPECT_EQ(victory->position(), 1000);
+
+    runtime::runFor(10'000);
+    EXPECT_FALSE(victory) << "it played to its end";
+    manager.forgetSoundsOfEarlierBattles();
+    EXPECT_EQ(tracksHold(), decodedBytes(BUTTON_CLICK)) << "the paused one stays";
+    manager.globalSoundsResume();
+    EXPECT_TRUE(click->isPlaying());
 }
 
 TEST_F(AudioTest, MusicSwitchesPausesAndFollowsItsOwnVolume)

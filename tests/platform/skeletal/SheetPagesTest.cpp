@@ -313,12 +313,13 @@ TEST_F(SheetPagesTest, PicturesNotDrawnSmallJoinAPageWithCopiesWhileTheGroupHasN
 TEST_F(SheetPagesTest, PicturesNotDrawnSmallFillTheRoomBesideTheFirstAtlasDrawnSmallAndGoOntoAPageWithoutCopiesBeyond)
 {
     std::mt19937 random(41);
-    const Sheet small = sheet(random, 0);
-    const Sheet low = sheet(random, 0, 44, 30);
+    const Sheet small = sheet(random, 0, 40, 32);
+    const Sheet low = sheet(random, 0, 44, 32);
     // Its tallest pictures are taller than the first atlas's page, its others as low as the first's.
     const Sheet tall = sheet(random, 40, 48, 80);
     const Sheet smallToo = sheet(random, 40, 48, 80);
     const auto smallOnPage = placed(small, 2);
+    ASSERT_FALSE(smallOnPage.empty());
     const gpu::RootTexture* with = pageOf(*smallOnPage.front());
     const int height = with->pixelHeight();
     const auto lowOnPage = placed(low);

@@ -90,8 +90,9 @@ struct BattleLibrary {
     /// The group of pages that its pictures share.
     const char* pages = nullptr;
 };
-/// The hand's few large pictures go onto the field's page before the buildings' many small ones, which fill the room
-/// around them.
+/// The wings, drawn small, make the field's page with reduced copies, as tall as they are; the hand's few large
+/// pictures take the room beside them before the buildings' many small ones, which fill what is left there and then a
+/// page without copies.
 constexpr BattleLibrary BATTLE_LIBRARIES[] = {{TOP_EFFECTS_NAME, AssetLibItem::COLOR_NONE, EFFECT_PAGES},
                                               {BATTLE_WINGS_NAME, AssetLibItem::COLOR_NONE, FIELD_PAGES},
                                               {"hand card", AssetLibItem::COLOR_NONE, FIELD_PAGES},

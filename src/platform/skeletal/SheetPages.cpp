@@ -251,7 +251,7 @@ std::vector<Ref<gpu::SubTexture>> SheetPages::placeWhole(const gpu::BitmapData& 
     const Ref<gpu::RootTexture> texture = newPage(width, pageHeightFor(rows), true);
     texture->copyPixels(pieceOf(atlas, 0, 0, width, rows),
                         {0, 0, static_cast<double>(width), static_cast<double>(rows)}, {0, 0});
-    pages.push_back({texture, {{0, width, rows}}, {}, rows, true});
+    pages.push_back({texture, {{0, width, rows}}, {}, rows, true, true});
 
     const double scale = root->scale();
     const auto inUnits = [scale](double x, double y, double width, double height) {
@@ -436,7 +436,7 @@ void SheetPages::forgetUnused()
         std::erase_if(pages, [](const Page& page) { return !page.texture; });
 }
 
-std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width, int height)
+std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width, int height, bool grows)
 {
     // The smallest room that takes it, which leaves the larger ones to larger pieces.
     std::optional<std::size_t> fitting;
@@ -460,8 +460,8 @@ std::optional<SheetPages::Spot> SheetPages::spotFor(const Page& page, int width,
     }
     if (!best)
         return std::nullopt;
-    // A page that has been sent keeps its height; one in main memory grows up to the largest texture.
-    const int limit = texture.isUploaded() ? texture.pixelHeight() : MAX_ROWS;
+    // A page that has been sent keeps its height; one in main memory grows up to the largest texture, when it may.
+    const int limit = grows && !texture.isUploaded() ? MAX_ROWS : texture.pixelHeight();
     return best->y + height <= limit ? best : std::nullopt;
 }
 
@@ -531,20 +531,39 @@ SheetPages::Page& SheetPages::pageFor(const std::string& group, int levelDrawn, 
     std::list<Page>& pages = _pagesByGroup[group];
     // The last copy of a page of an atlas whole whose width halves only once is the driver's, not a piece's.
     const auto takes = [&](const Page& page) {
-        return !withCopies || (page.withCopies && (levelDrawn < gpu::RootTexture::LAST_REDUCED_LEVEL ||
-                                                   halvesTwice(page.texture->pixelWidth())));
+        return page.withCopies &&
+               (levelDrawn < gpu::RootTexture::LAST_REDUCED_LEVEL || halvesTwice(page.texture->pixelWidth()));
     };
-    // A piece that is not drawn small fills the pages without copies first, and then those with copies: each page more
-    // is a texture more among those of the group, which breaks a run of quads where their pictures mingle.
-    for (const bool copiesToo : {false, true}) {
+    const auto placedOn = [&](Page& page, bool grows) {
+        const auto found = spotFor(page, width, height, grows);
+        if (!found)
+            return false;
+        spot = *found;
+        take(page, spot, width, height);
+        texture = page.texture.lock();
+        return true;
+    };
+    if (withCopies) {
         for (Page& page : pages) {
-            if (!page.texture || !takes(page) || (page.withCopies && !withCopies && !copiesToo))
-                continue;
-            if (const auto found = spotFor(page, width, height)) {
-                spot = *found;
-                take(page, spot, width, height);
-                texture = page.texture.lock();
+            if (page.texture && takes(page) && placedOn(page, true))
                 return page;
+        }
+    } else {
+        // A piece that is not drawn small goes first where it takes no rows more: onto a page without copies, then
+        // into the room beside the pictures drawn small on a page with copies, which that page holds, and reduces,
+        // whether a piece takes it or not. Only then does a page without copies grow for it; a page of pieces with
+        // copies never does, as its copies would hold what nothing draws small. An atlas's own page, as wide as it,
+        // has no room beside it, and takes it below while the group has no page without copies with room: each page
+        // more is a texture more among those of the group, which breaks a run of quads where their pictures mingle.
+        struct Pass {
+            bool copies;
+            bool grows;
+        };
+        for (const Pass pass : {Pass{false, false}, Pass{true, false}, Pass{false, true}, Pass{true, true}}) {
+            for (Page& page : pages) {
+                if (page.texture && page.withCopies == pass.copies && (!pass.grows || !page.withCopies || page.whole) &&
+                    placedOn(page, pass.grows))
+                    return page;
             }
         }
     }

@@ -35,8 +35,9 @@ public:
     /// unit `scale` and keeps none of its pixels, drawn from the pages of `group`. Regions of the same rectangle share
     /// their pixels. `atlas` may be dropped afterwards. An atlas whose pictures are drawn as small as its reduced copy
     /// `levelDrawn` (0 for none) goes onto the group's pages that go up with their reduced copies, the others onto
-    /// those without. Empty when a picture is too large for a page, or a side of the atlas is odd, or one does not
-    /// halve evenly twice and the atlas is drawn as small as its last copy.
+    /// those without, or into the room that one with copies has beside its pictures, within its height. Empty when a
+    /// picture is too large for a page, or a side of the atlas is odd, or one does not halve evenly twice and the atlas
+    /// is drawn as small as its last copy.
     std::vector<Ref<gpu::SubTexture>> place(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                             const Ref<gpu::RootTexture>& root, const std::string& group,
                                             int levelDrawn = 0);
@@ -118,6 +119,8 @@ private:
         int rowsTaken;
         /// Whether it goes up with its reduced copies, for pictures that are drawn small.
         bool withCopies;
+        /// Whether it is an atlas whole (placeWhole()), as wide as the atlas.
+        bool whole = false;
     };
     /// Where a piece goes on a page: its top left corner, and the room below the skyline that it goes into, if any.
     struct Spot {
@@ -131,7 +134,8 @@ private:
     std::vector<Ref<gpu::SubTexture>> placePieces(const gpu::BitmapData& atlas, std::span<const AtlasRegion> regions,
                                                   const Ref<gpu::RootTexture>& root, const std::string& group,
                                                   int levelDrawn, const std::function<void(int)>& readAbove);
-    static std::optional<Spot> spotFor(const Page& page, int width, int height);
+    /// Unless it `grows`, within the page's height.
+    static std::optional<Spot> spotFor(const Page& page, int width, int height, bool grows);
     static void take(Page& page, Spot spot, int width, int height);
     /// The skyline at `top` over the columns from `x` for `width`.
     static void setSkyline(Page& page, int x, int width, int top);

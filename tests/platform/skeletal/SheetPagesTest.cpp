@@ -150,6 +150,18 @@ struct SheetPagesTest : test::StageFixture {
         EXPECT_TRUE(pictures[1] == pictures[0])
             << sheet.pixels.width() << "x" << sheet.pixels.height() << " at " << size;
     }
+
+    /// That the sheet's pictures placed `onPage` draw at about `scale` as its own atlas's do, in one call.
+    void expectDrawnAsTheirOwnAtlas(const Sheet& sheet, const std::vector<Ref<gpu::SubTexture>>& onPage, double scale)
+    {
+        BitmapData before;
+        BitmapData after;
+        show({picturesOf(*ownAtlas(sheet), sheet)}, scale);
+        drawCallsOf(before);
+        show({onPage}, scale);
+        EXPECT_EQ(drawCallsOf(after), 1) << scale;
+        EXPECT_TRUE(after == before) << sheet.pixels.width() << " at " << scale;
+    }
 };
 
 TEST_F(SheetPagesTest, PicturesOfSeveralAtlasesDrawInOneCallExactlyAsTheirOwnAtlasesDrewThem)
@@ -280,13 +292,7 @@ TEST_F(SheetPagesTest, PicturesDrawnSmallShareThePagesWithCopiesAndTheOthersThos
     const Case cases[] = {
         {half, halfOnPage, 0.3}, {quarter, quarterOnPage, 0.15}, {large, largeOnPage, 1.2}, {large, largeOnPage, 0.15}};
     for (const Case& each : cases) {
-        BitmapData before;
-        BitmapData after;
-        show({picturesOf(*ownAtlas(each.sheet), each.sheet)}, each.scale);
-        drawCallsOf(before);
-        show({each.onPage}, each.scale);
-        EXPECT_EQ(drawCallsOf(after), 1) << each.scale;
-        EXPECT_TRUE(after == before) << each.sheet.pixels.width() << " at " << each.scale;
+        expectDrawnAsTheirOwnAtlas(each.sheet, each.onPage, each.scale);
         if (&each == &cases[2]) {
             EXPECT_EQ(with->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL) << "sent with its copies";
             EXPECT_EQ(without->storedLevels(), 0) << "sent without";
@@ -302,6 +308,43 @@ TEST_F(SheetPagesTest, PicturesNotDrawnSmallJoinAPageWithCopiesWhileTheGroupHasN
     ASSERT_FALSE(whole.empty());
     EXPECT_EQ(pageOf(*under.front()), pageOf(*whole.front())) << "one page, one texture to draw the group from";
     EXPECT_EQ(SheetPages::instance().pages().size(), 1U);
+}
+
+TEST_F(SheetPagesTest, PicturesNotDrawnSmallFillTheRoomBesideTheFirstAtlasDrawnSmallAndGoOntoAPageWithoutCopiesBeyond)
+{
+    std::mt19937 random(41);
+    const Sheet small = sheet(random, 0, 40, 32);
+    const Sheet low = sheet(random, 0, 44, 32);
+    // Its tallest pictures are taller than the first atlas's page, its others as low as the first's.
+    const Sheet tall = sheet(random, 40, 48, 80);
+    const Sheet smallToo = sheet(random, 40, 48, 80);
+    const auto smallOnPage = placed(small, 2);
+    ASSERT_FALSE(smallOnPage.empty());
+    const gpu::RootTexture* with = pageOf(*smallOnPage.front());
+    const int height = with->pixelHeight();
+    const auto lowOnPage = placed(low);
+    const auto tallOnPage = placed(tall);
+    for (const auto& picture : lowOnPage)
+        EXPECT_EQ(pageOf(*picture), with) << "beside the first, in rows that its page holds anyway";
+    EXPECT_EQ(with->pixelHeight(), height) << "grown for none of them";
+    const gpu::RootTexture* without = pageOf(*tallOnPage.front());
+    EXPECT_NE(without, with);
+    EXPECT_TRUE(std::ranges::all_of(tallOnPage, [&](const auto& picture) { return pageOf(*picture) == without; }))
+        << "once a page without copies is made, where it has room";
+    const int heightWithout = without->pixelHeight();
+    const auto smallTooOnPage = placed(smallToo, 1);
+    EXPECT_TRUE(std::ranges::all_of(smallTooOnPage, [&](const auto& picture) { return pageOf(*picture) == with; }))
+        << "never onto the page without copies, which has room for it";
+    EXPECT_GT(with->pixelHeight(), height);
+    EXPECT_EQ(without->pixelHeight(), heightWithout);
+    ASSERT_EQ(SheetPages::instance().pages().size(), 2U);
+
+    expectDrawnAsTheirOwnAtlas(small, smallOnPage, 0.15);
+    expectDrawnAsTheirOwnAtlas(smallToo, smallTooOnPage, 0.3);
+    expectDrawnAsTheirOwnAtlas(low, lowOnPage, 1.2);
+    expectDrawnAsTheirOwnAtlas(tall, tallOnPage, 0.7);
+    EXPECT_EQ(with->storedLevels(), gpu::RootTexture::LAST_REDUCED_LEVEL);
+    EXPECT_EQ(without->storedLevels(), 0) << "nothing on it is drawn small";
 }
 
 TEST_F(SheetPagesTest, APageThatHasBeenSentTakesPicturesWhereItHasRoomAndANewPageTakesTheRest)
